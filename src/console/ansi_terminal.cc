@@ -1,0 +1,79 @@
+#include "console/ansi_terminal.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+AnsiTerminal::Mode AnsiTerminal::detect() {
+  Mode mode;
+  mode.escapes = isatty(STDOUT_FILENO) != 0;
+  const char* no_colour = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  bool colour_refused = (no_colour != nullptr && no_colour[0] != '\0') ||
+                        (term != nullptr && std::strcmp(term, "dumb") == 0);
+  mode.colour = mode.escapes && !colour_refused;
+  mode.echo = isatty(STDIN_FILENO) == 0;
+  return mode;
+}
+
+AnsiTerminal::AnsiTerminal(Mode mode, std::FILE* out, std::istream& in)
+    : mode_(mode), out_(out), in_(in) {}
+
+AnsiTerminal::~AnsiTerminal() {
+  if (mode_.colour && colour_ != kNormal) std::fputs("\x1b[0m", out_);
+  std::fflush(out_);
+}
+
+void AnsiTerminal::write(std::string_view text) {
+  if (text.empty()) return;
+  std::fwrite(text.data(), 1, text.size(), out_);
+  at_line_start_ = false;
+}
+
+void AnsiTerminal::new_line() {
+  std::fputc('\n', out_);
+  at_line_start_ = true;
+}
+
+void AnsiTerminal::set_colour(Colour colour) {
+  if (colour == colour_) return;
+  colour_ = colour;
+  if (!mode_.colour) return;
+  // Reverse and blink are drawn with the terminal's own attributes, so they
+  // read well on light and dark themes alike.
+  if (colour == kReverse) {
+    std::fputs("\x1b[0;7m", out_);
+  } else if (colour == kBlinking) {
+    std::fputs("\x1b[0;5m", out_);
+  } else {
+    std::fputs("\x1b[0m", out_);
+  }
+}
+
+void AnsiTerminal::clear() {
+  if (mode_.escapes) {
+    std::fputs("\x1b[H\x1b[2J", out_);
+  } else if (!at_line_start_) {
+    std::fputc('\n', out_);
+  }
+  at_line_start_ = true;
+}
+
+void AnsiTerminal::beep() {
+  if (mode_.escapes) std::fputc('\a', out_);
+}
+
+std::optional<std::string> AnsiTerminal::read_line() {
+  std::fflush(out_);
+  std::string line;
+  if (!std::getline(in_, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (mode_.echo) {
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+  }
+  at_line_start_ = true;
+  return line;
+}

@@ -1,0 +1,43 @@
+#ifndef HEXWEND_CONSOLE_ANSI_TERMINAL_H_
+#define HEXWEND_CONSOLE_ANSI_TERMINAL_H_
+
+#include <cstdio>
+#include <istream>
+
+#include "console/terminal.h"
+
+// The real console: standard output and standard input. On a terminal it
+// draws with ANSI escape sequences; colour is left out when NO_COLOR is set
+// (and not empty) or TERM is "dumb". When standard output is not a terminal
+// it writes plain text: no escape sequences and no bell. When standard input
+// is not a terminal the typed line is echoed, so the output reads as the
+// screen would.
+class AnsiTerminal : public Terminal {
+ public:
+  struct Mode {
+    bool escapes = false;  // clear screen and bell as control codes
+    bool colour = false;   // colour sequences
+    bool echo = false;     // write each line read after its prompt
+  };
+  // The mode that fits the standard streams and the environment.
+  static Mode detect();
+
+  AnsiTerminal(Mode mode, std::FILE* out, std::istream& in);
+  ~AnsiTerminal() override;
+
+  void write(std::string_view text) override;
+  void new_line() override;
+  void set_colour(Colour colour) override;
+  void clear() override;
+  void beep() override;
+  std::optional<std::string> read_line() override;
+
+ private:
+  Mode mode_;
+  std::FILE* out_;
+  std::istream& in_;
+  Colour colour_ = kNormal;
+  bool at_line_start_ = true;
+};
+
+#endif  // HEXWEND_CONSOLE_ANSI_TERMINAL_H_

@@ -1,0 +1,50 @@
+#include "console/console.h"
+
+#include <optional>
+#include <vector>
+
+#include "console/file_error.h"
+#include "console/items.h"
+#include "game/numbers.h"
+
+void Console::clear_screen() {
+  terminal_.clear();
+  set_column(1);
+}
+
+std::string Console::read_answer(std::string_view prompt) {
+  print(prompt, Ending::kJoin);
+  print("? ", Ending::kJoin);
+  std::optional<std::string> line = terminal_.read_line();
+  if (!line) throw InputEnded{};
+  // The typed line ends with the Enter key, which leaves the cursor on a new line.
+  set_column(1);
+  return *line;
+}
+
+void Console::redo() { print("Redo from start", Ending::kEndOfLine); }
+
+std::string Console::ask_text(std::string_view prompt) {
+  while (true) {
+    std::optional<std::vector<std::string>> items = split_answer(read_answer(prompt));
+    if (items && items->size() == 1) return items->front();
+    redo();
+  }
+}
+
+double Console::ask_number(std::string_view prompt,
+                           const std::function<bool(double)>& acceptable) {
+  while (true) {
+    std::optional<std::vector<std::string>> items = split_answer(read_answer(prompt));
+    if (items && items->size() == 1) {
+      std::optional<double> value = parse_number(items->front());
+      if (value && (!acceptable || acceptable(*value))) return *value;
+    }
+    redo();
+  }
+}
+
+int16_t Console::ask_int16(std::string_view prompt) {
+  double value = ask_number(prompt, [](double v) { return to_int16(v).has_value(); });
+  return *to_int16(value);
+}

@@ -1,0 +1,49 @@
+#ifndef HEXWEND_CONSOLE_CONSOLE_H_
+#define HEXWEND_CONSOLE_CONSOLE_H_
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/print_cursor.h"
+#include "console/terminal.h"
+
+// The 80-column screen and the keyboard, with the printing rules of every
+// dialogue and report: items with their endings, tabs, line fit, colours, the
+// bell, and questions asked with "? " whose answers are read by the item
+// rules. End of input throws InputEnded.
+class Console : public PrintCursor {
+ public:
+  static constexpr int kScreenWidth = 80;
+
+  explicit Console(Terminal& terminal) : PrintCursor(kScreenWidth), terminal_(terminal) {}
+
+  void set_colour(Colour colour) { terminal_.set_colour(colour); }
+  void clear_screen();
+  void beep() { terminal_.beep(); }
+
+  // Each prints the prompt, then "? ", and reads one typed line. A line that
+  // does not hold exactly one item of the right kind prints "Redo from start"
+  // and asks again, prompt included.
+  std::string ask_text(std::string_view prompt);
+  // A number; when `acceptable` is given, a number it refuses is asked again
+  // the same way, so no value that cannot be stored ever gets through.
+  double ask_number(std::string_view prompt,
+                    const std::function<bool(double)>& acceptable = nullptr);
+  // A whole number for a 16-bit field: rounded half to even, and asked again
+  // when it lies outside -32768..32767.
+  int16_t ask_int16(std::string_view prompt);
+
+ protected:
+  void put(std::string_view text) override { terminal_.write(text); }
+  void put_new_line() override { terminal_.new_line(); }
+
+ private:
+  std::string read_answer(std::string_view prompt);
+  void redo();
+
+  Terminal& terminal_;
+};
+
+#endif  // HEXWEND_CONSOLE_CONSOLE_H_

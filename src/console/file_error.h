@@ -1,0 +1,45 @@
+#ifndef HEXWEND_CONSOLE_FILE_ERROR_H_
+#define HEXWEND_CONSOLE_FILE_ERROR_H_
+
+#include <stdexcept>
+#include <string>
+
+// A failed file operation: the error's name in the words the referee knows
+// ("File not found", "Input past end of file", ...), the file, and, where it
+// helps, what exactly was wrong. Ends the run unless a caller can recover.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string name, std::string file, std::string detail = "");
+
+  const std::string& name() const { return name_; }
+  const std::string& file() const { return file_; }
+  const std::string& detail() const { return detail_; }
+  // "File not found: MAP.DAT", with the detail after it where there is one.
+  std::string message() const;
+
+  // The error's name for an errno value left by a failed open, read or write.
+  static std::string name_for_errno(int error_number);
+
+ private:
+  std::string name_;
+  std::string file_;
+  std::string detail_;
+};
+
+inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kPathNotFound = "Path not found";
+inline constexpr const char* kBadFileName = "Bad file name";
+inline constexpr const char* kDiskFull = "Disk full";
+inline constexpr const char* kPermissionDenied = "Permission denied";
+inline constexpr const char* kDeviceIoError = "Device I/O error";
+inline constexpr const char* kInputPastEnd = "Input past end of file";
+inline constexpr const char* kBadRecordNumber = "Bad record number";
+// A hand-edited file holding a text where a number belongs, or a number too
+// large for its field.
+inline constexpr const char* kTypeMismatch = "Type mismatch";
+inline constexpr const char* kOverflow = "Overflow";
+
+// Input has ended (a closed pipe, Ctrl-D): the run stops quietly.
+struct InputEnded {};
+
+#endif  // HEXWEND_CONSOLE_FILE_ERROR_H_

@@ -1,0 +1,148 @@
+#include "console/items.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<double> parse_number(std::string_view item) {
+  item = trim(item);
+  size_t i = 0;
+  auto digit = [&](size_t k) { return k < item.size() && std::isdigit(static_cast<unsigned char>(item[k])); };
+  if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+  size_t digits = 0;
+  while (digit(i)) ++i, ++digits;
+  if (i < item.size() && item[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (i < item.size() && (item[i] == 'e' || item[i] == 'E' || item[i] == 'd' || item[i] == 'D')) {
+    size_t k = i + 1;
+    if (k < item.size() && (item[k] == '+' || item[k] == '-')) ++k;
+    if (!digit(k)) return std::nullopt;
+    while (digit(k)) ++k;
+    i = k;
+  }
+  if (i != item.size()) return std::nullopt;
+  std::string text(item);
+  for (char& c : text) {
+    if (c == 'd' || c == 'D') c = 'E';
+  }
+  return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<std::vector<std::string>> split_answer(std::string_view line) {
+  std::vector<std::string> items;
+  size_t i = 0;
+  while (true) {
+    while (i < line.size() && (is_blank(line[i]) || line[i] == '\n')) ++i;
+    if (i < line.size() && line[i] == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) {
+        items.emplace_back(line.substr(i + 1));
+        return items;
+      }
+      items.emplace_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+      while (i < line.size() && is_blank(line[i])) ++i;
+      if (i == line.size()) return items;
+      if (line[i] != ',') return std::nullopt;
+      ++i;
+      continue;
+    }
+    size_t comma = line.find(',', i);
+    std::string_view item = line.substr(i, comma == std::string_view::npos ? line.size() - i : comma - i);
+    items.emplace_back(trim(item));
+    if (comma == std::string_view::npos) return items;
+    i = comma + 1;
+  }
+}
+
+bool ItemReader::at_line_end() const {
+  return !at_end() && (peek() == '\n' || peek() == '\r');
+}
+
+void ItemReader::advance() {
+  if (text_[position_] == '\n') ++current_line_;
+  ++position_;
+}
+
+void ItemReader::skip_line_end() {
+  if (!at_end() && peek() == '\r') advance();
+  if (!at_end() && peek() == '\n') advance();
+}
+
+void ItemReader::skip_spaces() {
+  while (!at_end() && is_blank(peek())) advance();
+}
+
+// After an item: spaces, then one comma or one line end, which belongs to it.
+void ItemReader::skip_separator() {
+  skip_spaces();
+  if (at_end()) return;
+  if (peek() == ',') {
+    advance();
+  } else if (at_line_end()) {
+    skip_line_end();
+  }
+}
+
+std::optional<std::string> ItemReader::next_text() {
+  skip_spaces();
+  if (at_end()) return std::nullopt;
+  item_line_ = current_line_;
+  if (at_line_end()) {
+    skip_line_end();
+    return std::string();
+  }
+  std::string item;
+  if (peek() == '"') {
+    advance();
+    while (!at_end() && peek() != '"') {
+      item += peek();
+      advance();
+    }
+    if (!at_end()) advance();
+  } else {
+    while (!at_end() && peek() != ',' && !at_line_end()) {
+      item += peek();
+      advance();
+    }
+    item = std::string(trim(item));
+  }
+  skip_separator();
+  return item;
+}
+
+ItemReader::Status ItemReader::next_number(double* value) {
+  while (!at_end() && (is_blank(peek()) || at_line_end())) advance();
+  raw_.clear();
+  if (at_end()) return Status::kPastEnd;
+  item_line_ = current_line_;
+  if (peek() == '"') {
+    std::optional<std::string> quoted = next_text();
+    raw_ = quoted.value_or("");
+  } else {
+    while (!at_end() && peek() != ',' && !is_blank(peek()) && !at_line_end()) {
+      raw_ += peek();
+      advance();
+    }
+    skip_separator();
+  }
+  std::optional<double> number = parse_number(raw_);
+  if (!number) return Status::kNotNumber;
+  *value = *number;
+  return Status::kOk;
+}

@@ -1,0 +1,56 @@
+#ifndef HEXWEND_CONSOLE_ITEMS_H_
+#define HEXWEND_CONSOLE_ITEMS_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The item rules shared by typed answers and by text files read item by item.
+// An item that begins with a double quote runs to the next double quote and
+// keeps everything between; any other item runs to the next comma (or line
+// end) and loses its leading and trailing spaces.
+
+// The value of a numeric item: an optional sign, digits with at most one
+// point, and an optional exponent (E or D). Anything else is not a number.
+std::optional<double> parse_number(std::string_view item);
+
+// Splits a typed line into its items at commas. An empty line is one empty
+// item. Nothing when a quoted item is followed by anything but a comma.
+std::optional<std::vector<std::string>> split_answer(std::string_view line);
+
+// Reads items one after another from the whole text of a file. A line end ends
+// an item as a comma does; a numeric item also ends at a space. Spaces before
+// an item are skipped, and so are line ends before a numeric item; a text
+// item that meets a line end first is empty (an empty line is an empty text).
+class ItemReader {
+ public:
+  explicit ItemReader(std::string_view text) : text_(text) {}
+
+  enum class Status { kOk, kPastEnd, kNotNumber };
+
+  // Nothing once the text is used up.
+  std::optional<std::string> next_text();
+  // A numeric item; on kNotNumber, raw() holds what was read.
+  Status next_number(double* value);
+  const std::string& raw() const { return raw_; }
+  // Line number (from 1) of the start of the last item read.
+  int line() const { return item_line_; }
+
+ private:
+  bool at_end() const { return position_ >= text_.size(); }
+  char peek() const { return text_[position_]; }
+  bool at_line_end() const;
+  void skip_line_end();
+  void skip_spaces();
+  void skip_separator();
+  void advance();
+
+  std::string_view text_;
+  size_t position_ = 0;
+  int current_line_ = 1;
+  int item_line_ = 1;
+  std::string raw_;
+};
+
+#endif  // HEXWEND_CONSOLE_ITEMS_H_

@@ -1,0 +1,62 @@
+#include "console/print_cursor.h"
+
+#include <string>
+
+void PrintCursor::print(std::string_view item, Ending ending) {
+  write_fitted(item);
+  switch (ending) {
+    case Ending::kEndOfLine: end_line(); break;
+    case Ending::kJoin: break;
+    case Ending::kNextZone: next_zone(); break;
+  }
+}
+
+void PrintCursor::write_fitted(std::string_view item) {
+  if (item.empty()) return;
+  if (width_ == 0) {
+    put(item);
+    column_ += static_cast<int>(item.size());
+    return;
+  }
+  int room = width_ - column_ + 1;
+  // An item that does not fit in what is left of a line starts a new one.
+  if (column_ > 1 && static_cast<int>(item.size()) > room) {
+    end_line();
+    room = width_;
+  }
+  // An item wider than the whole screen is broken at its right edge.
+  while (static_cast<int>(item.size()) > room) {
+    put(item.substr(0, room));
+    item.remove_prefix(room);
+    end_line();
+    room = width_;
+  }
+  put(item);
+  column_ += static_cast<int>(item.size());
+}
+
+void PrintCursor::tab(int column) {
+  if (width_ != 0 && column > width_) column = width_;
+  if (column < 1) column = 1;
+  if (column_ > column) end_line();
+  if (column_ < column) {
+    put(std::string(column - column_, ' '));
+    column_ = column;
+  }
+}
+
+void PrintCursor::end_line() {
+  put_new_line();
+  column_ = 1;
+}
+
+void PrintCursor::next_zone() {
+  int next = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  // On the screen a zone needs 14 columns before the right edge.
+  if (width_ != 0 && next + kZoneWidth - 1 > width_) {
+    end_line();
+    return;
+  }
+  put(std::string(next - column_, ' '));
+  column_ = next;
+}

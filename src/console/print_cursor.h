@@ -1,0 +1,44 @@
+#ifndef HEXWEND_CONSOLE_PRINT_CURSOR_H_
+#define HEXWEND_CONSOLE_PRINT_CURSOR_H_
+
+#include <string_view>
+
+// What follows a printed item.
+enum class Ending {
+  kEndOfLine,  // the cursor goes to column 1 of the next line
+  kJoin,       // the next item follows directly
+  kNextZone,   // the cursor moves to the start of the next 14-column zone
+};
+
+// The printing rules shared by the screen and by text files: a cursor column
+// counted from 1, the three endings, tab to a column and line fit. A width of
+// 0 means a line of any length (files); the screen is 80 columns wide.
+class PrintCursor {
+ public:
+  static constexpr int kZoneWidth = 14;
+
+  explicit PrintCursor(int width) : width_(width) {}
+  virtual ~PrintCursor() = default;
+
+  void print(std::string_view item, Ending ending = Ending::kEndOfLine);
+  // Spaces up to the column; past it, a new line first.
+  void tab(int column);
+  void end_line();
+  int column() const { return column_; }
+
+ protected:
+  // Raw output of the device: text without line ends, and a line end.
+  virtual void put(std::string_view text) = 0;
+  virtual void put_new_line() = 0;
+  // For devices whose cursor moves by itself (a cleared screen, a typed line).
+  void set_column(int column) { column_ = column; }
+
+ private:
+  void write_fitted(std::string_view item);
+  void next_zone();
+
+  int width_;
+  int column_ = 1;
+};
+
+#endif  // HEXWEND_CONSOLE_PRINT_CURSOR_H_

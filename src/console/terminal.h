@@ -1,0 +1,36 @@
+#ifndef HEXWEND_CONSOLE_TERMINAL_H_
+#define HEXWEND_CONSOLE_TERMINAL_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A foreground number (0-15, plus 16 to blink) on a background number (0-7).
+struct Colour {
+  int foreground = 7;
+  int background = 0;
+  bool operator==(const Colour&) const = default;
+};
+
+inline constexpr Colour kNormal{7, 0};
+inline constexpr Colour kReverse{0, 7};
+inline constexpr Colour kBlinking{23, 0};
+
+// The raw screen and keyboard. The console above it keeps the cursor column and
+// applies the printing rules; a terminal only draws what it is given.
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Text without line ends, at the cursor, in the current colour.
+  virtual void write(std::string_view text) = 0;
+  // Moves the cursor to column 1 of the next line.
+  virtual void new_line() = 0;
+  virtual void set_colour(Colour colour) = 0;
+  // Blanks the screen and puts the cursor at line 1, column 1.
+  virtual void clear() = 0;
+  virtual void beep() = 0;
+  // One typed line without its line end, or nothing when input has ended.
+  virtual std::optional<std::string> read_line() = 0;
+};
+
+#endif  // HEXWEND_CONSOLE_TERMINAL_H_

@@ -1,0 +1,19 @@
+#include "console/text_file.h"
+
+#include "console/number_text.h"
+
+std::string record_line(const std::vector<RecordItem>& items) {
+  std::string line;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) line += ',';
+    const RecordItem& item = items[i];
+    if (const auto* text = std::get_if<std::string>(&item)) {
+      line += '"' + *text + '"';
+    } else if (const auto* single = std::get_if<float>(&item)) {
+      line += bare_single_text(*single);
+    } else {
+      line += bare_integer_text(std::get<int>(item));
+    }
+  }
+  return line + "\r\n";
+}

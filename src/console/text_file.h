@@ -1,0 +1,34 @@
+#ifndef HEXWEND_CONSOLE_TEXT_FILE_H_
+#define HEXWEND_CONSOLE_TEXT_FILE_H_
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "console/files.h"
+#include "console/print_cursor.h"
+
+// Printing into an open text file: the screen's rules without a width, so a
+// line is never broken, and every line ends with carriage return and line feed.
+class TextFile : public PrintCursor {
+ public:
+  explicit TextFile(OutputChannel& channel) : PrintCursor(0), channel_(channel) {}
+
+ protected:
+  void put(std::string_view text) override { channel_.write(text); }
+  void put_new_line() override { channel_.write("\r\n"); }
+
+ private:
+  OutputChannel& channel_;
+};
+
+// One item of a record line: a text, a single, or a 16-bit whole number.
+using RecordItem = std::variant<std::string, float, int>;
+
+// The items written one after another, separated by single commas: texts
+// between double quotes, numbers without their spaces; the line ends with
+// carriage return and line feed.
+std::string record_line(const std::vector<RecordItem>& items);
+
+#endif  // HEXWEND_CONSOLE_TEXT_FILE_H_

@@ -1,0 +1,30 @@
+#ifndef HEXWEND_GAME_NUMBERS_H_
+#define HEXWEND_GAME_NUMBERS_H_
+
+#include <cstdint>
+#include <optional>
+
+// The conversions every rule uses when it stores a number. Expressions are
+// worked out in double; a real stored into a 16-bit field is rounded to the
+// nearest whole number with a half going to the even neighbour.
+
+// Nearest whole number, a half to the even neighbour: 22.5 -> 22, 23.5 -> 24.
+double round_half_even(double value);
+
+// INT: the largest whole number not above the value (-0.5 -> -1).
+double int_floor(double value);
+
+// The 16-bit value a real rounds to, or nothing when it does not fit in
+// -32768..32767 (or is not a number). Typed answers and loaded files use this
+// to refuse a value rather than wrap it.
+std::optional<int16_t> to_int16(double value);
+
+// Stores a computed result into a 16-bit field. Results of the day's own
+// arithmetic (a year past 32767, food below -32768) stop at the nearest bound
+// instead of wrapping; only typed or loaded values can come near them.
+int16_t store_int16(double value);
+
+// Odd columns are those where INT(c / 2) differs from c / 2.
+bool is_even_column(double column);
+
+#endif  // HEXWEND_GAME_NUMBERS_H_

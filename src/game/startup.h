@@ -1,0 +1,22 @@
+#ifndef HEXWEND_GAME_STARTUP_H_
+#define HEXWEND_GAME_STARTUP_H_
+
+#include "game/game.h"
+
+// The title screen, rows 6, 9 and 12.
+void show_title(Game& game);
+
+// Gives the state its start values (year 585, day 1, 16 days of water and
+// food, a 15-mile start into the hex, the column letters).
+void set_start_values(GameState& state);
+
+// Opens the terrain file, loads "MAP.DAT" with its "Initializing map..."
+// line, and checks that every hex of the map names a record the terrain file
+// holds. Any failure throws FileError before a question is asked.
+void load_world(Game& game);
+
+// The whole of start-up: title, terrain file, start values, map. The die is
+// seeded by whoever made it, before this runs.
+void start_up(Game& game);
+
+#endif  // HEXWEND_GAME_STARTUP_H_

@@ -1,0 +1,21 @@
+#include "map/coordinates.h"
+
+#include "console/number_text.h"
+#include "game/numbers.h"
+
+std::string column_label_for(double column, const std::string& alphabet) {
+  int16_t cycle = store_int16(int_floor(column / 26) + 1);
+  int16_t letter = store_int16(column - 26.0 * (cycle - 1));
+  // A multiple of 26 belongs to the cycle before: column 26 is Z 1, not @ 2.
+  if (letter < 1) {
+    letter = static_cast<int16_t>(letter + 26);
+    cycle = static_cast<int16_t>(cycle - 1);
+  }
+  std::string label;
+  if (letter >= 1 && letter <= static_cast<int>(alphabet.size())) label += alphabet[letter - 1];
+  std::string digits = integer_text(cycle);
+  digits.pop_back();  // numbers made into text keep their sign space, not the space after
+  return label + digits;
+}
+
+double map_diagonal(double column, double diagonal) { return int_floor(column / 2 + diagonal); }

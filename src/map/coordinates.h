@@ -1,0 +1,18 @@
+#ifndef HEXWEND_MAP_COORDINATES_H_
+#define HEXWEND_MAP_COORDINATES_H_
+
+#include <string>
+
+// The referee's map names a hex by a column label (a letter and a cycle
+// number: columns 1-26 are A1-Z1, column 27 is A2, column 147 is Q6) and a
+// map diagonal, INT(column / 2) + diagonal, which runs from north-west to
+// south-east across the columns.
+
+// The printable label of a column: the letter, a space, the cycle's digits
+// ("D 4" for column 82).
+std::string column_label_for(double column, const std::string& alphabet);
+
+// INT(column / 2 + diagonal), the number printed on the referee's map.
+double map_diagonal(double column, double diagonal);
+
+#endif  // HEXWEND_MAP_COORDINATES_H_

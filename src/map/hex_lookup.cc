@@ -1,0 +1,42 @@
+#include "map/hex_lookup.h"
+
+#include "console/print_cursor.h"
+
+void lookup_hex(Game& game) {
+  GameState& s = game.state;
+  s.off_map = 0;
+  bool off = is_off_map(s.column, s.diagonal);
+  if (s.neighbour_lookup != 1 && off) {
+    s.terrain_code = 0;
+    s.off_map = 1;
+    game.console.beep();
+    game.console.print("You went off map, try again", Ending::kEndOfLine);
+  }
+  s.terrain_code = game.map.cell(s.column, s.diagonal);
+  if (s.neighbour_lookup == 0 && (s.terrain_code == 64 || s.terrain_code == 87)) {
+    s.underwater = 0;
+    s.water_craft = 0;
+  }
+  if (off) {
+    s.terrain_code = 0;
+    s.off_map = 1;
+    return;
+  }
+  game.record_buffer = game.terrain->read(s.terrain_code);
+}
+
+void read_continuation(Game& game) {
+  game.record_buffer = game.terrain->read(game.record_buffer.next_record);
+}
+
+void apply_special_hex_rule(Game& game) {
+  GameState& s = game.state;
+  if (game.record_buffer.next_record == 0) return;
+  s.water_chance = 100;
+  if (s.neighbour_lookup == 1) return;
+  s.encounter_die = 20;
+  if (s.direction_answer != "H") return;
+  s.encounter_die = 6;
+  s.hex_miles = 30;
+  s.advance = 0;
+}

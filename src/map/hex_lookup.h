@@ -1,0 +1,22 @@
+#ifndef HEXWEND_MAP_HEX_LOOKUP_H_
+#define HEXWEND_MAP_HEX_LOOKUP_H_
+
+#include "game/game.h"
+
+// What lies at (column, diagonal): sets off_map and terrain_code and reads
+// the hex's record into the record buffer. Off the map the buffer keeps the
+// record read before; only the party's own hex (neighbour_lookup 0) beeps and
+// says so, and only there do the landing codes 64 and 87 put the party back
+// on dry land (underwater and water_craft cleared).
+void lookup_hex(Game& game);
+
+// Reads the record named by the buffer's next_record into the buffer.
+void read_continuation(Game& game);
+
+// A marked hex whose continuation itself links on is a special place: it
+// makes water sure to be found; for the party's own hex it raises the
+// encounter die to 20, and when the party stayed ("H") it becomes a place to
+// rest and take work: die 6, a full hex of miles, no advance.
+void apply_special_hex_rule(Game& game);
+
+#endif  // HEXWEND_MAP_HEX_LOOKUP_H_

@@ -1,0 +1,57 @@
+#include "map/hex_map.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/file_error.h"
+#include "console/items.h"
+#include "game/numbers.h"
+
+int16_t HexMap::cell(double column, double diagonal) const {
+  double c = round_half_even(column);
+  double d = round_half_even(diagonal);
+  if (!(c >= 0 && c < kStoredColumns && d >= 0 && d < kStoredDiagonals)) return 0;
+  return cells_[index(static_cast<int>(c), static_cast<int>(d))];
+}
+
+bool is_off_map(double column, double diagonal) {
+  // Written so that a position that is not a number counts as off the map.
+  if (!(diagonal >= 1 && diagonal <= kMapDiagonals)) return true;
+  if (!(column >= 1 && column <= kMapColumns)) return true;
+  return is_even_column(column) && diagonal > kMapDiagonals - 1;
+}
+
+HexMap parse_map(std::string_view text, const std::string& file_name) {
+  HexMap map;
+  ItemReader reader(text);
+  for (int column = 1; column <= kMapColumns; ++column) {
+    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+      auto where = [&] {
+        return "\"" + reader.raw() + "\" at column " + std::to_string(column) + ", diagonal " +
+               std::to_string(diagonal) + ", line " + std::to_string(reader.line());
+      };
+      double value = 0;
+      switch (reader.next_number(&value)) {
+        case ItemReader::Status::kPastEnd:
+          throw FileError(kInputPastEnd, file_name,
+                          "it ends before column " + std::to_string(column) + ", diagonal " +
+                              std::to_string(diagonal) + "; a map holds 147 x 98 values");
+        case ItemReader::Status::kNotNumber:
+          throw FileError(kTypeMismatch, file_name,
+                          where() + " is not a whole number");
+        case ItemReader::Status::kOk: break;
+      }
+      if (value != std::floor(value)) {
+        throw FileError(kTypeMismatch, file_name,
+                        where() + " is not a whole number");
+      }
+      std::optional<int16_t> code = to_int16(value);
+      if (!code) {
+        throw FileError(kOverflow, file_name,
+                        where() + " does not fit in 16 bits");
+      }
+      map.set(column, diagonal, *code);
+    }
+  }
+  return map;
+}

@@ -1,0 +1,25 @@
+#include "map/terrain_file.h"
+
+#include <optional>
+
+#include "console/file_error.h"
+
+TerrainFile::TerrainFile(Files& files, const std::string& name)
+    : name_(name), channel_(files.open_records(name, TerrainRecord::kSize)) {
+  long size = channel_->size_in_bytes();
+  if (size % static_cast<long>(TerrainRecord::kSize) != 0) {
+    throw FileError("Bad record length", name,
+                    std::to_string(size) + " bytes is not a whole number of 152-byte records");
+  }
+  count_ = size / static_cast<long>(TerrainRecord::kSize);
+}
+
+TerrainRecord TerrainFile::read(long n) {
+  if (n < 1 || n > count_) {
+    throw FileError(kBadRecordNumber, name_,
+                    "record " + std::to_string(n) + " of " + std::to_string(count_));
+  }
+  std::optional<std::string> bytes = channel_->read(n);
+  if (!bytes) throw FileError(kInputPastEnd, name_, "record " + std::to_string(n));
+  return TerrainRecord::decode(*bytes);
+}

@@ -1,0 +1,30 @@
+#ifndef HEXWEND_MAP_TERRAIN_FILE_H_
+#define HEXWEND_MAP_TERRAIN_FILE_H_
+
+#include <memory>
+#include <string>
+
+#include "console/files.h"
+#include "map/terrain_record.h"
+
+inline constexpr const char* kTerrainFileName = "terrain.dat";
+
+// The terrain file, open from start-up to the end of the run and read one
+// record at a time by record number (the terrain code).
+class TerrainFile {
+ public:
+  // Opens the file; a size that is not a whole number of records is refused.
+  TerrainFile(Files& files, const std::string& name = kTerrainFileName);
+
+  // Record n; a number below 1 or past the last record is a bad record number.
+  TerrainRecord read(long n);
+  long record_count() const { return count_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<RecordChannel> channel_;
+  long count_ = 0;
+};
+
+#endif  // HEXWEND_MAP_TERRAIN_FILE_H_

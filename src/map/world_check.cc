@@ -1,0 +1,62 @@
+#include "map/world_check.h"
+
+#include <map>
+
+#include "console/file_error.h"
+#include "console/number_text.h"
+#include "game/game_state.h"
+#include "map/coordinates.h"
+
+namespace {
+
+std::string hex_name(int column, int diagonal) {
+  return "column " + std::to_string(column) + ", diagonal " + std::to_string(diagonal) +
+         " (map " + column_label_for(column, GameState().alphabet) + ", diagonal" +
+         integer_text(static_cast<long>(map_diagonal(column, diagonal))) + ")";
+}
+
+}  // namespace
+
+std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrain) {
+  std::vector<MapProblem> problems;
+  std::map<int, long> links;  // code -> its next_record, read once per code
+  long count = terrain.record_count();
+  for (int column = 1; column <= kMapColumns; ++column) {
+    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+      if (is_off_map(column, diagonal)) continue;
+      int code = map.cell(column, diagonal);
+      if (code < 1) {
+        problems.push_back({kBadRecordNumber, "terrain code " + std::to_string(code) + " at " +
+                                                  hex_name(column, diagonal) +
+                                                  ": codes start at 1"});
+        continue;
+      }
+      if (code > count) {
+        problems.push_back({kBadRecordNumber,
+                            "terrain code " + std::to_string(code) + " at " +
+                                hex_name(column, diagonal) + " is past the last record (" +
+                                std::to_string(count) + ") of " + terrain.name()});
+        continue;
+      }
+      // A bad link is named once, at the first hex that uses the record.
+      if (links.count(code) != 0) continue;
+      long link = terrain.read(code).next_record;
+      links.emplace(code, link);
+      if (link > count) {
+        problems.push_back({kBadRecordNumber,
+                            "record " + std::to_string(code) + " (used at " +
+                                hex_name(column, diagonal) + ") continues in record " +
+                                std::to_string(link) + ", past the last record (" +
+                                std::to_string(count) + ") of " + terrain.name()});
+      }
+    }
+  }
+  return problems;
+}
+
+void check_map_against_terrain(const HexMap& map, TerrainFile& terrain) {
+  std::vector<MapProblem> problems = find_map_problems(map, terrain);
+  if (!problems.empty()) {
+    throw FileError(problems.front().error, kMapFileName, problems.front().message);
+  }
+}
