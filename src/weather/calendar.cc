@@ -1,0 +1,44 @@
+#include "weather/calendar.h"
+
+#include "game/numbers.h"
+
+const std::array<CalendarRange, 16> calendar_ranges = {{
+    {std::nullopt, "Kindlemoot", "Winter", 1},
+    {7, "Rimewane", "Winter", 1},
+    {35, "Thawgate", "Winter", 2},
+    {63, "Sleetmere", "Winter", 3},
+    {91, "Budmoot", "Spring", 4},
+    {98, "Verdwane", "Spring", 4},
+    {126, "Lambrise", "Spring", 5},
+    {154, "Blazemere", "Spring", 6},
+    {182, "Midmoot", "Summer", 7},
+    {189, "Sheafwane", "Summer", 7},
+    {217, "Ambermere", "Summer", 8},
+    {245, "Gleanmoot", "Summer", 9},
+    {252, "Cidertide", "Fall", 10},
+    {280, "Leafwane", "Fall", 10},
+    {308, "Hoarmere", "Fall", 11},
+    {336, "Darkwane", "Fall", 12},
+}};
+
+CalendarDay lookup_calendar(int16_t julian_day) {
+  // The last row whose bound the day is past; the first row takes the rest.
+  for (auto row = calendar_ranges.rbegin(); row != calendar_ranges.rend(); ++row) {
+    if (row->after_day && *row->after_day < julian_day) {
+      return {&*row, store_int16(julian_day - *row->after_day)};
+    }
+  }
+  return {&calendar_ranges.front(), julian_day};
+}
+
+int calendar_step(GameState& state) {
+  CalendarDay day = lookup_calendar(state.julian_day);
+  state.month_name = day.range->label;
+  state.season = day.range->season;
+  state.day_of_month = day.day_of_month;
+  if (state.julian_day > 364) {
+    state.julian_day = 1;
+    state.year = store_int16(state.year + 1.0);
+  }
+  return day.range->profile;
+}
