@@ -1,5 +1,7 @@
 #include "console/console.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,15 @@ double Console::ask_number(std::string_view prompt,
     }
     redo();
   }
+}
+
+float Console::ask_single(std::string_view prompt,
+                          const std::function<bool(double)>& acceptable) {
+  double value = ask_number(prompt, [&](double v) {
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() &&
+           (!acceptable || acceptable(v));
+  });
+  return static_cast<float>(value);
 }
 
 int16_t Console::ask_int16(std::string_view prompt) {

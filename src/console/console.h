@@ -31,6 +31,10 @@ class Console : public PrintCursor {
   // the same way, so no value that cannot be stored ever gets through.
   double ask_number(std::string_view prompt,
                     const std::function<bool(double)>& acceptable = nullptr);
+  // A number for a single field: one beyond the range of a single is asked
+  // again, like any other number the field cannot hold.
+  float ask_single(std::string_view prompt,
+                   const std::function<bool(double)>& acceptable = nullptr);
   // A whole number for a 16-bit field: rounded half to even, and asked again
   // when it lies outside -32768..32767.
   int16_t ask_int16(std::string_view prompt);

@@ -1,0 +1,277 @@
+#include "game/turn_report.h"
+
+#include <string>
+
+#include "console/number_text.h"
+#include "game/numbers.h"
+#include "map/coordinates.h"
+#include "map/hex_lookup.h"
+
+namespace {
+
+constexpr Ending kJoin = Ending::kJoin;
+constexpr Ending kEnd = Ending::kEndOfLine;
+constexpr Ending kZone = Ending::kNextZone;
+
+// Prints the same item to the screen and to the transcript.
+void both(Game& game, const std::string& item, Ending ending) {
+  game.console.print(item, ending);
+  game.transcript.print(item, ending);
+}
+
+Colour weather_colour(const std::string& weather) {
+  return weather == "Rain" || weather == "Snow" ? kReverse : kNormal;
+}
+
+void toggle_lines(Game& game) {
+  const GameState& s = game.state;
+  if (s.underwater == 1) both(game, "Underwater Toggle On [Move/3 (N/A on Land)] ", kEnd);
+  if (s.flying == 1) both(game, "Flight Toggle On (Move Always 30) ", kEnd);
+  if (s.mounted == 1) both(game, "Mounted Toggle On [Move*2 (Max 30)] ", kEnd);
+}
+
+void position_line(Game& game) {
+  const GameState& s = game.state;
+  auto print = [&](auto& out) {
+    out.print("Vertical:", kJoin);
+    out.print(s.column_label, kZone);
+    out.print("Diagonal:", kJoin);
+    out.print(single_text(static_cast<float>(map_diagonal(s.column, s.diagonal))), kJoin);
+    out.print("  Numeric Vertical=", kJoin);
+    out.print(single_text(s.column), kJoin);
+    out.print("  Horizontal=", kJoin);
+    out.print(single_text(s.diagonal), kEnd);
+  };
+  print(game.console);
+  print(game.transcript);
+}
+
+void year_line(Game& game) {
+  GameState& s = game.state;
+  Console& screen = game.console;
+  screen.print("YEAR=", kJoin);
+  screen.print(integer_text(s.year), kJoin);
+  screen.tab(12);
+  screen.print("JDAY=", kJoin);
+  screen.print(integer_text(s.julian_day), kJoin);
+  s.julian_day = store_int16(s.julian_day + 1.0);
+  screen.tab(23);
+  screen.print("LATITUDE: ", kJoin);
+  screen.print(s.climate_zone, kJoin);
+  screen.tab(50);
+  screen.print("WIND: ", kJoin);
+  screen.print(s.wind, kEnd);
+
+  Transcript& file = game.transcript;
+  file.print("YEAR: ", kJoin);
+  file.print(integer_text(s.year), kJoin);
+  file.tab(29);
+  file.print("Latitude: ", kJoin);
+  file.print(s.climate_zone, kZone);
+  file.print("Wind: ", kJoin);
+  file.print(s.wind, kEnd);
+}
+
+void season_line(Game& game) {
+  const GameState& s = game.state;
+  Console& screen = game.console;
+  screen.print("SEASON:", kJoin);
+  screen.tab(12);
+  screen.print(s.season, kJoin);
+  screen.tab(23);
+  screen.print("DAY WEATHER: ", kJoin);
+  screen.set_colour(weather_colour(s.day_weather));
+  screen.print(s.day_weather, kJoin);
+  screen.set_colour(kNormal);
+  screen.tab(50);
+  screen.print("NIGHT WEATHER: ", kJoin);
+  screen.set_colour(weather_colour(s.night_weather));
+  screen.print(s.night_weather, kEnd);
+  screen.set_colour(kNormal);
+
+  Transcript& file = game.transcript;
+  file.print("Season: ", kJoin);
+  file.print(s.season, kZone);
+  file.print("Day Weather: ", kJoin);
+  file.print(s.day_weather, kZone);
+  file.print("Night Weather: ", kJoin);
+  file.print(s.night_weather, kEnd);
+}
+
+void date_line(Game& game) {
+  const GameState& s = game.state;
+  Console& screen = game.console;
+  screen.print("DATE: ", kJoin);
+  screen.print(integer_text(s.day_of_month), kJoin);
+  screen.print(s.month_name, kJoin);
+  screen.tab(23);
+  screen.print("DAY TEMPERATURE:", kJoin);
+  screen.print(integer_text(s.day_temperature), kJoin);
+  screen.print("F", kJoin);
+  screen.tab(50);
+  screen.print("NIGHT TEMPERATURE:", kJoin);
+  screen.print(integer_text(s.night_temperature), kJoin);
+  screen.print("F", kEnd);
+
+  Transcript& file = game.transcript;
+  file.print("Date: ", kJoin);
+  file.print(integer_text(s.day_of_month), kJoin);
+  file.print(s.month_name, kZone);
+  file.print("Day Temperature: ", kJoin);
+  file.print(integer_text(s.day_temperature), kJoin);
+  file.print("F", kZone);
+  file.print("Night Temperature:", kJoin);
+  file.print(integer_text(s.night_temperature), kJoin);
+  file.print("F", kEnd);
+}
+
+void travel_line(Game& game) {
+  GameState& s = game.state;
+  Console& screen = game.console;
+  screen.print("TRAVEL: ", kJoin);
+  screen.print(single_text(s.daily_miles), kJoin);
+  screen.print(" MILES, ", kJoin);
+  // The report counts water in whole days, and keeps it that way.
+  s.water_days = static_cast<float>(int_floor(s.water_days));
+  screen.tab(23);
+  screen.print("WATER: ", kJoin);
+  screen.print(single_text(s.water_days), kJoin);
+  screen.print(" DAYS", kJoin);
+  screen.tab(50);
+  screen.print("FOOD:", kJoin);
+  screen.print(integer_text(s.food_days), kJoin);
+  screen.print(" Days", kEnd);
+
+  Transcript& file = game.transcript;
+  file.print("Travel: ", kJoin);
+  file.print(single_text(s.daily_miles), kJoin);
+  file.print(" Miles, ", kJoin);
+  file.print(s.direction_answer, kZone);
+  file.print("Water: ", kJoin);
+  file.print(single_text(s.water_days), kJoin);
+  file.print(" Days", kZone);
+  file.print("Food: ", kJoin);
+  file.print(integer_text(s.food_days), kJoin);
+  file.print(" Days", kEnd);
+}
+
+// The notes line of a record, when it has one, on the screen and in the
+// transcript (where a label may stand before it).
+void notes_line(Game& game, const TerrainRecord& record, const std::string& transcript_label) {
+  if (!record.has_notes()) return;
+  game.console.print(record.notes, kEnd);
+  game.transcript.print(transcript_label + record.notes, kEnd);
+}
+
+// The continuation record of a marked hex, indented under its description.
+void continuation_lines(Game& game, const std::string& transcript_label) {
+  read_continuation(game);
+  const TerrainRecord& record = game.record_buffer;
+  game.console.tab(11);
+  game.console.print(record.description, kEnd);
+  game.transcript.print(transcript_label + record.description, kEnd);
+  notes_line(game, record, "");
+}
+
+}  // namespace
+
+void report_head(Game& game) {
+  toggle_lines(game);
+  position_line(game);
+  year_line(game);
+  season_line(game);
+  date_line(game);
+  travel_line(game);
+}
+
+void report_party_terrain(Game& game) {
+  const TerrainRecord record = game.record_buffer;
+  Console& screen = game.console;
+  screen.print("TERRAIN:", kJoin);
+  screen.tab(11);
+  if (record.next_record > 0) screen.set_colour(kReverse);
+  screen.print(trim_right(record.description), kJoin);
+  screen.set_colour(kNormal);
+  screen.end_line();
+  game.transcript.print("Terrain: " + trim_right(record.description), kEnd);
+  notes_line(game, record, "");
+  if (record.next_record > 0) continuation_lines(game, "Terrain: ");
+}
+
+struct NeighbourLabels {
+  int code;
+  const char* off_map_line;
+  const char* screen_label;
+  const char* transcript_label;
+};
+
+constexpr NeighbourLabels kNeighbourLabels[] = {
+    {1, "NORTH:   OFF MAP", "NORTH:", "NORTH: "},
+    {4, "SOUTH:   OFF MAP", "SOUTH:", "SOUTH: "},
+    {2, "NORTHEAST: OFF MAP", "NORTHEAST:", "NORTHEAST: "},
+    {3, "SOUTHEAST: OFF MAP", "SOUTHEAST:", "SOUTHEAST: "},
+    {6, "NORTHWEST: OFF MAP", "NORTHWEST:", "NORTHWEST: "},
+    {5, "SOUTHWEST: OFF MAP", "SOUTHWEST:", "SOUTHWEST: "},
+};
+
+void report_neighbour(Game& game, const Direction& direction) {
+  const NeighbourLabels* labels = &kNeighbourLabels[0];
+  for (const NeighbourLabels& candidate : kNeighbourLabels) {
+    if (candidate.code == direction.code) labels = &candidate;
+  }
+  if (game.state.off_map == 1) {
+    both(game, labels->off_map_line, kEnd);
+    return;
+  }
+  const TerrainRecord record = game.record_buffer;
+  game.console.print(labels->screen_label, kJoin);
+  game.console.tab(11);
+  game.console.print(record.description, kEnd);
+  game.transcript.print(labels->transcript_label + record.description, kEnd);
+  // Only the south-west neighbour labels its notes line in the transcript.
+  notes_line(game, record, direction.code == 5 ? labels->transcript_label : "");
+  if (record.next_record > 0) continuation_lines(game, "");
+}
+
+void report_day_log(Game& game) {
+  const GameState& s = game.state;
+  Console& screen = game.console;
+  screen.print(s.column_label, kJoin);
+  screen.print(" ", kJoin);
+  screen.print(single_text(static_cast<float>(map_diagonal(s.column, s.diagonal))), kJoin);
+  screen.print(" ", kJoin);
+  // The day before day 1 is the last day of the year before.
+  if (s.julian_day == 1) {
+    screen.print("DAY: 365", kEnd);
+  } else {
+    screen.print("DAY: ", kJoin);
+    screen.print(integer_text(s.julian_day - 1L), kEnd);
+  }
+  screen.print("DAY WEATHER: ", kJoin);
+  screen.print(s.day_weather, kEnd);
+  screen.print("NIGHT WEATHER: ", kJoin);
+  screen.print(s.night_weather, kEnd);
+  screen.print("MILES: ", kJoin);
+  screen.print(single_text(s.daily_miles), kEnd);
+  screen.print("DAYS WATER: ", kJoin);
+  screen.print(single_text(s.water_days), kEnd);
+  screen.print("ENCOUNTERS: ", kJoin);
+  screen.print(single_text(s.encounters), kJoin);
+  screen.print(" ", kJoin);
+  screen.end_line();
+}
+
+void report_encounters(Game& game) {
+  const GameState& s = game.state;
+  if (s.encounters > 0) game.console.set_colour(kBlinking);
+  game.console.print("ENCOUNTERS", kJoin);
+  game.console.set_colour(kNormal);
+  game.console.print(": ", kJoin);
+  game.console.print(single_text(s.encounters), kEnd);
+  game.transcript.print("ENCOUNTERS: ", kJoin);
+  game.transcript.print(single_text(s.encounters), kEnd);
+}
+
+void report_separator(Game& game) {
+  game.transcript.print(std::string(41, '='), kEnd);
+}
