@@ -1,0 +1,84 @@
+#include "travel/supplies.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "game/numbers.h"
+
+namespace {
+
+constexpr float kSureChance = 100;
+constexpr float kWeekOfWater = 7;
+
+void warn(Game& game, std::string_view text) {
+  game.console.print(text, Ending::kEndOfLine);
+  game.transcript.print(text, Ending::kEndOfLine);
+}
+
+// The collecting message for the day's weather, day before night and snow
+// before rain; storms count, as their texts begin with the same word.
+const char* rain_or_snow_message(const GameState& state) {
+  constexpr const char* kMelt = "You can melt snow to get more water.";
+  constexpr const char* kCatch = "You can catch rain to get more water.";
+  std::string_view day = state.day_weather;
+  std::string_view night = state.night_weather;
+  if (day.starts_with("Snow")) return kMelt;
+  if (day.starts_with("Rain")) return kCatch;
+  if (night.starts_with("Snow")) return kMelt;
+  if (night.starts_with("Rain")) return kCatch;
+  return nullptr;
+}
+
+// The help menu rounds water into a 16-bit value, so a typed gain that would
+// leave the days beyond it is refused and asked again.
+bool keeps_water_storable(double water_days, double gained) {
+  if (!std::isfinite(gained)) return false;
+  double sum = water_days + gained;
+  if (!to_int16(sum)) return false;
+  return to_int16(static_cast<float>(sum)).has_value();
+}
+
+void ask_water_gained(Game& game) {
+  GameState& state = game.state;
+  double water_gained = game.console.ask_number("Days more water ", [&state](double gained) {
+    return keeps_water_storable(state.water_days, gained);
+  });
+  state.water_days = static_cast<float>(state.water_days + water_gained);
+}
+
+}  // namespace
+
+void consume_supplies(GameState& state) {
+  state.water_days = static_cast<float>(state.water_days - 1.0);
+  state.food_days = store_int16(state.food_days - 1.0);
+}
+
+void supply_warnings(Game& game) {
+  const GameState& state = game.state;
+  // The thirst lines come first, so they tell of the water before the check.
+  if (state.water_days < 0) warn(game, "Your party is getting thirsty.");
+  if (state.water_days < -2)
+    warn(game, "Your party is dead from thirst (or change water in Help Menu.)");
+  if (state.underwater == 0 && state.water_days < kWeekOfWater) find_water(game);
+  if (state.food_days < 0) warn(game, "Your party is getting hungry.");
+  if (state.food_days < -7)
+    warn(game, "Your party is dead from hunger (or change food in Help Menu.)");
+}
+
+void find_water(Game& game) {
+  GameState& state = game.state;
+  // Rain, snow and chained hexes raise the chance to 100, and then the weather
+  // alone decides what is offered.
+  if (state.water_chance != kSureChance) {
+    float water_roll = game.dice.roll(100);
+    if (water_roll <= state.water_chance) {
+      game.console.print("You find a water source.", Ending::kEndOfLine);
+      ask_water_gained(game);
+      return;
+    }
+  }
+  const char* message = rain_or_snow_message(state);
+  if (message == nullptr) return;
+  game.console.print(message, Ending::kEndOfLine);
+  ask_water_gained(game);
+}
