@@ -1,0 +1,77 @@
+#include "game/party_setup.h"
+
+#include <cctype>
+#include <string>
+
+#include "map/hex_lookup.h"
+#include "map/position_entry.h"
+#include "referee/help_menu.h"
+
+namespace {
+
+std::string upper_case(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void ask_transcript(Game& game) {
+  GameState& s = game.state;
+  s.transcript_answer = upper_case(game.console.ask_text("WRITE SCREEN OUTPUT TO A FILE (Y/N) "));
+  if (!s.transcript_on()) return;
+  s.transcript_name = game.console.ask_text("SAVE OUTPUT FILE AS:") + ".txt";
+  std::unique_ptr<OutputChannel> file = game.files.open_write(s.transcript_name);
+  file->write("This is the beginning of file " + s.transcript_name + "\r\n");
+  file->close();
+}
+
+// Returns true when a saved game was loaded and play starts at once.
+bool help_menu_loop(Game& game) {
+  GameState& s = game.state;
+  while (true) {
+    game.console.print("HELP MENU (Y/N) ", Ending::kJoin);
+    std::string answer = game.console.ask_text("");
+    if (answer == "Y" || answer == "y") run_help_menu(game);
+    if (s.game_loaded == 1) {
+      s.game_loaded = 0;
+      s.column = s.saved_column;
+      s.diagonal = s.saved_diagonal;
+      return true;
+    }
+    if (answer == "N" || answer == "n") return false;
+  }
+}
+
+void ask_mounts(Game& game) {
+  GameState& s = game.state;
+  game.console.print("DO YOU WANT MOUNTS (Y/N) ", Ending::kJoin);
+  s.mounts_answer = game.console.ask_text("");
+  s.mounted = 0;
+  s.mounts_answer = upper_case(s.mounts_answer);
+  if (s.mounts_answer == "Y") s.mounted = 1;
+}
+
+void ask_entry(Game& game) {
+  GameState& s = game.state;
+  game.console.print("RANDOM ENTRY (Y/N) ", Ending::kJoin);
+  std::string answer = game.console.ask_text("");
+  if (answer == "N" || answer == "n") {
+    enter_position(game);
+    return;
+  }
+  // Random entries keep off the two southernmost diagonals.
+  s.column = game.dice.roll(147);
+  s.diagonal = game.dice.roll(96);
+  s.saved_diagonal = s.diagonal;
+  s.saved_column = s.column;
+}
+
+}  // namespace
+
+void run_party_setup(Game& game) {
+  ask_transcript(game);
+  if (!help_menu_loop(game)) {
+    ask_mounts(game);
+    ask_entry(game);
+  }
+  lookup_hex(game);
+}

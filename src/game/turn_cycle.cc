@@ -1,0 +1,68 @@
+#include "game/turn_cycle.h"
+
+#include "encounters/job_offer.h"
+#include "game/turn_report.h"
+#include "map/hex_lookup.h"
+#include "map/moves.h"
+#include "map/neighbours.h"
+#include "map/position_entry.h"
+#include "travel/supplies.h"
+#include "travel/terrain_rules.h"
+#include "weather/weather.h"
+
+namespace {
+
+void scan_neighbours(Game& game) {
+  GameState& s = game.state;
+  s.saved_column = s.column;
+  s.saved_diagonal = s.diagonal;
+  s.neighbour_lookup = 1;
+  for (int code : kReportOrder) {
+    const Direction& direction = *direction_for_code(code);
+    Position neighbour = neighbour_of({s.saved_column, s.saved_diagonal}, direction);
+    s.column = static_cast<float>(neighbour.column);
+    s.diagonal = static_cast<float>(neighbour.diagonal);
+    lookup_hex(game);
+    report_neighbour(game, direction);
+    if (s.off_map == 0) apply_special_hex_rule(game);
+  }
+}
+
+}  // namespace
+
+void run_day(Game& game) {
+  GameState& s = game.state;
+  apply_terrain_rules(game);
+  make_column_label(s);
+  weather_step(s, game.dice);
+  record_progress(game);
+  game.console.clear_screen();
+  if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
+  report_head(game);
+
+  s.neighbour_lookup = 0;
+  s.encounter_die = 10;
+  lookup_hex(game);
+  int16_t party_terrain_code = s.terrain_code;
+  report_party_terrain(game);
+  apply_special_hex_rule(game);
+  if (s.direction == 0) offer_job(game);
+
+  scan_neighbours(game);
+  s.column = s.saved_column;
+  s.diagonal = s.saved_diagonal;
+  s.terrain_code = party_terrain_code;
+
+  supply_warnings(game);
+  if (s.day_log == 1) report_day_log(game);
+  report_encounters(game);
+  ask_direction(game);
+  if (s.transcript_on()) {
+    report_separator(game);
+    game.transcript.close();
+  }
+}
+
+void run_turn_cycle(Game& game) {
+  while (true) run_day(game);
+}

@@ -1,0 +1,98 @@
+#include "map/moves.h"
+
+#include <cctype>
+#include <string>
+
+#include "game/numbers.h"
+#include "map/hex_lookup.h"
+#include "map/neighbours.h"
+#include "map/position_entry.h"
+#include "referee/help_menu.h"
+#include "travel/supplies.h"
+
+namespace {
+
+constexpr double kHexMiles = 30;
+
+std::string upper_case(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool is_direction_answer(const std::string& answer) {
+  return answer == "H" || direction_for_answer(answer) != nullptr;
+}
+
+// Moves the position one hex. Returns false when direction names no move.
+bool move_position(GameState& s) {
+  const Direction* direction = direction_for_code(s.direction);
+  if (direction == nullptr) return false;
+  Position next = neighbour_of({s.column, s.diagonal}, *direction);
+  s.column = static_cast<float>(next.column);
+  s.diagonal = static_cast<float>(next.diagonal);
+  return true;
+}
+
+void step(Game& game, bool may_step_back) {
+  GameState& s = game.state;
+  if (!move_position(s)) {
+    lookup_hex(game);
+    return;
+  }
+  if (is_off_map(s.column, s.diagonal) && may_step_back) {
+    game.console.beep();
+    game.console.print("You went off map, try again", Ending::kEndOfLine);
+    step_back(game);
+    return;
+  }
+  // The way back from a position that was itself off the map (a hand-edited
+  // game) ends where it started; it never bounces again.
+  lookup_hex(game);
+}
+
+}  // namespace
+
+void record_progress(Game& game) {
+  GameState& s = game.state;
+  s.daily_miles = static_cast<float>(int_floor(s.daily_miles * 10.0) / 10.0);
+  s.advance = 0;
+  consume_supplies(s);
+  s.hex_miles = store_int16(static_cast<double>(s.hex_miles) + s.daily_miles);
+  if (s.hex_miles + static_cast<double>(s.daily_miles) > kHexMiles) {
+    s.advance = 1;
+    s.hex_miles = 0;
+  }
+}
+
+void ask_direction(Game& game) {
+  GameState& s = game.state;
+  while (true) {
+    game.console.print("N,S,NW,NE,SE,SW,H(TO STAY) OR '?'", Ending::kEndOfLine);
+    s.direction_answer = upper_case(game.console.ask_text("DIRECTION "));
+    game.transcript.print("Direction: " + s.direction_answer, Ending::kEndOfLine);
+    if (is_direction_answer(s.direction_answer)) break;
+    if (s.direction_answer == "?") {
+      run_help_menu(game);
+      s.direction_answer = "H";
+      break;
+    }
+  }
+  const Direction* direction = direction_for_answer(s.direction_answer);
+  s.direction = direction == nullptr ? 0.0f : static_cast<float>(direction->code);
+  if (s.advance != 0) {
+    step(game);
+  } else {
+    lookup_hex(game);
+  }
+}
+
+void step(Game& game) { step(game, true); }
+
+void step_back(Game& game) {
+  GameState& s = game.state;
+  if (const Direction* direction = direction_for_code(s.direction)) {
+    s.direction = static_cast<float>(direction->opposite);
+  }
+  step(game, false);
+  make_column_label(s);
+}

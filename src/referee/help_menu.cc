@@ -1,0 +1,213 @@
+#include "referee/help_menu.h"
+
+#include <cfloat>
+#include <cmath>
+#include <iterator>
+#include <string>
+
+#include "console/file_error.h"
+#include "console/number_text.h"
+#include "game/numbers.h"
+#include "map/hex_lookup.h"
+#include "map/position_entry.h"
+#include "referee/saved_games.h"
+
+namespace {
+
+constexpr int kFirstChoice = 1;
+constexpr int kReturnChoice = 14;
+constexpr int kLastChoice = 15;
+
+bool fits_single(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+// While the menu is open the water is kept as a 16-bit whole number, to be put
+// back when the referee returns; a typed water it could not hold is refused.
+bool fits_water_snapshot(double value) {
+  return fits_single(value) && to_int16(static_cast<float>(value)).has_value();
+}
+
+void change_day(Game& game) {
+  game.state.julian_day = game.console.ask_int16("JULIAN DATE (1-365) - CURRENT:  ");
+}
+
+void change_year(Game& game) { game.state.year = game.console.ask_int16("YEAR "); }
+
+void change_water(Game& game) {
+  game.state.water_days = static_cast<float>(
+      game.console.ask_number("CHANGE AMOUNT OF DAYS OF WATER TO ", fits_water_snapshot));
+}
+
+void change_food(Game& game) {
+  game.state.food_days = game.console.ask_int16("CHANGE AMOUNT OF FOOD TO ");
+}
+
+void teleport(Game& game) {
+  enter_position(game);
+  lookup_hex(game);
+  game.state.saved_diagonal = game.state.diagonal;
+  game.state.saved_column = game.state.column;
+}
+
+// Random diagonals stop at 96, short of the map's 98, as at a random entry.
+void random_teleport(Game& game) {
+  GameState& s = game.state;
+  s.column = game.dice.roll(147);
+  s.diagonal = game.dice.roll(96);
+  s.saved_diagonal = s.diagonal;
+  s.saved_column = s.column;
+  lookup_hex(game);
+}
+
+// 31 miles already exceed a 30-mile hex, so the next day's progress carries
+// the party on whatever its miles.
+void force_next_hex(Game& game) {
+  Console& console = game.console;
+  while (true) {
+    console.print("DO YOU WANT THE PARTY TO MAKE IT TO", Ending::kEndOfLine);
+    console.print("THE NEXT HEX NO MATTER WHAT (Y/N) ", Ending::kJoin);
+    std::string answer = console.ask_text("");
+    if (answer == "Y" || answer == "y") {
+      game.state.hex_miles = 31;
+      return;
+    }
+    if (answer == "N" || answer == "n") return;
+  }
+}
+
+// The three toggles test different values on purpose: underwater and horse
+// switch on from 0, flight switches off from 1. A flying value other than 0
+// and 1 (from a hand-edited saved game) thus becomes 1, a mounted one 0.
+void toggle_underwater(Game& game) {
+  GameState& s = game.state;
+  if (s.underwater == 0) {
+    s.underwater = 1;
+    s.flying = 0;
+  } else {
+    s.underwater = 0;
+  }
+}
+
+void toggle_horse(Game& game) { game.state.mounted = game.state.mounted == 0 ? 1 : 0; }
+
+void toggle_flight(Game& game) {
+  GameState& s = game.state;
+  if (s.flying == 1) {
+    s.flying = 0;
+  } else {
+    s.flying = 1;
+    s.underwater = 0;
+  }
+}
+
+// Leaving the menu is the loop's own business.
+void return_to_caller(Game&) {}
+
+void quit(Game& game) {
+  game.console.clear_screen();
+  throw QuitGame{};
+}
+
+std::string no_value(const GameState&) { return ""; }
+
+// One option: its line on the screen, the field shown after the line (if
+// any), and what choosing it does.
+struct MenuOption {
+  const char* text;
+  std::string (*value)(const GameState&);
+  void (*action)(Game&);
+  bool uses_files;  // a failure of its file is reported instead of ending the run
+};
+
+const MenuOption kOptions[] = {
+    {" 1 CHANGE DAY OF YEAR (1-365) - CURRENT: ",
+     [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false},
+    {" 2 CHANGE YEAR - CURRENT: ", [](const GameState& s) { return integer_text(s.year); },
+     change_year, false},
+    {" 3 OVERRIDE WATER - CURRENT: ",
+     [](const GameState& s) { return single_text(s.water_days); }, change_water, false},
+    {" 4 OVERRIDE FOOD - CURRENT: ", [](const GameState& s) { return integer_text(s.food_days); },
+     change_food, false},
+    {" 5 TELEPORT", no_value, teleport, false},
+    {" 6 RANDOM TELEPORT", no_value, random_teleport, false},
+    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false},
+    {" 8 SAVE GAME", no_value, save_game, true},
+    {" 9 LOAD GAME", no_value, load_game, true},
+    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short_game, true},
+    {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
+     [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false},
+    {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted); },
+     toggle_horse, false},
+    {"13 FLIGHT TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.flying); },
+     toggle_flight, false},
+    {"14 RETURN", no_value, return_to_caller, false},
+    {"15 QUIT", no_value, quit, false},
+};
+static_assert(std::size(kOptions) == kLastChoice);
+
+// Shows the screen and reads the typed choice. A failure left by the last
+// option is shown once, right above the prompt, since the screen was cleared.
+float show_menu(Game& game, std::string& failure) {
+  Console& console = game.console;
+  game.state.direction = 0;
+  console.clear_screen();
+  console.tab(15);
+  console.print("HELP MENU", Ending::kEndOfLine);
+  console.end_line();
+  for (const MenuOption& option : kOptions) {
+    std::string value = option.value(game.state);
+    if (value.empty()) {
+      console.print(option.text, Ending::kEndOfLine);
+    } else {
+      console.print(option.text, Ending::kJoin);
+      console.print(value, Ending::kEndOfLine);
+    }
+  }
+  console.end_line();
+  if (!failure.empty()) {
+    console.print(failure, Ending::kEndOfLine);
+    failure.clear();
+  }
+  return static_cast<float>(console.ask_number("", fits_single));
+}
+
+void run_option(Game& game, int choice, std::string& failure) {
+  const MenuOption& option = kOptions[choice - kFirstChoice];
+  try {
+    option.action(game);
+  } catch (const FileError& error) {
+    if (!option.uses_files) throw;
+    failure = error.message();
+  }
+}
+
+}  // namespace
+
+void run_help_menu(Game& game) {
+  GameState& s = game.state;
+  std::string failure;
+  while (true) {
+    // Typed and loaded water always fits; only a day's own arithmetic could
+    // take it further, and then it stops at the nearest bound.
+    int16_t water_snapshot = store_int16(s.water_days);
+    int16_t food_snapshot = s.food_days;
+    while (true) {
+      float choice = show_menu(game, failure);
+      // The option runs before the choice is checked: a choice that is not a
+      // whole number still runs the option it rounds to, then shows the menu
+      // again without a new cycle, so its change is undone by the snapshots
+      // when the referee returns.
+      double rounded = round_half_even(choice);
+      if (rounded >= kFirstChoice && rounded <= kLastChoice) {
+        run_option(game, static_cast<int>(rounded), failure);
+      }
+      bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
+      if (!valid) continue;
+      if (choice == kReturnChoice) {
+        s.water_days = water_snapshot;
+        s.food_days = food_snapshot;
+        return;
+      }
+      break;
+    }
+  }
+}

@@ -1,0 +1,325 @@
+#include "referee/help_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/file_error.h"
+#include "game/test_world.h"
+
+namespace {
+
+int count_of(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class HelpMenuTest : public ::testing::Test {
+ protected:
+  HelpMenuTest() : world({TerrainRecord::make("Open PLAINS")}) {}
+
+  // Runs the menu on the typed lines, which must leave it through 14.
+  void run(std::initializer_list<std::string> keys) {
+    world.type(keys);
+    run_help_menu(world.game);
+    EXPECT_EQ(world.terminal.keys_left(), 0u) << "the menu returned before its last key";
+  }
+
+  TestWorld world;
+  GameState& state = world.game.state;
+};
+
+TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
+  state.julian_day = 12;
+  state.year = 585;
+  state.water_days = 14.5;
+  state.food_days = -3;
+  state.underwater = 1;
+  state.mounted = 1;
+  run({"14"});
+  const std::vector<std::string> expected = {
+      "              HELP MENU",
+      "",
+      " 1 CHANGE DAY OF YEAR (1-365) - CURRENT:  12 ",
+      " 2 CHANGE YEAR - CURRENT:  585 ",
+      " 3 OVERRIDE WATER - CURRENT:  14.5 ",
+      " 4 OVERRIDE FOOD - CURRENT: -3 ",
+      " 5 TELEPORT",
+      " 6 RANDOM TELEPORT",
+      " 7 OVERRIDE DISTANCE WITHIN HEX",
+      " 8 SAVE GAME",
+      " 9 LOAD GAME",
+      "10 LOAD ORIGINAL VERSION GAME",
+      "11 UNDERWATER/SURFACE TOGGLE - CURRENT:  1 ",
+      "12 HORSE TOGGLE - CURRENT:  1 ",
+      "13 FLIGHT TOGGLE - CURRENT:  0 ",
+      "14 RETURN",
+      "15 QUIT",
+      "",
+      "? 14",
+      "",
+  };
+  EXPECT_EQ(world.terminal.screen(), expected);
+  EXPECT_EQ(world.terminal.clears(), 1);
+}
+
+TEST_F(HelpMenuTest, WaterLeavesRoundedBySnapshotOfItsCycle) {
+  struct Case {
+    float water_on_entry;
+    std::vector<std::string> keys;
+    float water_on_return;
+  } cases[] = {
+      {7.5, {"14"}, 8},
+      {6.5, {"14"}, 6},
+      {7.4, {"14"}, 7},
+      {16, {"3", "9.7", "14"}, 10},    // a whole choice starts a cycle that rounds 9.7
+      {7.5, {"3.2", "9.7", "14"}, 8},  // no new cycle after 3.2: the 7.5 of before
+  };
+  for (const Case& c : cases) {
+    world.game.state = GameState{};
+    state.water_days = c.water_on_entry;
+    for (const std::string& key : c.keys) world.terminal.type(key);
+    run_help_menu(world.game);
+    EXPECT_EQ(state.water_days, c.water_on_return)
+        << c.water_on_entry << " then " << c.keys.front();
+  }
+}
+
+TEST_F(HelpMenuTest, FoodGoesBackToTheSnapshotAfterAChoiceThatIsNotWhole) {
+  state.food_days = 16;
+  run({"4.2", "20", "14"});
+  EXPECT_EQ(state.food_days, 16);
+  run({"4", "20", "14"});
+  EXPECT_EQ(state.food_days, 20);
+}
+
+TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
+  struct Case {
+    std::string choice;
+    std::string answer;  // to the option's own question, if it asks one
+    int16_t julian_day, year, mounted, flying;
+  } cases[] = {
+      {"0.6", "200", 200, 585, 0, 0},  // rounds to 1
+      {"2.5", "600", 1, 600, 0, 0},    // a half goes to the even neighbour
+      {"11.5", "", 1, 585, 1, 0},      // 12
+      {"12.5", "", 1, 585, 1, 0},      // 12
+      {"13.5", "", 1, 585, 0, 0},      // 14: nothing of its own
+      {"13.6", "", 1, 585, 0, 0},      // 14, yet not whole: the menu again
+      {"14.5", "", 1, 585, 0, 0},      // 14 again, not 15
+      {"0", "", 1, 585, 0, 0},
+      {"16", "", 1, 585, 0, 0},
+      {"-1", "", 1, 585, 0, 0},
+      {"300", "", 1, 585, 0, 0},
+      {"-0.4", "", 1, 585, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
+    fresh.terminal.type(c.choice);
+    if (!c.answer.empty()) fresh.terminal.type(c.answer);
+    fresh.terminal.type("14");
+    run_help_menu(fresh.game);
+    const GameState& s = fresh.game.state;
+    EXPECT_EQ(fresh.terminal.clears(), 2) << c.choice << " shows the menu once more";
+    EXPECT_EQ(fresh.terminal.keys_left(), 0u) << c.choice;
+    EXPECT_EQ(s.julian_day, c.julian_day) << c.choice;
+    EXPECT_EQ(s.year, c.year) << c.choice;
+    EXPECT_EQ(s.mounted, c.mounted) << c.choice;
+    EXPECT_EQ(s.flying, c.flying) << c.choice;
+  }
+}
+
+TEST_F(HelpMenuTest, QuitClearsTheScreenAndEndsTheRun) {
+  for (const std::string choice : {"15", "15.4"}) {
+    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
+    fresh.terminal.type(choice);
+    EXPECT_THROW(run_help_menu(fresh.game), QuitGame) << choice;
+    EXPECT_EQ(fresh.terminal.clears(), 2) << choice;
+    EXPECT_EQ(fresh.terminal.screen_text(), "") << choice;
+  }
+}
+
+TEST_F(HelpMenuTest, TheOptionsOneToFourAskTheirQuestions) {
+  run({"1", "200", "2", "-40", "3", "2.25", "4", "-5", "14"});
+  EXPECT_EQ(state.julian_day, 200);
+  EXPECT_EQ(state.year, -40);
+  EXPECT_EQ(state.water_days, 2) << "2.25, rounded by the snapshot of the next cycle";
+  EXPECT_EQ(state.food_days, -5);
+  const std::string& history = world.terminal.history();
+  EXPECT_NE(history.find("JULIAN DATE (1-365) - CURRENT:  ? 200"), std::string::npos);
+  EXPECT_NE(history.find("YEAR ? -40"), std::string::npos);
+  EXPECT_NE(history.find("CHANGE AMOUNT OF DAYS OF WATER TO ? 2.25"), std::string::npos);
+  EXPECT_NE(history.find("CHANGE AMOUNT OF FOOD TO ? -5"), std::string::npos);
+}
+
+TEST_F(HelpMenuTest, NumbersThatDoNotFitTheirFieldAreAskedAgain) {
+  struct Case {
+    std::string option, too_large, fitting;
+  } cases[] = {
+      {"1", "32768", "365"},       {"2", "-32769", "-32768"},      {"4", "40000", "32767"},
+      {"3", "32767.5", "32767.4"}, {"3", "-32768.6", "-32768.4"}, {"3", "1E39", "5"},
+      {"1", "1E400", "12"},
+  };
+  for (const Case& c : cases) {
+    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
+    for (const std::string& key : {c.option, c.too_large, c.fitting, std::string("14")}) {
+      fresh.terminal.type(key);
+    }
+    run_help_menu(fresh.game);
+    EXPECT_EQ(count_of(fresh.terminal.history(), "Redo from start"), 1) << c.too_large;
+    EXPECT_EQ(fresh.terminal.keys_left(), 0u) << c.too_large;
+  }
+}
+
+TEST_F(HelpMenuTest, AChoiceBeyondTheRangeOfASingleIsAskedAgain) {
+  run({"1E39", "14"});
+  EXPECT_EQ(count_of(world.terminal.history(), "Redo from start"), 1);
+  EXPECT_EQ(world.terminal.clears(), 1);
+}
+
+TEST_F(HelpMenuTest, TogglesTestTheirOwnValues) {
+  struct Case {
+    std::string option;
+    float underwater;
+    int16_t mounted, flying;
+    float underwater_after;
+    int16_t mounted_after, flying_after;
+  } cases[] = {
+      {"11", 0, 0, 1, 1, 0, 0},  // underwater on puts flight off
+      {"11", 1, 0, 1, 0, 0, 1},  // off again leaves flight alone
+      {"11", 2, 0, 0, 0, 0, 0},  // anything but 0 counts as on
+      {"12", 0, 0, 0, 0, 1, 0},  {"12", 0, 1, 0, 0, 0, 0},
+      {"12", 0, 2, 0, 0, 0, 0},  // anything but 0 counts as on
+      {"13", 1, 0, 0, 0, 0, 1},  // flight on puts underwater off
+      {"13", 1, 0, 1, 1, 0, 0},  // off again leaves underwater alone
+      {"13", 0, 0, 2, 0, 0, 1},  // only 1 counts as on
+  };
+  for (const Case& c : cases) {
+    world.game.state = GameState{};
+    state.underwater = c.underwater;
+    state.mounted = c.mounted;
+    state.flying = c.flying;
+    run({c.option, "14"});
+    std::string input = c.option + " from " + std::to_string(c.underwater) + "," +
+                        std::to_string(c.mounted) + "," + std::to_string(c.flying);
+    EXPECT_EQ(state.underwater, c.underwater_after) << input;
+    EXPECT_EQ(state.mounted, c.mounted_after) << input;
+    EXPECT_EQ(state.flying, c.flying_after) << input;
+  }
+}
+
+TEST_F(HelpMenuTest, FlightAfterUnderwaterAndBackAgain) {
+  state.underwater = 1;
+  run({"13", "13", "14"});
+  EXPECT_EQ(state.flying, 0);
+  EXPECT_EQ(state.underwater, 0);
+}
+
+TEST_F(HelpMenuTest, ForcingTheNextHexAsksUntilYesOrNo) {
+  state.hex_miles = 12;
+  run({"7", "yes", "", "n", "14"});
+  EXPECT_EQ(state.hex_miles, 12);
+  EXPECT_EQ(count_of(world.terminal.history(), "DO YOU WANT THE PARTY TO MAKE IT TO\n"
+                                               "THE NEXT HEX NO MATTER WHAT (Y/N) ? "),
+            3);
+  run({"7", "y", "14"});
+  EXPECT_EQ(state.hex_miles, 31);
+}
+
+TEST_F(HelpMenuTest, TeleportGoesToTheTypedHexAndLooksItUp) {
+  TestWorld world2({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST")});
+  world2.game.map.set(82, 45, 2);
+  world2.type({"5", "D4", "86", "14"});
+  run_help_menu(world2.game);
+  const GameState& s = world2.game.state;
+  EXPECT_EQ(s.column, 82);
+  EXPECT_EQ(s.diagonal, 45);
+  EXPECT_EQ(s.saved_column, 82);
+  EXPECT_EQ(s.saved_diagonal, 45);
+  EXPECT_EQ(s.terrain_code, 2);
+  EXPECT_EQ(trim_right(world2.game.record_buffer.description), "Dense FOREST");
+  EXPECT_EQ(s.direction, 0) << "the typed diagonal does not survive the menu";
+}
+
+TEST_F(HelpMenuTest, RandomTeleportRollsColumnThenDiagonal) {
+  world.game.map.set(147, 96, 1);
+  world.dice_results({147, 96});
+  run({"6", "14"});
+  EXPECT_EQ(world.dice.dice_asked(), (std::vector<float>{147, 96}));
+  EXPECT_EQ(state.column, 147);
+  EXPECT_EQ(state.diagonal, 96);
+  EXPECT_EQ(state.saved_column, 147);
+  EXPECT_EQ(state.saved_diagonal, 96);
+  EXPECT_EQ(state.terrain_code, 1);
+}
+
+TEST_F(HelpMenuTest, EveryShowingSetsDirectionToZero) {
+  state.direction = 3;
+  run({"14"});
+  EXPECT_EQ(state.direction, 0);
+}
+
+TEST_F(HelpMenuTest, SaveAndLoadThroughTheMenu) {
+  world.place_party(23, 45);
+  state.food_days = 10;
+  state.water_days = 14.5;
+  run({"8", "trip", "4", "2", "10", "trip", "14"});
+  EXPECT_EQ(state.food_days, 2) << "the short layout keeps the food";
+  EXPECT_EQ(state.water_days, 14) << "14.5 rounded when the menu is left";
+  run({"9", "trip", "14"});
+  EXPECT_EQ(state.food_days, 10);
+  EXPECT_EQ(state.game_loaded, 1);
+  EXPECT_EQ(state.column, 23);
+  EXPECT_EQ(state.diagonal, 45);
+}
+
+TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
+  MemoryFiles& files = world.files;
+  files.contents["trip.GAM"] = "older save\r\n";
+  files.failures["trip.GAM"] = kPermissionDenied;
+  run({"8", "trip", "12", "12", "14"});
+  // The showings of the menu, each from its clear to the next.
+  const std::string& history = world.terminal.history();
+  std::vector<std::string> showings;
+  for (size_t at = history.find('\f'); at != std::string::npos;) {
+    size_t next = history.find('\f', at + 1);
+    showings.push_back(history.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+    at = next;
+  }
+  ASSERT_EQ(showings.size(), 4u);
+  EXPECT_EQ(count_of(showings[0], "Permission denied"), 0);
+  EXPECT_NE(showings[1].find("15 QUIT\n\nPermission denied: trip.GAM\n? 12"), std::string::npos)
+      << showings[1];
+  EXPECT_EQ(count_of(showings[2], "Permission denied"), 0) << "said once, then forgotten";
+  EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n");
+  EXPECT_EQ(state.mounted, 0) << "12 twice";
+}
+
+TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {
+  world.files.contents["short.GAM"] = "23,45,585,12,\"Z\",\"\",3,0,\"Y\",1,\"\",3,0\r\n";
+  world.place_party(100, 50);
+  state.water_days = 16;
+  run({"9", "short", "9", "nothing", "14"});
+  EXPECT_EQ(state.column, 100);
+  EXPECT_EQ(state.saved_diagonal, 50);
+  EXPECT_EQ(state.julian_day, 1);
+  EXPECT_EQ(state.water_days, 16);
+  EXPECT_EQ(state.game_loaded, 0);
+  const std::string& history = world.terminal.history();
+  EXPECT_EQ(count_of(history,
+                     "Input past end of file: short.GAM (the file ends before item 14)\n? "),
+            1);
+  EXPECT_EQ(count_of(history, "File not found: nothing.GAM\n? "), 1);
+}
+
+TEST_F(HelpMenuTest, OtherFileFailuresStillEndTheRun) {
+  // A broken terrain file is no saved game: the run cannot go on without it.
+  world.files.contents[kTerrainFileName] = "";
+  world.game.terrain = std::make_unique<TerrainFile>(world.files);
+  world.dice_results({10, 20});
+  world.type({"6"});
+  EXPECT_THROW(run_help_menu(world.game), FileError);
+}
+
+}  // namespace

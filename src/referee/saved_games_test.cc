@@ -1,0 +1,295 @@
+#include "referee/saved_games.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "console/file_error.h"
+#include "game/test_world.h"
+
+namespace {
+
+const std::string kExampleLine =
+    "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
+
+// Every field a saved game touches, and the position and flag a load sets, as
+// one text, so that a test can see at once whether any of them moved.
+std::string saved_fields(const GameState& s) {
+  std::ostringstream out;
+  out << s.saved_column << '|' << s.saved_diagonal << '|' << s.year << '|' << s.julian_day << '|'
+      << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|' << s.day_log << '|'
+      << s.mounts_answer << '|' << s.mounted << '|' << s.over_water_answer << '|' << s.flying
+      << '|' << s.food_days << '|' << s.column << '|' << s.diagonal << '|' << s.game_loaded;
+  return out.str();
+}
+
+class SavedGamesTest : public ::testing::Test {
+ protected:
+  SavedGamesTest() : world({TerrainRecord::make("Open PLAINS")}) {}
+
+  // The party of the example: column 23, diagonal 45, day 12 of 585, and so on.
+  void set_example_party() {
+    GameState& s = world.game.state;
+    world.place_party(23, 45);
+    s.year = 585;
+    s.julian_day = 12;
+    s.climate_zone = "Temparate Zone";
+    s.water_days = 14.5;
+    s.day_log = 0;
+    s.mounts_answer = "Y";
+    s.mounted = 1;
+    s.over_water_answer = "";
+    s.flying = 0;
+    s.food_days = 10;
+  }
+
+  TestWorld world;
+  GameState& state = world.game.state;
+  MemoryFiles& files = world.files;
+};
+
+TEST_F(SavedGamesTest, SaveWritesTheExampleLineByteForByte) {
+  set_example_party();
+  world.type({"trip"});
+  save_game(world.game);
+  EXPECT_EQ(files.contents["trip.GAM"], kExampleLine);
+  EXPECT_EQ(world.terminal.screen()[0], "SAVE GAME AS:? trip");
+}
+
+TEST_F(SavedGamesTest, TheTypedNameGetsGamAppended) {
+  struct Case {
+    std::string typed, file;
+  } cases[] = {{"trip", "trip.GAM"}, {"trip.GAM", "trip.GAM.GAM"}, {"  Trip  ", "Trip.GAM"}};
+  for (const Case& c : cases) {
+    files.contents.clear();
+    world.type({c.typed});
+    save_game(world.game);
+    EXPECT_TRUE(files.exists(c.file)) << c.typed;
+    EXPECT_EQ(files.contents.size(), 1u) << c.typed;
+  }
+}
+
+TEST_F(SavedGamesTest, SaveThenLoadRestoresEveryFieldAndThePosition) {
+  world.place_party(101, 7);
+  state.year = -12;
+  state.julian_day = 300;
+  state.climate_zone = "Sub-Arctic, cold";
+  state.legacy_text = "kept";
+  state.water_days = -2.25;
+  state.day_log = 1;
+  state.mounts_answer = "YES";
+  state.mounted = 1;
+  state.over_water_answer = "N";
+  state.flying = 1;
+  state.food_days = -7;
+  state.game_loaded = 1;  // as a load sets it
+  std::string before = saved_fields(state);
+  world.type({"trip", "trip"});
+  save_game(world.game);
+
+  world.game.state = GameState{};
+  state.underwater = 1;
+  state.hex_miles = 22;
+  load_game(world.game);
+  EXPECT_EQ(saved_fields(state), before);
+  EXPECT_EQ(state.underwater, 1) << "not part of a saved game";
+  EXPECT_EQ(state.hex_miles, 22) << "not part of a saved game";
+}
+
+TEST_F(SavedGamesTest, LoadPlacesThePartyAndMarksTheGameLoaded) {
+  files.contents["trip.GAM"] = kExampleLine;
+  world.place_party(1, 1);
+  world.type({"trip"});
+  load_game(world.game);
+  EXPECT_EQ(state.column, 23);
+  EXPECT_EQ(state.diagonal, 45);
+  EXPECT_EQ(state.saved_column, 23);
+  EXPECT_EQ(state.saved_diagonal, 45);
+  EXPECT_EQ(state.game_loaded, 1);
+  EXPECT_EQ(state.water_days, 14.5f);
+  EXPECT_EQ(state.food_days, 10);
+  EXPECT_EQ(world.terminal.screen()[0], "LOAD GAME:? trip");
+}
+
+TEST_F(SavedGamesTest, TextsReadAlikeWithOrWithoutQuotes) {
+  files.contents["bare.GAM"] = "23,45,585,12,Temparate Zone,,14.5,0,Y,1,,14.5,0,10\r\n";
+  files.contents["quoted.GAM"] = kExampleLine;
+  world.type({"bare"});
+  load_game(world.game);
+  std::string bare = saved_fields(state);
+  world.game.state = GameState{};
+  world.type({"quoted"});
+  load_game(world.game);
+  EXPECT_EQ(bare, saved_fields(state));
+  EXPECT_EQ(state.mounts_answer, "Y");
+  EXPECT_EQ(state.climate_zone, "Temparate Zone");
+}
+
+TEST_F(SavedGamesTest, TheSecondWaterItemWins) {
+  files.contents["trip.GAM"] = "23,45,585,12,\"\",\"\",3,0,\"\",0,\"\",5,0,10\r\n";
+  world.type({"trip"});
+  load_game(world.game);
+  EXPECT_EQ(state.water_days, 5);
+}
+
+TEST_F(SavedGamesTest, ADayLogReadAsOneIsSavedAgain) {
+  files.contents["log.GAM"] = "23,45,585,12,\"\",\"\",3,1,\"\",0,\"\",5,0,10\r\n";
+  world.type({"log", "again"});
+  load_game(world.game);
+  EXPECT_EQ(state.day_log, 1);
+  save_game(world.game);
+  EXPECT_EQ(files.contents["again.GAM"], "23,45,585,12,\"\",\"\",5,1,\"\",0,\"\",5,0,10\r\n");
+}
+
+TEST_F(SavedGamesTest, ShortLoadReadsThirteenItemsAndKeepsTheFood) {
+  struct Case {
+    std::string line;
+  } cases[] = {
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n"},  // short layout
+      {kExampleLine},                                                          // full layout
+  };
+  for (const Case& c : cases) {
+    world.game.state = GameState{};
+    state.food_days = 3;
+    files.contents["old.GAM"] = c.line;
+    world.type({"old"});
+    load_short_game(world.game);
+    EXPECT_EQ(state.food_days, 3) << c.line;
+    EXPECT_EQ(state.saved_column, 23) << c.line;
+    EXPECT_EQ(state.julian_day, 12) << c.line;
+    EXPECT_EQ(state.mounted, 1) << c.line;
+    EXPECT_EQ(state.water_days, 14.5f) << c.line;
+    EXPECT_EQ(state.flying, 0) << c.line;
+    EXPECT_EQ(state.column, 23) << c.line;
+    EXPECT_EQ(state.game_loaded, 1) << c.line;
+  }
+  EXPECT_NE(world.terminal.history().find("LOAD ORIGINAL GAME:? old"), std::string::npos);
+}
+
+TEST_F(SavedGamesTest, AStrayQuoteInAnAnswerCannotShiftTheItems) {
+  set_example_party();
+  state.mounts_answer = "Y\"ES";
+  world.type({"trip", "trip"});
+  save_game(world.game);
+  world.game.state = GameState{};
+  load_game(world.game);
+  EXPECT_EQ(state.mounts_answer, "Y'ES");
+  EXPECT_EQ(state.mounted, 1);
+  EXPECT_EQ(state.food_days, 10);
+}
+
+TEST_F(SavedGamesTest, AFailedLoadChangesNothing) {
+  // Each file is the example line broken at one item. The items before the
+  // broken one all differ from the state the load starts from, so a load that
+  // applied any of them before failing would show.
+  struct Case {
+    std::string contents;  // empty: no such file
+    bool short_layout;
+    std::string error;
+    std::string detail;
+  } cases[] = {
+      {"", false, kFileNotFound, ""},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n", false, kInputPastEnd,
+       "the file ends before item 14"},
+      {"23,45,585,12\r\n", true, kInputPastEnd, "the file ends before item 5"},
+      {"\r\n", true, kInputPastEnd, "the file ends before item 1"},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,ten\r\n", false,
+       kTypeMismatch, "item 14 is not a number: ten"},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",\"one\",\"\",14.5,0,10\r\n", true,
+       kTypeMismatch, "item 10 is not a number: one"},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,32768\r\n", false,
+       kOverflow, "item 14 does not fit its field: 32768"},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,-32769,10\r\n", false,
+       kOverflow, "item 13 does not fit its field: -32769"},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",40000,0,10\r\n", true, kOverflow,
+       "item 12 does not fit its field: 40000"},
+      {"23,45,585,12,\"Temparate Zone\",\"\",14.5,1E39,\"Y\",1,\"\",14.5,0,10\r\n", true,
+       kOverflow, "item 8 does not fit its field: 1E39"},
+  };
+  for (const Case& c : cases) {
+    world.game.state = GameState{};
+    world.place_party(100, 50);
+    state.year = 600;
+    state.climate_zone = "Tropical";
+    state.legacy_text = "kept";
+    state.day_log = 1;
+    state.over_water_answer = "N";
+    state.flying = 1;
+    std::string before = saved_fields(state);
+    files.contents.erase("bad.GAM");
+    if (!c.contents.empty()) files.contents["bad.GAM"] = c.contents;
+    world.type({"bad"});
+    try {
+      c.short_layout ? load_short_game(world.game) : load_game(world.game);
+      ADD_FAILURE() << "no failure for " << c.contents;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.name(), c.error) << c.contents;
+      EXPECT_EQ(error.file(), "bad.GAM") << c.contents;
+      EXPECT_EQ(error.detail(), c.detail) << c.contents;
+    }
+    EXPECT_EQ(saved_fields(state), before) << c.contents;
+  }
+}
+
+TEST_F(SavedGamesTest, AFailedSaveKeepsTheOlderFileAndTheGame) {
+  const char* errors[] = {kBadFileName, kPathNotFound, kDiskFull, kPermissionDenied,
+                          kDeviceIoError};
+  for (const char* error_name : errors) {
+    set_example_party();
+    files.contents["trip.GAM"] = "older save\r\n";
+    files.failures["trip.GAM"] = error_name;
+    std::string before = saved_fields(state);
+    world.type({"trip"});
+    try {
+      save_game(world.game);
+      ADD_FAILURE() << "no failure for " << error_name;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.message(), std::string(error_name) + ": trip.GAM");
+    }
+    EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n") << error_name;
+    EXPECT_EQ(saved_fields(state), before) << error_name;
+  }
+}
+
+// The real file system: the bytes on disk, the load back, and a folder that
+// is not there.
+TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() /
+                    ("hexwend-saved-games-" + std::to_string(std::random_device{}()));
+  fs::create_directories(folder);
+  DiskFiles disk;
+  Game game(world.console, world.dice, disk);
+  set_example_party();
+  game.state = state;
+  std::string name = (folder / "trip").string();
+  std::string missing = (folder / "missing" / "trip").string();
+  world.type({name, missing, name});
+
+  save_game(game);
+  std::ifstream in(name + ".GAM", std::ios::binary);
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, kExampleLine);
+  EXPECT_FALSE(fs::exists(name + ".GAM.new")) << "nothing is left beside the save";
+
+  try {
+    save_game(game);
+    ADD_FAILURE() << "a save into a missing folder succeeded";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.message(), std::string(kPathNotFound) + ": " + missing + ".GAM");
+  }
+
+  game.state = GameState{};
+  load_game(game);
+  EXPECT_EQ(game.state.food_days, 10);
+  EXPECT_EQ(game.state.climate_zone, "Temparate Zone");
+  EXPECT_EQ(game.state.column, 23);
+  fs::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Plays one scripted journey through the real program and compares what it
+wrote with the reviewed golden files beside the script.
+
+A journey is tests/journeys/NAME.keys: header lines '# world: DIR' (a folder
+under the source tree holding MAP.DAT, terrain.dat and MODULES.DAT), '# seed: N'
+and optionally '# run: K' to split the keys into several runs of the program
+in the same folder (a line '--- next run ---' starts the next), then the typed
+lines. The program's standard output of each run is compared with NAME.out and
+the files it writes (transcripts, saved games) with NAME.files, a listing of
+each file's name and contents.
+
+    run_journey.py PROGRAM SOURCE_DIR NAME            check one journey
+    run_journey.py PROGRAM SOURCE_DIR NAME --update   rewrite its golden files
+"""
+import difflib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
+RUN_BREAK = "--- next run ---"
+
+
+def read_journey(path):
+    header = {}
+    runs = [[]]
+    with open(path, encoding="utf-8") as journey:
+        for line in journey.read().split("\n"):
+            if line.startswith("# ") and ":" in line and not any(runs[0]) and len(runs) == 1:
+                key, value = line[2:].split(":", 1)
+                header[key.strip()] = value.strip()
+            elif line == RUN_BREAK:
+                runs.append([])
+            else:
+                runs[-1].append(line)
+    # The file's last line end is not a typed line.
+    if runs[-1] and runs[-1][-1] == "":
+        runs[-1].pop()
+    return header, runs
+
+
+def play(program, source_dir, header, runs):
+    folder = tempfile.mkdtemp(prefix="hexwend-journey-")
+    try:
+        world = os.path.join(source_dir, header["world"])
+        for name in WORLD_FILES:
+            if os.path.exists(os.path.join(world, name)):
+                shutil.copy(os.path.join(world, name), folder)
+        output = []
+        for number, keys in enumerate(runs, start=1):
+            typed = "".join(line + "\n" for line in keys)
+            result = subprocess.run(
+                [program, "--seed", header.get("seed", "1")],
+                input=typed.encode("latin-1"), capture_output=True, cwd=folder, timeout=60)
+            output.append(f"=== run {number}: exit status {result.returncode}\n")
+            output.append(result.stdout.decode("latin-1"))
+            if result.stderr:
+                output.append("=== standard error\n" + result.stderr.decode("latin-1"))
+        files = []
+        for name in sorted(os.listdir(folder)):
+            if name in WORLD_FILES:
+                continue
+            with open(os.path.join(folder, name), "rb") as written:
+                contents = written.read().decode("latin-1").replace("\r\n", "<CRLF>\n")
+            files.append(f"=== {name}\n{contents}")
+        return "".join(output), "".join(files)
+    finally:
+        shutil.rmtree(folder)
+
+
+def compare(label, expected_path, actual):
+    with open(expected_path, encoding="latin-1", newline="") as golden:
+        expected = golden.read()
+    if expected == actual:
+        return True
+    sys.stdout.writelines(difflib.unified_diff(
+        expected.splitlines(True), actual.splitlines(True), f"{label} (golden)", f"{label} (now)"))
+    return False
+
+
+def main():
+    program, source_dir, name = sys.argv[1:4]
+    program = os.path.abspath(program)
+    update = "--update" in sys.argv[4:]
+    base = os.path.join(source_dir, "tests", "journeys", name)
+    header, runs = read_journey(base + ".keys")
+    output, files = play(program, source_dir, header, runs)
+    if update:
+        for suffix, text in ((".out", output), (".files", files)):
+            with open(base + suffix, "w", encoding="latin-1", newline="") as golden:
+                golden.write(text)
+        print(f"updated {name}.out and {name}.files")
+        return 0
+    same = compare(name + ".out", base + ".out", output)
+    same = compare(name + ".files", base + ".files", files) and same
+    if not same:
+        print(f"\n{name}: the journey differs from its golden files; if the change is "
+              "intended, regenerate them with tests/update_journeys and read the diff")
+    return 0 if same else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
