@@ -73,7 +73,8 @@ void ask_direction(Game& game) {
     if (is_direction_answer(s.direction_answer)) break;
     if (s.direction_answer == "?") {
       run_help_menu(game);
-      s.direction_answer = "H";
+      // A visit to the help menu counts as a stay.
+      s.direction_answer.assign(1, 'H');
       break;
     }
   }
