@@ -89,11 +89,18 @@ int main(int argc, char** argv) {
       play(game);
     } catch (const QuitGame&) {
     } catch (const InputEnded&) {
+      // Input ended at a question: leave the terminal on a fresh line.
+      if (console.column() > 1) console.end_line();
     } catch (const FileError& error) {
       failure = error.message();
       status = 1;
     }
-    game.transcript.close();
+    try {
+      game.transcript.close();
+    } catch (const FileError& error) {
+      failure = error.message();
+      status = 1;
+    }
   }
   std::fflush(stdout);
   if (!failure.empty()) std::fprintf(stderr, "hexwend: %s\n", failure.c_str());

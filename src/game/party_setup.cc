@@ -19,7 +19,9 @@ void ask_transcript(Game& game) {
   s.transcript_answer = upper_case(game.console.ask_text("WRITE SCREEN OUTPUT TO A FILE (Y/N) "));
   if (!s.transcript_on()) return;
   s.transcript_name = game.console.ask_text("SAVE OUTPUT FILE AS:") + ".txt";
-  std::unique_ptr<OutputChannel> file = game.files.open_write(s.transcript_name);
+  // A transcript of that name from an earlier session is kept: the new
+  // session's first line and days follow on after it.
+  std::unique_ptr<OutputChannel> file = game.files.open_append(s.transcript_name);
   file->write("This is the beginning of file " + s.transcript_name + "\r\n");
   file->close();
 }

@@ -41,6 +41,17 @@ TEST(PartySetupTest, TranscriptAnswersAndNames) {
   }
 }
 
+TEST(PartySetupTest, AnEarlierTranscriptOfThatNameIsKept) {
+  TestWorld world = plains_world();
+  world.files.contents["trip.txt"] = "This is the beginning of file trip.txt\r\nlast week\r\n";
+  world.type({"y", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  EXPECT_EQ(world.files.contents["trip.txt"],
+            "This is the beginning of file trip.txt\r\nlast week\r\n"
+            "This is the beginning of file trip.txt\r\n");
+}
+
 TEST(PartySetupTest, OnlyNLeavesTheHelpMenuQuestion) {
   TestWorld world = plains_world();
   world.type({"n", "no", "", "x", "n", "n", "y"});

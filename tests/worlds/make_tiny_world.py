@@ -6,6 +6,9 @@ Plains everywhere, with a few places to test the rules on:
   column 11, diagonal 5   a ruined watchtower (marked; its continuation ends)
   columns 12 to 14        open sea, deep enough for the over-water question
   column 15               a landing beach (code 64) along the whole coast
+  column 16               a reef whose description begins with deep water, so
+                          a party coming ashore and going straight back out is
+                          asked again how it crosses
   column 5                a desert strip
   column 3, diagonal 3    a river quay (code 87)
 """
@@ -21,6 +24,7 @@ records = {
     6: ("  Crumbling stones, long empty", "", 0),
     7: ("Open SEA, forty FATHoms deep", "", 0),
     8: ("Dry DESERT of red sand", "", 0),
+    9: ("FATHoms of cold water over a sunken reef", "", 0),
     64: ("Landing beach where boats are drawn up", "", 0),
     87: ("Stone quay of a river port", "", 0),
 }
@@ -42,6 +46,8 @@ def code_at(column, diagonal):
         return 7
     if column == 15:
         return 64
+    if column == 16:
+        return 9
     if column == 5:
         return 8
     return 1

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Plays the first day of a journey in a real 80 x 25 terminal (tmux), typing
+with send-keys, and checks the screen as the referee sees it, attributes and
+all (capture-pane -e): the title rows and columns, the report's tab columns,
+reverse video for a marked hex and for rain, the blinking word ENCOUNTERS, and
+that no line runs past column 80 (a longer one would wrap onto the next row).
+
+    terminal_test.py PROGRAM SOURCE_DIR
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SESSION = f"hexwend-terminal-test-{os.getpid()}"
+ESC = "\x1b"
+
+
+def tmux(*args):
+    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=True).stdout
+
+
+def screen(attributes=False):
+    args = ["capture-pane", "-t", SESSION, "-p"] + (["-e"] if attributes else [])
+    return tmux(*args).split("\n")
+
+
+def wait_for(text, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if any(text in line for line in screen()):
+            return
+        time.sleep(0.05)
+    raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(screen()))
+
+
+def type_line(line, then_wait_for):
+    tmux("send-keys", "-t", SESSION, "-l", line)
+    tmux("send-keys", "-t", SESSION, "Enter")
+    wait_for(then_wait_for)
+
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def plain(line):
+    return re.sub(ESC + r"\[[0-9;]*m", "", line)
+
+
+def main():
+    program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
+    folder = tempfile.mkdtemp(prefix="hexwend-terminal-")
+    world = os.path.join(source_dir, "tests", "worlds", "tiny")
+    for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
+        shutil.copy(os.path.join(world, name), folder)
+    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
+         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=",
+         f"cd {folder} && {program} --seed 11; sleep 60")
+    try:
+        wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        rows = screen()
+        check(rows[5] == " " * 30 + "World of Vastmoor", f"title row 6: {rows[5]!r}")
+        check(rows[8] == " " * 27 + "Hexwend Version 1.1", f"version row 9: {rows[8]!r}")
+        check(rows[11].startswith(" " * 14) and rows[11][14] != " ", f"notice row 12: {rows[11]!r}")
+        check(rows[14] == " " * 29 + "Initializing map...", f"map line: {rows[14]!r}")
+
+        for line, wait in (("n", "HELP MENU"), ("n", "MOUNTS"), ("y", "RANDOM ENTRY"),
+                           ("n", "COLUMN"), ("J1", "DIAGONAL"), ("10", "DIRECTION ?")):
+            type_line(line, wait)
+        coloured = screen(attributes=True)
+        rows = [plain(row) for row in coloured]
+        by_start = {row.split(":")[0]: (i, row) for i, row in enumerate(rows) if ":" in row}
+
+        _, year = by_start["YEAR= 585  JDAY= 1    LATITUDE"]
+        check(year.index("LATITUDE:") == 22 and year.index("WIND:") == 49, f"year line tabs: {year!r}")
+        i, season = by_start["SEASON"]
+        check(season.index("DAY WEATHER:") == 22 and season.index("NIGHT WEATHER:") == 49,
+              f"season line tabs: {season!r}")
+        check(f"DAY WEATHER: {ESC}[7mRain" in coloured[i], f"rain in reverse: {coloured[i]!r}")
+        _, date = by_start["DATE"]
+        check(date.index("DAY TEMPERATURE:") == 22 and date.index("NIGHT TEMPERATURE:") == 49,
+              f"date line tabs: {date!r}")
+        _, travel = by_start["TRAVEL"]
+        check(travel.index("WATER:") == 22 and travel.index("FOOD:") == 49, f"travel tabs: {travel!r}")
+        i, terrain = by_start["TERRAIN"]
+        check(f"TERRAIN:  {ESC}[7mHarbour town of Saltmere" in coloured[i],
+              f"marked hex in reverse: {coloured[i]!r}")
+        check(rows[i + 2].startswith(" " * 10 + "  The guild hall"), f"continuation: {rows[i + 2]!r}")
+        i, encounters = by_start["ENCOUNTERS"]
+        check(coloured[i].startswith(f"{ESC}[5mENCOUNTERS{ESC}[0m") or
+              coloured[i].startswith(f"{ESC}[5mENCOUNTERS{ESC}[39m"),
+              f"blinking word: {coloured[i]!r}")
+        check(f"{ESC}[5m" not in coloured[i].split("ENCOUNTERS", 1)[1], "only the word blinks")
+
+        # Every neighbour line is a whole 80-column row, followed directly by
+        # the next report line: nothing wrapped.
+        labels = ["NORTH:", "SOUTH:", "NORTHEAST:", "SOUTHEAST:", "NORTHWEST:", "SOUTHWEST:"]
+        starts = [next(i for i, row in enumerate(rows) if row.startswith(label)) for label in labels]
+        check(starts == sorted(starts), f"neighbours in order: {starts}")
+        for row in rows:
+            check(len(row) <= 80, f"line past column 80: {row!r}")
+        north = rows[starts[0]]
+        check(north.startswith("NORTH:    Rolling PLAINS"), f"neighbour tab: {north!r}")
+        check(rows[starts[0] + 1].startswith("SOUTH:"), "the north line did not wrap")
+    finally:
+        subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+        shutil.rmtree(folder, ignore_errors=True)
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
