@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,16 @@ namespace {
   throw FileError(FileError::name_for_errno(error_number), name);
 }
 
+// Whether the folder a name lies in is missing (a name without one lies in the
+// current folder, which is there).
+bool folder_missing(const std::string& name) {
+  size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return false;
+  std::string folder = slash == 0 ? "/" : name.substr(0, slash);
+  std::error_code error;
+  return !std::filesystem::is_directory(folder, error);
+}
+
 std::FILE* open_or_fail(const std::string& name, const char* mode) {
   if (name.empty()) throw FileError(kBadFileName, name);
   errno = 0;
@@ -19,9 +30,7 @@ std::FILE* open_or_fail(const std::string& name, const char* mode) {
   if (file == nullptr) {
     int error_number = errno;
     // A missing folder on the way to the file is a path that is not found.
-    if (error_number == ENOENT && name.find('/') != std::string::npos && mode[0] != 'r') {
-      throw FileError(kPathNotFound, name);
-    }
+    if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
     fail(name, error_number);
   }
   return file;
@@ -55,39 +64,34 @@ class DiskOutputChannel : public OutputChannel {
 
 class DiskRecordChannel : public RecordChannel {
  public:
+  // The whole file is taken into memory once, while it stays open on its
+  // channel: every record of the run is then served without touching the disk.
   DiskRecordChannel(std::string name, std::FILE* file, size_t record_length)
       : name_(std::move(name)), file_(file), record_length_(record_length) {
-    std::fseek(file_, 0, SEEK_END);
-    size_ = std::ftell(file_);
-    std::rewind(file_);
-    // One buffer for the whole file: every later record is served from memory
-    // while the file stays open.
-    buffer_size_ = size_ > 0 ? static_cast<size_t>(size_) : 1;
-    buffer_ = std::make_unique<char[]>(buffer_size_);
-    std::setvbuf(file_, buffer_.get(), _IOFBF, buffer_size_);
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file_)) > 0) bytes_.append(chunk, got);
+    if (std::ferror(file_) != 0) {
+      int error_number = errno;
+      std::fclose(file_);
+      fail(name_, error_number != 0 ? error_number : EIO);
+    }
   }
   ~DiskRecordChannel() override { std::fclose(file_); }
 
   std::optional<std::string> read(long n) override {
-    long offset = (n - 1) * static_cast<long>(record_length_);
-    if (n < 1 || offset + static_cast<long>(record_length_) > size_) return std::nullopt;
-    std::string record(record_length_, ' ');
-    errno = 0;
-    if (std::fseek(file_, offset, SEEK_SET) != 0 ||
-        std::fread(record.data(), 1, record_length_, file_) != record_length_) {
-      fail(name_, errno != 0 ? errno : EIO);
-    }
-    return record;
+    if (n < 1 || record_length_ == 0) return std::nullopt;
+    size_t index = static_cast<size_t>(n - 1);
+    if (index >= bytes_.size() / record_length_) return std::nullopt;
+    return bytes_.substr(index * record_length_, record_length_);
   }
-  long size_in_bytes() const override { return size_; }
+  long size_in_bytes() const override { return static_cast<long>(bytes_.size()); }
 
  private:
   std::string name_;
   std::FILE* file_;
   size_t record_length_;
-  long size_ = 0;
-  size_t buffer_size_ = 1;
-  std::unique_ptr<char[]> buffer_;
+  std::string bytes_;
 };
 
 }  // namespace
@@ -114,9 +118,17 @@ std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
 }
 
 void DiskFiles::replace_text(const std::string& name, std::string_view contents) {
+  if (name.empty()) throw FileError(kBadFileName, name);
   std::string temporary = name + ".new";
+  std::FILE* file = nullptr;
+  try {
+    file = open_or_fail(temporary, "wb");
+  } catch (const FileError& error) {
+    // The referee asked for the file itself; the helper beside it is ours.
+    throw FileError(error.name(), name);
+  }
   {
-    DiskOutputChannel channel(name, open_or_fail(temporary, "wb"));
+    DiskOutputChannel channel(name, file);
     try {
       channel.write(contents);
       channel.close();

@@ -110,11 +110,13 @@ std::optional<std::string> ItemReader::next_text() {
   std::string item;
   if (peek() == '"') {
     advance();
-    while (!at_end() && peek() != '"') {
+    // A quote left open ends with its line, as a typed answer does, so one
+    // bad line cannot swallow the rest of the file.
+    while (!at_end() && peek() != '"' && !at_line_end()) {
       item += peek();
       advance();
     }
-    if (!at_end()) advance();
+    if (!at_end() && peek() == '"') advance();
   } else {
     while (!at_end() && peek() != ',' && !at_line_end()) {
       item += peek();

@@ -20,7 +20,8 @@ std::optional<double> parse_number(std::string_view item);
 std::optional<std::vector<std::string>> split_answer(std::string_view line);
 
 // Reads items one after another from the whole text of a file. A line end ends
-// an item as a comma does; a numeric item also ends at a space. Spaces before
+// an item as a comma does, a quoted one too; a numeric item also ends at a
+// space. Spaces before
 // an item are skipped, and so are line ends before a numeric item; a text
 // item that meets a line end first is empty (an empty line is an empty text).
 class ItemReader {

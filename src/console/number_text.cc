@@ -9,6 +9,10 @@ namespace {
 
 // Digits of |value| rounded to 7 significant digits, without a sign.
 std::string single_digits(float value) {
+  // No rule of the game makes these, but a value gone wrong still prints as a
+  // word instead of as digits read from nowhere.
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return "INF";
   double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0) return "0";
   char buffer[64];
@@ -48,11 +52,12 @@ std::string bare_integer_text(long value) { return std::to_string(value); }
 
 std::string bare_single_text(float value) {
   std::string digits = single_digits(value);
-  return (std::signbit(value) && digits != "0" ? "-" : "") + digits;
+  return (value < 0 && digits != "0" ? "-" : "") + digits;
 }
 
 std::string integer_text(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(std::labs(value)) + " ";
+  // std::to_string writes the minus sign itself; only the space stands in for it.
+  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
 }
 
 std::string single_text(float value) {

@@ -1,6 +1,7 @@
 #include "map/hex_map.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "console/file_error.h"
@@ -12,6 +13,14 @@ int16_t HexMap::cell(double column, double diagonal) const {
   double d = round_half_even(diagonal);
   if (!(c >= 0 && c < kStoredColumns && d >= 0 && d < kStoredDiagonals)) return 0;
   return cells_[index(static_cast<int>(c), static_cast<int>(d))];
+}
+
+void HexMap::set(int column, int diagonal, int16_t code) {
+  if (column < 0 || column >= kStoredColumns || diagonal < 0 || diagonal >= kStoredDiagonals) {
+    throw std::out_of_range("no map cell at column " + std::to_string(column) + ", diagonal " +
+                            std::to_string(diagonal));
+  }
+  cells_[index(column, diagonal)] = code;
 }
 
 bool is_off_map(double column, double diagonal) {

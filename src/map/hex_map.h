@@ -20,7 +20,8 @@ class HexMap {
   // The cell at the position, both rounded to whole numbers; 0 outside the
   // stored cells.
   int16_t cell(double column, double diagonal) const;
-  void set(int column, int diagonal, int16_t code) { cells_[index(column, diagonal)] = code; }
+  // Throws std::out_of_range for a cell outside the stored ones.
+  void set(int column, int diagonal, int16_t code);
 
  private:
   static constexpr int kStoredColumns = kMapColumns + 2;

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "console/file_error.h"
-#include "console/number_text.h"
 #include "game/game_state.h"
 #include "map/coordinates.h"
 
@@ -11,8 +10,8 @@ namespace {
 
 std::string hex_name(int column, int diagonal) {
   return "column " + std::to_string(column) + ", diagonal " + std::to_string(diagonal) +
-         " (map " + column_label_for(column, GameState().alphabet) + ", diagonal" +
-         integer_text(static_cast<long>(map_diagonal(column, diagonal))) + ")";
+         " (map " + column_label_for(column, GameState().alphabet) + ", diagonal " +
+         std::to_string(static_cast<long>(map_diagonal(column, diagonal))) + ")";
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "console/ansi_terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Runs a short session on a terminal writing to a temporary file and returns
+// every byte it wrote, the destructor's included.
+std::string session(AnsiTerminal::Mode mode, const std::string& typed) {
+  std::FILE* out = std::tmpfile();
+  if (out == nullptr) return "no temporary file";
+  std::istringstream in(typed);
+  {
+    AnsiTerminal terminal(mode, out, in);
+    terminal.clear();
+    terminal.write("Day");
+    terminal.set_colour(kReverse);
+    terminal.write("Town");
+    terminal.set_colour(kBlinking);
+    terminal.write("!");
+    terminal.beep();
+    terminal.new_line();
+    terminal.write("? ");
+    terminal.read_line();
+  }
+  std::rewind(out);
+  std::string bytes;
+  for (int c; (c = std::fgetc(out)) != EOF;) bytes += static_cast<char>(c);
+  std::fclose(out);
+  return bytes;
+}
+
+TEST(AnsiTerminal, PlainModeWritesNoEscapeSequenceAndNoBell) {
+  std::string bytes = session({}, "north\n");
+  EXPECT_EQ(bytes, "DayTown!\n? ");
+}
+
+TEST(AnsiTerminal, ColourModeDrawsReverseAndBlinkWithTheTerminalsAttributes) {
+  std::string bytes = session({.escapes = true, .colour = true, .echo = false}, "north\n");
+  EXPECT_EQ(bytes, "\x1b[H\x1b[2JDay\x1b[0;7mTown\x1b[0;5m!\a\n? \x1b[0m");
+}
+
+TEST(AnsiTerminal, EscapesWithoutColourKeepTheBellButNoColourSequence) {
+  std::string bytes = session({.escapes = true, .colour = false, .echo = false}, "north\n");
+  EXPECT_EQ(bytes, "\x1b[H\x1b[2JDayTown!\a\n? ");
+}
+
+TEST(AnsiTerminal, EchoModeWritesTheTypedLine) {
+  std::string bytes = session({.escapes = false, .colour = false, .echo = true}, "north\r\n");
+  EXPECT_EQ(bytes, "DayTown!\n? north\n");
+}
+
+TEST(AnsiTerminal, ReadLineGivesEachLineThenNothing) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  std::istringstream in("a\r\n\nlast");
+  {
+    AnsiTerminal terminal({}, out, in);
+    EXPECT_EQ(terminal.read_line(), "a");
+    EXPECT_EQ(terminal.read_line(), "");
+    EXPECT_EQ(terminal.read_line(), "last");
+    EXPECT_EQ(terminal.read_line(), std::nullopt);
+  }
+  std::fclose(out);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "console/items.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+TEST(Items, NumbersAndWhatIsNotANumber) {
+  static const struct {
+    const char* item;
+    bool number;
+    double value;
+  } cases[] = {
+      {"12", true, 12},    {" -3.5 ", true, -3.5}, {"+.5", true, 0.5},  {"1.", true, 1},
+      {"1E3", true, 1000}, {"2d-1", true, 0.2},    {"1e+2", true, 100}, {"12\r", true, 12},
+      {"", false, 0},      {".", false, 0},        {"-", false, 0},     {"abc", false, 0},
+      {"1e", false, 0},    {"1.2.3", false, 0},    {"12abc", false, 0}, {"1 2", false, 0},
+      {"e5", false, 0},    {"0x10", false, 0},
+  };
+  for (const auto& c : cases) {
+    std::optional<double> value = parse_number(c.item);
+    EXPECT_EQ(value.has_value(), c.number) << "[" << c.item << "]";
+    if (value && c.number) {
+      EXPECT_DOUBLE_EQ(*value, c.value) << "[" << c.item << "]";
+    }
+  }
+}
+
+TEST(Items, ATypedLineSplitsAtCommasOutsideQuotes) {
+  static const struct {
+    const char* line;
+    std::optional<Items> items;
+  } cases[] = {
+      {"", Items{""}},
+      {"a", Items{"a"}},
+      {" a , b ,c", Items{"a", "b", "c"}},
+      {"a,", Items{"a", ""}},
+      {"\"x, y\",z", Items{"x, y", "z"}},
+      {"\"x\" , \"\"", Items{"x", ""}},
+      {"\"open, ended", Items{"open, ended"}},
+      {"\"x\"y", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(split_answer(c.line), c.items) << "[" << c.line << "]";
+}
+
+Items read_texts(std::string_view text) {
+  ItemReader reader(text);
+  Items items;
+  while (std::optional<std::string> item = reader.next_text()) items.push_back(*item);
+  return items;
+}
+
+TEST(Items, TextItemsFromAFile) {
+  static const struct {
+    const char* text;
+    Items items;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a,b,c\r\n", {"a", "b", "c"}},
+      {"  a  ,  b  \r\n", {"a", "b"}},
+      {"\"x, y\",z\r\n", {"x, y", "z"}},
+      {"\"x\"  ,\"\"\r\n", {"x", ""}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a,,b\r\n", {"a", "", "b"}},
+      {"\"left open\r\nnext\r\n999\r\n", {"left open", "next", "999"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_texts(c.text), c.items) << "[" << c.text << "]";
+}
+
+std::vector<double> read_numbers(std::string_view text) {
+  ItemReader reader(text);
+  std::vector<double> values;
+  double value = 0;
+  while (reader.next_number(&value) == ItemReader::Status::kOk) values.push_back(value);
+  return values;
+}
+
+TEST(Items, NumericItemsEndAtACommaASpaceOrALineEnd) {
+  static const char* const cases[] = {
+      "1\r\n2\r\n3\r\n",
+      "1\n2\n3",
+      "1,2,3",
+      "1 2 3",
+      "1 , 2 ,3\r\n",
+      "\r\n\r\n  1\t2\r\n3  \r\n",
+      "1,\r\n2,\r\n3,\r\n",
+  };
+  for (const char* text : cases) {
+    EXPECT_EQ(read_numbers(text), (std::vector<double>{1, 2, 3})) << "[" << text << "]";
+  }
+}
+
+TEST(Items, RunningOutAndNonNumbersAreReported) {
+  ItemReader reader("1\r\n2\r\nx7,4");
+  double value = 0;
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kOk);
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kOk);
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kNotNumber);
+  EXPECT_EQ(reader.raw(), "x7");
+  EXPECT_EQ(reader.line(), 3);
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kOk);
+  EXPECT_EQ(value, 4);
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kPastEnd);
+  EXPECT_EQ(reader.next_text(), std::nullopt);
+}
+
+TEST(Items, ARecordLineReadsBackItemByItem) {
+  ItemReader reader("23,45,\"Temparate Zone\",\"\",14.5,\"Y\"\r\n");
+  double a = 0, b = 0, c = 0;
+  ASSERT_EQ(reader.next_number(&a), ItemReader::Status::kOk);
+  ASSERT_EQ(reader.next_number(&b), ItemReader::Status::kOk);
+  EXPECT_EQ(reader.next_text(), "Temparate Zone");
+  EXPECT_EQ(reader.next_text(), "");
+  ASSERT_EQ(reader.next_number(&c), ItemReader::Status::kOk);
+  EXPECT_EQ(reader.next_text(), "Y");
+  EXPECT_EQ(reader.next_text(), std::nullopt);
+  EXPECT_EQ(std::vector<double>({a, b, c}), (std::vector<double>{23, 45, 14.5}));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "game/dice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+TEST(RandomDice, RollOfOneIsAlwaysOne) {
+  RandomDice dice(12345);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(dice.roll(1), 1) << "roll " << i;
+}
+
+TEST(RandomDice, RollsAreWholeNumbersFromOneToTheSizeOfTheDie) {
+  for (float n : {2.0f, 6.0f, 20.0f, 147.0f}) {
+    RandomDice dice(777);
+    std::set<float> seen;
+    for (int i = 0; i < 20000; ++i) {
+      float r = dice.roll(n);
+      ASSERT_TRUE(r >= 1 && r <= n && r == std::floor(r)) << "roll(" << n << ") gave " << r;
+      seen.insert(r);
+    }
+    // With 20000 rolls every face of these dice turns up.
+    EXPECT_EQ(seen.size(), static_cast<size_t>(n)) << "roll(" << n << ")";
+  }
+}
+
+TEST(RandomDice, TheSameSeedGivesTheSameSequence) {
+  RandomDice first(4242), second(4242), other(4243);
+  std::vector<float> a, b, c;
+  for (int i = 0; i < 100; ++i) {
+    a.push_back(first.roll(100));
+    b.push_back(second.roll(100));
+    c.push_back(other.roll(100));
+  }
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
+TEST(RandomDice, EachRollTakesExactlyOneDrawWhateverTheDie) {
+  RandomDice first(99), second(99);
+  first.roll(1);
+  second.roll(147);
+  std::vector<float> a, b;
+  for (int i = 0; i < 50; ++i) {
+    a.push_back(first.roll(1000));
+    b.push_back(second.roll(1000));
+  }
+  EXPECT_EQ(a, b);
+}
+
+TEST(RandomDice, TheSeedOfARunIsASecondOfTheDay) {
+  EXPECT_LT(RandomDice::seconds_since_midnight(), 86400u + 1u);  // a leap second is 86400
+}
+
+TEST(FixedDice, HandsOutItsQueueInOrderAndRemembersEachDie) {
+  FixedDice dice{3, 1};
+  dice.push(6);
+  EXPECT_EQ(dice.roll(6), 3);
+  EXPECT_EQ(dice.roll(20), 1);
+  EXPECT_EQ(dice.remaining(), 1u);
+  EXPECT_EQ(dice.roll(10), 6);
+  EXPECT_EQ(dice.dice_asked(), (std::vector<float>{6, 20, 10}));
+  EXPECT_THROW(dice.roll(4), std::logic_error);
+}
+
+}  // namespace
