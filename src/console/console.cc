@@ -49,8 +49,7 @@ double Console::ask_number(std::string_view prompt,
 float Console::ask_single(std::string_view prompt,
                           const std::function<bool(double)>& acceptable) {
   double value = ask_number(prompt, [&](double v) {
-    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max() &&
-           (!acceptable || acceptable(v));
+    return fits_single(v) && (!acceptable || acceptable(v));
   });
   return static_cast<float>(value);
 }

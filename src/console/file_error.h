@@ -34,6 +34,8 @@ inline constexpr const char* kPermissionDenied = "Permission denied";
 inline constexpr const char* kDeviceIoError = "Device I/O error";
 inline constexpr const char* kInputPastEnd = "Input past end of file";
 inline constexpr const char* kBadRecordNumber = "Bad record number";
+// A terrain file whose size is not a whole number of records.
+inline constexpr const char* kBadRecordLength = "Bad record length";
 // A hand-edited file holding a text where a number belongs, or a number too
 // large for its field.
 inline constexpr const char* kTypeMismatch = "Type mismatch";

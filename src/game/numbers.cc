@@ -17,6 +17,14 @@ std::optional<int16_t> to_int16(double value) {
   return static_cast<int16_t>(rounded);
 }
 
+bool fits_single(double value) {
+  return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+bool fits_water_days(double value) {
+  return fits_single(value) && to_int16(static_cast<float>(value)).has_value();
+}
+
 int16_t store_int16(double value) {
   if (std::isnan(value)) return 0;
   double rounded = round_half_even(value);

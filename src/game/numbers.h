@@ -19,6 +19,15 @@ double int_floor(double value);
 // to refuse a value rather than wrap it.
 std::optional<int16_t> to_int16(double value);
 
+// Whether a real can be held by a single field (finite and within its range);
+// a value beyond it is refused, never converted.
+bool fits_single(double value);
+
+// Whether a number of days of water can be held: the help menu keeps water
+// as a 16-bit whole number while it is open, so typed and loaded water must
+// round into 16 bits once stored as a single.
+bool fits_water_days(double value);
+
 // Stores a computed result into a 16-bit field. Results of the day's own
 // arithmetic (a year past 32767, food below -32768) stop at the nearest bound
 // instead of wrapping; only typed or loaded values can come near them.

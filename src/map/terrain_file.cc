@@ -8,7 +8,7 @@ TerrainFile::TerrainFile(Files& files, const std::string& name)
     : name_(name), channel_(files.open_records(name, TerrainRecord::kSize)) {
   long size = channel_->size_in_bytes();
   if (size % static_cast<long>(TerrainRecord::kSize) != 0) {
-    throw FileError("Bad record length", name,
+    throw FileError(kBadRecordLength, name,
                     std::to_string(size) + " bytes is not a whole number of 152-byte records");
   }
   count_ = size / static_cast<long>(TerrainRecord::kSize);

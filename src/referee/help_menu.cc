@@ -1,6 +1,5 @@
 #include "referee/help_menu.h"
 
-#include <cfloat>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -18,14 +17,6 @@ constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
 constexpr int kLastChoice = 15;
 
-bool fits_single(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
-
-// While the menu is open the water is kept as a 16-bit whole number, to be put
-// back when the referee returns; a typed water it could not hold is refused.
-bool fits_water_snapshot(double value) {
-  return fits_single(value) && to_int16(static_cast<float>(value)).has_value();
-}
-
 void change_day(Game& game) {
   game.state.julian_day = game.console.ask_int16("JULIAN DATE (1-365) - CURRENT:  ");
 }
@@ -34,7 +25,7 @@ void change_year(Game& game) { game.state.year = game.console.ask_int16("YEAR ")
 
 void change_water(Game& game) {
   game.state.water_days = static_cast<float>(
-      game.console.ask_number("CHANGE AMOUNT OF DAYS OF WATER TO ", fits_water_snapshot));
+      game.console.ask_number("CHANGE AMOUNT OF DAYS OF WATER TO ", fits_water_days));
 }
 
 void change_food(Game& game) {

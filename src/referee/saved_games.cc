@@ -1,6 +1,5 @@
 #include "referee/saved_games.h"
 
-#include <cfloat>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -48,14 +47,6 @@ RecordItem record_item(const GameState& state, const Field& field) {
   return quotable(state.*std::get<std::string GameState::*>(field));
 }
 
-bool fits_single(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
-
-// The help menu keeps the water as a 16-bit whole number while it is open, so
-// a water value it could not hold is refused here, as it is when typed.
-bool fits_water(double value) {
-  return fits_single(value) && to_int16(static_cast<float>(value)).has_value();
-}
-
 // Reads the items of a saved game one by one into a state, checking each
 // against its field. Any item that is missing, not a number where a number
 // belongs or too large for its field throws FileError naming the item.
@@ -72,7 +63,7 @@ class LayoutReader {
     } else if (const auto* single = std::get_if<float GameState::*>(&field)) {
       double value = number();
       bool water = *single == &GameState::water_days;
-      if (!(water ? fits_water(value) : fits_single(value))) overflow();
+      if (!(water ? fits_water_days(value) : fits_single(value))) overflow();
       state.**single = static_cast<float>(value);
     } else {
       std::optional<int16_t> value = to_int16(number());

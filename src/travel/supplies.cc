@@ -34,8 +34,7 @@ const char* rain_or_snow_message(const GameState& state) {
 bool keeps_water_storable(double water_days, double gained) {
   if (!std::isfinite(gained)) return false;
   double sum = water_days + gained;
-  if (!to_int16(sum)) return false;
-  return to_int16(static_cast<float>(sum)).has_value();
+  return to_int16(sum).has_value() && fits_water_days(sum);
 }
 
 void ask_water_gained(Game& game) {
