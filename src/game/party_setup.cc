@@ -3,20 +3,16 @@
 #include <cctype>
 #include <string>
 
+#include "console/capitals.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/help_menu.h"
 
 namespace {
 
-std::string upper_case(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 void ask_transcript(Game& game) {
   GameState& s = game.state;
-  s.transcript_answer = upper_case(game.console.ask_text("WRITE SCREEN OUTPUT TO A FILE (Y/N) "));
+  s.transcript_answer = capitals(game.console.ask_text("WRITE SCREEN OUTPUT TO A FILE (Y/N) "));
   if (!s.transcript_on()) return;
   s.transcript_name = game.console.ask_text("SAVE OUTPUT FILE AS:") + ".txt";
   // A transcript of that name from an earlier session is kept: the new
@@ -48,7 +44,7 @@ void ask_mounts(Game& game) {
   game.console.print("DO YOU WANT MOUNTS (Y/N) ", Ending::kJoin);
   s.mounts_answer = game.console.ask_text("");
   s.mounted = 0;
-  s.mounts_answer = upper_case(s.mounts_answer);
+  s.mounts_answer = capitals(s.mounts_answer);
   if (s.mounts_answer == "Y") s.mounted = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "console/capitals.h"
 #include "game/numbers.h"
 #include "map/hex_lookup.h"
 #include "map/neighbours.h"
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr double kHexMiles = 30;
-
-std::string upper_case(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool is_direction_answer(const std::string& answer) {
   return answer == "H" || direction_for_answer(answer) != nullptr;
@@ -68,7 +64,7 @@ void ask_direction(Game& game) {
   GameState& s = game.state;
   while (true) {
     game.console.print("N,S,NW,NE,SE,SW,H(TO STAY) OR '?'", Ending::kEndOfLine);
-    s.direction_answer = upper_case(game.console.ask_text("DIRECTION "));
+    s.direction_answer = capitals(game.console.ask_text("DIRECTION "));
     game.transcript.print("Direction: " + s.direction_answer, Ending::kEndOfLine);
     if (is_direction_answer(s.direction_answer)) break;
     if (s.direction_answer == "?") {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "console/capitals.h"
 #include "game/numbers.h"
 #include "map/coordinates.h"
 #include "map/hex_map.h"
@@ -14,11 +15,6 @@ constexpr int kHighestMapDiagonal = 170;
 void reject(Game& game) {
   game.console.beep();
   game.console.print("You went off map, try again", Ending::kEndOfLine);
-}
-
-std::string upper_case(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The column of a typed label such as D4, or 0 when the label is refused
@@ -69,7 +65,7 @@ void enter_position(Game& game) {
     while (column == 0) {
       std::string answer = game.console.ask_text("COLUMN ");
       if (answer.empty()) continue;
-      column = typed_column(upper_case(answer), s.column_letters);
+      column = typed_column(capitals(answer), s.column_letters);
       if (column == 0) reject(game);
     }
     s.column = static_cast<float>(column);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/capitals.h"
 #include "encounters/encounter_checks.h"
 #include "travel/terrain_keywords.h"
 
@@ -10,14 +11,6 @@ namespace {
 
 constexpr float kMaxDailyMiles = 30;  // a hex is 30 miles across
 constexpr size_t kWindowLength = 4;
-
-std::string capitals(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
 
 void set_defaults(GameState& state) {
   state.encounter_checks = 3;

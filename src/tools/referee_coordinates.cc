@@ -1,0 +1,10 @@
+#include "tools/referee_coordinates.h"
+
+#include "console/number_text.h"
+#include "map/coordinates.h"
+
+std::string referee_coordinates(int column, int diagonal, const std::string& separator) {
+  static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  return column_label_for(column, kAlphabet) + separator +
+         bare_integer_text(static_cast<long>(map_diagonal(column, diagonal)));
+}

@@ -1,0 +1,92 @@
+#include "tools/route.h"
+
+#include <cmath>
+
+#include "console/items.h"
+#include "game/numbers.h"
+#include "map/hex_map.h"
+#include "tools/line_scanner.h"
+
+namespace {
+
+// The number written after the label, up to the next space.
+std::optional<double> number_after(std::string_view line, std::string_view label) {
+  size_t at = line.find(label);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = line.substr(at + label.size());
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return parse_number(rest.substr(0, rest.find(' ')));
+}
+
+// A whole-numbered position on the map, or the reason it is not one.
+std::optional<HexPosition> to_position(double column, double diagonal, std::string* reason) {
+  if (column != std::floor(column) || diagonal != std::floor(diagonal)) {
+    *reason = "the column and diagonal are not whole numbers";
+    return std::nullopt;
+  }
+  if (is_off_map(column, diagonal)) {
+    *reason = "column " + std::to_string(static_cast<long>(column)) + ", diagonal " +
+              std::to_string(static_cast<long>(diagonal)) + " is off the map";
+    return std::nullopt;
+  }
+  return HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
+}
+
+}  // namespace
+
+RouteRead read_transcript_route(std::string_view text, const std::string& file_name) {
+  RouteRead route;
+  int number = 0;
+  for (std::string_view line : split_lines(text)) {
+    ++number;
+    if (line.substr(0, 9) != "Vertical:") continue;
+    std::optional<double> column = number_after(line, "Numeric Vertical=");
+    std::optional<double> diagonal = number_after(line, "Horizontal=");
+    if (!column || !diagonal) {
+      route.errors.push_back(
+          {file_name, number,
+           "a position line needs numbers after Numeric Vertical= and Horizontal="});
+      continue;
+    }
+    std::string reason;
+    if (std::optional<HexPosition> position = to_position(*column, *diagonal, &reason)) {
+      route.positions.push_back(*position);
+    } else {
+      route.errors.push_back({file_name, number, reason});
+    }
+  }
+  if (route.positions.empty() && route.errors.empty()) {
+    route.errors.push_back(
+        {file_name, number, "no position line (one beginning Vertical:) in the transcript"});
+  }
+  return route;
+}
+
+SavedPosition read_saved_position(std::string_view text, const std::string& file_name) {
+  SavedPosition saved;
+  ItemReader reader(text);
+  double values[2] = {0, 0};
+  for (double& value : values) {
+    if (reader.next_number(&value) != ItemReader::Status::kOk) {
+      saved.errors.push_back(
+          {file_name, reader.line(), "a saved game begins with the party's column and diagonal"});
+      return saved;
+    }
+  }
+  std::string reason;
+  saved.position = to_position(values[0], values[1], &reason);
+  if (!saved.position) saved.errors.push_back({file_name, reader.line(), reason});
+  return saved;
+}
+
+bool are_neighbours(HexPosition a, HexPosition b) {
+  int across = b.column - a.column;
+  int down = b.diagonal - a.diagonal;
+  if (across == 0) return down == 1 || down == -1;
+  if (across != 1 && across != -1) return false;
+  // Odd columns sit half a hex further north, so from an odd column the
+  // touching hexes of the next columns are the same diagonal and the one
+  // before; from an even column, the same and the one after.
+  if (is_even_column(a.column)) return down == 0 || down == 1;
+  return down == 0 || down == -1;
+}

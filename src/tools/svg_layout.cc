@@ -1,0 +1,66 @@
+#include "tools/svg_layout.h"
+
+#include <cstdio>
+
+#include "game/numbers.h"
+#include "map/hex_map.h"
+
+double centre_x(int column) { return kMapLeft + kHexRadius + (kMapColumns - column) * kColumnStep; }
+
+double centre_y(int column, int diagonal) {
+  double shift = is_even_column(column) ? kHexHeight / 2 : 0;
+  return kMapTop + kHexHeight / 2 + (diagonal - 1) * kHexHeight + shift;
+}
+
+std::array<HexPosition, 6> neighbours_of(HexPosition hex) {
+  int c = hex.column;
+  int d = hex.diagonal;
+  int shift = is_even_column(c) ? 1 : 0;
+  return {{{c, d - 1},
+           {c, d + 1},
+           {c - 1, d - 1 + shift},
+           {c - 1, d + shift},
+           {c + 1, d - 1 + shift},
+           {c + 1, d + shift}}};
+}
+
+std::pair<HexPosition, HexPosition> diagonal_ends(int k) {
+  HexPosition north_west{0, 0};
+  HexPosition south_east{0, 0};
+  for (int column = 1; column <= kMapColumns; ++column) {
+    int diagonal = k - static_cast<int>(int_floor(column / 2.0));
+    if (is_off_map(column, diagonal)) continue;
+    if (south_east.column == 0) south_east = {column, diagonal};
+    north_west = {column, diagonal};
+  }
+  return {north_west, south_east};
+}
+
+std::string svg_number(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", value);
+  return buffer;
+}
+
+std::string xml_escape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '"') {
+      out += "&quot;";
+    } else if (byte >= 128) {
+      out += "&#" + std::to_string(byte) + ";";
+    } else if (byte < 32 || byte == 127) {
+      out += '?';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}

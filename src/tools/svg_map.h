@@ -1,0 +1,26 @@
+#ifndef HEXWEND_TOOLS_SVG_MAP_H_
+#define HEXWEND_TOOLS_SVG_MAP_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map/hex_map.h"
+#include "map/terrain_record.h"
+#include "tools/route.h"
+
+// What is drawn over the terrain: the party's journey and where it stands.
+struct MapOverlay {
+  std::vector<HexPosition> route;
+  std::optional<HexPosition> party;
+};
+
+// The world as an SVG picture: one hex per map cell in the true arrangement
+// (column 1 at the east edge, odd columns half a hex further north), coloured
+// by terrain, rivers, marked and special places and landings picked out, the
+// column labels and map diagonals along the edges, the latitude zones, and a
+// legend. A code without a record is drawn in a colour of its own.
+std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                         const MapOverlay& overlay, const std::string& title);
+
+#endif  // HEXWEND_TOOLS_SVG_MAP_H_

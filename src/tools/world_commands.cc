@@ -1,0 +1,183 @@
+#include "tools/world_commands.h"
+
+#include <chrono>
+
+#include "console/file_error.h"
+#include "map/hex_map.h"
+#include "map/terrain_file.h"
+#include "tools/map_source.h"
+#include "tools/route.h"
+#include "tools/svg_map.h"
+#include "tools/terrain_source.h"
+#include "tools/world_survey.h"
+
+namespace {
+
+struct Context {
+  const std::vector<std::string>& arguments;  // after the command's name
+  Files& files;
+  std::string* out;
+  std::string* err;
+};
+
+struct Command {
+  const char* name;
+  const char* arguments;
+  const char* summary;
+  int (*run)(Context&);
+  size_t fixed_arguments;  // the arguments before any option
+};
+
+int refuse(Context& context, const SourceErrors& errors) {
+  for (const SourceError& error : errors) *context.err += error.text() + "\n";
+  *context.err += "nothing written\n";
+  return kRefused;
+}
+
+int run_check(Context& context) {
+  const std::string& folder = context.arguments[0];
+  WorldSurvey survey = survey_world(context.files, folder);
+  *context.out += survey_report(survey, folder);
+  return survey.playable() ? kDone : kRefused;
+}
+
+int run_compile(Context& context) {
+  const std::string& source_name = context.arguments[0];
+  const std::string& output_name = context.arguments[1];
+  std::string source = context.files.read_text(source_name);
+  std::string bytes;
+  std::string what;
+  if (looks_like_map_source(source)) {
+    MapCompile compiled = compile_map_source(source, source_name);
+    if (!compiled.errors.empty()) return refuse(context, compiled.errors);
+    bytes = map_file_text(compiled.map);
+    what = "a map of 147 x 98 codes";
+  } else {
+    TerrainCompile compiled = compile_terrain_source(source, source_name);
+    if (!compiled.errors.empty()) return refuse(context, compiled.errors);
+    bytes = terrain_file_bytes(compiled.records);
+    what = std::to_string(compiled.records.size()) + " terrain records";
+  }
+  context.files.replace_text(output_name, bytes);
+  *context.out += "wrote " + output_name + ": " + what + "\n";
+  return kDone;
+}
+
+int run_dump(Context& context) {
+  TerrainFile terrain(context.files, context.arguments[0]);
+  *context.out += dump_terrain_source(read_all_records(terrain));
+  return kDone;
+}
+
+std::string folder_title(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  size_t slash = folder.find_last_of('/');
+  std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+  if (name.empty() || name == ".") name = "the current folder";
+  return "World map of " + name;
+}
+
+int run_draw(Context& context) {
+  auto start = std::chrono::steady_clock::now();
+  const std::string& folder = context.arguments[0];
+  const std::string& output_name = context.arguments[1];
+  std::string map_name = path_in(folder, kMapFileName);
+  HexMap map = parse_map(context.files.read_text(map_name), map_name);
+  TerrainFile terrain(context.files, path_in(folder, kTerrainFileName));
+  std::vector<TerrainRecord> records = read_all_records(terrain);
+  MapOverlay overlay;
+  SourceErrors errors;
+  for (size_t i = 2; i + 1 < context.arguments.size(); i += 2) {
+    const std::string& option = context.arguments[i];
+    const std::string& file = context.arguments[i + 1];
+    std::string text = context.files.read_text(file);
+    if (option == "--route") {
+      RouteRead route = read_transcript_route(text, file);
+      errors.insert(errors.end(), route.errors.begin(), route.errors.end());
+      overlay.route = std::move(route.positions);
+    } else {
+      SavedPosition saved = read_saved_position(text, file);
+      errors.insert(errors.end(), saved.errors.begin(), saved.errors.end());
+      overlay.party = saved.position;
+    }
+  }
+  if (!errors.empty()) return refuse(context, errors);
+  context.files.replace_text(output_name,
+                             draw_map_svg(map, records, overlay, folder_title(folder)));
+  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  *context.out += "wrote " + output_name + " in " + std::to_string(elapsed.count()) + " ms\n";
+  return kDone;
+}
+
+const Command kCommands[] = {
+    {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1},
+    {"compile", "SOURCE OUT",
+     "compile a terrain source into a terrain file, or a map source into a map file", run_compile,
+     2},
+    {"dump", "FILE", "print the source of a terrain file", run_dump, 1},
+    {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]",
+     "draw the world in DIR as an SVG picture, with a party's route and position", run_draw, 2},
+};
+
+std::string usage() {
+  std::string text = "usage: hexwend-world COMMAND ARGUMENTS\n\n";
+  for (const Command& command : kCommands) {
+    std::string line = std::string("  ") + command.name + " " + command.arguments;
+    text += line + "\n      " + command.summary + "\n";
+  }
+  text += "  --help\n      print this help\n";
+  return text;
+}
+
+// What is wrong with the arguments of the command, or nothing. The options
+// of draw come in pairs after its two fixed arguments, each at most once.
+std::string usage_problem(const Command& command, const std::vector<std::string>& arguments) {
+  std::string takes = std::string(command.name) + " takes " + command.arguments;
+  if (arguments.size() < command.fixed_arguments) return takes;
+  bool takes_options = std::string_view(command.name) == "draw";
+  if (!takes_options && arguments.size() != command.fixed_arguments) return takes;
+  std::vector<std::string> seen;
+  for (size_t i = command.fixed_arguments; i < arguments.size(); i += 2) {
+    const std::string& option = arguments[i];
+    if (option != "--route" && option != "--game") return "unknown option " + option;
+    if (i + 1 >= arguments.size()) return option + " needs a file";
+    for (const std::string& earlier : seen) {
+      if (earlier == option) return option + " given twice";
+    }
+    seen.push_back(option);
+  }
+  return "";
+}
+
+}  // namespace
+
+int run_world_command(const std::vector<std::string>& arguments, Files& files, std::string* out,
+                      std::string* err) {
+  if (arguments.empty()) {
+    *err += usage();
+    return kUsageError;
+  }
+  if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
+    *out += usage();
+    return kDone;
+  }
+  for (const Command& command : kCommands) {
+    if (arguments[0] != command.name) continue;
+    std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+    std::string reason = usage_problem(command, rest);
+    if (!reason.empty()) {
+      *err += "hexwend-world: " + reason + "\n\n" + usage();
+      return kUsageError;
+    }
+    Context context{rest, files, out, err};
+    try {
+      return command.run(context);
+    } catch (const FileError& error) {
+      *err += error.message() + "\n";
+      return kRefused;
+    }
+  }
+  *err += "hexwend-world: unknown command " + arguments[0] + "\n\n" + usage();
+  return kUsageError;
+}

@@ -1,0 +1,261 @@
+#include "tools/world_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "encounters/hooks_file.h"
+#include "tools/terrain_source.h"
+#include "tools/world_survey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& arguments, Files& files) {
+  CommandRun result;
+  result.status = run_world_command(arguments, files, &result.out, &result.err);
+  return result;
+}
+
+TEST(WorldCommandsTest, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"paint", "world"},
+      {"check"},
+      {"check", "world", "extra"},
+      {"compile", "terrain.src"},
+      {"draw", "world"},
+      {"draw", "world", "map.svg", "--colour", "red"},
+      {"draw", "world", "map.svg", "--route"},
+      {"draw", "world", "map.svg", "--game", "a.GAM", "--game", "b.GAM"},
+  };
+  for (const auto& arguments : cases) {
+    MemoryFiles files;
+    CommandRun result = run(arguments, files);
+    std::string line;
+    for (const std::string& argument : arguments) line += argument + " ";
+    EXPECT_EQ(result.status, kUsageError) << line;
+    EXPECT_NE(result.err.find("usage: hexwend-world"), std::string::npos) << line;
+    EXPECT_EQ(files.opens, 0) << line;
+  }
+}
+
+TEST(WorldCommandsTest, HelpListsEveryCommand) {
+  MemoryFiles files;
+  CommandRun result = run({"--help"}, files);
+  EXPECT_EQ(result.status, kDone);
+  for (const char* command : {"check DIR", "compile SOURCE OUT", "dump FILE",
+                              "draw DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]"}) {
+    EXPECT_NE(result.out.find(command), std::string::npos) << command;
+  }
+}
+
+TEST(WorldCommandsTest, ARefusedSourceWritesNothing) {
+  MemoryFiles files;
+  files.contents["t.src"] = "record 1\n  next nowhere\nrecord 2\n  description \"unclosed\n";
+  files.contents["terrain.dat"] = "old";
+  CommandRun result = run({"compile", "t.src", "terrain.dat"}, files);
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_NE(result.err.find("t.src:4: the text has no closing double quote"), std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find("t.src:2: unknown link"), std::string::npos) << result.err;
+  EXPECT_EQ(files.contents["terrain.dat"], "old");
+  files.contents["m.src"] = "legend\n~ 1\ngrid\n";
+  EXPECT_EQ(run({"compile", "m.src", "MAP.DAT"}, files).status, kRefused);
+  EXPECT_FALSE(files.exists("MAP.DAT"));
+}
+
+TEST(WorldCommandsTest, CompileAndDumpGoRoundTrip) {
+  MemoryFiles files;
+  files.contents["t.src"] =
+      "record 2 hall\n  description \"Guild hall\"\nrecord 1\n  description \"Town\"\n  next "
+      "hall\n";
+  CommandRun compiled = run({"compile", "t.src", "terrain.dat"}, files);
+  ASSERT_EQ(compiled.status, kDone) << compiled.err;
+  EXPECT_EQ(compiled.out, "wrote terrain.dat: 2 terrain records\n");
+  CommandRun dumped = run({"dump", "terrain.dat"}, files);
+  ASSERT_EQ(dumped.status, kDone);
+  files.contents["again.src"] = dumped.out;
+  ASSERT_EQ(run({"compile", "again.src", "again.dat"}, files).status, kDone);
+  EXPECT_EQ(files.contents["again.dat"], files.contents["terrain.dat"]);
+  EXPECT_NE(dumped.out.find("record 1\n  description \"Town\"\n  next 2\n"), std::string::npos)
+      << dumped.out;
+}
+
+TEST(WorldCommandsTest, AMissingFileIsRefusedByName) {
+  MemoryFiles files;
+  CommandRun result = run({"dump", "nowhere.dat"}, files);
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_EQ(result.err, "File not found: nowhere.dat\n");
+}
+
+// The real program on the shipped world and on worlds broken on disk.
+class WorldProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::mt19937_64 random(
+        std::random_device{}() ^
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    folder_ = fs::temp_directory_path() / ("hexwend-world-test-" + std::to_string(random()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static std::string read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  static void write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+  // Runs the program with the arguments, already quoted for the shell.
+  CommandRun program(const std::string& arguments) {
+    std::string command = quoted(fs::path(HEXWEND_BINARY_DIR) / "hexwend-world") + " " + arguments +
+                          " >" + quoted(folder_ / "out.txt") + " 2>" + quoted(folder_ / "err.txt");
+    int status = std::system(command.c_str());
+    int code = status >= 0 && status % 256 == 0 ? status / 256 : -1;  // the shell's exit status
+    return {code, read(folder_ / "out.txt"), read(folder_ / "err.txt")};
+  }
+
+  // A copy of the shipped world that a test may break.
+  fs::path copy_world() {
+    fs::path copy = folder_ / "world";
+    fs::create_directories(copy);
+    for (const char* name : {"MAP.DAT", "terrain.dat", "MODULES.DAT"})
+      fs::copy_file(world_ / name, copy / name);
+    return copy;
+  }
+
+  fs::path world_ = fs::path(HEXWEND_SOURCE_DIR) / "world";
+  fs::path folder_;
+};
+
+TEST_F(WorldProgramTest, TheShippedWorldIsPlayable) {
+  CommandRun result = program("check " + quoted(world_));
+  EXPECT_EQ(result.status, kDone) << result.out << result.err;
+  EXPECT_NE(result.out.find(": playable"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("14333 hexes"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("warning"), std::string::npos) << result.out;
+}
+
+TEST_F(WorldProgramTest, ABrokenWorldIsRefusedWithEveryProblemNamed) {
+  fs::path copy = copy_world();
+  std::string terrain = read(copy / "terrain.dat");
+  terrain.resize(40 * TerrainRecord::kSize);  // codes 41 and up lose their records
+  write(copy / "terrain.dat", terrain);
+  write(copy / "MODULES.DAT", "Guard the caravan\r\n");
+  CommandRun result = program("check " + quoted(copy));
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_NE(result.out.find("NOT playable"), std::string::npos);
+  EXPECT_NE(result.out.find("problem: Bad record number: " + (copy / "MAP.DAT").string() +
+                            " (terrain code 41 at"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("problem: Input past end of file: " + (copy / "MODULES.DAT").string()),
+            std::string::npos)
+      << result.out;
+}
+
+TEST_F(WorldProgramTest, TheShippedSourcesRebuildTheShippedFiles) {
+  fs::path rebuilt = folder_ / "terrain.dat";
+  CommandRun result = program("compile " + quoted(world_ / "terrain.src") + " " + quoted(rebuilt));
+  ASSERT_EQ(result.status, kDone) << result.err;
+  EXPECT_TRUE(read(rebuilt) == read(world_ / "terrain.dat"))
+      << "world/terrain.src and world/terrain.dat differ";
+  fs::path map = folder_ / "MAP.DAT";
+  result = program("compile " + quoted(world_ / "map.src") + " " + quoted(map));
+  ASSERT_EQ(result.status, kDone) << result.err;
+  EXPECT_TRUE(read(map) == read(world_ / "MAP.DAT")) << "world/map.src and world/MAP.DAT differ";
+  // The dump of the shipped terrain file compiles back to the same bytes.
+  result = program("dump " + quoted(world_ / "terrain.dat"));
+  ASSERT_EQ(result.status, kDone) << result.err;
+  write(folder_ / "dumped.src", result.out);
+  ASSERT_EQ(program("compile " + quoted(folder_ / "dumped.src") + " " + quoted(rebuilt)).status, kDone);
+  EXPECT_TRUE(read(rebuilt) == read(world_ / "terrain.dat"));
+}
+
+TEST_F(WorldProgramTest, TheShippedHooksAreManyAndEnded) {
+  std::string text = read(world_ / "MODULES.DAT");
+  HookList list = parse_hooks(text);
+  EXPECT_TRUE(list.has_marker);
+  EXPECT_GE(list.hooks.size(), 40u);
+  size_t quoted_with_comma = 0;
+  for (const std::string& hook : list.hooks) {
+    EXPECT_FALSE(hook.empty());
+    EXPECT_LT(hook.size(), 80u) << hook;  // a job offer fits one line of the screen
+    if (hook.find(',') != std::string::npos) ++quoted_with_comma;
+  }
+  EXPECT_GT(quoted_with_comma, 0u);
+  EXPECT_EQ(text.substr(text.size() - 5), "999\r\n");
+}
+
+TEST_F(WorldProgramTest, TheShippedWorldHasBothKindsOfPlaceAndItsLandings) {
+  DiskFiles files;
+  WorldSurvey survey = survey_world(files, world_.string());
+  int special = 0;
+  int marked_only = 0;
+  for (const PlaceSummary& place : survey.places) {
+    EXPECT_TRUE(place.marked) << place.description;
+    (place.special ? special : marked_only)++;
+  }
+  EXPECT_GE(special, 5);
+  EXPECT_GE(marked_only, 5);
+  EXPECT_GT(survey.landing_hexes, 10);
+}
+
+TEST_F(WorldProgramTest, DrawsAnSvgWithOneHexPerCellThatParsesAsXml) {
+  fs::path svg = folder_ / "map.svg";
+  fs::path transcript = folder_ / "trip.txt";
+  write(transcript,
+        "Vertical:D 4          Diagonal: 86   Numeric Vertical= 82   Horizontal= 45 \r\n"
+        "Vertical:C 4          Diagonal: 85   Numeric Vertical= 81   Horizontal= 45 \r\n");
+  fs::path game = folder_ / "trip.GAM";
+  write(game, "81,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n");
+  CommandRun result = program("draw " + quoted(world_) + " " + quoted(svg) + " --route " +
+                              quoted(transcript) + " --game " + quoted(game));
+  ASSERT_EQ(result.status, kDone) << result.err;
+  fs::path script = folder_ / "count.py";
+  write(script,
+        "import sys, xml.etree.ElementTree as ET\n"
+        "ns = {'s': 'http://www.w3.org/2000/svg'}\n"
+        "root = ET.parse(sys.argv[1]).getroot()\n"
+        "hexes = root.find(\".//s:g[@id='hexes']\", ns)\n"
+        "uses = hexes.findall('.//s:use', ns)\n"
+        "print(len(uses), len({(u.get('x'), u.get('y')) for u in uses}),\n"
+        "      len(root.findall(\".//s:g[@id='route']\", ns)), "
+        "len(root.findall(\".//s:g[@id='party']\", ns)))\n");
+  std::string command =
+      "python3 " + quoted(script) + " " + quoted(svg) + " >" + quoted(folder_ / "count.txt");
+  ASSERT_EQ(std::system(command.c_str()), 0) << "the SVG does not parse as XML";
+  EXPECT_EQ(read(folder_ / "count.txt"), "14333 14333 1 1\n");
+}
+
+TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {
+  fs::path transcript = folder_ / "trip.txt";
+  write(transcript, "Vertical:B 1 Diagonal: 99 Numeric Vertical= 2 Horizontal= 98 \r\n");
+  CommandRun result = program("draw " + quoted(world_) + " " + quoted(folder_ / "map.svg") +
+                              " --route " + quoted(transcript));
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_NE(result.err.find(transcript.string() + ":1: column 2, diagonal 98 is off the map"),
+            std::string::npos)
+      << result.err;
+  EXPECT_FALSE(fs::exists(folder_ / "map.svg"));
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include "tools/world_survey.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "console/file_error.h"
+#include "console/items.h"
+#include "encounters/hooks_file.h"
+#include "map/hex_map.h"
+#include "map/terrain_file.h"
+#include "map/world_check.h"
+#include "tools/referee_coordinates.h"
+#include "tools/terrain_keywords.h"
+#include "tools/terrain_source.h"
+
+namespace {
+
+// The place of the first byte that the report could not print as one
+// character of its own, or nothing when every byte is printable.
+std::optional<size_t> unprintable_at(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 32 || byte > 126) return i;
+  }
+  return std::nullopt;
+}
+
+class Surveyor {
+ public:
+  Surveyor(Files& files, const std::string& folder) : files_(files), folder_(folder) {}
+
+  WorldSurvey run() {
+    std::optional<HexMap> map = load_map();
+    std::unique_ptr<TerrainFile> terrain = open_terrain();
+    if (map && terrain) survey_map(*map, *terrain);
+    survey_hooks();
+    return std::move(survey_);
+  }
+
+ private:
+  void problem(const FileError& error) { survey_.problems.push_back(error.message()); }
+
+  std::optional<HexMap> load_map() {
+    try {
+      std::string name = path_in(folder_, kMapFileName);
+      return parse_map(files_.read_text(name), name);
+    } catch (const FileError& error) {
+      problem(error);
+      return std::nullopt;
+    }
+  }
+
+  std::unique_ptr<TerrainFile> open_terrain() {
+    try {
+      auto terrain = std::make_unique<TerrainFile>(files_, path_in(folder_, kTerrainFileName));
+      survey_.records = terrain->record_count();
+      return terrain;
+    } catch (const FileError& error) {
+      problem(error);
+      return nullptr;
+    }
+  }
+
+  void survey_map(const HexMap& map, TerrainFile& terrain) {
+    std::string map_name = path_in(folder_, kMapFileName);
+    for (const MapProblem& found : find_map_problems(map, terrain)) {
+      problem(FileError(found.error, map_name, found.message));
+    }
+    std::vector<TerrainRecord> records = read_all_records(terrain);
+    std::map<int, std::vector<std::pair<int, int>>> hexes_by_code;
+    for (int column = 1; column <= kMapColumns; ++column) {
+      for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+        if (is_off_map(column, diagonal)) continue;
+        ++survey_.hexes;
+        hexes_by_code[map.cell(column, diagonal)].emplace_back(column, diagonal);
+      }
+    }
+    std::map<std::string, int> keyword_count;
+    for (const auto& [code, hexes] : hexes_by_code) {
+      if (code < 1 || code > static_cast<int>(records.size())) continue;
+      ++survey_.codes_used;
+      const TerrainRecord& record = records[code - 1];
+      int count = static_cast<int>(hexes.size());
+      if (code == 64 || code == 87) survey_.landing_hexes += count;
+      std::vector<std::string> keywords = keywords_in(record.description);
+      std::set<std::string> distinct(keywords.begin(), keywords.end());
+      for (const std::string& keyword : distinct) keyword_count[keyword] += count;
+      if (distinct.empty()) survey_.hexes_without_keyword += count;
+      check_texts(record, code, hexes.front());
+      survey_place(records, code, hexes);
+    }
+    for (const char* keyword : kTravelKeywords) {
+      survey_.keyword_hexes.emplace_back(keyword, keyword_count[keyword]);
+    }
+  }
+
+  void check_texts(const TerrainRecord& record, int code, std::pair<int, int> hex) {
+    std::string where = "record " + std::to_string(code) + " (used at " +
+                        referee_coordinates(hex.first, hex.second) + ")";
+    check_text(record.description, where + " description");
+    check_text(record.notes, where + " notes");
+  }
+
+  void check_text(const std::string& text, const std::string& what) {
+    if (std::optional<size_t> at = unprintable_at(text)) {
+      survey_.problems.push_back(
+          FileError("Bad terrain text", path_in(folder_, kTerrainFileName),
+                    what + " holds byte " + std::to_string(static_cast<unsigned char>(text[*at])) +
+                        " at character " + std::to_string(*at + 1) +
+                        "; the report prints single printable characters")
+              .message());
+    }
+  }
+
+  void survey_place(const std::vector<TerrainRecord>& records, int code,
+                    const std::vector<std::pair<int, int>>& hexes) {
+    const TerrainRecord& record = records[code - 1];
+    if (record.next_record == 0) return;
+    PlaceSummary place;
+    place.code = code;
+    place.description = trim_right(record.description);
+    place.link = record.next_record;
+    place.hexes = hexes;
+    place.marked = record.next_record > 0;
+    // An unmarked record with a link below 0 stays in the buffer itself, so
+    // the special-hex rule reads that link.
+    place.special = !place.marked;
+    if (place.marked && record.next_record <= static_cast<int>(records.size())) {
+      const TerrainRecord& continuation = records[record.next_record - 1];
+      place.continuation = trim_right(continuation.description);
+      place.special = continuation.next_record != 0;
+      std::string where = "record " + std::to_string(record.next_record) + " (continuing record " +
+                          std::to_string(code) + ")";
+      check_text(continuation.description, where + " description");
+      check_text(continuation.notes, where + " notes");
+    }
+    survey_.places.push_back(std::move(place));
+  }
+
+  bool has_special_place() const {
+    for (const PlaceSummary& place : survey_.places) {
+      if (place.special) return true;
+    }
+    return false;
+  }
+
+  void survey_hooks() {
+    std::string name = path_in(folder_, kHooksFileName);
+    std::string text;
+    try {
+      text = files_.read_text(name);
+    } catch (const FileError& error) {
+      // The game opens the hooks file only for a job offer, in a special hex.
+      if (has_special_place()) {
+        survey_.problems.push_back(error.message() +
+                                   " (the special places need it for job offers)");
+      } else {
+        survey_.warnings.push_back(error.message() +
+                                   " (no place offers jobs, so no game reads it)");
+      }
+      return;
+    }
+    HookList list = parse_hooks(text);
+    survey_.hooks = static_cast<int>(list.hooks.size());
+    if (!list.has_marker) {
+      survey_.problems.push_back(
+          FileError(kInputPastEnd, name,
+                    "no item 999 ends the hooks; a job offer reads past the end")
+              .message());
+    } else if (list.hooks.empty() && has_special_place()) {
+      survey_.problems.push_back(
+          FileError("No hooks", name, "nothing before the end marker 999, so a job offer shows 999")
+              .message());
+    }
+    warn_about_hook_lines(text, name);
+  }
+
+  // A comma outside double quotes splits a line into two hooks, an empty
+  // line is a hook with no text, and a long hook runs over the screen's
+  // width: all are legal, and all are seldom meant.
+  void warn_about_hook_lines(std::string_view text, const std::string& name) {
+    ItemReader reader(text);
+    std::map<int, int> items_per_line;
+    while (std::optional<std::string> item = reader.next_text()) {
+      if (*item == kHooksEndMarker) break;
+      ++items_per_line[reader.line()];
+      std::string line = name + " line " + std::to_string(reader.line()) + ": ";
+      if (item->empty()) survey_.warnings.push_back(line + "an empty hook");
+      // The job offer is one line of the 80-column screen.
+      if (item->size() >= 80) {
+        survey_.warnings.push_back(line + "a hook of " + std::to_string(item->size()) +
+                                   " characters wraps on the screen");
+      }
+    }
+    for (const auto& [line, count] : items_per_line) {
+      if (count > 1) {
+        survey_.warnings.push_back(
+            name + " line " + std::to_string(line) + ": " + std::to_string(count) +
+            " hooks on one line; a comma outside double quotes splits a hook");
+      }
+    }
+  }
+
+  Files& files_;
+  std::string folder_;
+  WorldSurvey survey_;
+};
+
+std::string pad(std::string text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+std::string place_line(const PlaceSummary& place) {
+  std::string line = "  code " + pad(std::to_string(place.code), 5);
+  std::string kind = place.special ? (place.marked ? "special" : "special, unmarked") : "marked";
+  line += pad(kind, 10);
+  std::string where;
+  for (size_t i = 0; i < place.hexes.size() && i < 3; ++i) {
+    where += (i ? ", " : "") + referee_coordinates(place.hexes[i].first, place.hexes[i].second);
+  }
+  if (place.hexes.size() > 3) where += " and " + std::to_string(place.hexes.size() - 3) + " more";
+  line += pad(where, 14) + " " + place.description + "\n";
+  if (!place.continuation.empty()) line += pad("", 33) + "then: " + place.continuation + "\n";
+  return line;
+}
+
+}  // namespace
+
+std::string path_in(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+WorldSurvey survey_world(Files& files, const std::string& folder) {
+  return Surveyor(files, folder).run();
+}
+
+std::string survey_report(const WorldSurvey& survey, const std::string& folder) {
+  std::string report =
+      "World " + folder + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
+  report += "  " + std::to_string(survey.hexes) + " hexes, " + std::to_string(survey.codes_used) +
+            " terrain codes on the map, " + std::to_string(survey.records) + " terrain records, ";
+  report += survey.hooks < 0 ? std::string("no hooks file")
+                             : std::to_string(survey.hooks) + " adventure hooks";
+  report += "\n";
+  if (survey.hexes > 0) {
+    report += "Hexes by travel keyword (a hex counts once for each keyword of its description):\n";
+    for (const auto& [keyword, count] : survey.keyword_hexes) {
+      if (count > 0) report += "  " + pad(keyword, 6) + std::to_string(count) + "\n";
+    }
+    report += "  none  " + std::to_string(survey.hexes_without_keyword) + "\n";
+    report += "Landings (codes 64 and 87, which clear the travel modes): " +
+              std::to_string(survey.landing_hexes) + " hexes\n";
+    int marked = 0;
+    int special = 0;
+    for (const PlaceSummary& place : survey.places) {
+      marked += place.marked ? 1 : 0;
+      special += place.special ? 1 : 0;
+    }
+    report += "Places: " + std::to_string(marked) + " marked codes (shown with a continuation), " +
+              std::to_string(special) + " special (job offers)\n";
+    for (const PlaceSummary& place : survey.places) report += place_line(place);
+  }
+  for (const std::string& warning : survey.warnings) report += "warning: " + warning + "\n";
+  for (const std::string& problem : survey.problems) report += "problem: " + problem + "\n";
+  return report;
+}

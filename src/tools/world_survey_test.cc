@@ -1,0 +1,156 @@
+#include "tools/world_survey.h"
+
+#include <gtest/gtest.h>
+
+#include "map/terrain_record.h"
+#include "tools/map_source.h"
+#include "tools/terrain_source.h"
+
+namespace {
+
+// A small playable world in memory: plains everywhere, a walled town at
+// column 2, diagonal 3 whose continuation offers jobs, a ruin at column 5,
+// diagonal 5 whose continuation does not, and a landing at column 1.
+class WorldSurveyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HexMap map;
+    for (int c = 1; c <= kMapColumns; ++c) {
+      for (int d = 1; d <= kMapDiagonals; ++d) map.set(c, d, 1);
+    }
+    map.set(2, 3, 2);
+    map.set(5, 5, 4);
+    map.set(1, 7, 64);
+    set_map(map);
+    records.resize(64);
+    records[0] = TerrainRecord::make("Grass PLAIns");
+    records[1] = TerrainRecord::make("Walled town", "", 3);
+    records[2] = TerrainRecord::make("Guild hall", "", 6);
+    records[3] = TerrainRecord::make("Ruined fort", "", 5);
+    records[4] = TerrainRecord::make("Empty halls");
+    records[5] = TerrainRecord::make("Work for hire");
+    records[63] = TerrainRecord::make("Landing beach");
+    write_terrain();
+    files.contents["w/MODULES.DAT"] = "Find the ring\r\n\"Guard it, then return\"\r\n999\r\n";
+  }
+
+  void set_map(const HexMap& map) { files.contents["w/MAP.DAT"] = map_file_text(map); }
+  void write_terrain() { files.contents["w/terrain.dat"] = terrain_file_bytes(records); }
+
+  // The one problem the survey found, which must name the words given.
+  void expect_one_problem(const std::vector<std::string>& words) {
+    WorldSurvey survey = survey_world(files, "w");
+    EXPECT_FALSE(survey.playable());
+    ASSERT_EQ(survey.problems.size(), 1u) << survey_report(survey, "w");
+    for (const std::string& word : words) {
+      EXPECT_NE(survey.problems[0].find(word), std::string::npos)
+          << word << " not in: " << survey.problems[0];
+    }
+  }
+
+  MemoryFiles files;
+  std::vector<TerrainRecord> records;
+};
+
+TEST_F(WorldSurveyTest, APlayableWorldIsSummarised) {
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable()) << survey_report(survey, "w");
+  EXPECT_EQ(survey.hexes, 74 * 98 + 73 * 97);
+  EXPECT_EQ(survey.codes_used, 4);
+  EXPECT_EQ(survey.records, 64);
+  EXPECT_EQ(survey.hooks, 2);
+  EXPECT_EQ(survey.landing_hexes, 1);
+  EXPECT_EQ(survey.hexes_without_keyword, 3);
+  ASSERT_EQ(survey.places.size(), 2u);
+  EXPECT_TRUE(survey.places[0].special);
+  EXPECT_EQ(survey.places[0].continuation, "Guild hall");
+  EXPECT_FALSE(survey.places[1].special);
+  EXPECT_TRUE(survey.places[1].marked);
+  std::string report = survey_report(survey, "w");
+  EXPECT_NE(report.find("World w: playable"), std::string::npos) << report;
+  EXPECT_NE(report.find("  PLAI  14330\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("code 2    special   B 1 4"), std::string::npos) << report;
+  EXPECT_NE(report.find("code 4    marked    E 1 7"), std::string::npos) << report;
+}
+
+TEST_F(WorldSurveyTest, ACodePastTheLastRecordIsAProblem) {
+  HexMap map = parse_map(files.contents["w/MAP.DAT"]);
+  map.set(82, 45, 70);
+  set_map(map);
+  expect_one_problem({"Bad record number", "w/MAP.DAT", "terrain code 70", "column 82, diagonal 45",
+                      "D 4, diagonal 86"});
+}
+
+TEST_F(WorldSurveyTest, AContinuationPastTheLastRecordIsAProblem) {
+  records[1].next_record = 99;
+  write_terrain();
+  expect_one_problem({"Bad record number", "continues in record 99"});
+}
+
+TEST_F(WorldSurveyTest, AShortMapIsAProblem) {
+  files.contents["w/MAP.DAT"] = "1,1,1\r\n";
+  expect_one_problem({"Input past end of file", "w/MAP.DAT"});
+}
+
+TEST_F(WorldSurveyTest, ATerrainFileOfPartRecordsIsAProblem) {
+  files.contents["w/terrain.dat"] += "x";
+  expect_one_problem({"Bad record length", "w/terrain.dat"});
+}
+
+TEST_F(WorldSurveyTest, AnUnprintableTextIsAProblem) {
+  records[2].notes[5] = '\t';
+  write_terrain();
+  expect_one_problem({"record 3 (continuing record 2) notes holds byte 9 at character 6"});
+}
+
+TEST_F(WorldSurveyTest, HooksWithoutTheEndMarkerAreAProblem) {
+  files.contents["w/MODULES.DAT"] = "Find the ring\r\n";
+  expect_one_problem({"Input past end of file", "w/MODULES.DAT", "no item 999"});
+}
+
+TEST_F(WorldSurveyTest, AMissingHooksFileMattersOnlyWithSpecialPlaces) {
+  files.contents.erase("w/MODULES.DAT");
+  expect_one_problem({"File not found", "w/MODULES.DAT", "special places"});
+  records[2].next_record = 0;  // the town no longer offers jobs
+  write_terrain();
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable());
+  ASSERT_EQ(survey.warnings.size(), 1u);
+  EXPECT_NE(survey.warnings[0].find("no place offers jobs"), std::string::npos);
+}
+
+TEST_F(WorldSurveyTest, EveryProblemIsListed) {
+  records[1].next_record = 99;
+  write_terrain();
+  files.contents["w/MODULES.DAT"] = "";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_EQ(survey.problems.size(), 2u) << survey_report(survey, "w");
+  std::string report = survey_report(survey, "w");
+  EXPECT_NE(report.find("NOT playable"), std::string::npos);
+  EXPECT_NE(report.find("problem: Bad record number"), std::string::npos) << report;
+  EXPECT_NE(report.find("problem: Input past end of file: w/MODULES.DAT"), std::string::npos)
+      << report;
+}
+
+TEST_F(WorldSurveyTest, WarnsOfHooksSplitByCommasEmptyOrTooLong) {
+  files.contents["w/MODULES.DAT"] = "Find the ring, then return\r\n\r\nGuard the gate\r\n" +
+                                    std::string(79, 'a') + "\r\n" + std::string(80, 'b') +
+                                    "\r\n999\r\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable());
+  EXPECT_EQ(survey.hooks, 6);
+  ASSERT_EQ(survey.warnings.size(), 3u);
+  EXPECT_EQ(survey.warnings[0], "w/MODULES.DAT line 2: an empty hook");
+  EXPECT_EQ(survey.warnings[1],
+            "w/MODULES.DAT line 5: a hook of 80 characters wraps on the screen");
+  EXPECT_NE(survey.warnings[2].find("line 1: 2 hooks on one line"), std::string::npos)
+      << survey.warnings[2];
+}
+
+TEST(PathInTest, JoinsWithOneSlash) {
+  EXPECT_EQ(path_in("world", "MAP.DAT"), "world/MAP.DAT");
+  EXPECT_EQ(path_in("world/", "MAP.DAT"), "world/MAP.DAT");
+  EXPECT_EQ(path_in("", "MAP.DAT"), "MAP.DAT");
+}
+
+}  // namespace
