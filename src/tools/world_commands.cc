@@ -69,7 +69,16 @@ int run_dump(Context& context) {
   return kDone;
 }
 
-std::string folder_title(std::string folder) {
+// The world's own name when its folder has a README whose first line is a
+// heading ("# Vastmoor, the sample world"), else the folder's name.
+std::string world_title(Files& files, std::string folder) {
+  try {
+    std::string readme = files.read_text(path_in(folder, "README.md"));
+    std::string first = readme.substr(0, readme.find_first_of("\r\n"));
+    if (first.rfind("# ", 0) == 0 && first.size() > 2) return "World map: " + first.substr(2);
+  } catch (const FileError&) {
+    // No README: the folder's name will do.
+  }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   size_t slash = folder.find_last_of('/');
   std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
@@ -103,7 +112,7 @@ int run_draw(Context& context) {
   }
   if (!errors.empty()) return refuse(context, errors);
   context.files.replace_text(output_name,
-                             draw_map_svg(map, records, overlay, folder_title(folder)));
+                             draw_map_svg(map, records, overlay, world_title(context.files, folder)));
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   *context.out += "wrote " + output_name + " in " + std::to_string(elapsed.count()) + " ms\n";
