@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
   {
     AnsiTerminal terminal(AnsiTerminal::detect(), stdout, std::cin);
     Console console(terminal);
-    RandomDice dice(seed.value_or(RandomDice::seconds_since_midnight()));
+    // The clock is read only when no seed was given: reading it loads the
+    // time zone, which a seeded run has no use for.
+    RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
     try {

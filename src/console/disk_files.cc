@@ -23,6 +23,23 @@ bool folder_missing(const std::string& name) {
   return !std::filesystem::is_directory(folder, error);
 }
 
+// Reads a file just opened onto the end of bytes. The string is sized to
+// the file first, so the chunks can be small: a buffer of a file's size on
+// the stack would stay resident for the rest of the run. The size is only a
+// hint: a folder, say, reports one that nothing could hold.
+bool read_all(std::FILE* file, std::string& bytes) {
+  constexpr long kLargestHint = 1L << 24;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    long size = std::ftell(file);
+    if (size > 0 && size <= kLargestHint) bytes.reserve(bytes.size() + static_cast<size_t>(size));
+    std::rewind(file);
+  }
+  char chunk[4096];
+  size_t got;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+  return std::ferror(file) == 0;
+}
+
 std::FILE* open_or_fail(const std::string& name, const char* mode) {
   if (name.empty()) throw FileError(kBadFileName, name);
   errno = 0;
@@ -68,10 +85,7 @@ class DiskRecordChannel : public RecordChannel {
   // channel: every record of the run is then served without touching the disk.
   DiskRecordChannel(std::string name, std::FILE* file, size_t record_length)
       : name_(std::move(name)), file_(file), record_length_(record_length) {
-    char chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file_)) > 0) bytes_.append(chunk, got);
-    if (std::ferror(file_) != 0) {
+    if (!read_all(file_, bytes_)) {
       int error_number = errno;
       std::fclose(file_);
       fail(name_, error_number != 0 ? error_number : EIO);
@@ -99,10 +113,7 @@ class DiskRecordChannel : public RecordChannel {
 std::string DiskFiles::read_text(const std::string& name) {
   std::FILE* file = open_or_fail(name, "rb");
   std::string text;
-  char chunk[65536];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-  bool failed = std::ferror(file) != 0;
+  bool failed = !read_all(file, text);
   int error_number = errno;
   std::fclose(file);
   if (failed) fail(name, error_number);

@@ -117,6 +117,16 @@ TEST_F(DiskFilesTest, ReadTextTakesTheWholeFileOrReportsItMissing) {
   EXPECT_EQ(error_of([&] { files.replace_text("", "x"); }), kBadFileName);
 }
 
+// Files of /proc tell no size in advance; they are read whole all the same,
+// well past the first chunk (the stack is listed near the end).
+TEST_F(DiskFilesTest, AFileThatTellsNoSizeIsStillReadWhole) {
+  if (!fs::exists("/proc/self/smaps")) GTEST_SKIP() << "no /proc here";
+  std::string text = files.read_text("/proc/self/smaps");
+  EXPECT_GT(text.size(), 4096u);
+  EXPECT_NE(text.find("[stack]"), std::string::npos);
+  EXPECT_EQ(text.back(), '\n');
+}
+
 TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
   write_file("terrain.dat", std::string(152, 'a') + std::string(152, 'b') + "tail");
   std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152);

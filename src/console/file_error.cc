@@ -31,3 +31,20 @@ std::string FileError::name_for_errno(int error_number) {
     default: return kDeviceIoError;
   }
 }
+
+std::string shown_item(std::string_view item) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (size_t i = 0; i < item.size() && i < kShownItemLength; ++i) {
+    auto byte = static_cast<unsigned char>(item[i]);
+    if (byte >= 32 && byte <= 126) {
+      shown += item[i];
+    } else {
+      shown += "\\x";
+      shown += kDigits[byte >> 4];
+      shown += kDigits[byte & 0xF];
+    }
+  }
+  if (item.size() > kShownItemLength) shown += "...";
+  return shown;
+}

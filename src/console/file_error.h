@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // A failed file operation: the error's name in the words the referee knows
 // ("File not found", "Input past end of file", ...), the file, and, where it
@@ -25,6 +26,13 @@ class FileError : public std::runtime_error {
   std::string file_;
   std::string detail_;
 };
+
+// An item of a file as a message quotes it: a byte that would not print as a
+// character of its own is written \xHH, and an item longer than kShownItemLength
+// characters shows its beginning and "...", so that a file of NUL bytes or a
+// megabyte with no separator still ends the run with one short, readable line.
+inline constexpr size_t kShownItemLength = 40;
+std::string shown_item(std::string_view item);
 
 inline constexpr const char* kFileNotFound = "File not found";
 inline constexpr const char* kPathNotFound = "Path not found";

@@ -1,6 +1,7 @@
 #include "console/items.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +13,22 @@ std::string_view trim(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
   return text;
+}
+
+// A map file is thousands of plain whole numbers. Up to 15 digits are held
+// exactly by a double, so they need no general conversion: parse_number
+// would give the very same value, the sign of a minus zero included.
+std::optional<double> plain_whole_number(std::string_view item) {
+  bool negative = !item.empty() && item.front() == '-';
+  if (!item.empty() && (item.front() == '-' || item.front() == '+')) item.remove_prefix(1);
+  if (item.empty() || item.size() > 15) return std::nullopt;
+  int64_t value = 0;
+  for (char c : item) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  double whole = static_cast<double>(value);
+  return negative ? -whole : whole;
 }
 
 }  // namespace
@@ -130,20 +147,28 @@ std::optional<std::string> ItemReader::next_text() {
 
 ItemReader::Status ItemReader::next_number(double* value) {
   while (!at_end() && (is_blank(peek()) || at_line_end())) advance();
-  raw_.clear();
+  raw_ = {};
   if (at_end()) return Status::kPastEnd;
   item_line_ = current_line_;
   if (peek() == '"') {
+    // What lies between the quotes is the item, as it stands in the text.
+    size_t start = position_ + 1;
     std::optional<std::string> quoted = next_text();
-    raw_ = quoted.value_or("");
+    raw_ = text_.substr(start, quoted ? quoted->size() : 0);
   } else {
-    while (!at_end() && peek() != ',' && !is_blank(peek()) && !at_line_end()) {
-      raw_ += peek();
-      advance();
+    // The item holds no line end, so the line count stays as it is.
+    size_t start = position_;
+    while (!at_end() && peek() != ',' && !is_blank(peek()) && !at_line_end()) ++position_;
+    raw_ = text_.substr(start, position_ - start);
+    // Most items of a map file end with their comma.
+    if (!at_end() && peek() == ',') {
+      ++position_;
+    } else {
+      skip_separator();
     }
-    skip_separator();
   }
-  std::optional<double> number = parse_number(raw_);
+  std::optional<double> number = plain_whole_number(raw_);
+  if (!number) number = parse_number(raw_);
   if (!number) return Status::kNotNumber;
   *value = *number;
   return Status::kOk;

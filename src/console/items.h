@@ -34,7 +34,8 @@ class ItemReader {
   std::optional<std::string> next_text();
   // A numeric item; on kNotNumber, raw() holds what was read.
   Status next_number(double* value);
-  const std::string& raw() const { return raw_; }
+  // It is a view of the text, valid as long as the text.
+  std::string_view raw() const { return raw_; }
   // Line number (from 1) of the start of the last item read.
   int line() const { return item_line_; }
 
@@ -51,7 +52,7 @@ class ItemReader {
   size_t position_ = 0;
   int current_line_ = 1;
   int item_line_ = 1;
-  std::string raw_;
+  std::string_view raw_;
 };
 
 #endif  // HEXWEND_CONSOLE_ITEMS_H_

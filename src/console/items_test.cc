@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,47 @@ TEST(Items, ARecordLineReadsBackItemByItem) {
   EXPECT_EQ(reader.next_text(), "Y");
   EXPECT_EQ(reader.next_text(), std::nullopt);
   EXPECT_EQ(std::vector<double>({a, b, c}), (std::vector<double>{23, 45, 14.5}));
+}
+
+// Plain whole numbers, as a map file is made of, read exactly as the general
+// rule of numbers reads them, minus zero and long runs of digits included.
+TEST(Items, WholeNumbersFromAFileReadAsTheNumberRuleReadsThem) {
+  static const char* const cases[] = {
+      "0",    "-0",         "+7",  "007",  "32767", "-32768", "123456789012345", "1234567890123456",
+      "-999999999999999", "99999999999999999999", "12.0", "1e2", "+", "--1", "1-",
+  };
+  for (const char* item : cases) {
+    std::string text = std::string(item) + ",";
+    ItemReader reader(text);
+    double value = 0;
+    std::optional<double> expected = parse_number(item);
+    ItemReader::Status status = reader.next_number(&value);
+    EXPECT_EQ(reader.raw(), item);
+    if (!expected) {
+      EXPECT_EQ(status, ItemReader::Status::kNotNumber) << item;
+      continue;
+    }
+    ASSERT_EQ(status, ItemReader::Status::kOk) << item;
+    EXPECT_EQ(value, *expected) << item;
+    EXPECT_EQ(std::signbit(value), std::signbit(*expected)) << item;
+  }
+}
+
+TEST(Items, TheRawItemIsTheTextOfTheItem) {
+  ItemReader reader("  12 ,\"3x\",\r\n\"4 5\"\r\n\"6");
+  double value = 0;
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kOk);
+  EXPECT_EQ(reader.raw(), "12");
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kNotNumber);
+  EXPECT_EQ(reader.raw(), "3x");
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kNotNumber);
+  EXPECT_EQ(reader.raw(), "4 5");
+  EXPECT_EQ(reader.line(), 2);
+  // A quote left open at the end of the text holds what follows it.
+  EXPECT_EQ(reader.next_number(&value), ItemReader::Status::kOk);
+  EXPECT_EQ(reader.raw(), "6");
+  EXPECT_EQ(value, 6);
+  EXPECT_EQ(reader.line(), 3);
 }
 
 }  // namespace

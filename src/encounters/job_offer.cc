@@ -39,7 +39,10 @@ void offer_job(Game& game) {
     throw std::logic_error("the die gave " + std::to_string(pick) + " for roll(" +
                            std::to_string(count - 1) + ")");
   }
-  const std::string& hook = items[static_cast<size_t>(pick) - 1];
+  // A single holds whole numbers exactly only up to 2^24, so in a file of
+  // millions of hooks the last pick is kept within the list.
+  size_t index = std::min(static_cast<size_t>(pick) - 1, items.size() - 1);
+  const std::string& hook = items[index];
 
   Console& console = game.console;
   console.set_colour(kBlinking);

@@ -15,10 +15,20 @@ int16_t HexMap::cell(double column, double diagonal) const {
   return cells_[index(static_cast<int>(c), static_cast<int>(d))];
 }
 
+namespace {
+
+// Kept apart from set, which the map file calls for every hex, so that set
+// itself stays small.
+[[noreturn]] void throw_no_cell(int column, int diagonal) {
+  throw std::out_of_range("no map cell at column " + std::to_string(column) + ", diagonal " +
+                          std::to_string(diagonal));
+}
+
+}  // namespace
+
 void HexMap::set(int column, int diagonal, int16_t code) {
   if (column < 0 || column >= kStoredColumns || diagonal < 0 || diagonal >= kStoredDiagonals) {
-    throw std::out_of_range("no map cell at column " + std::to_string(column) + ", diagonal " +
-                            std::to_string(diagonal));
+    throw_no_cell(column, diagonal);
   }
   cells_[index(column, diagonal)] = code;
 }
@@ -36,8 +46,9 @@ HexMap parse_map(std::string_view text, const std::string& file_name) {
   for (int column = 1; column <= kMapColumns; ++column) {
     for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
       auto where = [&] {
-        return "\"" + reader.raw() + "\" at column " + std::to_string(column) + ", diagonal " +
-               std::to_string(diagonal) + ", line " + std::to_string(reader.line());
+        return "\"" + shown_item(reader.raw()) + "\" at column " + std::to_string(column) +
+               ", diagonal " + std::to_string(diagonal) + ", line " +
+               std::to_string(reader.line());
       };
       double value = 0;
       switch (reader.next_number(&value)) {
@@ -49,6 +60,12 @@ HexMap parse_map(std::string_view text, const std::string& file_name) {
           throw FileError(kTypeMismatch, file_name,
                           where() + " is not a whole number");
         case ItemReader::Status::kOk: break;
+      }
+      // A whole number within 16 bits, as nearly every code is, is stored as
+      // it stands; anything else goes through the checks below.
+      if (value >= -32768 && value <= 32767 && value == static_cast<int16_t>(value)) {
+        map.set(column, diagonal, static_cast<int16_t>(value));
+        continue;
       }
       if (value != std::floor(value)) {
         throw FileError(kTypeMismatch, file_name,

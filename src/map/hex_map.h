@@ -20,6 +20,14 @@ class HexMap {
   // The cell at the position, both rounded to whole numbers; 0 outside the
   // stored cells.
   int16_t cell(double column, double diagonal) const;
+  // The same for whole numbers, without the rounding, for loops over the
+  // whole map; 0 outside the stored cells.
+  int16_t code_at(int column, int diagonal) const {
+    if (column < 0 || column >= kStoredColumns || diagonal < 0 || diagonal >= kStoredDiagonals) {
+      return 0;
+    }
+    return cells_[index(column, diagonal)];
+  }
   // Throws std::out_of_range for a cell outside the stored ones.
   void set(int column, int diagonal, int16_t code);
 

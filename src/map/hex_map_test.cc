@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,46 @@ TEST(ParseMap, ABadValueNamesItselfItsColumnAndItsDiagonal) {
           << error.detail();
       EXPECT_NE(error.detail().find("column 2, diagonal 7"), std::string::npos) << error.detail();
     }
+  }
+}
+
+// A map file of NUL bytes, or one long run of a letter, is one bad item from
+// its first byte; the message must still be one short line that prints.
+TEST(ParseMap, AnUnprintableOrEndlessValueIsShownShortAndReadable) {
+  static const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {std::string(4096, '\0'), "\"\\x00\\x00\\x00"},
+      {std::string(1 << 20, 'x') + "\r\n", "\"" + std::string(kShownItemLength, 'x') + "...\""},
+      {"1\r\n" + std::string(5000, '9') + "\r\n",
+       "\"" + std::string(kShownItemLength, '9') + "...\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse_map(c.text);
+      ADD_FAILURE() << c.shown << " was taken";
+    } catch (const FileError& error) {
+      std::string message = error.message();
+      EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+      EXPECT_LE(message.size(), 300u) << c.shown;
+      EXPECT_TRUE(std::all_of(message.begin(), message.end(),
+                              [](char ch) { return ch >= ' ' && ch <= '~'; }))
+          << message;
+    }
+  }
+}
+
+TEST(HexMap, WholeNumberedCellsReadAsCellReadsThem) {
+  HexMap map;
+  map.set(1, 1, 5);
+  map.set(147, 98, 6);
+  map.set(148, 0, 7);
+  static const int cells[][2] = {{1, 1}, {147, 98}, {148, 0}, {0, 0},  {2, 3},
+                                 {-1, 5}, {149, 5}, {5, -1}, {5, 99}, {148, 98}};
+  for (const auto& cell : cells) {
+    EXPECT_EQ(map.code_at(cell[0], cell[1]), map.cell(cell[0], cell[1]))
+        << cell[0] << "/" << cell[1];
   }
 }
 

@@ -1,7 +1,5 @@
 #include "map/world_check.h"
 
-#include <map>
-
 #include "console/file_error.h"
 #include "game/game_state.h"
 #include "map/coordinates.h"
@@ -18,12 +16,14 @@ std::string hex_name(int column, int diagonal) {
 
 std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrain) {
   std::vector<MapProblem> problems;
-  std::map<int, long> links;  // code -> its next_record, read once per code
   long count = terrain.record_count();
+  // Whether a code's record has been read: each link is tested once per code.
+  std::vector<char> checked(static_cast<size_t>(count) + 1, 0);
   for (int column = 1; column <= kMapColumns; ++column) {
-    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
-      if (is_off_map(column, diagonal)) continue;
-      int code = map.cell(column, diagonal);
+    // Only the last diagonal of a column can lie off the map.
+    int last = is_off_map(column, kMapDiagonals) ? kMapDiagonals - 1 : kMapDiagonals;
+    for (int diagonal = 1; diagonal <= last; ++diagonal) {
+      int code = map.code_at(column, diagonal);
       if (code < 1) {
         problems.push_back({kBadRecordNumber, "terrain code " + std::to_string(code) + " at " +
                                                   hex_name(column, diagonal) +
@@ -38,9 +38,9 @@ std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrai
         continue;
       }
       // A bad link is named once, at the first hex that uses the record.
-      if (links.count(code) != 0) continue;
+      if (checked[static_cast<size_t>(code)]) continue;
+      checked[static_cast<size_t>(code)] = 1;
       long link = terrain.read(code).next_record;
-      links.emplace(code, link);
       if (link > count) {
         problems.push_back({kBadRecordNumber,
                             "record " + std::to_string(code) + " (used at " +

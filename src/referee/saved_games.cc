@@ -79,7 +79,8 @@ class LayoutReader {
       case ItemReader::Status::kOk: break;
       case ItemReader::Status::kPastEnd: past_end();
       case ItemReader::Status::kNotNumber:
-        fail(kTypeMismatch, "item " + std::to_string(item_) + " is not a number: " + items_.raw());
+        fail(kTypeMismatch, "item " + std::to_string(item_) + " is not a number: " +
+                                 shown_item(items_.raw()));
     }
     return value;
   }
@@ -88,7 +89,8 @@ class LayoutReader {
     fail(kInputPastEnd, "the file ends before item " + std::to_string(item_));
   }
   [[noreturn]] void overflow() const {
-    fail(kOverflow, "item " + std::to_string(item_) + " does not fit its field: " + items_.raw());
+    fail(kOverflow, "item " + std::to_string(item_) + " does not fit its field: " +
+                        shown_item(items_.raw()));
   }
   [[noreturn]] void fail(const char* error, const std::string& detail) const {
     throw FileError(error, file_, detail);

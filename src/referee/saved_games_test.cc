@@ -292,4 +292,25 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   fs::remove_all(folder);
 }
 
+TEST_F(SavedGamesTest, ABadItemIsShownShortAndReadable) {
+  struct Case {
+    std::string contents;
+    std::string detail;
+  } cases[] = {
+      {std::string("23,45,\0\0\0,12\r\n", 14), "item 3 is not a number: \\x00\\x00\\x00"},
+      {"23," + std::string(100000, '7') + ",585\r\n",
+       "item 2 does not fit its field: " + std::string(kShownItemLength, '7') + "..."},
+  };
+  for (const Case& c : cases) {
+    files.contents["bad.GAM"] = c.contents;
+    world.type({"bad"});
+    try {
+      load_game(world.game);
+      ADD_FAILURE() << "no failure for " << c.detail;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.detail(), c.detail);
+    }
+  }
+}
+
 }  // namespace

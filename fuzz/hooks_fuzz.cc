@@ -1,0 +1,32 @@
+// The adventure hooks file: any text as "MODULES.DAT", read as hooks and shown
+// as a job offer in a special place on a day the party stayed.
+#include "console/file_error.h"
+#include "encounters/hooks_file.h"
+#include "encounters/job_offer.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text = fuzz_text(data, size);
+  HookList list = parse_hooks(text);
+  // Every hook uses up at least one character of the file.
+  FUZZ_REQUIRE(list.hooks.size() <= text.size());
+  for (const std::string& hook : list.hooks) {
+    FUZZ_REQUIRE(hook != kHooksEndMarker);
+    FUZZ_REQUIRE(hook.size() <= text.size());
+  }
+  if (list.has_marker) FUZZ_REQUIRE(text.find(kHooksEndMarker) != std::string_view::npos);
+
+  for (uint32_t seed = 1; seed <= 3; ++seed) {
+    FuzzWorld world(seed);
+    world.files.contents[kHooksFileName] = std::string(text);
+    world.game.record_buffer = TerrainRecord::make("  The guild hall posts work", "", 4);
+    offer_job(world.game);
+    std::string screen = world.terminal.screen_text();
+    if (list.has_marker) {
+      FUZZ_REQUIRE(screen.find("JOB OFFER") != std::string::npos);
+    } else {
+      FUZZ_REQUIRE(screen.find("No job offer") != std::string::npos);
+    }
+  }
+  return 0;
+}

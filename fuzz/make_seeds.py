@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/TARGET/.
+
+The seeds come from the tiny test world (tests/worlds/tiny), from the sample
+world's sources (world/) where they exist, and from a few hand-made hostile
+files. Run it again after the worlds change; the fuzzers only read the seeds.
+"""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(HERE)
+TINY = os.path.join(TOP, "tests", "worlds", "tiny")
+WORLD = os.path.join(TOP, "world")
+RECORD = 152
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def record(description, notes=b"", link=0):
+    return description.ljust(70) + notes.ljust(80) + struct.pack("<h", link)
+
+
+def write_seeds(target, seeds):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+    for name, data in seeds.items():
+        if isinstance(data, str):
+            data = data.encode("latin-1")
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+
+def map_text(codes, separator=",", line_end="\r\n"):
+    """147 lines of 98 codes; codes(column, diagonal) gives each."""
+    return "".join(separator.join(str(codes(c, d)) for d in range(1, 99)) + line_end
+                   for c in range(1, 148))
+
+
+def world_input(switches, codes, terrain):
+    """The world target's input: switches, a code count, codes, terrain bytes."""
+    return bytes([switches]) + struct.pack("<H", len(codes)) + \
+        b"".join(struct.pack("<h", code) for code in codes) + terrain
+
+
+tiny_map = read(os.path.join(TINY, "MAP.DAT"))
+tiny_terrain = read(os.path.join(TINY, "terrain.dat"))
+tiny_hooks = read(os.path.join(TINY, "MODULES.DAT"))
+
+write_seeds("answer", {
+    "yes": "Y\nn\nN\n",
+    "position": "N\nD4\n86\n",
+    "numbers": "12\n-3.5\n.5\n1e5\n1D3\n32767\n-32768\n",
+    "too_big": "32768\n1e39\n-1e400\n99999999999999999999\n",
+    "quoted": "\"a, b\"\n  abc  \n\"open\n\"x\" ,\n\"x\" y\n",
+    "redo": "12,5\n,\nabc\n\n7\n",
+})
+
+def journey_keys():
+    """The typed lines of the journey tests, without their header."""
+    folder = os.path.join(TOP, "tests", "journeys")
+    seeds = {}
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".keys"):
+            lines = read(os.path.join(folder, name)).decode("latin-1").split("\n")
+            typed = [line for line in lines
+                     if not line.startswith("# ") and line != "--- next run ---"]
+            seeds["journey_" + name[:-5]] = bytes([11]) + "\n".join(typed).encode("latin-1")
+    return seeds
+
+
+# The keys target's input: a seed byte for the die, then the typed lines.
+write_seeds("keys", {
+    **journey_keys(),
+    "walk": b"\x01N\nN\nN\nY\nN\nNE\nSE\nS\nSW\nNW\nH\nH\nn\nY\n5\n",
+    "help_menu": b"\x02N\nY\n1\n-32768\n2\n32767\n3\n32767.4\n4\n-32768\n5\nQ6\n99\n6\n7\n"
+                 b"Y\n8\ntrip\n9\ntrip\n10\ntrip\n11\n12\n13\n14.5\n14\nN\nY\nH\n?\n1\n400\n"
+                 b"14\nN\n?\n15\n",
+    "transcript": b"\x03Y\nlog\nN\nY\nN\nA1\n1\nN\nS\nH\n?\n8\n\n14\nN\n",
+    "entry": b"\x04n\nn\nn\nn\nZZ\nq6\n1e30\nA1\n-1\nQ6\n98\nN\nN\n",
+})
+
+write_seeds("items", {
+    "numbers": b"\xff1,2,3\r\n 4 5 6\r\n7 , 8\r\n",
+    "texts": b"\x00abc, def\r\n\"quoted, with comma\"\r\n\r\n  spaced  \r\n",
+    "mixed": b"\x5523,\"Temparate Zone\",14.5,\"\",1e3,Y\r\n",
+    "open_quote": b"\x0f\"runs on\r\n1,2\r\n",
+    "bare_cr": b"\xaa1\r2\r\"a\rb\"\n",
+})
+
+def world_file(name):
+    """A file of the sample world, or nothing while it is not there."""
+    path = os.path.join(WORLD, name)
+    return {"world": read(path)} if os.path.exists(path) else {}
+
+
+write_seeds("map", {
+    **world_file("MAP.DAT"),
+    "tiny": tiny_map,
+    "spaces": map_text(lambda c, d: 1 + (c * d) % 7, separator=" ", line_end="\n"),
+    "one_per_line": map_text(lambda c, d: 2, separator="\n"),
+    "truncated": tiny_map[:len(tiny_map) // 2],
+    "letters": map_text(lambda c, d: "x" if (c, d) == (3, 4) else 1),
+    "huge": map_text(lambda c, d: 99999 if (c, d) == (147, 98) else 1),
+    "fraction": "1.5\r\n" + map_text(lambda c, d: 1),
+    "nul": bytes(4096),
+    "empty": b"",
+})
+
+# Record 1 and 2 link to each other, record 3 to itself: loops the report
+# must not follow further than one continuation.
+loop = record(b"Town", b"", 2) + record(b"Town again", b"", 1) + record(b"Self", b"", 3)
+negative = record(b"Plains", b"", -1) + record(b"Hills", b"x" * 80, -32768)
+# The sample world's terrain under the codes its map uses most, a town and
+# the two landings.
+sample = {name: world_input(0b10010, [1, 9, 2, 43, 5, 55, 64, 87], data)
+          for name, data in world_file("terrain.dat").items()}
+write_seeds("world", {
+    **sample,
+    "tiny": world_input(0b10010, [1, 2, 5, 7, 8, 64, 87, 1, 1], tiny_terrain),
+    "tiny_by_hand": world_input(0b1010, [1, 2, 3], tiny_terrain),
+    "loop": world_input(0b10110, [1, 2, 3], loop),
+    "negative_link": world_input(0b10, [1, 2], negative),
+    "link_past_end": world_input(0b10, [1], record(b"Lost", b"", 40)),
+    "truncated": world_input(0b10011, [1, 2], tiny_terrain[:RECORD * 3 + 77]),
+    "nul_records": world_input(0b10010, [1, 2, 3], bytes(RECORD * 3)),
+    "code_zero": world_input(0b10, [1, 0, -5], tiny_terrain[:RECORD * 4]),
+    "empty_terrain": world_input(0b11, [1], b""),
+})
+
+full = '23,45,585,12,"Temparate Zone","",14.5,0,"Y",1,"",14.5,0,10\r\n'
+write_seeds("saved_game", {
+    "full": full,
+    "short": '23,45,585,12,"Temparate Zone","",14.5,0,"Y",1,"",14.5,0\r\n',
+    "unquoted": "23,45,585,12,Temparate Zone,,14.5,1,Y,1,Y,14.5,1,10\r\n",
+    "off_map": '500,-3,585,400,"","",3e38,1,"N",7,"Y",-32768,-1,32767\r\n',
+    "huge": '1e39,45,99999,12,"","",14.5,0,"Y",1,"",14.5,0,10\r\n',
+    "not_number": '23,45,abc,12,"","",14.5,0,"Y",1,"",14.5,0,10\r\n',
+    "split_lines": '23\r\n45\r\n585\r\n12\r\n"Temparate Zone"\r\n""\r\n14.5\r\n0\r\n'
+                   '"Y"\r\n1\r\n""\r\n14.5\r\n0\r\n10\r\n',
+    "nul": bytes(64),
+})
+
+write_seeds("hooks", {
+    **world_file("MODULES.DAT"),
+    "tiny": tiny_hooks,
+    "no_marker": "Escort the salt wagons\r\nClear the wolves\r\n",
+    "only_marker": "999\r\n",
+    "commas": "one, two, three\r\n\"four, five\"\r\n\r\n999\r\n",
+    "open_quote": "\"never closed\r\n999\r\n",
+})
+
+terrain_sources = {
+    **world_file("terrain.src"),
+    "example": 'record 52 marrowick  # a town\n'
+               '  description "Marrowick, walled river port of the Tallow coast"\n'
+               '  notes "Ferries cross the estuary twice a day"\n'
+               '  next market\n'
+               'record 53 market\n  description "  The market hall \\x41\\"quoted\\" \\\\"\n'
+               '  next 1\n'
+               'record 1\n  description "Plains"\n',
+    "loop": 'record 1 a\n  description "A"\n  next b\nrecord 2 b\n  description "B"\n  next a\n',
+    "errors": 'description "before"\nrecord 0\nrecord 40000\nrecord 2 x\nrecord 2 x\n'
+              '  next nowhere\n  description "no end\n  notes "\\q"\n',
+}
+write_seeds("terrain_source", terrain_sources)
+
+legend = "legend\n~ 7 sea\n. 1 plains\n"
+grid = "grid\n" + "".join(("~" * 20 + "." * 127) + "\n" for _ in range(98))
+map_sources = {
+    "small": legend + grid + "places\nD4 86 2 Saltmere\n",
+    "short_grid": legend + "grid\n" + "." * 147 + "\n",
+    "bad_symbol": legend + grid.replace(".", "?", 1),
+}
+write_seeds("map_source", {**world_file("map.src"), **map_sources})

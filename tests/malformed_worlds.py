@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""Starts the real program on broken worlds and checks that each is refused
+the way a referee can act on: a non-zero exit, one short line on standard
+error that names the broken file, nothing from a sanitizer or a crash, and no
+hang. The worlds are the tiny test world with one file spoiled: a truncated
+terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
+bytes, an empty or missing file. Nothing is typed: a refused world must stop
+before its first question.
+
+When the world tool is given, its check of each broken world must also end
+with exit status 1 and name the broken file, without a crash or a hang.
+
+Continuation records that link in a loop are not refused: a hex shows its
+record and one continuation, and the second link is only tested against 0,
+so such a world plays. It is started and played for a few days, and must end
+normally at the quit of the help menu.
+
+    malformed_worlds.py PROGRAM SOURCE_DIR [WORLD_TOOL]
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
+RECORD = 152
+TIMEOUT = 60
+CRASH_WORDS = ("Sanitizer", "runtime error", "terminate called", "Segmentation fault",
+               "Aborted", "core dumped", "std::")
+
+failures = []
+
+
+def check(condition, name, message):
+    if not condition:
+        failures.append(f"{name}: {message}")
+    return condition
+
+
+def record(description, notes=b"", link=0):
+    return description.ljust(70) + notes.ljust(80) + struct.pack("<h", link)
+
+
+def map_text(code_at):
+    return "".join(",".join(str(code_at(c, d)) for d in range(1, 99)) + "\r\n"
+                   for c in range(1, 148)).encode("ascii")
+
+
+def change_value(map_bytes, index, value):
+    """The map with its value number `index` (from 0) written as `value`."""
+    lines = map_bytes.decode("ascii").split("\r\n")
+    column, diagonal = divmod(index, 98)
+    values = lines[column].split(",")
+    values[diagonal] = value
+    lines[column] = ",".join(values)
+    return "\r\n".join(lines).encode("latin-1")
+
+
+def refused_worlds(tiny):
+    """Each case: its name, the files it replaces (None removes one), and the
+    file its message must name."""
+    terrain = tiny["terrain.dat"]
+    plain_map = tiny["MAP.DAT"]
+    return [
+        ("truncated terrain.dat", {"terrain.dat": terrain[:RECORD * 3 + 77]}, "terrain.dat"),
+        ("terrain.dat short of the codes on the map", {"terrain.dat": terrain[:RECORD * 4]},
+         "terrain.dat"),
+        ("empty terrain.dat", {"terrain.dat": b""}, "terrain.dat"),
+        ("NUL bytes as terrain.dat", {"terrain.dat": bytes(4096)}, "terrain.dat"),
+        ("missing terrain.dat", {"terrain.dat": None}, "terrain.dat"),
+        ("a link past the last record",
+         {"terrain.dat": terrain[:RECORD] + record(b"Town", b"", 400) + terrain[RECORD * 2:]},
+         "MAP.DAT"),
+        ("a map with a letter", {"MAP.DAT": change_value(plain_map, 500, "x")}, "MAP.DAT"),
+        ("a map of words", {"MAP.DAT": b"PLAINS HILLS FOREST\r\n" * 20}, "MAP.DAT"),
+        ("a map with a huge number", {"MAP.DAT": change_value(plain_map, 9000, "99999")},
+         "MAP.DAT"),
+        ("a map with an endless number",
+         {"MAP.DAT": change_value(plain_map, 70, "9" * 5000)}, "MAP.DAT"),
+        ("a map with an overflowing exponent",
+         {"MAP.DAT": change_value(plain_map, 71, "1E400")}, "MAP.DAT"),
+        ("a map with a fraction", {"MAP.DAT": change_value(plain_map, 3, "2.5")}, "MAP.DAT"),
+        ("a map with code 0", {"MAP.DAT": change_value(plain_map, 0, "0")}, "MAP.DAT"),
+        ("a map with a negative code", {"MAP.DAT": change_value(plain_map, 98, "-7")},
+         "MAP.DAT"),
+        ("a map with a code past the terrain file",
+         {"MAP.DAT": change_value(plain_map, 1000, "32767")}, "MAP.DAT"),
+        ("truncated MAP.DAT", {"MAP.DAT": plain_map[:len(plain_map) // 3]}, "MAP.DAT"),
+        ("NUL bytes as MAP.DAT", {"MAP.DAT": bytes(4096)}, "MAP.DAT"),
+        ("a megabyte of one letter as MAP.DAT", {"MAP.DAT": b"x" * (1 << 20)}, "MAP.DAT"),
+        ("empty MAP.DAT", {"MAP.DAT": b""}, "MAP.DAT"),
+        ("missing MAP.DAT", {"MAP.DAT": None}, "MAP.DAT"),
+    ]
+
+
+def run(program, folder, name, typed=b"", arguments=("--seed", "7")):
+    try:
+        return subprocess.run([program, *arguments], input=typed, capture_output=True,
+                              cwd=folder, timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        check(False, name, f"still running after {TIMEOUT} seconds")
+        return None
+
+
+def world_folder(tiny, changes):
+    folder = tempfile.mkdtemp(prefix="hexwend-malformed-")
+    for file_name, contents in {**tiny, **changes}.items():
+        if contents is not None:
+            with open(os.path.join(folder, file_name), "wb") as f:
+                f.write(contents)
+    return folder
+
+
+def check_no_crash(name, result):
+    output = result.stdout.decode("latin-1") + result.stderr.decode("latin-1")
+    for word in CRASH_WORDS:
+        check(word not in output, name, f"the output holds {word!r}:\n{output[-2000:]}")
+    check(result.returncode >= 0, name, f"killed by signal {-result.returncode}")
+
+
+def check_refused(program, tool, tiny, name, changes, named_file):
+    folder = world_folder(tiny, changes)
+    try:
+        result = run(program, folder, name)
+        if tool:
+            check_tool_refuses(tool, folder, name, named_file)
+    finally:
+        shutil.rmtree(folder)
+    if result is None:
+        return
+    check_no_crash(name, result)
+    check(result.returncode != 0, name, "exit status 0")
+    error = result.stderr.decode("latin-1")
+    lines = error.splitlines()
+    if not check(len(lines) == 1, name, f"{len(lines)} lines on standard error:\n{error[:2000]}"):
+        return
+    message = lines[0]
+    check(message.startswith("hexwend: "), name, f"message without the program's name: {message!r}")
+    check(named_file in message, name, f"message does not name {named_file}: {message!r}")
+    check(len(message) <= 300, name,
+          f"a message of {len(message)} characters: {message[:300]!r}...")
+    check(all(" " <= c <= "~" for c in message), name, f"unprintable bytes in {message!r}")
+    # A refused world stops before the first question.
+    check(b"? " not in result.stdout, name, "a question was asked")
+    print(f"ok  {name}: {message}")
+
+
+def check_tool_refuses(tool, folder, name, named_file):
+    name = "hexwend-world check, " + name
+    result = run(tool, folder, name, arguments=("check", "."))
+    if result is None:
+        return
+    check_no_crash(name, result)
+    check(result.returncode == 1, name, f"exit status {result.returncode}")
+    output = (result.stdout + result.stderr).decode("latin-1")
+    check(named_file in output, name, f"the report does not name {named_file}:\n{output[:2000]}")
+
+
+def check_link_loops_play(program, tiny):
+    loops = {
+        "continuations that link in a loop":
+            record(b"Rolling PLAINS") + record(b"Town of the loop", b"", 3) +
+            record(b"  The loop's guild hall", b"", 2),
+        "a record that continues in itself":
+            record(b"Rolling PLAINS") + record(b"Mirror town", b"", 2),
+    }
+    for name, terrain in loops.items():
+        folder = world_folder(tiny, {"terrain.dat": terrain,
+                                     "MAP.DAT": map_text(lambda c, d: 2 if c % 2 else 1)})
+        # No transcript, no help, no mounts, a random entry; two days staying,
+        # two moving, then quit from the help menu.
+        typed = b"N\nN\nN\nY\nH\nH\nNW\nH\n?\n15\n"
+        try:
+            result = run(program, folder, name, typed)
+        finally:
+            shutil.rmtree(folder)
+        if result is None:
+            continue
+        check_no_crash(name, result)
+        check(result.returncode == 0, name,
+              f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
+        check(b"HELP MENU" in result.stdout, name, "the game never reached the help menu")
+        print(f"ok  {name}: plays, exit status {result.returncode}")
+
+
+def main():
+    program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
+    tool = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[3] else None
+    tiny_dir = os.path.join(source_dir, "tests", "worlds", "tiny")
+    tiny = {}
+    for file_name in WORLD_FILES:
+        with open(os.path.join(tiny_dir, file_name), "rb") as f:
+            tiny[file_name] = f.read()
+    for name, changes, named_file in refused_worlds(tiny):
+        check_refused(program, tool, tiny, name, changes, named_file)
+    check_link_loops_play(program, tiny)
+    for failure in failures:
+        print("FAIL " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
