@@ -124,13 +124,7 @@ void save_game(Game& game) {
   std::string name = ask_file_name(game, "SAVE GAME AS:");
   std::vector<RecordItem> items;
   for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
-  try {
-    game.files.replace_text(name, record_line(items));
-  } catch (const FileError& error) {
-    // The failure may name the new file being written beside the old one;
-    // the referee knows only the name of the saved game.
-    throw FileError(error.name(), name, error.detail());
-  }
+  game.files.replace_text(name, record_line(items));
 }
 
 void load_game(Game& game) { load(game, "LOAD GAME:", kFullItems); }

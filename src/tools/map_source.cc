@@ -96,17 +96,25 @@ class MapCompiler {
     section_ = Section::kGrid;
   }
 
+  // The next word as a terrain code, a record number from 1 up; a bad one
+  // is refused with the line.
+  std::optional<int16_t> read_code(LineScanner& scanner, int line) {
+    std::string code_word = scanner.word();
+    std::optional<int> code = parse_int16_word(code_word);
+    if (!code || *code < 1) {
+      fail(line, "terrain code '" + code_word + "' is not a whole number from 1 to 32767");
+      return std::nullopt;
+    }
+    return static_cast<int16_t>(*code);
+  }
+
   void read_symbol(const std::string& symbol, LineScanner& scanner, int line) {
     if (symbol.size() != 1) {
       fail(line, "legend symbol '" + symbol + "' must be one character");
       return;
     }
-    std::string code_word = scanner.word();
-    std::optional<int> code = parse_int16_word(code_word);
-    if (!code || *code < 1) {
-      fail(line, "terrain code '" + code_word + "' is not a whole number from 1 to 32767");
-      return;
-    }
+    std::optional<int16_t> code = read_code(scanner, line);
+    if (!code) return;
     auto earlier = legend_.find(symbol[0]);
     if (earlier != legend_.end()) {
       fail(line, "symbol '" + symbol + "' is already in the legend at line " +
@@ -114,7 +122,7 @@ class MapCompiler {
       return;
     }
     // The rest of the line names the terrain for the reader of the source.
-    legend_.emplace(symbol[0], std::make_pair(static_cast<int16_t>(*code), line));
+    legend_.emplace(symbol[0], std::make_pair(*code, line));
   }
 
   void read_place(const std::string& label, LineScanner& scanner, int line) {
@@ -134,12 +142,8 @@ class MapCompiler {
       fail(line, label + " " + diagonal_word + " is off the map");
       return;
     }
-    std::string code_word = scanner.word();
-    std::optional<int> code = parse_int16_word(code_word);
-    if (!code || *code < 1) {
-      fail(line, "terrain code '" + code_word + "' is not a whole number from 1 to 32767");
-      return;
-    }
+    std::optional<int16_t> code = read_code(scanner, line);
+    if (!code) return;
     for (const Place& place : places_) {
       if (place.column == *column && place.diagonal == diagonal) {
         fail(line, label + " " + diagonal_word + " is already placed at line " +
@@ -148,7 +152,7 @@ class MapCompiler {
       }
     }
     // The rest of the line names the place for the reader of the source.
-    places_.push_back({*column, diagonal, static_cast<int16_t>(*code), line});
+    places_.push_back({*column, diagonal, *code, line});
   }
 
   void fill_grid(HexMap& map) {
