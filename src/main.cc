@@ -3,6 +3,7 @@
 // into a message and an exit status.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,13 +12,15 @@
 #include "console/console.h"
 #include "console/file_error.h"
 #include "console/files.h"
+#include "console/stop_signals.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/play.h"
+#include "referee/autosave.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: hexwend [--seed N] [--help] [--version]";
+constexpr const char* kUsage = "usage: hexwend [--seed N] [--no-autosave] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -26,10 +29,14 @@ void print_help() {
       "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
       "It reads MAP.DAT, terrain.dat and MODULES.DAT from the current folder and\n"
       "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
-      "  --seed N   seed the die with N (0 to 4294967295) instead of the time of\n"
-      "             day, so that the same answers replay the same journey\n"
-      "  --help     print this help and exit\n"
-      "  --version  print the version and exit\n",
+      "After each day's report the game is saved to AUTOSAVE.GAM in that folder.\n"
+      "To go on after a run that was cut short, answer Y to HELP MENU, choose\n"
+      "9 LOAD GAME and load AUTOSAVE.\n\n"
+      "  --seed N       seed the die with N (0 to 4294967295) instead of the time\n"
+      "                 of day, so that the same answers replay the same journey\n"
+      "  --no-autosave  do not write AUTOSAVE.GAM\n"
+      "  --help         print this help and exit\n"
+      "  --version      print the version and exit\n",
       kUsage);
 }
 
@@ -51,6 +58,7 @@ int usage_error(const std::string& what) {
 
 int main(int argc, char** argv) {
   std::optional<uint32_t> seed;
+  bool autosave_on = true;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -60,6 +68,10 @@ int main(int argc, char** argv) {
     if (argument == "--version") {
       std::printf("hexwend 1.1\n");
       return 0;
+    }
+    if (argument == "--no-autosave") {
+      autosave_on = false;
+      continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
       std::string value;
@@ -77,6 +89,7 @@ int main(int argc, char** argv) {
   }
 
   std::ios::sync_with_stdio(false);
+  install_stop_signals();
   int status = 0;
   std::string failure;
   {
@@ -87,6 +100,7 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
+    if (autosave_on) game.autosave_name = kAutosaveName;
     try {
       play(game);
     } catch (const QuitGame&) {
@@ -96,12 +110,16 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
       failure = error.message();
       status = 1;
+    } catch (const Stopped& stop) {
+      if (console.column() > 1) console.end_line();
+      failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
+      status = 128 + stop.signal;
     }
-    try {
-      game.transcript.close();
-    } catch (const FileError& error) {
-      failure = error.message();
-      status = 1;
+    // A transcript that cannot be closed at the end, or failed unseen, is
+    // told here rather than lost.
+    if (std::optional<std::string> transcript_failure = game.transcript.finish()) {
+      if (failure.empty()) failure = *transcript_failure;
+      if (status == 0) status = 1;
     }
   }
   std::fflush(stdout);

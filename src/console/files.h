@@ -15,6 +15,9 @@ class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
   virtual void write(std::string_view text) = 0;
+  // Hands everything written so far to the system, so that it is on disk
+  // however the run ends from now on.
+  virtual void flush() = 0;
   // Flushes and closes; a failure to write the last of it is reported here.
   virtual void close() = 0;
 };
@@ -42,6 +45,9 @@ class Files {
   virtual void replace_text(const std::string& name, std::string_view contents) = 0;
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                                       size_t record_length) = 0;
+  // Whether the file ends part-way through a line (a write torn by an earlier
+  // fault); false for an empty or missing file, or one that cannot be read.
+  virtual bool ends_mid_line(const std::string& name) = 0;
 };
 
 // The files of the current directory, through the C library.
@@ -53,6 +59,7 @@ class DiskFiles : public Files {
   void replace_text(const std::string& name, std::string_view contents) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                               size_t record_length) override;
+  bool ends_mid_line(const std::string& name) override;
 };
 
 // Files held in memory, for tests. A name can be made to fail with an error.
@@ -61,6 +68,9 @@ class MemoryFiles : public Files {
   std::map<std::string, std::string> contents;
   // Operations on these names fail with the error name given.
   std::map<std::string, std::string> failures;
+  // Bytes that can still be written to these names; a write beyond them
+  // stores what fits and fails with "Disk full", as a full disk would.
+  std::map<std::string, size_t> room;
   int opens = 0;  // files opened so far, of any kind
 
   std::string read_text(const std::string& name) override;
@@ -69,6 +79,7 @@ class MemoryFiles : public Files {
   void replace_text(const std::string& name, std::string_view contents) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                               size_t record_length) override;
+  bool ends_mid_line(const std::string& name) override;
   bool exists(const std::string& name) const { return contents.count(name) != 0; }
 
  private:

@@ -6,6 +6,7 @@
 #include "map/moves.h"
 #include "map/neighbours.h"
 #include "map/position_entry.h"
+#include "referee/autosave.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
 #include "weather/weather.h"
@@ -56,6 +57,9 @@ void run_day(Game& game) {
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
+  autosave(game);
+  // The whole day is on disk and on the screen before the direction waits.
+  game.before_question();
   ask_direction(game);
   if (s.transcript_on()) {
     report_separator(game);

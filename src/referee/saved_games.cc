@@ -120,8 +120,9 @@ void load(Game& game, std::string_view prompt, size_t item_count) {
 
 }  // namespace
 
-void save_game(Game& game) {
-  std::string name = ask_file_name(game, "SAVE GAME AS:");
+void save_game(Game& game) { save_game_as(game, ask_file_name(game, "SAVE GAME AS:")); }
+
+void save_game_as(Game& game, const std::string& name) {
   std::vector<RecordItem> items;
   for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
   game.files.replace_text(name, record_line(items));
