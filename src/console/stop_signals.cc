@@ -67,7 +67,9 @@ WaitingForKeys::WaitingForKeys() {
   waiting_for_keys = 1;
   if (pending_signal != 0) {
     waiting_for_keys = 0;
-    throw Stopped{pending_signal};
+    int signal = pending_signal;
+    pending_signal = 0;
+    throw Stopped{signal};
   }
 }
 
