@@ -29,9 +29,14 @@ struct Game {
   Game& operator=(const Game&) = delete;
 
   // Before the game waits for an answer: what was shown is put on disk, and a
-  // transcript failure is told on a line of its own.
+  // transcript failure is told. The line waits for a question that begins a
+  // line of its own, so that it never splits a prompt from its "? ".
   void before_question() {
     transcript.flush();
+    if (console.column() == 1) tell_transcript_failure();
+  }
+  // Shows the line of a transcript failure not yet told, if there is one.
+  void tell_transcript_failure() {
     if (std::optional<std::string> line = transcript.take_failure()) {
       if (console.column() > 1) console.end_line();
       console.print(*line, Ending::kEndOfLine);

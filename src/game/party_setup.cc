@@ -19,6 +19,7 @@ void ask_transcript(Game& game) {
   // session's first line and days follow on after it.
   game.transcript.begin(game.files, s.transcript_name,
                         "This is the beginning of file " + s.transcript_name);
+  game.tell_transcript_failure();
 }
 
 // Returns true when a saved game was loaded and play starts at once.

@@ -58,8 +58,10 @@ void run_day(Game& game) {
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
   autosave(game);
-  // The whole day is on disk and on the screen before the direction waits.
-  game.before_question();
+  // The whole day is on disk before the direction waits, and a failure of
+  // the transcript is told under the day's report.
+  game.transcript.flush();
+  game.tell_transcript_failure();
   ask_direction(game);
   if (s.transcript_on()) {
     report_separator(game);
