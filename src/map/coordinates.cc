@@ -1,7 +1,7 @@
 #include "map/coordinates.h"
 
 #include "console/number_text.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 std::string column_label_for(double column, const std::string& alphabet) {
   int16_t cycle = store_int16(int_floor(column / 26) + 1);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/capitals.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/coordinates.h"
 #include "map/hex_map.h"
 
