@@ -1,11 +1,13 @@
 #include "game/turn_cycle.h"
 
+#include "encounters/encounter_checks.h"
 #include "encounters/job_offer.h"
 #include "game/turn_report.h"
 #include "map/hex_lookup.h"
 #include "map/moves.h"
 #include "map/neighbours.h"
 #include "map/position_entry.h"
+#include "referee/help_menu.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
 #include "weather/weather.h"
@@ -33,9 +35,12 @@ void scan_neighbours(Game& game) {
 void run_day(Game& game) {
   GameState& s = game.state;
   apply_terrain_rules(game);
+  // A party that stays still meets what comes.
+  count_encounters(s, game.dice);
   make_column_label(s);
   weather_step(s, game.dice);
   record_progress(game);
+  consume_supplies(s);
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
   report_head(game);
@@ -56,7 +61,12 @@ void run_day(Game& game) {
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
-  ask_direction(game);
+  if (ask_direction(game)) {
+    run_help_menu(game);
+    // A visit to the help menu counts as a stay.
+    s.direction_answer.assign(1, 'H');
+  }
+  take_direction(game);
   if (s.transcript_on()) {
     report_separator(game);
     game.transcript.close();
