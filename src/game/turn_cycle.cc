@@ -14,10 +14,14 @@
 
 namespace {
 
+// Looks up and reports the six hexes around the party. The scan moves the
+// looked-up position, so the party's position and terrain code are kept
+// before it and put back after it, here and nowhere else.
 void scan_neighbours(Game& game) {
   GameState& s = game.state;
   s.saved_column = s.column;
   s.saved_diagonal = s.diagonal;
+  int16_t party_terrain_code = s.terrain_code;
   s.neighbour_lookup = 1;
   for (int code : kReportOrder) {
     const Direction& direction = *direction_for_code(code);
@@ -28,6 +32,9 @@ void scan_neighbours(Game& game) {
     report_neighbour(game, direction);
     if (s.off_map == 0) apply_special_hex_rule(game);
   }
+  s.column = s.saved_column;
+  s.diagonal = s.saved_diagonal;
+  s.terrain_code = party_terrain_code;
 }
 
 }  // namespace
@@ -48,15 +55,11 @@ void run_day(Game& game) {
   s.neighbour_lookup = 0;
   s.encounter_die = 10;
   lookup_hex(game);
-  int16_t party_terrain_code = s.terrain_code;
   report_party_terrain(game);
   apply_special_hex_rule(game);
   if (s.direction == 0) offer_job(game);
 
   scan_neighbours(game);
-  s.column = s.saved_column;
-  s.diagonal = s.saved_diagonal;
-  s.terrain_code = party_terrain_code;
 
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
