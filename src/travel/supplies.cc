@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 namespace {
 
