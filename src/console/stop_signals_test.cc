@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -47,6 +48,18 @@ TEST(StopSignalsDeathTest, ASignalWhileWaitingEndsTheRunAtOnce) {
         },
         ::testing::ExitedWithCode(128 + c.signal), std::string("^") + c.line + "$");
   }
+  // A screen left in reverse video is set back first (standard output is
+  // sent to standard error here, so that the test sees both in order).
+  EXPECT_EXIT(
+      {
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
+        install_stop_signals();
+        note_colour_to_reset(true);
+        WaitingForKeys waiting;
+        ::raise(SIGTERM);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM),
+      "^\x1b[[]0m\nhexwend: stopped by SIGTERM\n$");
 }
 
 }  // namespace
