@@ -21,12 +21,10 @@ import sys
 import tempfile
 import time
 
-failures = []
+from tmux_session import Checks
 
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+checks = Checks()
+check = checks.check
 
 
 class Game:
@@ -109,7 +107,7 @@ def play_case(program, world, name, break_it, mend_it, error, mended):
         with open(os.path.join(play, "AUTOSAVE.GAM"), newline="") as f:
             check(f.read().startswith("10,6,585,4,"), f"{name}: the autosave is not the third day's")
     except AssertionError as error_seen:
-        failures.append(f"{name}: {error_seen}")
+        checks.failures.append(f"{name}: {error_seen}")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -191,9 +189,7 @@ def main():
     else:
         print("skipped: permission taken away (root, and no immutable attribute here)")
     torn_session(program, world)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":

@@ -20,31 +20,11 @@ import sys
 import tempfile
 import time
 
-SESSION = f"hexwend-signals-test-{os.getpid()}"
+from tmux_session import Checks, Session
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def tmux(*args):
-    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=True).stdout
-
-
-def screen():
-    return tmux("capture-pane", "-t", SESSION, "-p").split("\n")
-
-
-def wait_for(text, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if any(text in line for line in screen()):
-            return
-        time.sleep(0.05)
-    raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(screen()))
+session = Session("hexwend-signals-test")
+checks = Checks()
+check = checks.check
 
 
 def wait_for_file(path, timeout=10):
@@ -55,12 +35,6 @@ def wait_for_file(path, timeout=10):
                 return f.read()
         time.sleep(0.05)
     raise AssertionError(f"{path} was never written")
-
-
-def type_line(line, then_wait_for):
-    tmux("send-keys", "-t", SESSION, "-l", line)
-    tmux("send-keys", "-t", SESSION, "Enter")
-    wait_for(then_wait_for)
 
 
 def start(folder, program, keys):
@@ -81,15 +55,14 @@ def start(folder, program, keys):
     for name in ("pid", "status.txt", "stderr.txt"):
         if os.path.exists(os.path.join(folder, name)):
             os.remove(os.path.join(folder, name))
-    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
-         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=", script)
+    session.start(script)
     for line, wait in keys:
-        type_line(line, wait)
+        session.type_line(line, wait)
     return int(wait_for_file(os.path.join(folder, "pid")))
 
 
 def position_line():
-    return next(row for row in screen() if row.startswith("Vertical:"))
+    return next(row for row in session.screen() if row.startswith("Vertical:"))
 
 
 def play_and_stop(folder, program, name, how, number):
@@ -97,13 +70,13 @@ def play_and_stop(folder, program, name, how, number):
             ("n", "RANDOM ENTRY"), ("n", "COLUMN"), ("J1", "DIAGONAL"), ("10", "JDAY= 1 "),
             ("S", "JDAY= 2 "), ("S", "JDAY= 3 ")]
     pid = start(folder, program, keys)
-    wait_for("DIRECTION ?")
+    session.wait_for("DIRECTION ?")
     shown = position_line()
     if how == "keys":
-        tmux("send-keys", "-t", SESSION, "C-c")
+        session.tmux("send-keys", "-t", session.name, "C-c")
     elif how == "window":
         # Closing the window hangs the terminal up: the game gets SIGHUP.
-        tmux("kill-window", "-t", SESSION)
+        session.tmux("kill-window", "-t", session.name)
     else:
         os.kill(pid, number)
     status = wait_for_file(os.path.join(folder, "status.txt")).strip()
@@ -118,7 +91,7 @@ def play_and_stop(folder, program, name, how, number):
     if number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
         expected = f"hexwend: stopped by {signal.Signals(number).name}\n"
         check(stderr == expected, f"{name}: standard error {stderr!r}, not {expected!r}")
-    subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+    session.kill()
     return shown
 
 
@@ -137,10 +110,10 @@ def check_resume(folder, program, name, shown):
     keys = [("n", "HELP MENU"), ("y", "15 QUIT"), ("9", "LOAD GAME"), ("AUTOSAVE", "15 QUIT"),
             ("14", "DIRECTION ?")]
     start(folder, program, keys)
-    rows = screen()
+    rows = session.screen()
     check(any("JDAY= 4 " in row for row in rows), f"{name}: the resumed journey is not on day 4")
     check(position_line() == shown, f"{name}: resumed at {position_line()!r}, not {shown!r}")
-    subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+    session.kill()
 
 
 def main():
@@ -158,13 +131,11 @@ def main():
             check_transcript(folder, name)
             check_resume(folder, program, name, shown)
         except AssertionError as error:
-            failures.append(f"{name}: {error}")
+            checks.failures.append(f"{name}: {error}")
         finally:
-            subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+            session.kill()
             shutil.rmtree(folder, ignore_errors=True)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":
