@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/party_setup.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
