@@ -72,6 +72,7 @@ void toggle_underwater(Game& game) {
   GameState& s = game.state;
   if (s.underwater == 0) {
     s.underwater = 1;
+    s.underwater_by_menu = true;
     s.flying = 0;
   } else {
     s.underwater = 0;
