@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "console/file_names.h"
 #include "console/items.h"
 #include "console/text_file.h"
 #include "game/numbers.h"
@@ -102,7 +103,7 @@ class LayoutReader {
 };
 
 std::string ask_file_name(Game& game, std::string_view prompt) {
-  return game.console.ask_text(prompt) + kSavedGameSuffix;
+  return ask_for_file(game.console, prompt, kSavedGameSuffix);
 }
 
 void load(Game& game, std::string_view prompt, size_t item_count) {
