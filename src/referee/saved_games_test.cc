@@ -78,14 +78,14 @@ TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
   for (const Case& c : cases) {
     files.contents.clear();
     for (const std::string& line : c.typed) world.terminal.type(line);
-    save_game(world.game);
+    EXPECT_EQ(save_game(world.game), c.file);
     EXPECT_TRUE(files.exists(c.file)) << c.typed.back();
     EXPECT_EQ(files.contents.size(), 1u) << c.typed.back();
 
-    for (void (*load)(Game&) : {load_game, load_short_game}) {
+    for (std::string (*load)(Game&) : {load_game, load_short_game}) {
       world.game.state.game_loaded = 0;
       for (const std::string& line : c.typed) world.terminal.type(line);
-      load(world.game);
+      EXPECT_EQ(load(world.game), c.file);
       EXPECT_EQ(world.game.state.game_loaded, 1) << c.typed.back();
     }
     EXPECT_EQ(world.terminal.keys_left(), 0u) << c.typed.back();
