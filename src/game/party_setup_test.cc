@@ -23,7 +23,8 @@ TEST(PartySetupTest, TranscriptAnswersAndNames) {
   } cases[] = {{"y", "trip", "trip.txt"},
                {"Y", "trip.txt", "trip.txt"},
                {"y", "Trip.TXT", "Trip.TXT"},
-               {"yes", "", ""}};
+               {"yes", "", ""},
+               {"Y\t", "", ""}};  // the tab is part of the answer
   for (const Case& c : cases) {
     TestWorld world = plains_world();
     if (c.name.empty()) {
