@@ -6,7 +6,7 @@
 
 #include "console/file_error.h"
 #include "console/number_text.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
@@ -25,7 +25,7 @@ constexpr int kLastChoice = 15;
 
 // The party's position as the referee's map names it, such as "D 4 86".
 std::string map_position(const GameState& s) {
-  return column_label_for(s.column, s.alphabet) + " " +
+  return column_label_for(s.column) + " " +
          bare_integer_text(store_int16(map_diagonal(s.column, s.diagonal)));
 }
 

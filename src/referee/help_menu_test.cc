@@ -209,6 +209,14 @@ TEST_F(HelpMenuTest, TogglesTestTheirOwnValues) {
   }
 }
 
+// The terrain rules bring a party up on land only when it went under water
+// because of its over-water answer, so the menu marks a dive as its own.
+TEST_F(HelpMenuTest, TheUnderwaterToggleMarksTheDiveAsTheReferees) {
+  run({"11", "14"});
+  EXPECT_EQ(state.underwater, 1);
+  EXPECT_TRUE(state.underwater_by_menu);
+}
+
 TEST_F(HelpMenuTest, FlightAfterUnderwaterAndBackAgain) {
   state.underwater = 1;
   run({"13", "13", "14"});

@@ -11,7 +11,7 @@
 #include "console/file_names.h"
 #include "console/items.h"
 #include "console/text_file.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "console/files.h"
 #include "console/scripted_terminal.h"
 #include "game/dice.h"
-#include "referee/help_menu.h"
 
 namespace {
 
@@ -19,11 +18,10 @@ class TerrainRulesTest : public ::testing::Test {
  protected:
   TerrainRulesTest() { game.state.direction = 1; }
 
-  // Sets the party's hex and queues a roll of 5 (no encounter) for each of
-  // the day's checks.
-  void day_in(const std::string& description, int checks) {
+  // Sets the party's hex. The rules roll no die: the day's checks are only
+  // counted here and rolled later in the day.
+  void day_in(const std::string& description) {
     game.record_buffer = TerrainRecord::make(description);
-    for (int i = 0; i < checks; ++i) dice.push(5);
   }
 
   ScriptedTerminal terminal;
@@ -67,7 +65,7 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
   };
   for (const ScanCase& c : cases) {
     game.state.water_days = 16;
-    day_in(c.description, static_cast<int>(c.encounter_checks));
+    day_in(c.description);
 
     apply_terrain_rules(game);
 
@@ -77,14 +75,14 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
     EXPECT_FLOAT_EQ(state.water_chance, c.water_chance) << c.description;
     EXPECT_EQ(state.rain_threshold_adjust, c.rain_threshold_adjust) << c.description;
     EXPECT_FLOAT_EQ(state.water_days, c.water_days) << c.description;
-    EXPECT_EQ(dice.remaining(), 0u) << c.description;
+    EXPECT_TRUE(dice.dice_asked().empty()) << c.description;
   }
   EXPECT_EQ(terminal.screen_text(), "");
 }
 
 TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
   game.state.water_craft = 1;
-  day_in("Green hills", 3);
+  day_in("Green hills");
 
   apply_terrain_rules(game);
 
@@ -93,7 +91,7 @@ TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
 
 TEST_F(TerrainRulesTest, DeepWaterByCraft) {
   game.state.mounted = 1;
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   terminal.type("y");
 
   apply_terrain_rules(game);
@@ -110,7 +108,7 @@ TEST_F(TerrainRulesTest, DeepWaterByCraft) {
 }
 
 TEST_F(TerrainRulesTest, DeepWaterUnderWater) {
-  day_in("Deep water, forty fathoms", 6);
+  day_in("Deep water, forty fathoms");
   terminal.type("N");
 
   apply_terrain_rules(game);
@@ -121,11 +119,11 @@ TEST_F(TerrainRulesTest, DeepWaterUnderWater) {
   EXPECT_EQ(state.underwater, 1);
   EXPECT_EQ(state.encounter_checks, 6);
   EXPECT_EQ(state.daily_miles, static_cast<float>(20.0 / 3.0));
-  EXPECT_EQ(dice.dice_asked().size(), 6u);
+  EXPECT_TRUE(dice.dice_asked().empty());
 }
 
 TEST_F(TerrainRulesTest, AnyOtherAnswerCrossesByCraft) {
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   terminal.type("maybe");
 
   apply_terrain_rules(game);
@@ -144,46 +142,41 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
     std::string answer;  // to the question on the deep water of the day before
     bool menu_dive;      // then a day ashore, and option 11 of the help menu
     std::string land;
-    int land_checks;
     int16_t water_craft;
     float underwater;
     float daily_miles;
   } cases[] = {
-      {"Y", false, "Grassy plains", 3, 0, 0, 20},
-      {"Y", false, "Heath and dunes", 3, 0, 0, 20},  // no land word clears the craft
-      {"Y", false, "Sea cliffs above the surf", 3, 0, 0, 20},
-      {"N", false, "Pine forest down to the shore", 6, 0, 0, 10},
-      {"MAYBE", false, "Heath and dunes", 3, 0, 0, 20},
-      {"N", true, "Heath and dunes", 3, 0, 1, 20},
-      {"Y", true, "Heath and dunes", 3, 0, 1, 20},
-      {"MAYBE", true, "Heath and dunes", 3, 0, 1, 20},
+      {"Y", false, "Grassy plains", 0, 0, 20},
+      {"Y", false, "Heath and dunes", 0, 0, 20},  // no land word clears the craft
+      {"Y", false, "Sea cliffs above the surf", 0, 0, 20},
+      {"N", false, "Pine forest down to the shore", 0, 0, 10},
+      {"MAYBE", false, "Heath and dunes", 0, 0, 20},
+      {"N", true, "Heath and dunes", 0, 1, 20},
+      {"Y", true, "Heath and dunes", 0, 1, 20},
+      {"MAYBE", true, "Heath and dunes", 0, 1, 20},
   };
   for (const Case& c : cases) {
     std::string label = c.answer + (c.menu_dive ? " and a dive, then " : ", then ") + c.land;
     game.state = GameState{};
     game.state.direction = 1;
-    day_in("Deep water, forty fathoms", c.answer == "N" ? 6 : 0);
+    day_in("Deep water, forty fathoms");
     terminal.type(c.answer);
     apply_terrain_rules(game);
     if (c.menu_dive) {
-      day_in(c.land, c.land_checks);
+      day_in(c.land);
       apply_terrain_rules(game);
       ASSERT_EQ(game.state.underwater, 0) << label;
-      terminal.type("11");
-      terminal.type("14");
-      run_help_menu(game);
-      ASSERT_EQ(game.state.underwater, 1) << label;
-      game.state.direction = 1;  // the menu counts as a stay; the party moves on
+      game.state.underwater = 1;  // as option 11 of the help menu leaves them
+      game.state.underwater_by_menu = true;
     }
 
-    day_in(c.land, c.land_checks);
+    day_in(c.land);
     apply_terrain_rules(game);
 
     EXPECT_EQ(game.state.water_craft, c.water_craft) << label;
     EXPECT_EQ(game.state.underwater, c.underwater) << label;
     EXPECT_EQ(game.state.daily_miles, c.daily_miles) << label;
     EXPECT_EQ(game.state.over_water_answer, c.answer) << label << ": the answer is kept";
-    EXPECT_EQ(dice.remaining(), 0u) << label;
   }
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
@@ -194,14 +187,13 @@ TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
   for (const std::string answer : {"Y", "N"}) {
     game.state = GameState{};
     game.state.direction = 1;
-    int deep_checks = answer == "N" ? 6 : 0;
-    day_in("Deep water, forty fathoms", deep_checks);
+    day_in("Deep water, forty fathoms");
     terminal.type(answer);
     apply_terrain_rules(game);
-    day_in("Grassy plains", 3);
+    day_in("Grassy plains");
     apply_terrain_rules(game);
 
-    day_in("Deep water, forty fathoms", deep_checks);
+    day_in("Deep water, forty fathoms");
     apply_terrain_rules(game);
     EXPECT_EQ(game.state.water_craft, answer == "Y" ? 1 : 0) << answer;
     EXPECT_EQ(game.state.underwater, answer == "N" ? 1 : 0) << answer;
@@ -212,16 +204,14 @@ TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
 // The menu's dive counts only while its switch stays on: once a landing has
 // turned it off, a later dive because of the answer ends on land as any other.
 TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
-  terminal.type("11");
-  terminal.type("14");
-  run_help_menu(game);
-  game.state.underwater = 0;  // as a landing beach or harbour leaves it
+  game.state.underwater_by_menu = true;  // left by a dive in the help menu
+  game.state.underwater = 0;             // as a landing beach or harbour leaves it
 
-  day_in("Deep water, forty fathoms", 6);
+  day_in("Deep water, forty fathoms");
   terminal.type("N");
   apply_terrain_rules(game);
   ASSERT_EQ(game.state.underwater, 1);
-  day_in("Grassy plains", 3);
+  day_in("Grassy plains");
   apply_terrain_rules(game);
 
   EXPECT_EQ(game.state.underwater, 0);
@@ -229,13 +219,13 @@ TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
 
 TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
   game.state.water_craft = 1;
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
 
   game.state.water_craft = 0;
   game.state.underwater = 1;
-  day_in("Deep water, forty fathoms", 6);
+  day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.encounter_checks, 6);
 
@@ -247,12 +237,12 @@ TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
 // that starts with the keyword asks anew.
 TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
   game.state.over_water_answer = "Y";
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(terminal.screen_text(), "");
 
   game.state.water_craft = 0;
-  day_in("Fathomless deep", 6);
+  day_in("Fathomless deep");
   terminal.type("N");
   apply_terrain_rules(game);
   EXPECT_EQ(terminal.screen_text(), std::string(kQuestion) + "N\n");
@@ -261,7 +251,7 @@ TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
 
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
   game.state.mounted = 1;
-  day_in("Grassy plains", 3);
+  day_in("Grassy plains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.hex_miles, 30);
@@ -269,7 +259,7 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
 
   game.state.hex_miles = 15;
   game.state.advance = 0;
-  day_in("Mountains", 2);
+  day_in("Mountains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 10);
   EXPECT_EQ(game.state.hex_miles, 15);
@@ -278,29 +268,27 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
 
 TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
   game.state.flying = 1;
-  day_in("Reed swamp", 6);
+  day_in("Reed swamp");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.water_days, 17);
 
   game.state.mounted = 1;
-  day_in("Grassy plains", 3);
+  day_in("Grassy plains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.water_days, 18);
 }
 
-TEST_F(TerrainRulesTest, AStayHasNoMilesButStillRollsTheChecks) {
+TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
   game.state.direction = 0;
   game.state.mounted = 1;
-  game.record_buffer = TerrainRecord::make("Old forest");
-  for (float result : {1, 7, 1, 2, 1, 9}) dice.push(result);
+  day_in("Old forest");
 
   apply_terrain_rules(game);
 
   EXPECT_EQ(game.state.daily_miles, 0);
-  EXPECT_EQ(game.state.encounters, 3);
-  EXPECT_EQ(dice.dice_asked(), std::vector<float>(6, 10));
+  EXPECT_EQ(game.state.encounter_checks, 6);
 }
 
 }  // namespace
