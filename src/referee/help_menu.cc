@@ -24,10 +24,7 @@ constexpr int kLastChoice = 15;
 // nothing.
 
 // The party's position as the referee's map names it, such as "D 4 86".
-std::string map_position(const GameState& s) {
-  return column_label_for(s.column) + " " +
-         bare_integer_text(store_int16(map_diagonal(s.column, s.diagonal)));
-}
+std::string map_position(const GameState& s) { return referee_coordinates(s.column, s.diagonal); }
 
 std::string change_day(Game& game) {
   game.state.julian_day = game.console.ask_int16("JULIAN DATE (1-365) - CURRENT:  ");

@@ -8,10 +8,10 @@
 #include "console/file_error.h"
 #include "console/items.h"
 #include "encounters/hooks_file.h"
+#include "map/coordinates.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/world_check.h"
-#include "tools/referee_coordinates.h"
 #include "tools/terrain_keywords.h"
 #include "tools/terrain_source.h"
 
