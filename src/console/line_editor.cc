@@ -3,6 +3,7 @@
 #include <map>
 
 #ifdef HEXWEND_LINE_EDITING
+#include <dlfcn.h>
 #include <histedit.h>
 #include <locale.h>
 #endif
@@ -29,6 +30,52 @@ bool line_editing_built() { return true; }
 
 namespace {
 
+// libedit is loaded only when answers are read on a terminal, at the first
+// question: linked into the program, loading it and the libraries it needs
+// would cost every run, piped ones included, a seventh more instructions at
+// start-up and half a MiB of memory for the whole run.
+struct Libedit {
+  decltype(&::el_init) el_init;
+  decltype(&::el_end) el_end;
+  decltype(&::el_set) el_set;
+  decltype(&::el_get) el_get;
+  decltype(&::el_gets) el_gets;
+  decltype(&::el_source) el_source;
+  decltype(&::history_init) history_init;
+  decltype(&::history_end) history_end;
+  decltype(&::history) history;
+};
+
+template <typename Function>
+bool find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// The library's functions, or nothing when it cannot be loaded (the program
+// then reads lines as the terminal gives them). Loaded once, kept for the run.
+const Libedit* load_libedit() {
+  static const Libedit* loaded = []() -> const Libedit* {
+    void* library = dlopen(HEXWEND_LIBEDIT_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Libedit functions;
+    if (find(library, "el_init", functions.el_init) && find(library, "el_end", functions.el_end) &&
+        find(library, "el_set", functions.el_set) && find(library, "el_get", functions.el_get) &&
+        find(library, "el_gets", functions.el_gets) &&
+        find(library, "el_source", functions.el_source) &&
+        find(library, "history_init", functions.history_init) &&
+        find(library, "history_end", functions.history_end) &&
+        find(library, "history", functions.history)) {
+      return &functions;
+    }
+    dlclose(library);
+    return nullptr;
+  }();
+  return loaded;
+}
+
+const Libedit* libedit = nullptr;
+
 // Each question keeps the answers given to it: Up at the direction prompt
 // brings back directions, at a file name the names typed. A run asks a
 // handful of different questions; past kMostQuestions they share one list.
@@ -37,18 +84,18 @@ constexpr int kAnswersKept = 200;
 
 class History {
  public:
-  History() : history_(history_init()) {
+  History() : history_(libedit->history_init()) {
     HistEvent event;
-    ::history(history_, &event, H_SETSIZE, kAnswersKept);
-    ::history(history_, &event, H_SETUNIQUE, 1);
+    libedit->history(history_, &event, H_SETSIZE, kAnswersKept);
+    libedit->history(history_, &event, H_SETUNIQUE, 1);
   }
-  ~History() { history_end(history_); }
+  ~History() { libedit->history_end(history_); }
   History(const History&) = delete;
   History& operator=(const History&) = delete;
 
   void add(const std::string& answer) {
     HistEvent event;
-    ::history(history_, &event, H_ENTER, answer.c_str());
+    libedit->history(history_, &event, H_ENTER, answer.c_str());
   }
   ::History* get() { return history_; }
 
@@ -63,7 +110,7 @@ class History {
 // says, with each modifier (2 Shift ... 8 Shift-Alt-Ctrl).
 void bind_keys(EditLine* editor) {
   auto bind = [&](const std::string& sequence, const char* command) {
-    el_set(editor, EL_BIND, sequence.c_str(), command, static_cast<const char*>(nullptr));
+    libedit->el_set(editor, EL_BIND, sequence.c_str(), command, static_cast<const char*>(nullptr));
   };
   const std::string csi = "\x1b[";
   const std::string ss3 = "\x1bO";
@@ -132,25 +179,25 @@ class LibeditLineEditor : public LineEditor {
     // and draws in the user's character set, so that typed letters beyond
     // ASCII are edited as the letters they are.
     LocaleScope scope(typing_locale_);
-    editor_ = el_init("hexwend", in, out, stderr);
-    el_set(editor_, EL_CLIENTDATA, this);
-    el_set(editor_, EL_PROMPT_ESC, &LibeditLineEditor::prompt, kInvisible);
-    el_set(editor_, EL_EDITOR, "emacs");
+    editor_ = libedit->el_init("hexwend", in, out, stderr);
+    libedit->el_set(editor_, EL_CLIENTDATA, this);
+    libedit->el_set(editor_, EL_PROMPT_ESC, &LibeditLineEditor::prompt, kInvisible);
+    libedit->el_set(editor_, EL_EDITOR, "emacs");
     bind_keys(editor_);
     // The terminal is put back as it was on a signal and on a resize.
-    el_set(editor_, EL_SIGNAL, 1);
+    libedit->el_set(editor_, EL_SIGNAL, 1);
     // The user's own key bindings in ~/.editrc, as in every libedit program.
-    el_source(editor_, nullptr);
+    libedit->el_source(editor_, nullptr);
   }
   ~LibeditLineEditor() override {
-    el_end(editor_);
+    libedit->el_end(editor_);
     if (typing_locale_ != static_cast<locale_t>(nullptr)) freelocale(typing_locale_);
   }
 
   std::optional<std::string> read_line(std::string_view screen_line) override {
     prompt_.assign(screen_line);
     History& history = history_for(visible_text(screen_line));
-    el_set(editor_, EL_HIST, ::history, history.get());
+    libedit->el_set(editor_, EL_HIST, libedit->history, history.get());
     int count = 0;
     const char* typed;
     {
@@ -159,7 +206,7 @@ class LibeditLineEditor : public LineEditor {
       // same text already there.
       std::fputc('\r', out_);
       std::fflush(out_);
-      typed = el_gets(editor_, &count);
+      typed = libedit->el_gets(editor_, &count);
     }
     if (typed == nullptr || count <= 0) return std::nullopt;
     std::string answer = answer_from_typed(typed);
@@ -184,7 +231,7 @@ class LibeditLineEditor : public LineEditor {
 
   static const char* prompt(EditLine* editor) {
     void* data = nullptr;
-    el_get(editor, EL_CLIENTDATA, &data);
+    libedit->el_get(editor, EL_CLIENTDATA, &data);
     return static_cast<LibeditLineEditor*>(data)->prompt_.c_str();
   }
 
@@ -206,6 +253,8 @@ class LibeditLineEditor : public LineEditor {
 }  // namespace
 
 std::unique_ptr<LineEditor> make_line_editor(std::FILE* in, std::FILE* out) {
+  libedit = load_libedit();
+  if (libedit == nullptr) return nullptr;
   return std::make_unique<LibeditLineEditor>(in, out);
 }
 

@@ -9,8 +9,9 @@
 
 // Reads answers typed on a terminal with line editing (arrows, Home/End,
 // Backspace/Delete, word moves) and a history of the earlier answers to the
-// same question, through libedit. Built without it, no editor is made and
-// lines are read as the terminal's own line discipline gives them.
+// same question, through libedit. Built without it, or where the library
+// cannot be loaded, no editor is made and lines are read as the terminal's
+// own line discipline gives them.
 class LineEditor {
  public:
   virtual ~LineEditor() = default;
@@ -30,7 +31,7 @@ class LineEditor {
 bool line_editing_built();
 
 // An editor on the two streams (both terminals), or nothing when the build
-// has none.
+// has none or the library is not installed.
 std::unique_ptr<LineEditor> make_line_editor(std::FILE* in, std::FILE* out);
 
 // The typed line as an answer: the line end and any other control
