@@ -14,10 +14,12 @@
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/play.h"
+#include "game/world_folder.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: hexwend [--seed N] [--help] [--version]";
+constexpr const char* kUsage =
+    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -26,10 +28,17 @@ void print_help() {
       "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
       "It reads MAP.DAT, terrain.dat and MODULES.DAT from the current folder and\n"
       "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
-      "  --seed N   seed the die with N (0 to 4294967295) instead of the time of\n"
-      "             day, so that the same answers replay the same journey\n"
-      "  --help     print this help and exit\n"
-      "  --version  print the version and exit\n",
+      "  --seed N          seed the die with N (0 to 4294967295) instead of the time\n"
+      "                    of day, so that the same answers replay the same journey\n"
+      "  --world DIR, -C DIR\n"
+      "                    play the world in DIR: every file is read and written there\n"
+      "  --new-game DIR    copy the sample world into DIR, a new or empty folder, and\n"
+      "                    play it there; later games: --world DIR\n"
+      "  --from WORLD      with --new-game, copy the world in WORLD instead\n"
+      "  --help            print this help and exit\n"
+      "  --version         print the version and exit\n\n"
+      "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
+      "world cannot be played, 2 a usage error.\n",
       kUsage);
 }
 
@@ -47,12 +56,37 @@ int usage_error(const std::string& what) {
   return 2;
 }
 
+int folder_error(const std::string& problem) {
+  std::fprintf(stderr, "hexwend: %s\n", problem.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::optional<uint32_t> seed;
+  std::string world;     // --world DIR
+  std::string new_game;  // --new-game DIR
+  std::string from;      // --from WORLD
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    // The folder options, each as "--name DIR" or "--name=DIR".
+    bool folder_option = false;
+    for (auto [name, value] : {std::pair{"--world", &world}, std::pair{"-C", &world},
+                               std::pair{"--new-game", &new_game}, std::pair{"--from", &from}}) {
+      std::string prefix = std::string(name) + "=";
+      if (argument != name && argument.rfind(prefix, 0) != 0) continue;
+      if (!value->empty()) return usage_error(std::string(name) + " given twice, or with its other name");
+      if (argument == name) {
+        if (i + 1 >= argc) return usage_error(std::string(name) + " needs a folder");
+        *value = argv[++i];
+      } else {
+        *value = argument.substr(prefix.size());
+      }
+      if (value->empty()) return usage_error(std::string(name) + " needs a folder");
+      folder_option = true;
+    }
+    if (folder_option) continue;
     if (argument == "--help" || argument == "-h") {
       print_help();
       return 0;
@@ -74,6 +108,24 @@ int main(int argc, char** argv) {
       continue;
     }
     return usage_error("unknown option '" + argument + "'");
+  }
+  if (!world.empty() && !new_game.empty()) return usage_error("--world and --new-game exclude each other");
+  if (!from.empty() && new_game.empty()) return usage_error("--from goes with --new-game");
+  if (!new_game.empty()) {
+    if (from.empty()) {
+      from = installed_sample_world();
+      if (!holds_world(from)) {
+        return folder_error("no sample world is installed beside this program (in " + from +
+                            "); --from WORLD copies another");
+      }
+    }
+    std::string problem = copy_world(from, new_game);
+    if (!problem.empty()) return folder_error(problem);
+    world = new_game;
+  }
+  if (!world.empty()) {
+    std::string problem = enter_world(world);
+    if (!problem.empty()) return folder_error(problem);
   }
 
   std::ios::sync_with_stdio(false);
