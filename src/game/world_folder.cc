@@ -13,6 +13,12 @@
 
 namespace fs = std::filesystem;
 
+// Where the sample world is installed, from the folder of the programs; the
+// build sets it from its install folders.
+#ifndef HEXWEND_SAMPLE_WORLD_FROM_BIN
+#define HEXWEND_SAMPLE_WORLD_FROM_BIN "../share/hexwend/world"
+#endif
+
 namespace {
 
 std::string reason(const std::error_code& error) { return error.message(); }
@@ -81,5 +87,5 @@ std::string installed_sample_world() {
   std::error_code error;
   fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return "";
-  return (program.parent_path().parent_path() / "share" / "hexwend" / "world").string();
+  return (program.parent_path() / HEXWEND_SAMPLE_WORLD_FROM_BIN).lexically_normal().string();
 }
