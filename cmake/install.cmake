@@ -24,10 +24,10 @@ set(CPACK_PACKAGE_NAME hexwend)
 set(CPACK_PACKAGE_VENDOR "The Hexwend developers")
 set(CPACK_PACKAGE_CONTACT "The Hexwend developers <hexwend@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "travel aid for the referee of a tabletop fantasy campaign")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Hexwend moves a party across the hex map of a campaign world one day a turn and\n"
-    "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
-    "It comes with the sample world of Vastmoor and the world tools.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Hexwend moves a party across the hex map of a campaign world one day a turn and\n"
+       "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
+       "It comes with the sample world of Vastmoor and the world tools.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
