@@ -14,6 +14,7 @@
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/play.h"
+#include "game/version.h"
 #include "game/world_folder.h"
 
 namespace {
@@ -51,82 +52,117 @@ std::optional<uint32_t> parse_seed(const std::string& text) {
   return static_cast<uint32_t>(value);
 }
 
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "hexwend: %s (%s)\n", what.c_str(), kUsage);
-  return 2;
+// What the command line asks for. The first of --help and --version met ends
+// the reading; a wrong option is a usage error, with its reason.
+struct Options {
+  enum class Action { kPlay, kHelp, kVersion, kUsageError };
+  Action action = Action::kPlay;
+  std::optional<uint32_t> seed;
+  std::string world;     // --world DIR, -C DIR
+  std::string new_game;  // --new-game DIR
+  std::string from;      // --from WORLD
+  std::string usage_problem;
+};
+
+Options parse_options(int argc, char** argv) {
+  Options options;
+  auto refuse = [&options](const std::string& problem) {
+    options.action = Options::Action::kUsageError;
+    options.usage_problem = problem;
+    return options;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    // The folder options, each as "--name DIR" or "--name=DIR".
+    bool folder_option = false;
+    for (auto [name, value] : {std::pair{"--world", &options.world}, std::pair{"-C", &options.world},
+                               std::pair{"--new-game", &options.new_game},
+                               std::pair{"--from", &options.from}}) {
+      std::string prefix = std::string(name) + "=";
+      if (argument != name && argument.rfind(prefix, 0) != 0) continue;
+      if (!value->empty()) return refuse(std::string(name) + " given twice, or with its other name");
+      if (argument == name) {
+        if (i + 1 >= argc) return refuse(std::string(name) + " needs a folder");
+        *value = argv[++i];
+      } else {
+        *value = argument.substr(prefix.size());
+      }
+      if (value->empty()) return refuse(std::string(name) + " needs a folder");
+      folder_option = true;
+    }
+    if (folder_option) continue;
+    if (argument == "--help" || argument == "-h") {
+      options.action = Options::Action::kHelp;
+      return options;
+    }
+    if (argument == "--version") {
+      options.action = Options::Action::kVersion;
+      return options;
+    }
+    if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
+      std::string value;
+      if (argument == "--seed") {
+        if (i + 1 >= argc) return refuse("--seed needs a number");
+        value = argv[++i];
+      } else {
+        value = argument.substr(7);
+      }
+      options.seed = parse_seed(value);
+      if (!options.seed) {
+        return refuse("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+      }
+      continue;
+    }
+    return refuse("unknown option '" + argument + "'");
+  }
+  if (!options.world.empty() && !options.new_game.empty()) {
+    return refuse("--world and --new-game exclude each other");
+  }
+  if (!options.from.empty() && options.new_game.empty()) return refuse("--from goes with --new-game");
+  return options;
 }
 
-int folder_error(const std::string& problem) {
-  std::fprintf(stderr, "hexwend: %s\n", problem.c_str());
-  return 1;
+// Copies the world of a new game into its folder, then enters the folder of
+// the world to play; "" when done, else what went wrong.
+std::string enter_world_folder(Options& options) {
+  if (!options.new_game.empty()) {
+    if (options.from.empty()) {
+      options.from = installed_sample_world();
+      if (!holds_world(options.from)) {
+        return "no sample world is installed beside this program (in " + options.from +
+               "); --from WORLD copies another";
+      }
+    }
+    std::string problem = copy_world(options.from, options.new_game);
+    if (!problem.empty()) return problem;
+    options.world = options.new_game;
+  }
+  return options.world.empty() ? "" : enter_world(options.world);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<uint32_t> seed;
-  std::string world;     // --world DIR
-  std::string new_game;  // --new-game DIR
-  std::string from;      // --from WORLD
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
-    // The folder options, each as "--name DIR" or "--name=DIR".
-    bool folder_option = false;
-    for (auto [name, value] : {std::pair{"--world", &world}, std::pair{"-C", &world},
-                               std::pair{"--new-game", &new_game}, std::pair{"--from", &from}}) {
-      std::string prefix = std::string(name) + "=";
-      if (argument != name && argument.rfind(prefix, 0) != 0) continue;
-      if (!value->empty()) return usage_error(std::string(name) + " given twice, or with its other name");
-      if (argument == name) {
-        if (i + 1 >= argc) return usage_error(std::string(name) + " needs a folder");
-        *value = argv[++i];
-      } else {
-        *value = argument.substr(prefix.size());
-      }
-      if (value->empty()) return usage_error(std::string(name) + " needs a folder");
-      folder_option = true;
-    }
-    if (folder_option) continue;
-    if (argument == "--help" || argument == "-h") {
+  Options options = parse_options(argc, argv);
+  switch (options.action) {
+    case Options::Action::kHelp:
       print_help();
       return 0;
-    }
-    if (argument == "--version") {
-      std::printf("hexwend 1.1\n");
+    case Options::Action::kVersion:
+      std::printf("hexwend %s\n", kVersion);
       return 0;
-    }
-    if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
-      std::string value;
-      if (argument == "--seed") {
-        if (i + 1 >= argc) return usage_error("--seed needs a number");
-        value = argv[++i];
-      } else {
-        value = argument.substr(7);
-      }
-      seed = parse_seed(value);
-      if (!seed) return usage_error("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
-      continue;
-    }
-    return usage_error("unknown option '" + argument + "'");
+    case Options::Action::kUsageError:
+      std::fprintf(stderr, "hexwend: %s (%s)\n", options.usage_problem.c_str(), kUsage);
+      return 2;
+    case Options::Action::kPlay:
+      break;
   }
-  if (!world.empty() && !new_game.empty()) return usage_error("--world and --new-game exclude each other");
-  if (!from.empty() && new_game.empty()) return usage_error("--from goes with --new-game");
-  if (!new_game.empty()) {
-    if (from.empty()) {
-      from = installed_sample_world();
-      if (!holds_world(from)) {
-        return folder_error("no sample world is installed beside this program (in " + from +
-                            "); --from WORLD copies another");
-      }
-    }
-    std::string problem = copy_world(from, new_game);
-    if (!problem.empty()) return folder_error(problem);
-    world = new_game;
+  std::string folder_problem = enter_world_folder(options);
+  if (!folder_problem.empty()) {
+    std::fprintf(stderr, "hexwend: %s\n", folder_problem.c_str());
+    return 1;
   }
-  if (!world.empty()) {
-    std::string problem = enter_world(world);
-    if (!problem.empty()) return folder_error(problem);
-  }
+  const std::optional<uint32_t>& seed = options.seed;
 
   std::ios::sync_with_stdio(false);
   int status = 0;

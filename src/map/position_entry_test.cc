@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/numbers.h"
-#include "game/test_world.h"
+#include "console/numbers.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "console/file_error.h"
 #include "console/number_text.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/saved_games.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/file_error.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 

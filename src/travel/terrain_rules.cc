@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "console/capitals.h"
-#include "encounters/encounter_checks.h"
 #include "travel/terrain_keywords.h"
 
 namespace {
@@ -24,12 +23,12 @@ void ask_over_water(Game& game) {
   game.state.over_water_answer = capitals(game.console.ask_text(""));
 }
 
-// Deep water ("FATH", as in fathoms). The answer, once given, decides at every
+// Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every
 // position of every later scan whether the party goes by craft or under water,
 // so the question comes again only after something else cleared both.
 void apply_deep_water(Game& game, std::string_view window) {
   GameState& state = game.state;
-  bool deep = window == "FATH";
+  bool deep = window == kDeepWaterKeyword;
   if (deep && state.water_craft == 0 && state.underwater == 0) ask_over_water(game);
   if (state.over_water_answer == "N") {
     state.water_craft = 0;
@@ -99,7 +98,6 @@ void apply_terrain_rules(Game& game) {
   set_defaults(game.state);
   scan_description(game);
   apply_travel_modes(game.state);
-  count_encounters(game.state, game.dice);
-  // A party that chose to stay travels no miles, but still meets what comes.
+  // A party that chose to stay travels no miles.
   if (game.state.direction == 0) game.state.daily_miles = 0;
 }
