@@ -5,7 +5,13 @@
 #ifdef HEXWEND_LINE_EDITING
 #include <dlfcn.h>
 #include <histedit.h>
+#include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cwchar>
+#include <cwctype>
 #endif
 
 std::string answer_from_typed(std::string_view typed) {
@@ -41,6 +47,7 @@ struct Libedit {
   decltype(&::el_get) el_get;
   decltype(&::el_gets) el_gets;
   decltype(&::el_source) el_source;
+  decltype(&::el_wline) el_wline;
   decltype(&::history_init) history_init;
   decltype(&::history_end) history_end;
   decltype(&::history) history;
@@ -63,6 +70,7 @@ const Libedit* load_libedit() {
         find(library, "el_set", functions.el_set) && find(library, "el_get", functions.el_get) &&
         find(library, "el_gets", functions.el_gets) &&
         find(library, "el_source", functions.el_source) &&
+        find(library, "el_wline", functions.el_wline) &&
         find(library, "history_init", functions.history_init) &&
         find(library, "history_end", functions.history_end) &&
         find(library, "history", functions.history)) {
@@ -174,7 +182,7 @@ std::string visible_text(std::string_view screen_line) {
 class LibeditLineEditor : public LineEditor {
  public:
   LibeditLineEditor(std::FILE* in, std::FILE* out)
-      : out_(out), typing_locale_(newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
+      : in_(in), out_(out), typing_locale_(user_character_set()) {
     // The program's own rules stay in the C locale; only the editor reads
     // and draws in the user's character set, so that typed letters beyond
     // ASCII are edited as the letters they are.
@@ -183,6 +191,7 @@ class LibeditLineEditor : public LineEditor {
     libedit->el_set(editor_, EL_CLIENTDATA, this);
     libedit->el_set(editor_, EL_PROMPT_ESC, &LibeditLineEditor::prompt, kInvisible);
     libedit->el_set(editor_, EL_EDITOR, "emacs");
+    libedit->el_set(editor_, EL_GETCFN, &LibeditLineEditor::read_key);
     bind_keys(editor_);
     // The terminal is put back as it was on a signal and on a resize.
     libedit->el_set(editor_, EL_SIGNAL, 1);
@@ -229,10 +238,65 @@ class LibeditLineEditor : public LineEditor {
     locale_t previous_;
   };
 
-  static const char* prompt(EditLine* editor) {
+  // The character set of the user's locale. Where that is plain ASCII (the
+  // C or POSIX locale), UTF-8 instead: what terminals send today, and the
+  // letters typed then reach the answer as the bytes they came as, just as
+  // they did when the terminal's own line discipline read them.
+  static locale_t user_character_set() {
+    locale_t users = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (users != static_cast<locale_t>(nullptr) &&
+        std::string_view(nl_langinfo_l(CODESET, users)) != "ANSI_X3.4-1968") {
+      return users;
+    }
+    locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    if (utf8 == static_cast<locale_t>(nullptr)) return users;
+    if (users != static_cast<locale_t>(nullptr)) freelocale(users);
+    return utf8;
+  }
+
+  static LibeditLineEditor& self(EditLine* editor) {
     void* data = nullptr;
     libedit->el_get(editor, EL_CLIENTDATA, &data);
-    return static_cast<LibeditLineEditor*>(data)->prompt_.c_str();
+    return *static_cast<LibeditLineEditor*>(data);
+  }
+
+  static const char* prompt(EditLine* editor) { return self(editor).prompt_.c_str(); }
+
+  // The editor's reading of one key, in the user's character set: 1 with
+  // the character, 0 at the end of input, -1 on an error. A line that holds
+  // kLongestLine characters takes no more of them, whatever is pasted: the
+  // editor's memory stays bounded, and editing and Enter still work.
+  static int read_key(EditLine* editor, wchar_t* key) {
+    LibeditLineEditor& editing = self(editor);
+    while (true) {
+      int got = editing.read_character(key);
+      if (got != 1) return got;
+      const LineInfoW* line = libedit->el_wline(editor);
+      bool full = line->lastchar - line->buffer >= static_cast<std::ptrdiff_t>(kLongestLine);
+      if (!full || !std::iswprint(static_cast<wint_t>(*key))) return 1;
+    }
+  }
+
+  int read_character(wchar_t* key) {
+    std::mbstate_t state{};
+    while (true) {
+      char byte;
+      ssize_t got = read(fileno(in_), &byte, 1);
+      if (got < 0 && errno == EINTR) continue;  // a resize, say: the editor redraws itself
+      if (got < 0) return -1;
+      if (got == 0) return 0;
+      size_t used = std::mbrtowc(key, &byte, 1, &state);
+      if (used == static_cast<size_t>(-2)) continue;  // more bytes of the character to come
+      if (used == static_cast<size_t>(-1)) {
+        // Not a character of the user's set (a letter typed in the C locale,
+        // say): taken as the byte it is, as the editor itself would.
+        state = std::mbstate_t{};
+        *key = static_cast<wchar_t>(static_cast<unsigned char>(byte));
+        return 1;
+      }
+      if (used == 0) *key = L'\0';
+      return 1;
+    }
   }
 
   History& history_for(const std::string& question) {
@@ -242,6 +306,7 @@ class LibeditLineEditor : public LineEditor {
     return *histories_.emplace(question, std::make_unique<History>()).first->second;
   }
 
+  std::FILE* in_;
   std::FILE* out_;
   locale_t typing_locale_;
   EditLine* editor_ = nullptr;

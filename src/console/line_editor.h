@@ -25,6 +25,8 @@ class LineEditor {
   virtual std::optional<std::string> read_line(std::string_view screen_line) = 0;
 
   static constexpr char kInvisible = '\1';
+  // The most characters a typed line holds; past it, typing adds nothing.
+  static constexpr size_t kLongestLine = 4096;
 };
 
 // Whether this build can edit lines at all.

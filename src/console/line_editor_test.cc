@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -63,6 +64,10 @@ class EditorOnTerminal : public ::testing::Test {
   // Types the keys at the question already on the screen line and returns
   // the answer; what the editor drew is left in drawn_.
   std::optional<std::string> answer(const std::string& screen_line, const std::string& keys) {
+    drawn_.clear();
+    std::atomic<bool> answered = false;
+    // The typist also reads what the editor draws as it goes, so that a long
+    // line never fills the terminal's buffers and stalls the editor.
     std::thread typist([&] {
       auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       termios mode{};
@@ -70,16 +75,27 @@ class EditorOnTerminal : public ::testing::Test {
         if (tcgetattr(keyboard_, &mode) == 0 && (mode.c_lflag & ICANON) == 0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
-      if (write(keyboard_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
-        ADD_FAILURE() << "the keys were not all sent";
+      size_t sent = 0;
+      while (!answered && std::chrono::steady_clock::now() < deadline) {
+        if (sent < keys.size()) {
+          ssize_t wrote = write(keyboard_, keys.data() + sent, keys.size() - sent);
+          if (wrote > 0) sent += static_cast<size_t>(wrote);
+        }
+        read_drawn();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
+      if (sent < keys.size()) ADD_FAILURE() << "the keys were not all taken";
     });
     std::optional<std::string> line = editor_->read_line(screen_line);
+    answered = true;
     typist.join();
-    drawn_.clear();
+    read_drawn();
+    return line;
+  }
+
+  void read_drawn() {
     char buffer[4096];
     for (ssize_t got; (got = read(keyboard_, buffer, sizeof buffer)) > 0;) drawn_.append(buffer, got);
-    return line;
   }
 
   int keyboard_ = -1;
@@ -108,6 +124,7 @@ TEST_F(EditorOnTerminal, EditingKeysChangeTheAnswer) {
       {"old trip\x1b[1;5D\x1b[1;5Dnew \r", "new old trip"},               // Ctrl-Left twice
       {"a b\x1b" "b\x1b" "b\x1b" "fX\r", "aX b"},                         // Alt-b, Alt-f
       {"a\x1b[1;5C\x1b[1;3D" "b\r", "ba"},                                // Ctrl-Right, Alt-Left
+      {std::string("caf\xc3\xa9") + kLeft + "x\r", "cafx\xc3\xa9"},          // é is one letter
   };
   for (const Case& c : cases) EXPECT_EQ(answer(kDirection, c.keys), c.answer) << c.keys;
 }
@@ -139,6 +156,13 @@ TEST_F(EditorOnTerminal, RedrawsTheScreenLineAsItWasPrinted) {
   EXPECT_EQ(drawn_.rfind("\rTERRAIN:  \x1b[0;7mTown\x1b[0m ? ", 0), 0u) << drawn_;
   EXPECT_EQ(drawn_.find('\1'), std::string::npos) << drawn_;
   EXPECT_NE(drawn_.find(" ? h"), std::string::npos) << drawn_;
+}
+
+TEST_F(EditorOnTerminal, ALineTakesNoMoreThanTheLongestButStillEdits) {
+  std::string pasted(LineEditor::kLongestLine + 900, 'a');
+  std::optional<std::string> line = answer(kDirection, pasted + "\x7f" + "b\r");
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(*line, std::string(LineEditor::kLongestLine - 1, 'a') + "b");
 }
 
 TEST_F(EditorOnTerminal, EndOfInputOnAnEmptyLineGivesNothing) {
