@@ -110,7 +110,7 @@ TEST(CommandLineTest, AWorldElsewhereIsPlayedInItsOwnFolder) {
                               kOneDay + kProgram + " --seed 2 --world far/w >/dev/null; echo status $?; ls . far/w");
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
   // The transcript is written beside the world, nothing in the folder started from.
-  EXPECT_NE(run.out.find("far/w:\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"), std::string::npos)
+  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(".:\nfar\n\n"), std::string::npos) << run.out;
 }
