@@ -7,7 +7,7 @@
 
 #include "console/file_error.h"
 #include "console/number_text.h"
-#include "console/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "encounters/hooks_file.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/party_setup.h"
-#include "game/test_world.h"
 #include "map/hex_lookup.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/numbers.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -23,13 +23,13 @@ void ask_over_water(Game& game) {
   game.state.over_water_answer = capitals(game.console.ask_text(""));
 }
 
-// Deep water ("FATH", as in fathoms). The answer, once given, decides at every
+// Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every
 // position of every later scan whether the party goes by craft or under water,
 // so the question comes again only after something else cleared both.
 // Returns whether the window is deep water.
 bool apply_deep_water(Game& game, std::string_view window) {
   GameState& state = game.state;
-  bool deep = window == "FATH";
+  bool deep = window == kDeepWaterKeyword;
   if (deep && state.water_craft == 0 && state.underwater == 0) ask_over_water(game);
   if (state.over_water_answer == "N") {
     state.water_craft = 0;

@@ -7,8 +7,11 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "game/dice.h"
+#include "travel/terrain_keywords.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
@@ -289,6 +292,32 @@ TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
 
   EXPECT_EQ(game.state.daily_miles, 0);
   EXPECT_EQ(game.state.encounter_checks, 6);
+}
+
+// The world tools count the words of travel_keywords(); each of them, alone
+// in a description, changes the day or asks the over-water question.
+TEST_F(TerrainRulesTest, EveryListedTravelKeywordActs) {
+  auto day_of = [this](const std::string& description) {
+    GameState fresh;
+    fresh.direction = 1;
+    game.state = fresh;
+    terminal.type("Y");
+    day_in(description);
+    size_t keys_before = terminal.keys_left();
+    apply_terrain_rules(game);
+    const GameState& s = game.state;
+    bool asked = terminal.keys_left() != keys_before;
+    if (!asked) terminal = ScriptedTerminal();
+    return std::vector<double>{s.daily_miles, s.encounter_checks, s.water_chance,
+                               double(s.rain_threshold_adjust), s.water_days,
+                               double(s.water_craft), asked ? 1.0 : 0.0};
+  };
+  const std::vector<double> plain = day_of("Nothing of note here");
+  ASSERT_EQ(travel_keywords().size(), 14u);
+  for (std::string_view keyword : travel_keywords()) {
+    std::string description = "xx " + std::string(keyword) + " xx";
+    EXPECT_NE(day_of(description), plain) << description;
+  }
 }
 
 }  // namespace
