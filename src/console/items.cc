@@ -161,6 +161,10 @@ ItemReader::Status ItemReader::next_number(double* value) {
   raw_ = {};
   if (at_end()) return Status::kPastEnd;
   item_line_ = current_line_;
+  if (int16_t code = 0; next_plain_code(&code)) {
+    *value = code;
+    return Status::kOk;
+  }
   if (peek() == '"') {
     // What lies between the quotes is the item, as it stands in the text.
     size_t start = position_ + 1;

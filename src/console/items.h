@@ -1,6 +1,7 @@
 #ifndef HEXWEND_CONSOLE_ITEMS_H_
 #define HEXWEND_CONSOLE_ITEMS_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,43 @@ class ItemReader {
   std::optional<std::string> next_text();
   // A numeric item; on kNotNumber, raw() holds what was read.
   Status next_number(double* value);
+  // The common item of a map file, up to five digits worth at most 32767 and
+  // the comma or line end after them, read by digit arithmetic alone, with
+  // the line count and raw() kept as next_number keeps them. Anything else (a
+  // blank or line end before it, a sign, a point, a blank after it, a larger
+  // number) returns false with nothing read, for next_number to read.
+  bool next_plain_code(int16_t* code) {
+    constexpr int kMostDigits = 5;
+    const char* start = text_.data() + position_;
+    const char* end = text_.data() + text_.size();
+    const char* next = start;
+    int whole = 0;
+    while (next < end && static_cast<unsigned>(*next - '0') <= 9) {
+      if (next - start == kMostDigits) return false;
+      whole = whole * 10 + (*next - '0');
+      ++next;
+    }
+    if (next == start || whole > 32767) return false;
+    const char* after = next;
+    int lines = 0;
+    if (after < end) {
+      if (*after == ',') {
+        ++after;
+      } else if (*after == '\r' || *after == '\n') {
+        // The line end belongs to the item, as a separator after it does.
+        if (*after == '\r') ++after;
+        if (after < end && *after == '\n') ++after, ++lines;
+      } else {
+        return false;
+      }
+    }
+    item_line_ = current_line_;
+    current_line_ += lines;
+    raw_ = std::string_view(start, static_cast<size_t>(next - start));
+    position_ = static_cast<size_t>(after - text_.data());
+    *code = static_cast<int16_t>(whole);
+    return true;
+  }
   // It is a view of the text, valid as long as the text.
   std::string_view raw() const { return raw_; }
   // Line number (from 1) of the start of the last item read.

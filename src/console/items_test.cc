@@ -124,6 +124,35 @@ TEST(Items, NumericItemsEndAtACommaASpaceOrALineEnd) {
   }
 }
 
+// A line end after a number is taken with it, whichever form it has, so the
+// lines of later items, and a text item after it, come out right.
+TEST(Items, LineEndsAfterNumbersKeepTheLineCount) {
+  struct Case {
+    const char* text;
+    std::vector<int> lines;  // of the numbers 1, 2, 3 in turn
+    const char* text_after;
+  };
+  const Case cases[] = {
+      {"1\r\n2\n3\r\nend", {1, 2, 3}, "end"},
+      {"1\r2\r3,end\r\n", {1, 1, 1}, "end"},
+      {"1,\n\n2\n\n\n3\n\"end\"", {1, 3, 6}, "end"},
+      {"1 \n2\t\r\n3\n\r\nnext", {1, 2, 3}, ""},
+  };
+  for (const Case& c : cases) {
+    ItemReader reader(c.text);
+    std::vector<int> lines;
+    double value = 0;
+    for (double expected : {1.0, 2.0, 3.0}) {
+      ASSERT_EQ(reader.next_number(&value), ItemReader::Status::kOk) << c.text;
+      EXPECT_EQ(value, expected) << c.text;
+      EXPECT_EQ(reader.raw(), std::to_string(static_cast<int>(expected))) << c.text;
+      lines.push_back(reader.line());
+    }
+    EXPECT_EQ(lines, c.lines) << c.text;
+    EXPECT_EQ(reader.next_text(), c.text_after) << c.text;
+  }
+}
+
 TEST(Items, RunningOutAndNonNumbersAreReported) {
   ItemReader reader("1\r\n2\r\nx7,4");
   double value = 0;

@@ -42,43 +42,51 @@ bool is_off_map(double column, double diagonal) {
   return is_even_column(column) && diagonal > kMapDiagonals - 1;
 }
 
+namespace {
+
+// A code that is not a plain one, read by the whole item rules: a sign, a
+// point or an exponent, blanks around it, or a value too large, checked and
+// reported with the place it stands.
+int16_t read_other_code(ItemReader& reader, int column, int diagonal,
+                        const std::string& file_name) {
+  auto where = [&] {
+    return "\"" + shown_item(reader.raw()) + "\" at column " + std::to_string(column) +
+           ", diagonal " + std::to_string(diagonal) + ", line " + std::to_string(reader.line());
+  };
+  double value = 0;
+  switch (reader.next_number(&value)) {
+    case ItemReader::Status::kPastEnd:
+      throw FileError(kInputPastEnd, file_name,
+                      "it ends before column " + std::to_string(column) + ", diagonal " +
+                          std::to_string(diagonal) + "; a map holds 147 x 98 values");
+    case ItemReader::Status::kNotNumber:
+      throw FileError(kTypeMismatch, file_name, where() + " is not a whole number");
+    case ItemReader::Status::kOk: break;
+  }
+  if (value >= -32768 && value <= 32767 && value == static_cast<int16_t>(value)) {
+    return static_cast<int16_t>(value);
+  }
+  if (value != std::floor(value)) {
+    throw FileError(kTypeMismatch, file_name, where() + " is not a whole number");
+  }
+  std::optional<int16_t> code = to_int16(value);
+  if (!code) throw FileError(kOverflow, file_name, where() + " does not fit in 16 bits");
+  return *code;
+}
+
+}  // namespace
+
 HexMap parse_map(std::string_view text, const std::string& file_name) {
   HexMap map;
   ItemReader reader(text);
   for (int column = 1; column <= kMapColumns; ++column) {
     for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
-      auto where = [&] {
-        return "\"" + shown_item(reader.raw()) + "\" at column " + std::to_string(column) +
-               ", diagonal " + std::to_string(diagonal) + ", line " +
-               std::to_string(reader.line());
-      };
-      double value = 0;
-      switch (reader.next_number(&value)) {
-        case ItemReader::Status::kPastEnd:
-          throw FileError(kInputPastEnd, file_name,
-                          "it ends before column " + std::to_string(column) + ", diagonal " +
-                              std::to_string(diagonal) + "; a map holds 147 x 98 values");
-        case ItemReader::Status::kNotNumber:
-          throw FileError(kTypeMismatch, file_name,
-                          where() + " is not a whole number");
-        case ItemReader::Status::kOk: break;
+      // Nearly every code is a few digits and a comma, read straight away.
+      int16_t code = 0;
+      if (!reader.next_plain_code(&code)) {
+        code = read_other_code(reader, column, diagonal, file_name);
       }
-      // A whole number within 16 bits, as nearly every code is, is stored as
-      // it stands; anything else goes through the checks below.
-      if (value >= -32768 && value <= 32767 && value == static_cast<int16_t>(value)) {
-        map.set(column, diagonal, static_cast<int16_t>(value));
-        continue;
-      }
-      if (value != std::floor(value)) {
-        throw FileError(kTypeMismatch, file_name,
-                        where() + " is not a whole number");
-      }
-      std::optional<int16_t> code = to_int16(value);
-      if (!code) {
-        throw FileError(kOverflow, file_name,
-                        where() + " does not fit in 16 bits");
-      }
-      map.set(column, diagonal, *code);
+      map.set(column, diagonal, code);
     }
   }
   return map;
