@@ -1,7 +1,10 @@
 #include "travel/terrain_rules.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/capitals.h"
 #include "travel/terrain_keywords.h"
@@ -74,15 +77,62 @@ void apply_pass(GameState& state, KeywordScan& scan) {
   scan.pass_seen = false;
 }
 
-// Returns whether the description holds deep water.
+// The four bytes of a window, small letters made capitals, packed into one
+// number so that a window is compared with a word at once.
+uint32_t packed_capitals(std::string_view window) {
+  uint32_t packed = 0;
+  for (char c : window) {
+    auto byte = static_cast<uint8_t>(c);
+    if (byte >= 'a' && byte <= 'z') byte = static_cast<uint8_t>(byte - 'a' + 'A');
+    packed = packed << 8 | byte;
+  }
+  return packed;
+}
+
+// Every travel word packed, in order of the packed numbers, beside the word.
+struct PackedWord {
+  uint32_t packed;
+  std::string_view word;
+  bool operator<(const PackedWord& other) const { return packed < other.packed; }
+};
+
+const std::vector<PackedWord>& packed_travel_words() {
+  static const std::vector<PackedWord> words = [] {
+    std::vector<PackedWord> packed;
+    for (std::string_view word : travel_keywords()) packed.push_back({packed_capitals(word), word});
+    std::sort(packed.begin(), packed.end());
+    return packed;
+  }();
+  return words;
+}
+
+// The travel word that the window at a position of the description is, in
+// capitals; empty when it is none (a window cut short by the end included).
+std::string_view travel_word_at(std::string_view description, size_t position) {
+  if (position + kWindowLength > description.size()) return {};
+  const std::vector<PackedWord>& words = packed_travel_words();
+  uint32_t packed = packed_capitals(description.substr(position, kWindowLength));
+  auto found = std::lower_bound(words.begin(), words.end(), PackedWord{packed, {}});
+  return found != words.end() && found->packed == packed ? found->word : std::string_view();
+}
+
+// Returns whether the description holds deep water. Every position is a
+// window of four letters; one that is no travel word matches no rule, and
+// all it does is set the switches of the over-water answer, the same each
+// time, so a run of them is played as one.
 bool scan_description(Game& game) {
-  const std::string& description = game.record_buffer.description;
+  std::string_view description = game.record_buffer.description;
   KeywordScan scan;
   bool deep_water = false;
+  bool after_other_window = false;
   for (size_t position = 0; position < TerrainRecord::kDescriptionLength; ++position) {
-    std::string window = position < description.size()
-                             ? capitals(description.substr(position, kWindowLength))
-                             : std::string();
+    std::string_view window = travel_word_at(description, position);
+    if (window.empty()) {
+      if (after_other_window) continue;
+      after_other_window = true;
+    } else {
+      after_other_window = false;
+    }
     apply_keywords(kOpenWaterKeywords, window, game.state, scan);
     if (apply_deep_water(game, window)) deep_water = true;
     apply_keywords(kLandKeywords, window, game.state, scan);

@@ -252,6 +252,41 @@ TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
   EXPECT_EQ(game.state.underwater, 1);
 }
 
+// The kept answer sets the switches again at every window that is no travel
+// word, so a land word's "no craft" lasts only until the next such window: a
+// word in the last whole window is followed by the three windows cut short,
+// and a word at the start by the words before the deep water.
+TEST_F(TerrainRulesTest, TheKeptAnswerIsSetAgainAfterEveryLandWord) {
+  struct Case {
+    std::string description;
+    std::string answer;
+    int16_t water_craft;
+    int16_t underwater;
+    float daily_miles;
+  };
+  const std::string last_window_hills = "Deep fathoms" + std::string(54, ' ') + "HILL";
+  const Case cases[] = {
+      {last_window_hills, "Y", 1, 0, 10},
+      {last_window_hills, "N", 0, 1, 10},
+      {"Hills over fathoms", "Y", 1, 0, 30},
+      {"Hills over fathoms", "N", 0, 1, 10 / 3.0f},
+      {"Hills,fathoms", "Y", 1, 0, 30},
+  };
+  for (const Case& c : cases) {
+    game.state = GameState{};
+    game.state.direction = 1;
+    game.state.over_water_answer = c.answer;
+    day_in(c.description);
+
+    apply_terrain_rules(game);
+
+    EXPECT_EQ(game.state.water_craft, c.water_craft) << c.description << " " << c.answer;
+    EXPECT_EQ(game.state.underwater, c.underwater) << c.description << " " << c.answer;
+    EXPECT_FLOAT_EQ(game.state.daily_miles, c.daily_miles) << c.description << " " << c.answer;
+  }
+  EXPECT_EQ(terminal.screen_text(), "") << "the kept answer is never asked again";
+}
+
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
   game.state.mounted = 1;
   day_in("Grassy plains");
