@@ -27,19 +27,26 @@ AnsiTerminal::AnsiTerminal(Mode mode, std::FILE* out, std::istream& in)
     : mode_(mode), out_(out), in_(in) {}
 
 AnsiTerminal::~AnsiTerminal() {
-  if (mode_.colour && colour_ != kNormal) std::fputs("\x1b[0m", out_);
+  if (mode_.colour && colour_ != kNormal) pending_ += "\x1b[0m";
+  hand_over();
   std::fflush(out_);
+}
+
+void AnsiTerminal::hand_over() {
+  if (pending_.empty()) return;
+  std::fwrite(pending_.data(), 1, pending_.size(), out_);
+  pending_.clear();
 }
 
 void AnsiTerminal::write(std::string_view text) {
   if (text.empty()) return;
-  std::fwrite(text.data(), 1, text.size(), out_);
+  pending_.append(text);
   at_line_start_ = false;
   if (mode_.edit) screen_line_.append(text);
 }
 
 void AnsiTerminal::new_line() {
-  std::fputc('\n', out_);
+  pending_ += '\n';
   at_line_start_ = true;
   screen_line_.clear();
 }
@@ -54,7 +61,7 @@ void AnsiTerminal::set_colour(Colour colour) {
   const char* sequence = colour == kReverse    ? "\x1b[0;7m"
                          : colour == kBlinking ? "\x1b[0;5m"
                                                : "\x1b[0m";
-  std::fputs(sequence, out_);
+  pending_ += sequence;
   if (mode_.edit) {
     screen_line_ += LineEditor::kInvisible;
     screen_line_ += sequence;
@@ -64,19 +71,20 @@ void AnsiTerminal::set_colour(Colour colour) {
 
 void AnsiTerminal::clear() {
   if (mode_.escapes) {
-    std::fputs("\x1b[H\x1b[2J", out_);
+    pending_ += "\x1b[H\x1b[2J";
   } else if (!at_line_start_) {
-    std::fputc('\n', out_);
+    pending_ += '\n';
   }
   at_line_start_ = true;
   screen_line_.clear();
 }
 
 void AnsiTerminal::beep() {
-  if (mode_.escapes) std::fputc('\a', out_);
+  if (mode_.escapes) pending_ += '\a';
 }
 
 std::optional<std::string> AnsiTerminal::read_line() {
+  hand_over();
   std::fflush(out_);
   if (mode_.edit && !editor_) editor_ = make_line_editor(stdin, out_);
   if (editor_) {

@@ -38,11 +38,16 @@ class AnsiTerminal : public Terminal {
   std::optional<std::string> read_line() override;
 
  private:
+  // What was drawn since the last question goes out in one piece when the
+  // next question waits (and at the end of the run), not a write per item.
+  void hand_over();
+
   Mode mode_;
   std::FILE* out_;
   std::istream& in_;
   Colour colour_ = kNormal;
   bool at_line_start_ = true;
+  std::string pending_;
   // In edit mode: what the current screen line shows, for the editor to
   // redraw as its prompt, and the editor, made at the first question.
   std::string screen_line_;

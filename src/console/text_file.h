@@ -11,16 +11,26 @@
 
 // Printing into an open text file: the screen's rules without a width, so a
 // line is never broken, and every line ends with carriage return and line feed.
+// The printed items are gathered and given to the channel in one piece by
+// hand_over, which the owner calls before it flushes or closes the channel.
 class TextFile : public PrintCursor {
  public:
   explicit TextFile(OutputChannel& channel) : PrintCursor(0), channel_(channel) {}
 
+  // Writes what was printed since the last hand-over to the channel.
+  void hand_over() {
+    if (pending_.empty()) return;
+    channel_.write(pending_);
+    pending_.clear();
+  }
+
  protected:
-  void put(std::string_view text) override { channel_.write(text); }
-  void put_new_line() override { channel_.write("\r\n"); }
+  void put(std::string_view text) override { pending_.append(text); }
+  void put_new_line() override { pending_.append("\r\n"); }
 
  private:
   OutputChannel& channel_;
+  std::string pending_;
 };
 
 // One item of a record line: a text, a single, or a 16-bit whole number.

@@ -47,6 +47,7 @@ struct MemoryTextFile {
   std::unique_ptr<OutputChannel> channel = files.open_write("out.txt");
   TextFile file{*channel};
   const std::string& text() {
+    file.hand_over();
     channel->flush();
     return files.contents["out.txt"];
   }

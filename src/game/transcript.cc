@@ -20,9 +20,23 @@ void Transcript::stop(const std::string& message) {
   failure_ = message;
 }
 
-void Transcript::open(Files& files, const std::string& name) {
+// A channel let go without being closed still writes what it was given, as a
+// file closed by its destructor does, and its failure goes unheard the same way.
+void Transcript::let_go() {
+  if (file_) {
+    try {
+      file_->hand_over();
+    } catch (const FileError&) {
+    }
+  }
   file_.reset();
   channel_.reset();
+}
+
+Transcript::~Transcript() { let_go(); }
+
+void Transcript::open(Files& files, const std::string& name) {
+  let_go();
   guarded([&] {
     bool torn = may_be_torn_ && files.ends_mid_line(name);
     channel_ = files.open_append(name);
@@ -39,10 +53,16 @@ void Transcript::begin(Files& files, const std::string& name, std::string_view f
 }
 
 void Transcript::flush() {
-  if (channel_) guarded([&] { channel_->flush(); });
+  if (channel_) guarded([&] {
+    file_->hand_over();
+    channel_->flush();
+  });
 }
 
 void Transcript::close() {
+  if (!channel_) return;
+  // A failing write stops the transcript, which leaves nothing to close.
+  guarded([&] { file_->hand_over(); });
   if (!channel_) return;
   std::unique_ptr<OutputChannel> channel = std::move(channel_);
   file_.reset();

@@ -24,6 +24,11 @@
 // torn one.
 class Transcript {
  public:
+  Transcript() = default;
+  ~Transcript();
+  Transcript(const Transcript&) = delete;
+  Transcript& operator=(const Transcript&) = delete;
+
   // Appends the first line of a new session to the file.
   void begin(Files& files, const std::string& name, std::string_view first_line);
   void open(Files& files, const std::string& name);
@@ -47,6 +52,7 @@ class Transcript {
   template <typename Action>
   void guarded(Action action);
   void stop(const std::string& message);
+  void let_go();
 
   std::unique_ptr<OutputChannel> channel_;
   std::unique_ptr<TextFile> file_;

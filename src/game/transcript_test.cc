@@ -113,6 +113,21 @@ TEST(Transcript, WhatIsPrintedStaysInTheChannelUntilFlushed) {
   EXPECT_EQ(files.contents["trip.txt"], "shown\r\n");
 }
 
+// A day's file opened again before it was closed, or a transcript dropped
+// open, still keeps what was printed to it, as a file closed by its
+// destructor keeps what its buffer held.
+TEST(Transcript, LinesOfAChannelLetGoAreKept) {
+  MemoryFiles files;
+  {
+    Transcript transcript;
+    transcript.open(files, "trip.txt");
+    transcript.print("first");
+    transcript.open(files, "trip.txt");
+    transcript.print("second");
+  }
+  EXPECT_EQ(files.contents["trip.txt"], "first\r\nsecond\r\n");
+}
+
 // At the end of the run a failure is handed back for standard error, whether
 // the last close failed or an earlier failure was never shown.
 TEST(Transcript, TheEndOfTheRunHandsBackAFailure) {
