@@ -14,7 +14,7 @@ constexpr Ending kEnd = Ending::kEndOfLine;
 constexpr Ending kZone = Ending::kNextZone;
 
 // Prints the same item to the screen and to the transcript.
-void both(Game& game, const std::string& item, Ending ending) {
+void both(Game& game, std::string_view item, Ending ending) {
   game.console.print(item, ending);
   game.transcript.print(item, ending);
 }
@@ -157,19 +157,21 @@ void travel_line(Game& game) {
 
 // The notes line of a record, when it has one, on the screen and in the
 // transcript (where a label may stand before it).
-void notes_line(Game& game, const TerrainRecord& record, const std::string& transcript_label) {
+void notes_line(Game& game, const TerrainRecord& record, std::string_view transcript_label) {
   if (!record.has_notes()) return;
   game.console.print(record.notes, kEnd);
-  game.transcript.print(transcript_label + record.notes, kEnd);
+  game.transcript.print(transcript_label, kJoin);
+  game.transcript.print(record.notes, kEnd);
 }
 
 // The continuation record of a marked hex, indented under its description.
-void continuation_lines(Game& game, const std::string& transcript_label) {
+void continuation_lines(Game& game, std::string_view transcript_label) {
   read_continuation(game);
   const TerrainRecord& record = game.record_buffer;
   game.console.tab(11);
   game.console.print(record.description, kEnd);
-  game.transcript.print(transcript_label + record.description, kEnd);
+  game.transcript.print(transcript_label, kJoin);
+  game.transcript.print(record.description, kEnd);
   notes_line(game, record, "");
 }
 
@@ -184,16 +186,19 @@ void report_head(Game& game) {
   travel_line(game);
 }
 
+// The record is the one in the buffer, which the continuation replaces: it is
+// looked at only before then.
 void report_party_terrain(Game& game) {
-  const TerrainRecord record = game.record_buffer;
+  const TerrainRecord& record = game.record_buffer;
   Console& screen = game.console;
   screen.print("TERRAIN:", kJoin);
   screen.tab(11);
   if (is_marked(record)) screen.set_colour(kReverse);
-  screen.print(trim_right(record.description), kJoin);
+  screen.print(trimmed_right(record.description), kJoin);
   screen.set_colour(kNormal);
   screen.end_line();
-  game.transcript.print("Terrain: " + trim_right(record.description), kEnd);
+  game.transcript.print("Terrain: ", kJoin);
+  game.transcript.print(trimmed_right(record.description), kEnd);
   notes_line(game, record, "");
   if (is_marked(record)) continuation_lines(game, "Terrain: ");
 }
@@ -223,11 +228,13 @@ void report_neighbour(Game& game, const Direction& direction) {
     both(game, labels->off_map_line, kEnd);
     return;
   }
-  const TerrainRecord record = game.record_buffer;
+  // The buffer's record, looked at only before the continuation replaces it.
+  const TerrainRecord& record = game.record_buffer;
   game.console.print(labels->screen_label, kJoin);
   game.console.tab(11);
   game.console.print(record.description, kEnd);
-  game.transcript.print(labels->transcript_label + record.description, kEnd);
+  game.transcript.print(labels->transcript_label, kJoin);
+  game.transcript.print(record.description, kEnd);
   // Only the south-west neighbour labels its notes line in the transcript.
   notes_line(game, record, direction.code == 5 ? labels->transcript_label : "");
   if (is_marked(record)) continuation_lines(game, "");

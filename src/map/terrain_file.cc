@@ -14,12 +14,17 @@ TerrainFile::TerrainFile(Files& files, const std::string& name)
   count_ = size / static_cast<long>(TerrainRecord::kSize);
 }
 
-TerrainRecord TerrainFile::read(long n) {
+const TerrainRecord& TerrainFile::read(long n) {
   if (n < 1 || n > count_) {
     throw FileError(kBadRecordNumber, name_,
                     "record " + std::to_string(n) + " of " + std::to_string(count_));
   }
-  std::optional<std::string> bytes = channel_->read(n);
-  if (!bytes) throw FileError(kInputPastEnd, name_, "record " + std::to_string(n));
-  return TerrainRecord::decode(*bytes);
+  if (decoded_.empty()) decoded_.resize(static_cast<size_t>(count_));
+  std::unique_ptr<TerrainRecord>& kept = decoded_[static_cast<size_t>(n - 1)];
+  if (!kept) {
+    std::optional<std::string> bytes = channel_->read(n);
+    if (!bytes) throw FileError(kInputPastEnd, name_, "record " + std::to_string(n));
+    kept = std::make_unique<TerrainRecord>(TerrainRecord::decode(*bytes));
+  }
+  return *kept;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/files.h"
 #include "map/terrain_record.h"
@@ -17,7 +18,9 @@ class TerrainFile {
   TerrainFile(Files& files, const std::string& name = kTerrainFileName);
 
   // Record n; a number below 1 or past the last record is a bad record number.
-  TerrainRecord read(long n);
+  // Each record is decoded the first time it is asked for and kept, so the
+  // daily lookups copy it without decoding it again.
+  const TerrainRecord& read(long n);
   long record_count() const { return count_; }
   const std::string& name() const { return name_; }
 
@@ -25,6 +28,7 @@ class TerrainFile {
   std::string name_;
   std::unique_ptr<RecordChannel> channel_;
   long count_ = 0;
+  std::vector<std::unique_ptr<TerrainRecord>> decoded_;  // by record number - 1
 };
 
 #endif  // HEXWEND_MAP_TERRAIN_FILE_H_

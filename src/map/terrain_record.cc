@@ -37,7 +37,9 @@ TerrainRecord TerrainRecord::make(std::string_view description, std::string_view
   return record;
 }
 
-std::string trim_right(std::string_view text) {
+std::string_view trimmed_right(std::string_view text) {
   size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
+
+std::string trim_right(std::string_view text) { return std::string(trimmed_right(text)); }

@@ -29,5 +29,7 @@ struct TerrainRecord {
 
 // The text without its trailing spaces.
 std::string trim_right(std::string_view text);
+// The same, as a view of the text.
+std::string_view trimmed_right(std::string_view text);
 
 #endif  // HEXWEND_MAP_TERRAIN_RECORD_H_
