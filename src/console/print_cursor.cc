@@ -1,6 +1,23 @@
 #include "console/print_cursor.h"
 
-#include <string>
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// Spaces are put from one run of them, a piece at a time, instead of from a
+// string made for each tab.
+constexpr std::string_view kSpaces = "                                                                ";
+
+}  // namespace
+
+void PrintCursor::put_spaces(int count) {
+  while (count > 0) {
+    size_t piece = std::min(static_cast<size_t>(count), kSpaces.size());
+    put(kSpaces.substr(0, piece));
+    count -= static_cast<int>(piece);
+  }
+}
 
 void PrintCursor::print(std::string_view item, Ending ending) {
   write_fitted(item);
@@ -40,7 +57,7 @@ void PrintCursor::tab(int column) {
   if (column < 1) column = 1;
   if (column_ > column) end_line();
   if (column_ < column) {
-    put(std::string(column - column_, ' '));
+    put_spaces(column - column_);
     column_ = column;
   }
 }
@@ -57,6 +74,6 @@ void PrintCursor::next_zone() {
     end_line();
     return;
   }
-  put(std::string(next - column_, ' '));
+  put_spaces(next - column_);
   column_ = next;
 }

@@ -35,6 +35,7 @@ class PrintCursor {
 
  private:
   void write_fitted(std::string_view item);
+  void put_spaces(int count);
   void next_zone();
 
   int width_;

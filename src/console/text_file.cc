@@ -4,16 +4,20 @@
 
 std::string record_line(const std::vector<RecordItem>& items) {
   std::string line;
+  line.reserve(128);  // a saved game's line, in one allocation
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) line += ',';
     const RecordItem& item = items[i];
     if (const auto* text = std::get_if<std::string>(&item)) {
-      line += '"' + *text + '"';
+      line += '"';
+      line += *text;
+      line += '"';
     } else if (const auto* single = std::get_if<float>(&item)) {
       line += bare_single_text(*single);
     } else {
       line += bare_integer_text(std::get<int>(item));
     }
   }
-  return line + "\r\n";
+  line += "\r\n";
+  return line;
 }

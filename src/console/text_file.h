@@ -15,7 +15,13 @@
 // hand_over, which the owner calls before it flushes or closes the channel.
 class TextFile : public PrintCursor {
  public:
-  explicit TextFile(OutputChannel& channel) : PrintCursor(0), channel_(channel) {}
+  // `room` is a string whose space the file may use for what it gathers (one
+  // a former file gave back), so that a file opened each day need not grow
+  // its own again.
+  explicit TextFile(OutputChannel& channel, std::string room = {})
+      : PrintCursor(0), channel_(channel), pending_(std::move(room)) {
+    pending_.clear();
+  }
 
   // Writes what was printed since the last hand-over to the channel.
   void hand_over() {
@@ -23,6 +29,8 @@ class TextFile : public PrintCursor {
     channel_.write(pending_);
     pending_.clear();
   }
+  // The space the file gathered in, for the next file; nothing in it counts.
+  std::string give_back_room() { return std::move(pending_); }
 
  protected:
   void put(std::string_view text) override { pending_.append(text); }

@@ -14,7 +14,7 @@ void Transcript::guarded(Action action) {
 // Nothing more is asked of the channel: letting it go closes the file, and
 // whatever it still held is the part of the day that could not be written.
 void Transcript::stop(const std::string& message) {
-  file_.reset();
+  drop_file();
   channel_.reset();
   may_be_torn_ = true;
   failure_ = message;
@@ -29,8 +29,13 @@ void Transcript::let_go() {
     } catch (const FileError&) {
     }
   }
-  file_.reset();
+  drop_file();
   channel_.reset();
+}
+
+void Transcript::drop_file() {
+  if (file_) room_ = file_->give_back_room();
+  file_.reset();
 }
 
 Transcript::~Transcript() { let_go(); }
@@ -40,7 +45,7 @@ void Transcript::open(Files& files, const std::string& name) {
   guarded([&] {
     bool torn = may_be_torn_ && files.ends_mid_line(name);
     channel_ = files.open_append(name);
-    file_ = std::make_unique<TextFile>(*channel_);
+    file_ = std::make_unique<TextFile>(*channel_, std::move(room_));
     if (torn) file_->end_line();
     may_be_torn_ = false;
   });
@@ -65,7 +70,7 @@ void Transcript::close() {
   guarded([&] { file_->hand_over(); });
   if (!channel_) return;
   std::unique_ptr<OutputChannel> channel = std::move(channel_);
-  file_.reset();
+  drop_file();
   guarded([&] { channel->close(); });
 }
 

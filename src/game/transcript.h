@@ -53,9 +53,12 @@ class Transcript {
   void guarded(Action action);
   void stop(const std::string& message);
   void let_go();
+  // Lets the day's file go, keeping the space it gathered its text in.
+  void drop_file();
 
   std::unique_ptr<OutputChannel> channel_;
   std::unique_ptr<TextFile> file_;
+  std::string room_;  // the space the last day's file gathered in
   bool may_be_torn_ = true;
   std::optional<std::string> failure_;  // the error's message, not yet shown
 };

@@ -280,5 +280,7 @@ void report_encounters(Game& game) {
 }
 
 void report_separator(Game& game) {
-  game.transcript.print(std::string(41, '='), kEnd);
+  constexpr std::string_view kSeparator = "=========================================";
+  static_assert(kSeparator.size() == 41);
+  game.transcript.print(kSeparator, kEnd);
 }

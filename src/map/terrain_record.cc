@@ -1,5 +1,6 @@
 #include "map/terrain_record.h"
 
+#include <cstring>
 #include <stdexcept>
 
 TerrainRecord TerrainRecord::decode(std::string_view bytes) {
@@ -35,6 +36,16 @@ TerrainRecord TerrainRecord::make(std::string_view description, std::string_view
   record.notes.replace(0, notes.size(), notes);
   record.next_record = next_record;
   return record;
+}
+
+bool TerrainRecord::has_notes() const {
+  // Nearly every record has no second text: its field is all spaces, which
+  // one comparison of the whole field tells.
+  static const std::string kNoNotes(kNotesLength, ' ');
+  if (notes.size() == kNotesLength) {
+    return std::memcmp(notes.data(), kNoNotes.data(), kNotesLength) != 0;
+  }
+  return notes.find_first_not_of(' ') != std::string::npos;
 }
 
 std::string_view trimmed_right(std::string_view text) {

@@ -24,7 +24,7 @@ struct TerrainRecord {
   static TerrainRecord make(std::string_view description, std::string_view notes = "",
                             int16_t next_record = 0);
 
-  bool has_notes() const { return notes.find_first_not_of(' ') != std::string::npos; }
+  bool has_notes() const;
 };
 
 // The text without its trailing spaces.

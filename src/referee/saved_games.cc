@@ -130,6 +130,7 @@ std::string save_game(Game& game) {
 
 void save_game_as(Game& game, const std::string& name) {
   std::vector<RecordItem> items;
+  items.reserve(kFullItems);
   for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
   game.files.replace_text(name, record_line(items));
 }

@@ -1,6 +1,7 @@
 #include "travel/terrain_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,43 +78,54 @@ void apply_pass(GameState& state, KeywordScan& scan) {
   scan.pass_seen = false;
 }
 
+uint8_t capital(char c) {
+  auto byte = static_cast<uint8_t>(c);
+  return byte >= 'a' && byte <= 'z' ? static_cast<uint8_t>(byte - 'a' + 'A') : byte;
+}
+
 // The four bytes of a window, small letters made capitals, packed into one
 // number so that a window is compared with a word at once.
 uint32_t packed_capitals(std::string_view window) {
   uint32_t packed = 0;
-  for (char c : window) {
-    auto byte = static_cast<uint8_t>(c);
-    if (byte >= 'a' && byte <= 'z') byte = static_cast<uint8_t>(byte - 'a' + 'A');
-    packed = packed << 8 | byte;
-  }
+  for (char c : window) packed = packed << 8 | capital(c);
   return packed;
 }
 
-// Every travel word packed, in order of the packed numbers, beside the word.
-struct PackedWord {
-  uint32_t packed;
-  std::string_view word;
-  bool operator<(const PackedWord& other) const { return packed < other.packed; }
+// Every travel word packed, in order of the packed numbers, beside the word,
+// and the bytes a travel word can begin with, so that most windows are
+// passed over at their first byte.
+struct TravelWords {
+  struct Packed {
+    uint32_t packed;
+    std::string_view word;
+  };
+  std::vector<Packed> words;
+  std::array<bool, 256> first_bytes{};
+
+  TravelWords() {
+    for (std::string_view word : travel_keywords()) {
+      words.push_back({packed_capitals(word), word});
+      first_bytes[capital(word.front())] = true;
+    }
+    std::sort(words.begin(), words.end(),
+              [](const Packed& a, const Packed& b) { return a.packed < b.packed; });
+  }
+
+  // The travel word that the window at a position of the description is, in
+  // capitals; empty when it is none (a window cut short by the end included).
+  std::string_view at(std::string_view description, size_t position) const {
+    if (position + kWindowLength > description.size()) return {};
+    if (!first_bytes[capital(description[position])]) return {};
+    uint32_t packed = packed_capitals(description.substr(position, kWindowLength));
+    auto found = std::lower_bound(words.begin(), words.end(), packed,
+                                  [](const Packed& word, uint32_t p) { return word.packed < p; });
+    return found != words.end() && found->packed == packed ? found->word : std::string_view();
+  }
 };
 
-const std::vector<PackedWord>& packed_travel_words() {
-  static const std::vector<PackedWord> words = [] {
-    std::vector<PackedWord> packed;
-    for (std::string_view word : travel_keywords()) packed.push_back({packed_capitals(word), word});
-    std::sort(packed.begin(), packed.end());
-    return packed;
-  }();
+const TravelWords& travel_words() {
+  static const TravelWords words;
   return words;
-}
-
-// The travel word that the window at a position of the description is, in
-// capitals; empty when it is none (a window cut short by the end included).
-std::string_view travel_word_at(std::string_view description, size_t position) {
-  if (position + kWindowLength > description.size()) return {};
-  const std::vector<PackedWord>& words = packed_travel_words();
-  uint32_t packed = packed_capitals(description.substr(position, kWindowLength));
-  auto found = std::lower_bound(words.begin(), words.end(), PackedWord{packed, {}});
-  return found != words.end() && found->packed == packed ? found->word : std::string_view();
 }
 
 // Returns whether the description holds deep water. Every position is a
@@ -125,8 +137,9 @@ bool scan_description(Game& game) {
   KeywordScan scan;
   bool deep_water = false;
   bool after_other_window = false;
+  const TravelWords& words = travel_words();
   for (size_t position = 0; position < TerrainRecord::kDescriptionLength; ++position) {
-    std::string_view window = travel_word_at(description, position);
+    std::string_view window = words.at(description, position);
     if (window.empty()) {
       if (after_other_window) continue;
       after_other_window = true;
