@@ -19,8 +19,7 @@ void PrintCursor::put_spaces(int count) {
   }
 }
 
-void PrintCursor::print(std::string_view item, Ending ending) {
-  write_fitted(item);
+void PrintCursor::end_item(Ending ending) {
   switch (ending) {
     case Ending::kEndOfLine: end_line(); break;
     case Ending::kJoin: break;

@@ -20,7 +20,17 @@ class PrintCursor {
   explicit PrintCursor(int width) : width_(width) {}
   virtual ~PrintCursor() = default;
 
-  void print(std::string_view item, Ending ending = Ending::kEndOfLine);
+  // An item that fits in what is left of the line, as nearly every one does,
+  // is put at once; the others are fitted by the rules of write_fitted.
+  void print(std::string_view item, Ending ending = Ending::kEndOfLine) {
+    if (width_ == 0 || static_cast<int>(item.size()) <= width_ - column_ + 1) {
+      if (!item.empty()) put(item);
+      column_ += static_cast<int>(item.size());
+    } else {
+      write_fitted(item);
+    }
+    if (ending != Ending::kJoin) end_item(ending);
+  }
   // Spaces up to the column; past it, a new line first.
   void tab(int column);
   void end_line();
@@ -35,6 +45,7 @@ class PrintCursor {
 
  private:
   void write_fitted(std::string_view item);
+  void end_item(Ending ending);
   void put_spaces(int count);
   void next_zone();
 
