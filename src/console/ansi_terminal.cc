@@ -27,14 +27,15 @@ AnsiTerminal::AnsiTerminal(Mode mode, std::FILE* out, std::istream& in)
     : mode_(mode), out_(out), in_(in) {}
 
 AnsiTerminal::~AnsiTerminal() {
-  if (mode_.colour && colour_ != kNormal) pending_ += "\x1b[0m";
+  if (mode_.colour && colour_ != kNormal) pending_.append("\x1b[0m");
   hand_over();
   std::fflush(out_);
 }
 
 void AnsiTerminal::hand_over() {
   if (pending_.empty()) return;
-  std::fwrite(pending_.data(), 1, pending_.size(), out_);
+  std::string_view text = pending_.view();
+  std::fwrite(text.data(), 1, text.size(), out_);
   pending_.clear();
 }
 
@@ -46,7 +47,7 @@ void AnsiTerminal::write(std::string_view text) {
 }
 
 void AnsiTerminal::new_line() {
-  pending_ += '\n';
+  pending_.append('\n');
   at_line_start_ = true;
   screen_line_.clear();
 }
@@ -61,7 +62,7 @@ void AnsiTerminal::set_colour(Colour colour) {
   const char* sequence = colour == kReverse    ? "\x1b[0;7m"
                          : colour == kBlinking ? "\x1b[0;5m"
                                                : "\x1b[0m";
-  pending_ += sequence;
+  pending_.append(sequence);
   if (mode_.edit) {
     screen_line_ += LineEditor::kInvisible;
     screen_line_ += sequence;
@@ -71,16 +72,16 @@ void AnsiTerminal::set_colour(Colour colour) {
 
 void AnsiTerminal::clear() {
   if (mode_.escapes) {
-    pending_ += "\x1b[H\x1b[2J";
+    pending_.append("\x1b[H\x1b[2J");
   } else if (!at_line_start_) {
-    pending_ += '\n';
+    pending_.append('\n');
   }
   at_line_start_ = true;
   screen_line_.clear();
 }
 
 void AnsiTerminal::beep() {
-  if (mode_.escapes) pending_ += '\a';
+  if (mode_.escapes) pending_.append('\a');
 }
 
 std::optional<std::string> AnsiTerminal::read_line() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/line_editor.h"
+#include "console/text_buffer.h"
 #include "console/terminal.h"
 
 // The real console: standard output and standard input. On a terminal it
@@ -47,7 +48,7 @@ class AnsiTerminal : public Terminal {
   std::istream& in_;
   Colour colour_ = kNormal;
   bool at_line_start_ = true;
-  std::string pending_;
+  TextBuffer pending_;
   // In edit mode: what the current screen line shows, for the editor to
   // redraw as its prompt, and the editor, made at the first question.
   std::string screen_line_;

@@ -65,7 +65,11 @@ NumberText single_digits(float value) {
       std::to_chars(scientific, scientific + kRoom, magnitude, std::chars_format::scientific, 6)
           .ptr;
   std::string_view text(scientific, static_cast<size_t>(end - scientific));
-  int exponent = std::atoi(scientific + text.find('e') + 1);
+  // The text is not ended by a zero byte: the exponent is read within it.
+  std::string_view exponent_text = text.substr(text.find('e') + 1);
+  if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
   char mantissa[7];  // its 7 digits, without the point
   mantissa[0] = text[0];
   for (size_t i = 1; i < 7; ++i) mantissa[i] = text[i + 1];

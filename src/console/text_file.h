@@ -8,6 +8,7 @@
 
 #include "console/files.h"
 #include "console/print_cursor.h"
+#include "console/text_buffer.h"
 
 // Printing into an open text file: the screen's rules without a width, so a
 // line is never broken, and every line ends with carriage return and line feed.
@@ -15,10 +16,9 @@
 // hand_over, which the owner calls before it flushes or closes the channel.
 class TextFile : public PrintCursor {
  public:
-  // `room` is a string whose space the file may use for what it gathers (one
-  // a former file gave back), so that a file opened each day need not grow
-  // its own again.
-  explicit TextFile(OutputChannel& channel, std::string room = {})
+  // `room` is the space a former file gathered in and gave back, so that a
+  // file opened each day need not grow its own again.
+  explicit TextFile(OutputChannel& channel, TextBuffer room = {})
       : PrintCursor(0), channel_(channel), pending_(std::move(room)) {
     pending_.clear();
   }
@@ -26,11 +26,11 @@ class TextFile : public PrintCursor {
   // Writes what was printed since the last hand-over to the channel.
   void hand_over() {
     if (pending_.empty()) return;
-    channel_.write(pending_);
+    channel_.write(pending_.view());
     pending_.clear();
   }
   // The space the file gathered in, for the next file; nothing in it counts.
-  std::string give_back_room() { return std::move(pending_); }
+  TextBuffer give_back_room() { return std::move(pending_); }
 
  protected:
   void put(std::string_view text) override { pending_.append(text); }
@@ -38,7 +38,7 @@ class TextFile : public PrintCursor {
 
  private:
   OutputChannel& channel_;
-  std::string pending_;
+  TextBuffer pending_;
 };
 
 // One item of a record line: a text, a single, or a 16-bit whole number.

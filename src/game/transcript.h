@@ -58,7 +58,7 @@ class Transcript {
 
   std::unique_ptr<OutputChannel> channel_;
   std::unique_ptr<TextFile> file_;
-  std::string room_;  // the space the last day's file gathered in
+  TextBuffer room_;  // the space the last day's file gathered in
   bool may_be_torn_ = true;
   std::optional<std::string> failure_;  // the error's message, not yet shown
 };

@@ -1,0 +1,50 @@
+#ifndef HEXWEND_CONSOLE_TEXT_BUFFER_H_
+#define HEXWEND_CONSOLE_TEXT_BUFFER_H_
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+// Output gathered before it is written in one piece: a day's screen or
+// transcript is put together from a few hundred short items, and adding one
+// costs a comparison and a copy. The space grows to the largest text it has
+// held and is kept for the next.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  // A buffer moved from is left empty, with no space of its own.
+  TextBuffer(TextBuffer&& other) noexcept { *this = std::move(other); }
+  TextBuffer& operator=(TextBuffer&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    return *this;
+  }
+
+  void append(std::string_view text) {
+    if (text.size() > capacity_ - size_) grow(text.size());
+    if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  void append(char c) { append(std::string_view(&c, 1)); }
+  std::string_view view() const { return {bytes_.get(), size_}; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+
+ private:
+  void grow(size_t more) {
+    size_t capacity = capacity_ < 256 ? 256 : capacity_;
+    while (capacity - size_ < more) capacity *= 2;
+    std::unique_ptr<char[]> bytes(new char[capacity]);
+    if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> bytes_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+#endif  // HEXWEND_CONSOLE_TEXT_BUFFER_H_
