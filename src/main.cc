@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
       if (console.column() > 1) console.end_line();
     } catch (const FileError& error) {
       failure = error.message();
+      status = 1;
+    } catch (const std::bad_alloc&) {
+      failure = kOutOfMemory;
+      status = 1;
+    } catch (const std::exception& error) {
+      failure = std::string("internal error: ") + error.what();
       status = 1;
     }
     try {

@@ -68,8 +68,27 @@ void AnsiTerminal::beep() {
 std::optional<std::string> AnsiTerminal::read_line() {
   std::fflush(out_);
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Read by hand rather than with getline, so that a line of any length costs
+  // no more than kLongestAnswer + 1 bytes: the rest of it is read and dropped.
+  std::streambuf* keys = in_.rdbuf();
+  bool any = false;
+  bool cut = false;
+  while (true) {
+    int c = keys->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in_.setstate(std::ios::eofbit);
+      if (!any) return std::nullopt;
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() <= kLongestAnswer) {
+      line += static_cast<char>(c);
+    } else {
+      cut = true;
+    }
+  }
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   if (mode_.echo) {
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);

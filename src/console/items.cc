@@ -60,6 +60,12 @@ std::optional<double> parse_number(std::string_view item) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kMark.size()) == kMark) text.remove_prefix(kMark.size());
+  return text;
+}
+
 std::optional<std::vector<std::string>> split_answer(std::string_view line) {
   std::vector<std::string> items;
   size_t i = 0;

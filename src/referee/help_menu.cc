@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <new>
 #include <string>
 
 #include "console/file_error.h"
@@ -168,6 +169,10 @@ void run_option(Game& game, int choice, std::string& failure) {
   } catch (const FileError& error) {
     if (!option.uses_files) throw;
     failure = error.message();
+  } catch (const std::bad_alloc&) {
+    // The game is as it was before the option: only its file is lost.
+    if (!option.uses_files) throw;
+    failure = kOutOfMemory;
   }
 }
 

@@ -13,7 +13,13 @@ int main(int argc, char** argv) {
   std::string out;
   std::string err;
   int status = run_world_command(arguments, files, &out, &err);
-  std::fputs(out.c_str(), stdout);
-  std::fputs(err.c_str(), stderr);
+  // Written by length, so that nothing is cut short at a NUL byte.
+  bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+  written = std::fflush(stdout) == 0 && written;
+  std::fwrite(err.data(), 1, err.size(), stderr);
+  if (!written) {
+    std::fputs("hexwend-world: the output could not be written\n", stderr);
+    return status == 0 ? 1 : status;
+  }
   return status;
 }

@@ -240,7 +240,7 @@ WorldSurvey survey_world(Files& files, const std::string& folder) {
 
 std::string survey_report(const WorldSurvey& survey, const std::string& folder) {
   std::string report =
-      "World " + folder + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
+      "World " + printable(folder) + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
   report += "  " + std::to_string(survey.hexes) + " hexes, " + std::to_string(survey.codes_used) +
             " terrain codes on the map, " + std::to_string(survey.records) + " terrain records, ";
   report += survey.hooks < 0 ? std::string("no hooks file")
