@@ -4,8 +4,15 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file. Nothing is typed: a refused world must stop
-before its first question.
+bytes, an empty or missing file, and names that lead to no regular file: a
+pipe with no writer, the endless device /dev/zero, a folder, and a sparse file
+of 2 GiB. Nothing is typed: a refused world must stop before its first
+question.
+
+The hooks file is read only when a job offer is due, so a hooks file that is
+a pipe, a device or a folder is met in play: the offer says why there is none
+in one line and the game goes on. A terrain file padded to 2 GiB after its
+records plays: only the records a code can name are read.
 
 When the world tool is given, its check of each broken world must also end
 with exit status 1 and name the broken file, without a crash or a hang.
@@ -58,6 +65,15 @@ def change_value(map_bytes, index, value):
     return "\r\n".join(lines).encode("latin-1")
 
 
+# Names that lead to something other than a file's bytes.
+PIPE, DEVICE, FOLDER = "a pipe", "/dev/zero", "a folder"
+
+
+def sparse(head, size=1 << 31):
+    """A file of `size` bytes that begins with head and holds nothing else."""
+    return ("sparse", head, size)
+
+
 def refused_worlds(tiny):
     """Each case: its name, the files it replaces (None removes one), and the
     file its message must name."""
@@ -92,6 +108,11 @@ def refused_worlds(tiny):
         ("a megabyte of one letter as MAP.DAT", {"MAP.DAT": b"x" * (1 << 20)}, "MAP.DAT"),
         ("empty MAP.DAT", {"MAP.DAT": b""}, "MAP.DAT"),
         ("missing MAP.DAT", {"MAP.DAT": None}, "MAP.DAT"),
+        *[(f"{what} as {file_name}", {file_name: what}, file_name)
+          for file_name in ("MAP.DAT", "terrain.dat") for what in (PIPE, DEVICE, FOLDER)],
+        ("a sparse MAP.DAT of 2 GiB", {"MAP.DAT": sparse(plain_map)}, "MAP.DAT"),
+        ("a terrain.dat of 2 GiB, not whole records", {"terrain.dat": sparse(terrain)},
+         "terrain.dat"),
     ]
 
 
@@ -107,8 +128,21 @@ def run(program, folder, name, typed=b"", arguments=("--seed", "7")):
 def world_folder(tiny, changes):
     folder = tempfile.mkdtemp(prefix="hexwend-malformed-")
     for file_name, contents in {**tiny, **changes}.items():
-        if contents is not None:
-            with open(os.path.join(folder, file_name), "wb") as f:
+        path = os.path.join(folder, file_name)
+        if contents is None:
+            continue
+        if contents == PIPE:
+            os.mkfifo(path)
+        elif contents == DEVICE:
+            os.symlink(DEVICE, path)
+        elif contents == FOLDER:
+            os.mkdir(path)
+        elif isinstance(contents, tuple):
+            with open(path, "wb") as f:
+                f.write(contents[1])
+                f.truncate(contents[2])
+        else:
+            with open(path, "wb") as f:
                 f.write(contents)
     return folder
 
@@ -185,6 +219,53 @@ def check_link_loops_play(program, tiny):
         print(f"ok  {name}: plays, exit status {result.returncode}")
 
 
+def check_hooks_met_in_play(program, tiny):
+    """A stay in the tiny world's town, where a job offer is due each day."""
+    # A transcript, no help, mounts, the town's hex typed in; two stays, a move.
+    typed = b"y\ntown\nn\ny\nn\nJ1\n10\nH\nH\nN\n"
+    cases = {
+        "a pipe as MODULES.DAT": (PIPE, "(a pipe, not a file)"),
+        "/dev/zero as MODULES.DAT": (DEVICE, "(a device, not a file)"),
+        "a folder as MODULES.DAT": (FOLDER, "(a folder, not a file)"),
+        "a sparse MODULES.DAT of 2 GiB": (sparse(b"A hook\r\n"),
+                                          "String too long: MODULES.DAT"),
+    }
+    for name, (contents, said) in cases.items():
+        folder = world_folder(tiny, {"MODULES.DAT": contents})
+        try:
+            result = run(program, folder, name, typed, arguments=("--seed", "11"))
+            transcript = open(os.path.join(folder, "town.txt"), "rb").read()
+        finally:
+            shutil.rmtree(folder)
+        if result is None:
+            continue
+        check_no_crash(name, result)
+        check(result.returncode == 0, name,
+              f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
+        screen = result.stdout.decode("latin-1")
+        offers = [line for line in screen.splitlines() if line.startswith("No job offer: ")]
+        check(len(offers) == 2 and all(said in line for line in offers), name,
+              f"the stays say {offers!r}, not {said!r}")
+        check(transcript.count(b"ENCOUNTERS:") == 4, name, "the four days are not all in the transcript")
+        print(f"ok  {name}: {offers[0] if offers else '?'}")
+
+
+def check_huge_terrain_plays(program, tiny):
+    name = "a terrain.dat padded to 2 GiB of whole records"
+    size = (1 << 31) // RECORD * RECORD
+    folder = world_folder(tiny, {"terrain.dat": sparse(tiny["terrain.dat"], size)})
+    try:
+        result = run(program, folder, name, b"N\nN\nN\nY\nH\n?\n15\n")
+    finally:
+        shutil.rmtree(folder)
+    if result is None:
+        return
+    check_no_crash(name, result)
+    check(result.returncode == 0, name,
+          f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
+    print(f"ok  {name}: plays, exit status {result.returncode}")
+
+
 def main():
     program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     tool = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[3] else None
@@ -196,6 +277,8 @@ def main():
     for name, changes, named_file in refused_worlds(tiny):
         check_refused(program, tool, tiny, name, changes, named_file)
     check_link_loops_play(program, tiny)
+    check_hooks_met_in_play(program, tiny)
+    check_huge_terrain_plays(program, tiny)
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0
