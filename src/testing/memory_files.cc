@@ -1,9 +1,10 @@
+#include "testing/memory_files.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "console/file_error.h"
-#include "console/files.h"
 
 namespace {
 
