@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <new>
 #include <optional>
 
 #include "console/file_error.h"
@@ -265,6 +266,9 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
       return command.run(context);
     } catch (const FileError& error) {
       *err += error.message() + "\n";
+      return kRefused;
+    } catch (const std::bad_alloc&) {
+      *err += std::string(kOutOfMemory) + "\n";
       return kRefused;
     }
   }
