@@ -225,8 +225,11 @@ std::string place_line(const PlaceSummary& place) {
     where += (i ? ", " : "") + referee_coordinates(place.hexes[i].first, place.hexes[i].second);
   }
   if (place.hexes.size() > 3) where += " and " + std::to_string(place.hexes.size() - 3) + " more";
-  line += pad(where, 14) + " " + place.description + "\n";
-  if (!place.continuation.empty()) line += pad("", 33) + "then: " + place.continuation + "\n";
+  // A text with a control byte is a problem of its own; here it is only shown.
+  line += pad(where, 14) + " " + printable(place.description) + "\n";
+  if (!place.continuation.empty()) {
+    line += pad("", 33) + "then: " + printable(place.continuation) + "\n";
+  }
   return line;
 }
 
@@ -267,7 +270,11 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
               std::to_string(special) + " special (job offers)\n";
     for (const PlaceSummary& place : survey.places) report += place_line(place);
   }
-  for (const std::string& warning : survey.warnings) report += "warning: " + warning + "\n";
-  for (const std::string& problem : survey.problems) report += "problem: " + problem + "\n";
+  for (const std::string& warning : survey.warnings) {
+    report += "warning: " + printable(warning) + "\n";
+  }
+  for (const std::string& problem : survey.problems) {
+    report += "problem: " + printable(problem) + "\n";
+  }
   return report;
 }
