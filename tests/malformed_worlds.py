@@ -201,22 +201,33 @@ def check_link_loops_play(program, tiny):
             record(b"Rolling PLAINS") + record(b"Mirror town", b"", 2),
     }
     for name, terrain in loops.items():
-        folder = world_folder(tiny, {"terrain.dat": terrain,
-                                     "MAP.DAT": map_text(lambda c, d: 2 if c % 2 else 1)})
         # No transcript, no help, no mounts, a random entry; two days staying,
         # two moving, then quit from the help menu.
-        typed = b"N\nN\nN\nY\nH\nH\nNW\nH\n?\n15\n"
-        try:
-            result = run(program, folder, name, typed)
-        finally:
-            shutil.rmtree(folder)
-        if result is None:
+        played = play(program, tiny, name,
+                      {"terrain.dat": terrain, "MAP.DAT": map_text(lambda c, d: 2 if c % 2 else 1)},
+                      b"N\nN\nN\nY\nH\nH\nNW\nH\n?\n15\n")
+        if played is None:
             continue
-        check_no_crash(name, result)
-        check(result.returncode == 0, name,
-              f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
-        check(b"HELP MENU" in result.stdout, name, "the game never reached the help menu")
-        print(f"ok  {name}: plays, exit status {result.returncode}")
+        check(b"HELP MENU" in played[0].stdout, name, "the game never reached the help menu")
+        print(f"ok  {name}: plays, exit status {played[0].returncode}")
+
+
+def play(program, tiny, name, changes, typed, seed="7", kept=None):
+    """Plays the world with the changes to a normal end (exit status 0): the
+    run and the bytes of the file `kept` it wrote, or None."""
+    folder = world_folder(tiny, changes)
+    try:
+        result = run(program, folder, name, typed, arguments=("--seed", seed))
+        kept_path = os.path.join(folder, kept) if kept else None
+        kept_bytes = open(kept_path, "rb").read() if kept_path and os.path.exists(kept_path) else b""
+    finally:
+        shutil.rmtree(folder)
+    if result is None:
+        return None
+    check_no_crash(name, result)
+    check(result.returncode == 0, name,
+          f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
+    return result, kept_bytes
 
 
 def check_hooks_met_in_play(program, tiny):
@@ -231,39 +242,26 @@ def check_hooks_met_in_play(program, tiny):
                                           "String too long: MODULES.DAT"),
     }
     for name, (contents, said) in cases.items():
-        folder = world_folder(tiny, {"MODULES.DAT": contents})
-        try:
-            result = run(program, folder, name, typed, arguments=("--seed", "11"))
-            transcript = open(os.path.join(folder, "town.txt"), "rb").read()
-        finally:
-            shutil.rmtree(folder)
-        if result is None:
+        played = play(program, tiny, name, {"MODULES.DAT": contents}, typed, "11", "town.txt")
+        if played is None:
             continue
-        check_no_crash(name, result)
-        check(result.returncode == 0, name,
-              f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
+        result, transcript = played
         screen = result.stdout.decode("latin-1")
         offers = [line for line in screen.splitlines() if line.startswith("No job offer: ")]
         check(len(offers) == 2 and all(said in line for line in offers), name,
               f"the stays say {offers!r}, not {said!r}")
-        check(transcript.count(b"ENCOUNTERS:") == 4, name, "the four days are not all in the transcript")
+        check(transcript.count(b"ENCOUNTERS:") == 4, name,
+              "the four days are not all in the transcript")
         print(f"ok  {name}: {offers[0] if offers else '?'}")
 
 
 def check_huge_terrain_plays(program, tiny):
     name = "a terrain.dat padded to 2 GiB of whole records"
     size = (1 << 31) // RECORD * RECORD
-    folder = world_folder(tiny, {"terrain.dat": sparse(tiny["terrain.dat"], size)})
-    try:
-        result = run(program, folder, name, b"N\nN\nN\nY\nH\n?\n15\n")
-    finally:
-        shutil.rmtree(folder)
-    if result is None:
-        return
-    check_no_crash(name, result)
-    check(result.returncode == 0, name,
-          f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
-    print(f"ok  {name}: plays, exit status {result.returncode}")
+    played = play(program, tiny, name, {"terrain.dat": sparse(tiny["terrain.dat"], size)},
+                  b"N\nN\nN\nY\nH\n?\n15\n")
+    if played is not None:
+        print(f"ok  {name}: plays, exit status {played[0].returncode}")
 
 
 def main():
