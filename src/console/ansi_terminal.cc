@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ios>
 #include <string>
+
+#include "console/stop_signals.h"
 
 AnsiTerminal::Mode AnsiTerminal::detect() {
   Mode mode;
@@ -41,6 +44,7 @@ void AnsiTerminal::set_colour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
   if (!mode_.colour) return;
+  note_colour_to_reset(colour != kNormal);
   // Reverse and blink are drawn with the terminal's own attributes, so they
   // read well on light and dark themes alike.
   if (colour == kReverse) {
@@ -70,22 +74,33 @@ std::optional<std::string> AnsiTerminal::read_line() {
   std::string line;
   // Read by hand rather than with getline, so that a line of any length costs
   // no more than kLongestAnswer + 1 bytes: the rest of it is read and dropped.
-  std::streambuf* keys = in_.rdbuf();
-  bool any = false;
   bool cut = false;
-  while (true) {
-    int c = keys->sbumpc();
-    if (c == std::char_traits<char>::eof()) {
-      in_.setstate(std::ios::eofbit);
-      if (!any) return std::nullopt;
-      break;
-    }
-    any = true;
-    if (c == '\n') break;
-    if (line.size() <= kLongestAnswer) {
-      line += static_cast<char>(c);
-    } else {
-      cut = true;
+  {
+    WaitingForKeys waiting;
+    std::streambuf* keys = in_.rdbuf();
+    bool any = false;
+    while (true) {
+      int c = std::char_traits<char>::eof();
+      try {
+        c = keys->sbumpc();
+      } catch (const std::ios_base::failure&) {
+        // A keyboard that cannot be read (the terminal closed) ends the input,
+        // as it does for getline.
+        in_.setstate(std::ios::badbit);
+        return std::nullopt;
+      }
+      if (c == std::char_traits<char>::eof()) {
+        in_.setstate(std::ios::eofbit);
+        if (!any) return std::nullopt;
+        break;
+      }
+      any = true;
+      if (c == '\n') break;
+      if (line.size() <= kLongestAnswer) {
+        line += static_cast<char>(c);
+      } else {
+        cut = true;
+      }
     }
   }
   if (!cut && !line.empty() && line.back() == '\r') line.pop_back();

@@ -88,4 +88,21 @@ TEST(AnsiTerminal, ALineLongerThanAnyAnswerIsCut) {
   std::fclose(out);
 }
 
+// A keyboard whose reading fails (a closed terminal gives EIO, which the
+// C++ library throws) ends the input instead of escaping as an exception.
+TEST(AnsiTerminal, AKeyboardThatCannotBeReadEndsTheInput) {
+  class Broken : public std::streambuf {
+   protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+  } broken;
+  std::istream in(&broken);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  {
+    AnsiTerminal terminal({}, out, in);
+    EXPECT_EQ(terminal.read_line(), std::nullopt);
+  }
+  std::fclose(out);
+}
+
 }  // namespace

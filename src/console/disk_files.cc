@@ -171,6 +171,10 @@ class DiskOutputChannel : public OutputChannel {
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail(name_, errno);
   }
+  void flush() override {
+    errno = 0;
+    if (std::fflush(file_) != 0) fail(name_, errno);
+  }
   void close() override {
     if (file_ == nullptr) return;
     errno = 0;
@@ -221,7 +225,13 @@ std::FILE* open_or_fail(const std::string& name, const char* mode) {
   if (name.empty()) throw FileError(kBadFileName, name);
   errno = 0;
   std::FILE* file = std::fopen(name.c_str(), mode);
-  if (file == nullptr) fail_to_open(name, errno);
+  if (file == nullptr) {
+    int error_number = errno;
+    // A file that would be created cannot be missing itself: its folder is
+    // gone (removed while the game runs in it, say).
+    if (error_number == ENOENT && mode[0] != 'r') throw FileError(kPathNotFound, name);
+    fail_to_open(name, error_number);
+  }
   return file;
 }
 
@@ -298,6 +308,9 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
   };
   if (::fchmod(fd, created_file_mode()) != 0) give_up(errno);
   if (!write_all(fd, contents)) give_up(errno);
+  // Synced before the rename, so that after a power cut the name holds the
+  // old file or the new one whole, never an empty one.
+  if (::fsync(fd) != 0) give_up(errno);
   if (!file.close()) give_up(errno);
   if (std::rename(temporary.c_str(), name.c_str()) != 0) {
     int error_number = errno;
@@ -314,4 +327,19 @@ std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
   Descriptor file = open_regular(name, &status);
   return std::make_unique<DiskRecordChannel>(name, std::move(file), status.st_size, record_length,
                                              most_records);
+}
+
+bool DiskFiles::ends_mid_line(const std::string& name) {
+  // Opened without waiting, and only a regular file is looked at, so that a
+  // FIFO or a device of that name cannot hold the game up here.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  char last = '\n';
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+      ::pread(fd, &last, 1, status.st_size - 1) != 1) {
+    last = '\n';
+  }
+  ::close(fd);
+  return last != '\n';
 }
