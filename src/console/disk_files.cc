@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "console/file_error.h"
@@ -242,11 +243,26 @@ std::string folder_of(const std::string& name) {
   return slash == std::string::npos ? "" : name.substr(0, slash + 1);
 }
 
-// The permissions a file created by open(2) would get: those the umask leaves.
-mode_t created_file_mode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// Creates a new file in folder (a name ending in '/', or "") under a name no
+// other process chose, and puts that name in *temporary. O_EXCL makes the
+// create fail on anything already there, a link or a pipe included, and a
+// taken name is simply passed over. The name is short whatever the file's
+// own, and the permissions are those any new file gets under the umask.
+int create_helper(const std::string& folder, std::string* temporary) {
+  static const unsigned long long salt =
+      (static_cast<unsigned long long>(std::random_device{}()) << 32) ^
+      static_cast<unsigned long long>(::getpid());
+  static unsigned long long counter = 0;
+  char suffix[40];
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned long long mixed = (salt + ++counter) * 0x9E3779B97F4A7C15ull;
+    std::snprintf(suffix, sizeof suffix, ".hexwend-%016llx", mixed);
+    *temporary = folder + suffix;
+    int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 }  // namespace
@@ -293,12 +309,8 @@ std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
 // file system allows is still written.
 void DiskFiles::replace_text(const std::string& name, std::string_view contents) {
   if (name.empty()) throw FileError(kBadFileName, name);
-  struct stat status {};
-  if (::stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    throw FileError(kBadFileName, name, not_a_file(status.st_mode));
-  }
-  std::string temporary = folder_of(name) + ".hexwend-XXXXXX";
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  std::string temporary;
+  int fd = create_helper(folder_of(name), &temporary);
   // Every failure names the file the referee asked for; the helper is ours.
   if (fd < 0) fail_to_open(name, errno);
   Descriptor file(fd);
@@ -306,7 +318,6 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
     ::unlink(temporary.c_str());
     fail(name, error_number);
   };
-  if (::fchmod(fd, created_file_mode()) != 0) give_up(errno);
   if (!write_all(fd, contents)) give_up(errno);
   // Synced before the rename, so that after a power cut the name holds the
   // old file or the new one whole, never an empty one.
@@ -315,6 +326,8 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
   if (std::rename(temporary.c_str(), name.c_str()) != 0) {
     int error_number = errno;
     ::unlink(temporary.c_str());
+    // A folder of that name is found here, by the rename, so that a save
+    // costs no look at the name beforehand.
     if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
     fail(name, error_number);
   }
