@@ -127,6 +127,11 @@ int run_compile(Context& context) {
     bytes = terrain_file_bytes(compiled.records);
     what = std::to_string(compiled.records.size()) + " terrain records";
   }
+  if (output_name == "-") {
+    // The compiled file is all that goes to standard output.
+    *context.out += bytes;
+    return kDone;
+  }
   context.files.replace_text(output_name, bytes);
   *context.out += "wrote " + printable(output_name) + ": " + what + "\n";
   return kDone;
@@ -194,7 +199,8 @@ const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
     {"compile", "SOURCE OUT [--force]",
      "compile a terrain source into a terrain file, or a map source into a map file;\n"
-     "      --force writes over a file of the other kind",
+     "      OUT - writes the file to standard output; --force writes over a file of\n"
+     "      the other kind",
      run_compile, 2, {{"--force", false}}},
     {"dump", "FILE", "print the source of a terrain file", run_dump, 1, {}},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]",
@@ -202,6 +208,9 @@ const Command kCommands[] = {
      "      OUT.svg - writes the picture to standard output",
      run_draw, 2, {{"--route", true}, {"--game", true}}},
 };
+
+// After a usage error, one line: the rest is in --help.
+const std::string kShortUsage = "usage: hexwend-world COMMAND ARGUMENTS; --help lists the commands";
 
 std::string usage() {
   std::string text = "usage: hexwend-world COMMAND ARGUMENTS\n\n";
@@ -211,6 +220,8 @@ std::string usage() {
   }
   text += "  --help\n      print this help\n";
   text += "  --version\n      print the version\n";
+  text += "\nExit status: 0 done, 1 the input was refused or a file failed (nothing\n"
+          "written), 2 a usage error.\n";
   return text;
 }
 
@@ -241,7 +252,7 @@ std::string usage_problem(const Command& command, const std::vector<std::string>
 int run_world_command(const std::vector<std::string>& arguments, Files& files, std::string* out,
                       std::string* err) {
   if (arguments.empty()) {
-    *err += usage();
+    *err += "hexwend-world: a command is needed (" + kShortUsage + ")\n";
     return kUsageError;
   }
   if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
@@ -258,7 +269,7 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
     std::map<std::string, std::string> options;
     std::string reason = usage_problem(command, rest, &options);
     if (!reason.empty()) {
-      *err += "hexwend-world: " + reason + "\n\n" + usage();
+      *err += "hexwend-world: " + reason + " (" + kShortUsage + ")\n";
       return kUsageError;
     }
     Context context{rest, files, out, err, std::move(options)};
@@ -272,6 +283,6 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
       return kRefused;
     }
   }
-  *err += "hexwend-world: unknown command " + printable(arguments[0]) + "\n\n" + usage();
+  *err += "hexwend-world: unknown command " + printable(arguments[0]) + " (" + kShortUsage + ")\n";
   return kUsageError;
 }
