@@ -41,6 +41,9 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   ProgramRun help = run_hexwend("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--seed N"), std::string::npos) << help.out;
+  // How to go on after a run cut short, and how to do without it.
+  EXPECT_NE(help.out.find("load AUTOSAVE"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--no-autosave"), std::string::npos) << help.out;
   ProgramRun version = run_hexwend("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "hexwend 1.1\n");
@@ -106,8 +109,9 @@ TEST(CommandLineTest, AWorldElsewhereIsPlayedInItsOwnFolder) {
   ProgramRun run = run_script(std::string("mkdir -p far/w && cp ") + kTinyWorld + "/* far/w && " +
                               kOneDay + kProgram + " --seed 2 --world far/w >/dev/null; echo status $?; ls . far/w");
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
-  // The transcript is written beside the world, nothing in the folder started from.
-  EXPECT_NE(run.out.find("far/w:\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"), std::string::npos)
+  // The transcript and the autosave are written beside the world, nothing in
+  // the folder started from.
+  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(".:\nfar\n\n"), std::string::npos) << run.out;
 }
@@ -117,7 +121,7 @@ TEST(CommandLineTest, ANewGameCopiesTheWorldAndPlaysTheCopy) {
                               kOneDay + kProgram + " --seed 2 --new-game games/first --from source" +
                               " >/dev/null; echo status $?; ls source games/first; cmp source/MAP.DAT games/first/MAP.DAT && echo same");
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("games/first:\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"),
+  EXPECT_NE(run.out.find("games/first:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"),
             std::string::npos) << run.out;
   // The world copied from is left as it was.
   EXPECT_NE(run.out.find("source:\nMAP.DAT\nMODULES.DAT\nterrain.dat\nsame\n"), std::string::npos)

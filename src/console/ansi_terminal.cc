@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/stop_signals.h"
+
 AnsiTerminal::Mode AnsiTerminal::detect() {
   Mode mode;
   mode.escapes = isatty(STDOUT_FILENO) != 0;
@@ -46,6 +48,7 @@ void AnsiTerminal::set_colour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
   if (!mode_.colour) return;
+  note_colour_to_reset(colour != kNormal);
   // Reverse and blink are drawn with the terminal's own attributes, so they
   // read well on light and dark themes alike.
   const char* sequence = colour == kReverse    ? "\x1b[0;7m"
@@ -77,13 +80,20 @@ std::optional<std::string> AnsiTerminal::read_line() {
   std::fflush(out_);
   if (mode_.edit && !editor_) editor_ = make_line_editor(stdin, out_);
   if (editor_) {
-    std::optional<std::string> line = editor_->read_line(screen_line_);
+    std::optional<std::string> line;
+    {
+      WaitingForKeys waiting;
+      line = editor_->read_line(screen_line_);
+    }
     at_line_start_ = true;
     screen_line_.clear();
     return line;
   }
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
+  {
+    WaitingForKeys waiting;
+    if (!std::getline(in_, line)) return std::nullopt;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (mode_.echo) {
     std::fwrite(line.data(), 1, line.size(), out_);
