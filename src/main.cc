@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hexwend [--seed N] [--no-autosave] [--world DIR | --new-game DIR [--from WORLD]] "
+    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--no-autosave] "
     "[--help] [--version]";
 
 void print_help() {
@@ -38,16 +38,16 @@ void print_help() {
       "9 LOAD GAME and load AUTOSAVE.\n\n"
       "  --seed N          seed the die with N (0 to 4294967295) instead of the time\n"
       "                    of day, so that the same answers replay the same journey\n"
-      "  --no-autosave     do not write AUTOSAVE.GAM\n"
       "  --world DIR, -C DIR\n"
       "                    play the world in DIR: every file is read and written there\n"
       "  --new-game DIR    copy the sample world into DIR, a new or empty folder, and\n"
       "                    play it there; later games: --world DIR\n"
       "  --from WORLD      with --new-game, copy the world in WORLD instead\n"
+      "  --no-autosave     do not write AUTOSAVE.GAM\n"
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n\n"
       "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
-      "world cannot be played, 2 a usage error.\n",
+      "world cannot be played, 2 a usage error, 128 + N ended by signal N.\n",
       kUsage);
 }
 

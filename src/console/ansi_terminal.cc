@@ -82,6 +82,8 @@ std::optional<std::string> AnsiTerminal::read_line() {
   if (editor_) {
     std::optional<std::string> line;
     {
+      // The editor gives the terminal back its own mode before a stop
+      // signal reaches the game's handler, which then ends the run at once.
       WaitingForKeys waiting;
       line = editor_->read_line(screen_line_);
     }
