@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from tmux_session import Checks
+
 INSTALLED = [
     "bin/hexwend",
     "bin/hexwend-world",
@@ -28,12 +30,8 @@ INSTALLED = [
 # then the end of input at the next direction.
 ONE_DAY = "y\nday\nn\nn\ny\nn\n"
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+checks = Checks()
+check = checks.check
 
 
 def run(command, **options):
@@ -81,9 +79,7 @@ def main():
               "the installed sample world was written to")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":
