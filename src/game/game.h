@@ -8,6 +8,7 @@
 #include "game/dice.h"
 #include "game/game_state.h"
 #include "game/transcript.h"
+#include "game/world_description.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
@@ -21,6 +22,7 @@ struct Game {
       : console(console_in), dice(dice_in), files(files_in) {}
 
   GameState state;
+  WorldDescription world;               // its name, example hex and calendar words
   HexMap map;
   TerrainRecord record_buffer;          // the one record read last
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run

@@ -34,7 +34,7 @@ void run_day(Game& game) {
   GameState& s = game.state;
   apply_terrain_rules(game);
   make_column_label(s);
-  weather_step(s, game.dice);
+  weather_step(s, game.dice, game.world.calendar);
   record_progress(game);
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/game_state.h"
@@ -23,6 +24,17 @@ struct CalendarRange {
 // The sixteen rows of the year, in day order.
 extern const std::array<CalendarRange, 16> calendar_ranges;
 
+// The words a day's report shows for one row. A world may give its own; the
+// day ranges and climate profiles stay those of calendar_ranges.
+struct CalendarLabel {
+  std::string label;
+  std::string season;
+};
+using CalendarLabels = std::array<CalendarLabel, 16>;
+
+// The labels and seasons of calendar_ranges.
+const CalendarLabels& standard_calendar_labels();
+
 // A day of the year placed in the calendar.
 struct CalendarDay {
   const CalendarRange* range;  // the row of calendar_ranges the day falls in
@@ -34,10 +46,10 @@ struct CalendarDay {
 // every day above 336 falls in the last row, counting on past 28.
 CalendarDay lookup_calendar(int16_t julian_day);
 
-// The calendar's part of the day: sets month_name, season and day_of_month
-// from julian_day, then rolls the year over when julian_day is past 364 (day 1
+// The calendar's part of the day: sets month_name, season (from the row's
+// entry of `labels`) and day_of_month from julian_day, then rolls the year over when julian_day is past 364 (day 1
 // of year + 1). Returns the climate profile of the day, taken before the
 // rollover, so day 365 still has the old year's last month. Prints nothing.
-int calendar_step(GameState& state);
+int calendar_step(GameState& state, const CalendarLabels& labels = standard_calendar_labels());
 
 #endif  // HEXWEND_WEATHER_CALENDAR_H_
