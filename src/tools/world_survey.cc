@@ -36,6 +36,7 @@ class Surveyor {
     std::unique_ptr<TerrainFile> terrain = open_terrain();
     if (map && terrain) survey_map(*map, *terrain);
     survey_hooks();
+    survey_description(map ? &*map : nullptr, terrain.get());
     return std::move(survey_);
   }
 
@@ -203,6 +204,29 @@ class Surveyor {
     }
   }
 
+  // The description is optional; every bad line of it is a problem, as is
+  // an example the map cannot take, since the game refuses both at start-up.
+  void survey_description(const HexMap* map, TerrainFile* terrain) {
+    std::string name = path_in(folder_, kWorldFileName);
+    std::string text;
+    try {
+      text = files_.read_small_text(name, kWorldFileLimit);
+    } catch (const FileError& error) {
+      if (error.name() != kFileNotFound) problem(error);
+      return;
+    }
+    WorldDescriptionRead read = parse_world_description(text);
+    for (const std::string& reason : read.problems) {
+      problem(FileError(kBadWorldDescription, name, reason));
+    }
+    if (map && terrain && read.gave("example")) {
+      if (std::optional<std::string> reason = example_problem(read.description, *map, *terrain)) {
+        problem(FileError(kBadWorldDescription, name, *reason));
+      }
+    }
+    survey_.description = std::move(read);
+  }
+
   Files& files_;
   std::string folder_;
   WorldSurvey survey_;
@@ -227,6 +251,29 @@ std::string place_line(const PlaceSummary& place) {
   return line;
 }
 
+// The words the game will show, and where they come from.
+std::string description_lines(const WorldSurvey& survey) {
+  if (!survey.description) {
+    return std::string("Description: no ") + kWorldFileName + ", so the sample world's words (" +
+           WorldDescription().title() + ")\n";
+  }
+  const WorldDescription& d = survey.description->description;
+  std::string lines = std::string("Description (") + kWorldFileName + "): " + d.title() +
+                      "; example " + d.example_column + " " +
+                      std::to_string(d.example_map_diagonal) + "\n  calendar:";
+  for (size_t row = 0; row < d.calendar.size(); ++row) {
+    if (row > 0 && row % 4 == 0) lines += "\n           ";
+    lines += " " + std::to_string(row + 1) + " " + d.calendar[row].label + " (" +
+             d.calendar[row].season + ")" + (row + 1 < d.calendar.size() ? "," : "");
+  }
+  return lines + "\n";
+}
+
+// "1 marked place", "2 marked places".
+std::string counted(int count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 std::string path_in(const std::string& folder, const std::string& name) {
@@ -246,6 +293,7 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
   report += survey.hooks < 0 ? std::string("no hooks file")
                              : std::to_string(survey.hooks) + " adventure hooks";
   report += "\n";
+  report += description_lines(survey);
   if (survey.hexes > 0) {
     report += "Hexes by travel keyword (a hex counts once for each keyword of its description):\n";
     for (const auto& [keyword, count] : survey.keyword_hexes) {
@@ -254,14 +302,17 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
     report += "  none  " + std::to_string(survey.hexes_without_keyword) + "\n";
     report += "Landings (codes 64 and 87, which clear the travel modes): " +
               std::to_string(survey.landing_hexes) + " hexes\n";
+    // Counted as the drawing's legend counts them: a special place is not
+    // counted again among the marked ones.
     int marked = 0;
     int special = 0;
     for (const PlaceSummary& place : survey.places) {
-      marked += place.marked ? 1 : 0;
+      marked += place.marked && !place.special ? 1 : 0;
       special += place.special ? 1 : 0;
     }
-    report += "Places: " + std::to_string(marked) + " marked codes (shown with a continuation), " +
-              std::to_string(special) + " special (job offers)\n";
+    report += "Places by terrain code: " + counted(marked, "marked place") +
+              " (shown with a continuation), " + counted(special, "special place") +
+              " (job offers)\n";
     for (const PlaceSummary& place : survey.places) report += place_line(place);
   }
   for (const std::string& warning : survey.warnings) report += "warning: " + warning + "\n";
