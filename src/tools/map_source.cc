@@ -330,3 +330,35 @@ std::string map_file_text(const HexMap& map) {
   }
   return text;
 }
+
+bool looks_like_map_file(std::string_view text) {
+  std::string_view start = text.substr(0, 256);
+  return !start.empty() && start.find_first_not_of("0123456789,-+. \t\r\n") == std::string_view::npos;
+}
+
+std::optional<std::string> dump_map_source(const HexMap& map) {
+  // Printable symbols that the source reads as themselves: no blank, no '#',
+  // which opens a comment, and no double quote.
+  static const std::string kSymbols =
+      "~.^MFHPSDRLBVW*+=-:;,_|/\\<>()[]{}!?$%&@0123456789"
+      "abcdefghijklmnopqrstuvwxyzACEGIJKNOQTUXYZ'`";
+  std::map<int16_t, char> symbol_of;
+  std::string legend = "legend\n";
+  std::string grid = "grid\n";
+  for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+    for (int column = kMapColumns; column >= 1; --column) {
+      int16_t code = map.cell(column, diagonal);
+      auto found = symbol_of.find(code);
+      if (found == symbol_of.end()) {
+        if (symbol_of.size() == kSymbols.size()) return std::nullopt;
+        char symbol = kSymbols[symbol_of.size()];
+        found = symbol_of.emplace(code, symbol).first;
+        legend += std::string(1, symbol) + " " + std::to_string(code) + "\n";
+      }
+      grid += found->second;
+    }
+    grid += "\n";
+  }
+  return "# dumped from a map file: row 1 is diagonal 1, the first symbol column 147\n" + legend +
+         grid;
+}

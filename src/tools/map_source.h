@@ -1,6 +1,7 @@
 #ifndef HEXWEND_TOOLS_MAP_SOURCE_H_
 #define HEXWEND_TOOLS_MAP_SOURCE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,14 @@ bool looks_like_map_source(std::string_view text);
 // diagonal 1 separated by commas, lines ending in carriage return and line
 // feed like every text file of the game.
 std::string map_file_text(const HexMap& map);
+
+// Whether a text reads as a compiled map file: its first bytes hold only
+// numbers and their separators.
+bool looks_like_map_file(std::string_view text);
+
+// The source of a map: a legend giving each code a symbol, in the order the
+// grid first meets them, and the whole grid. Compiling it gives the map back.
+// Nothing when the map uses more codes than there are symbols.
+std::optional<std::string> dump_map_source(const HexMap& map);
 
 #endif  // HEXWEND_TOOLS_MAP_SOURCE_H_

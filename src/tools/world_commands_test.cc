@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "encounters/hooks_file.h"
+#include "map/hex_map.h"
 #include "tools/terrain_source.h"
 #include "tools/world_survey.h"
 
@@ -92,6 +93,56 @@ TEST(WorldCommandsTest, CompileAndDumpGoRoundTrip) {
   EXPECT_EQ(files.contents["again.dat"], files.contents["terrain.dat"]);
   EXPECT_NE(dumped.out.find("record 1\n  description \"Town\"\n  next 2\n"), std::string::npos)
       << dumped.out;
+}
+
+TEST(WorldCommandsTest, CompileGivenACompiledFilePointsToDump) {
+  MemoryFiles files;
+  files.contents["t.src"] = "record 1\n  description \"Town\"\n";
+  files.contents["m.src"] = "legend\n~ 1\n. 2\nfill ~\ngrid 1\n.\n";
+  ASSERT_EQ(run({"compile", "t.src", "terrain.dat"}, files).status, kDone);
+  CommandRun map = run({"compile", "m.src", "MAP.DAT"}, files);
+  ASSERT_EQ(map.status, kDone) << map.err;
+  EXPECT_EQ(map.out,
+            "wrote MAP.DAT: a map of 147 x 98 codes (a grid of 1 x 1 from column 147, diagonal 1; "
+            "the fill elsewhere)\n");
+  for (const char* compiled : {"terrain.dat", "MAP.DAT"}) {
+    std::string before = files.contents["out"] = "old";
+    CommandRun result = run({"compile", compiled, "out"}, files);
+    EXPECT_EQ(result.status, kRefused) << compiled;
+    std::string kind = std::string(compiled) == "MAP.DAT" ? "map" : "terrain";
+    EXPECT_EQ(result.err, std::string(compiled) + " is a compiled " + kind +
+                              " file, not a source; 'hexwend-world dump " + compiled +
+                              "' writes its source\nnothing written\n");
+    EXPECT_EQ(files.contents["out"], before);
+  }
+}
+
+TEST(WorldCommandsTest, DumpOfAMapFileCompilesBackToTheSameFile) {
+  MemoryFiles files;
+  std::string text;
+  for (int column = 1; column <= kMapColumns; ++column) {
+    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+      text += std::to_string(1 + (column * 7 + diagonal * 3) % 95) + (diagonal < kMapDiagonals ? "," : "\r\n");
+    }
+  }
+  files.contents["MAP.DAT"] = text;
+  CommandRun dumped = run({"dump", "MAP.DAT"}, files);
+  ASSERT_EQ(dumped.status, kRefused) << "95 codes are more than the symbols";
+  EXPECT_EQ(dumped.err, "MAP.DAT uses more terrain codes than a map source has symbols\n");
+
+  text.clear();
+  for (int column = 1; column <= kMapColumns; ++column) {
+    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+      text += std::to_string(1 + (column * 7 + diagonal * 3) % 90) + (diagonal < kMapDiagonals ? "," : "\r\n");
+    }
+  }
+  files.contents["MAP.DAT"] = text;
+  dumped = run({"dump", "MAP.DAT"}, files);
+  ASSERT_EQ(dumped.status, kDone) << dumped.err;
+  files.contents["again.src"] = dumped.out;
+  CommandRun again = run({"compile", "again.src", "again.DAT"}, files);
+  ASSERT_EQ(again.status, kDone) << again.err;
+  EXPECT_TRUE(files.contents["again.DAT"] == text);
 }
 
 TEST(WorldCommandsTest, AMissingFileIsRefusedByName) {
