@@ -8,6 +8,7 @@
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
 #include "tools/map_source.h"
+#include "tools/new_world.h"
 #include "tools/route.h"
 #include "tools/svg_map.h"
 #include "tools/terrain_source.h"
@@ -160,11 +161,40 @@ int run_draw(Context& context) {
   return kDone;
 }
 
+// Writes a starting world into a new or empty folder, compiles its two
+// sources, and checks it as the game would read it.
+int run_new(Context& context) {
+  const std::string& folder = context.arguments[0];
+  context.files.make_folder(folder);
+  std::vector<NewWorldFile> files = new_world_files(world_name_for_folder(folder));
+  std::string written;
+  for (const NewWorldFile& file : files) {
+    context.files.replace_text(path_in(folder, file.name), file.text);
+    written += (written.empty() ? "" : ", ") + file.name;
+  }
+  // Compiled from the texts just written, as the referee would from the files.
+  MapCompile map = compile_map_source(files[0].text, path_in(folder, files[0].name));
+  TerrainCompile terrain = compile_terrain_source(files[1].text, path_in(folder, files[1].name));
+  SourceErrors errors = map.errors;
+  errors.insert(errors.end(), terrain.errors.begin(), terrain.errors.end());
+  if (!errors.empty()) return refuse(context, errors);
+  context.files.replace_text(path_in(folder, kMapFileName), map_file_text(map.map));
+  context.files.replace_text(path_in(folder, kTerrainFileName), terrain_file_bytes(terrain.records));
+  *context.out += "wrote " + folder + ": " + written + ", " + kMapFileName + ", " +
+                  kTerrainFileName + "\n";
+  WorldSurvey survey = survey_world(context.files, folder);
+  *context.out += survey_report(survey, folder);
+  if (!survey.playable()) return kRefused;
+  *context.out += "Play it: cd " + folder + " && hexwend\n";
+  return kDone;
+}
+
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1},
     {"compile", "SOURCE OUT",
      "compile a terrain source into a terrain file, or a map source into a map file", run_compile,
      2},
+    {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1},
     {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]",
      "draw the world in DIR as an SVG picture, with a party's route and position", run_draw, 2},

@@ -118,31 +118,30 @@ TEST(WorldCommandsTest, CompileGivenACompiledFilePointsToDump) {
 }
 
 TEST(WorldCommandsTest, DumpOfAMapFileCompilesBackToTheSameFile) {
-  MemoryFiles files;
-  std::string text;
-  for (int column = 1; column <= kMapColumns; ++column) {
-    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
-      text += std::to_string(1 + (column * 7 + diagonal * 3) % 95) + (diagonal < kMapDiagonals ? "," : "\r\n");
+  // A map file using `codes` terrain codes, 1 to codes, in a pattern.
+  auto map_with_codes = [](int codes) {
+    std::string text;
+    for (int column = 1; column <= kMapColumns; ++column) {
+      for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+        text += std::to_string(1 + (column * 7 + diagonal * 3) % codes) +
+                (diagonal < kMapDiagonals ? "," : "\r\n");
+      }
     }
-  }
-  files.contents["MAP.DAT"] = text;
+    return text;
+  };
+  MemoryFiles files;
+  files.contents["MAP.DAT"] = map_with_codes(95);
   CommandRun dumped = run({"dump", "MAP.DAT"}, files);
   ASSERT_EQ(dumped.status, kRefused) << "95 codes are more than the symbols";
   EXPECT_EQ(dumped.err, "MAP.DAT uses more terrain codes than a map source has symbols\n");
 
-  text.clear();
-  for (int column = 1; column <= kMapColumns; ++column) {
-    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
-      text += std::to_string(1 + (column * 7 + diagonal * 3) % 90) + (diagonal < kMapDiagonals ? "," : "\r\n");
-    }
-  }
-  files.contents["MAP.DAT"] = text;
+  files.contents["MAP.DAT"] = map_with_codes(90);
   dumped = run({"dump", "MAP.DAT"}, files);
   ASSERT_EQ(dumped.status, kDone) << dumped.err;
   files.contents["again.src"] = dumped.out;
   CommandRun again = run({"compile", "again.src", "again.DAT"}, files);
   ASSERT_EQ(again.status, kDone) << again.err;
-  EXPECT_TRUE(files.contents["again.DAT"] == text);
+  EXPECT_TRUE(files.contents["again.DAT"] == files.contents["MAP.DAT"]);
 }
 
 TEST(WorldCommandsTest, AMissingFileIsRefusedByName) {

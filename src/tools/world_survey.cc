@@ -260,7 +260,13 @@ std::string description_lines(const WorldSurvey& survey) {
   const WorldDescription& d = survey.description->description;
   std::string lines = std::string("Description (") + kWorldFileName + "): " + d.title() +
                       "; example " + d.example_column + " " +
-                      std::to_string(d.example_map_diagonal) + "\n  calendar:";
+                      std::to_string(d.example_map_diagonal) + "\n";
+  bool own_calendar = false;
+  for (const std::string& key : survey.description->keys_given) {
+    own_calendar = own_calendar || key.rfind("label", 0) == 0 || key.rfind("season", 0) == 0;
+  }
+  if (!own_calendar) return lines + "  calendar: the sample world's\n";
+  lines += "  calendar:";
   for (size_t row = 0; row < d.calendar.size(); ++row) {
     if (row > 0 && row % 4 == 0) lines += "\n           ";
     lines += " " + std::to_string(row + 1) + " " + d.calendar[row].label + " (" +
