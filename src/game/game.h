@@ -8,7 +8,7 @@
 #include "game/dice.h"
 #include "game/game_state.h"
 #include "game/transcript.h"
-#include "game/world_description.h"
+#include "game/world_words.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"

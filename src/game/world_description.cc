@@ -4,8 +4,9 @@
 
 #include "console/capitals.h"
 #include "console/file_error.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/terrain_record.h"
+#include "weather/calendar.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ bool describes_water(std::string_view description) {
 class DescriptionParser {
  public:
   explicit DescriptionParser(std::string_view text) {
+    // Written out whole, so that whoever reads the description sees every word.
+    read_.description.calendar = standard_calendar_labels();
     int line = 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -196,11 +199,6 @@ class DescriptionParser {
 
 }  // namespace
 
-std::string WorldDescription::example_line() const {
-  return "(e.g. " + capitals(name) + ": COL " + example_column + ", DIAG " +
-         std::to_string(example_map_diagonal) + ")";
-}
-
 bool WorldDescriptionRead::gave(std::string_view key) const {
   return std::find(keys_given.begin(), keys_given.end(), key) != keys_given.end();
 }
@@ -232,7 +230,7 @@ WorldDescriptionRead read_world_description(Files& files, const std::string& nam
     text = files.read_small_text(name, kWorldFileLimit);
   } catch (const FileError& error) {
     // The file is optional: a world without one keeps the sample world's words.
-    if (error.name() == kFileNotFound) return {};
+    if (error.name() == kFileNotFound) return parse_world_description("");
     throw;
   }
   WorldDescriptionRead read = parse_world_description(text);

@@ -10,7 +10,7 @@
 #include "console/files.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
-#include "weather/calendar.h"
+#include "game/world_words.h"
 
 // A world may name itself in a small text file of `key = value` lines:
 //
@@ -29,25 +29,6 @@
 inline constexpr const char* kWorldFileName = "WORLD.DAT";
 // Far more than any description needs; a larger file is refused unread.
 inline constexpr size_t kWorldFileLimit = 64 * 1024;
-
-// The longest texts that keep their columns: the title "World of NAME"
-// stands from column 31 to the screen's column 80; a label follows "DATE:"
-// and a two-digit day, a season stands from column 12, and both leave a
-// space before the tab to column 23.
-inline constexpr size_t kLongestWorldName = 41;
-inline constexpr size_t kLongestLabel = 11;
-inline constexpr size_t kLongestSeason = 10;
-
-struct WorldDescription {
-  std::string name = "Vastmoor";
-  std::string example_column = "D4";  // as the referee types it
-  int example_map_diagonal = 86;
-  CalendarLabels calendar = standard_calendar_labels();
-
-  std::string title() const { return "World of " + name; }
-  // "(e.g. VASTMOOR: COL D4, DIAG 86)"
-  std::string example_line() const;
-};
 
 // A description file as read: the description with every good line taken,
 // which keys it gave, and every refused line ("line 3: ...").

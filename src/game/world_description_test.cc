@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "console/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 #include "game/play.h"
+#include "testing/memory_files.h"
 #include "tools/world_commands.h"
 #include "tools/world_survey.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "console/file_error.h"
+#include "game/version.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
@@ -207,6 +208,7 @@ std::string usage() {
     text += line + "\n      " + command.summary + "\n";
   }
   text += "  --help\n      print this help\n";
+  text += "  --version\n      print the version\n";
   return text;
 }
 
@@ -240,6 +242,10 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
   }
   if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
     *out += usage();
+    return kDone;
+  }
+  if (arguments[0] == "--version") {
+    *out += std::string("hexwend-world ") + kVersion + "\n";
     return kDone;
   }
   for (const Command& command : kCommands) {

@@ -1,6 +1,6 @@
 #include "weather/calendar.h"
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 const std::array<CalendarRange, 16> calendar_ranges = {{
     {std::nullopt, "Kindlemoot", "Winter", 1},
@@ -45,8 +45,8 @@ CalendarDay lookup_calendar(int16_t julian_day) {
 int calendar_step(GameState& state, const CalendarLabels& labels) {
   CalendarDay day = lookup_calendar(state.julian_day);
   const CalendarLabel& words = labels[static_cast<size_t>(day.range - calendar_ranges.data())];
-  state.month_name = words.label;
-  state.season = words.season;
+  state.month_name = words.label.empty() ? day.range->label : std::string_view(words.label);
+  state.season = words.season.empty() ? day.range->season : std::string_view(words.season);
   state.day_of_month = day.day_of_month;
   if (state.julian_day > 364) {
     state.julian_day = 1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/world_words.h"
 
 // The world's calendar: twelve months of 28 days and four festival weeks of 7,
 // 364 numbered days, and a day 365 that counts as day 29 of the last month.
@@ -24,14 +25,6 @@ struct CalendarRange {
 // The sixteen rows of the year, in day order.
 extern const std::array<CalendarRange, 16> calendar_ranges;
 
-// The words a day's report shows for one row. A world may give its own; the
-// day ranges and climate profiles stay those of calendar_ranges.
-struct CalendarLabel {
-  std::string label;
-  std::string season;
-};
-using CalendarLabels = std::array<CalendarLabel, 16>;
-
 // The labels and seasons of calendar_ranges.
 const CalendarLabels& standard_calendar_labels();
 
@@ -46,8 +39,9 @@ struct CalendarDay {
 // every day above 336 falls in the last row, counting on past 28.
 CalendarDay lookup_calendar(int16_t julian_day);
 
-// The calendar's part of the day: sets month_name, season (from the row's
-// entry of `labels`) and day_of_month from julian_day, then rolls the year over when julian_day is past 364 (day 1
+// The calendar's part of the day: sets month_name, season (the row's words
+// in `labels` where a world gave them, else the row's own; the day ranges and
+// climate profiles are the calendar's either way) and day_of_month from julian_day, then rolls the year over when julian_day is past 364 (day 1
 // of year + 1). Returns the climate profile of the day, taken before the
 // rollover, so day 365 still has the old year's last month. Prints nothing.
 int calendar_step(GameState& state, const CalendarLabels& labels = standard_calendar_labels());
