@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -229,6 +230,25 @@ TEST_F(WorldProgramTest, ABrokenWorldIsRefusedWithEveryProblemNamed) {
   EXPECT_NE(result.out.find("problem: Input past end of file: " + (copy / "MODULES.DAT").string()),
             std::string::npos)
       << result.out;
+}
+
+TEST_F(WorldProgramTest, TheExampleWorldIsPlayableAndItsSourcesRebuildItsFiles) {
+  fs::path example = world_ / "examples" / "skerry";
+  CommandRun result = program("check " + quoted(example));
+  EXPECT_EQ(result.status, kDone) << result.out << result.err;
+  EXPECT_NE(result.out.find("Description (WORLD.DAT): World of Skerry; example X3 85\n"
+                            "  Long Night: Yule Week, Frostmonth, Snowmonth, Lentmonth\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.out.find("warning"), std::string::npos) << result.out;
+  std::string map_source = read(example / "map.src");
+  EXPECT_EQ(std::count(map_source.begin(), map_source.end(), '\n'), 10) << "the ten-line world";
+  for (const auto& [source, compiled] : {std::pair{"map.src", "MAP.DAT"}, {"terrain.src", "terrain.dat"}}) {
+    fs::path rebuilt = folder_ / compiled;
+    result = program("compile " + quoted(example / source) + " " + quoted(rebuilt));
+    ASSERT_EQ(result.status, kDone) << result.err;
+    EXPECT_TRUE(read(rebuilt) == read(example / compiled)) << source << " and " << compiled << " differ";
+  }
 }
 
 TEST_F(WorldProgramTest, TheShippedSourcesRebuildTheShippedFiles) {

@@ -268,14 +268,26 @@ std::string description_lines(const WorldSurvey& survey) {
   for (const std::string& key : survey.description->keys_given) {
     own_calendar = own_calendar || key.rfind("label", 0) == 0 || key.rfind("season", 0) == 0;
   }
-  if (!own_calendar) return lines + "  calendar: the sample world's\n";
-  lines += "  calendar:";
-  for (size_t row = 0; row < d.calendar.size(); ++row) {
-    if (row > 0 && row % 4 == 0) lines += "\n           ";
-    lines += " " + std::to_string(row + 1) + " " + d.calendar[row].label + " (" +
-             d.calendar[row].season + ")" + (row + 1 < d.calendar.size() ? "," : "");
+  if (!own_calendar) return lines + "  the sample world's calendar words\n";
+  // One line for each run of rows in one season, in day order, wrapped
+  // to the width of a terminal.
+  const CalendarLabels& rows = d.calendar;
+  for (size_t first = 0; first < rows.size();) {
+    size_t end = first;
+    while (end < rows.size() && rows[end].season == rows[first].season) ++end;
+    std::string line = "  " + rows[first].season + ":";
+    for (size_t row = first; row < end; ++row) {
+      std::string item = " " + rows[row].label + (row + 1 < end ? "," : "");
+      if (line.size() + item.size() > 78) {
+        lines += line + "\n";
+        line = "   ";
+      }
+      line += item;
+    }
+    lines += line + "\n";
+    first = end;
   }
-  return lines + "\n";
+  return lines;
 }
 
 // "1 marked place", "2 marked places".

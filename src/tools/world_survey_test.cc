@@ -173,10 +173,12 @@ TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
   report = survey_report(good, "w");
   EXPECT_TRUE(good.playable()) << report;
   EXPECT_NE(report.find("Description (WORLD.DAT): World of Tern; example B1 5\n"
-                        "  calendar: 1 Kindlemoot (Winter),"),
+                        "  Winter: Kindlemoot, Rimewane, Thawgate, Sleetmere\n"
+                        "  Spring: Budmoot, Verdwane, Lambrise, Blazemere\n"),
             std::string::npos)
       << report;
-  EXPECT_NE(report.find(" 16 Longnight (Fall)\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("  Fall: Cidertide, Leafwane, Hoarmere, Longnight\n"), std::string::npos)
+      << report;
 
   // Every bad line is listed, and so is an example on water.
   records[0] = TerrainRecord::make("Open OCEAn");
