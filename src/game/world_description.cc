@@ -107,7 +107,7 @@ class DescriptionParser {
     std::string key = normal_key(content.substr(0, equals));
     std::string_view value = trimmed(content.substr(equals + 1));
     if (!known(key)) {
-      fail(line, "unknown key '" + shown_item(key) + "' (the keys are " + kKeys + ")");
+      fail(line, "unknown key '" + shown_item(key) + "'; the keys are " + kKeys);
       return;
     }
     auto earlier = std::find(read_.keys_given.begin(), read_.keys_given.end(), key);

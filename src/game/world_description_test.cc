@@ -60,7 +60,7 @@ TEST(WorldDescription, EveryBrokenLineIsRefusedWithItsLineAndReason) {
     std::string reason;  // what the problem must say
   };
   for (const Case& c : std::vector<Case>{
-           {"colour = red", "line 2: unknown key 'colour' (the keys are name, example"},
+           {"colour = red", "line 2: unknown key 'colour'; the keys are name, example"},
            {"label 17 = Extra", "unknown key 'label 17'"},
            {"label 0 = Extra", "unknown key 'label 0'"},
            {"season = Wet", "unknown key 'season'"},
