@@ -13,10 +13,8 @@ struct ProgramRun {
   std::string out;
 };
 
-// Runs hexwend with the arguments in an empty folder, with no input.
-ProgramRun run_hexwend(const std::string& arguments) {
-  std::string command = "cd \"$(mktemp -d)\" && \"" HEXWEND_BINARY_DIR "/hexwend\" " + arguments +
-                        " </dev/null 2>&1";
+// Runs a shell command, standard error joined to standard output.
+ProgramRun run_shell(const std::string& command) {
   ProgramRun run{-1, ""};
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -26,6 +24,32 @@ ProgramRun run_hexwend(const std::string& arguments) {
   int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs hexwend with the arguments in an empty folder, with no input.
+ProgramRun run_hexwend(const std::string& arguments) {
+  return run_shell("cd \"$(mktemp -d)\" && \"" HEXWEND_BINARY_DIR "/hexwend\" " + arguments +
+                   " </dev/null 2>&1");
+}
+
+// What a referee types to make a world and play it: new, then the game in
+// the new folder. A second new into the same folder is refused.
+TEST(CommandLineTest, ANewWorldPlaysAtOnceInItsFolder) {
+  const std::string tool = "\"" HEXWEND_BINARY_DIR "/hexwend-world\"";
+  ProgramRun run = run_shell(
+      "cd \"$(mktemp -d)\" && " + tool + " new tern >/dev/null && " + tool +
+      " new tern 2>&1; echo \"again: $?\"; cd tern && printf 'n\\nn\\nn\\nn\\nD4\\n85\\nH\\n' | \"" HEXWEND_BINARY_DIR
+      "/hexwend\" --seed 2 2>&1");
+  EXPECT_NE(run.out.find("Folder not empty: tern (a new world needs a new or empty folder)\n"
+                         "again: 1\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n                              World of Tern\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("(e.g. TERN: COL D4, DIAG 85)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("TERRAIN:  Harbour town"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("JOB OFFER"), std::string::npos) << "the day after a stay: " << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
