@@ -174,9 +174,11 @@ class MapCompiler {
     if (!fill_) {
       // A whole grid reports each row of the wrong length by itself.
       if (rows_.size() == kMapDiagonals && offset_line_ == 0) return true;
-      fail(grid_line_, "a grid of " + std::to_string(rows_.size()) +
-                           " rows with an offset, or fewer than the map's 98, needs a fill "
-                           "symbol for the rest (fill ~)");
+      fail(offset_line_ ? offset_line_ : grid_line_,
+           offset_line_ ? std::string("an offset grid needs a fill symbol for the rest of the map (fill ~)")
+                        : "a grid of " + std::to_string(rows_.size()) +
+                              " rows is smaller than the map's 98; name a fill symbol for the rest "
+                              "(fill ~)");
       return false;
     }
     if (static_cast<int>(width) > west_column() ||

@@ -96,6 +96,23 @@ TEST(MapSourceTest, RefusesBadLinesWithTheirLineNumbers) {
       {"legend\n~ 1\ngrid\n~~~\n", 3, "the grid has 1 row; a map has 98"},
       {"legend\nab 1\n", 2, "legend symbol 'ab' must be one character"},
       {"~ 1\n", 1, "expected legend, grid, places, fill or offset before '~'"},
+      // A small grid that cannot be placed.
+      {"legend\n~ 1\ngrid 2\n~~\n~~\n", 3,
+       "a grid of 2 rows is smaller than the map's 98; name a fill symbol for the rest"},
+      {"legend\n~ 1\noffset 1 1\ngrid 2\n~~\n~~\n", 3,
+       "an offset grid needs a fill symbol for the rest of the map"},
+      {"legend\n~ 1\nfill .\ngrid 1\n~~\n", 3, "fill symbol '.' is not in the legend"},
+      {"legend\n~ 1\nfill ~\noffset 146 0\ngrid 1\n~~\n", 4,
+       "a grid of 2 x 1 symbols from column 1, diagonal 1 runs off the map"},
+      {"legend\n~ 1\nfill ~\noffset 0 97\ngrid 2\n~~\n~~\n", 4,
+       "a grid of 2 x 2 symbols from column 147, diagonal 98 runs off the map"},
+      {"legend\n~ 1\nfill ~\ngrid 2\n~~~\n~~\n", 6, "grid row 2 has 2 symbols; its first row has 3"},
+      {"legend\n~ 1\nfill ~\ngrid 99\n", 4, "grid takes the number of its rows, 1 to 98, not '99'"},
+      {"legend\n~ 1\nfill ~\ngrid 3\n~\n", 4, "the grid has 1 row; its line names 3"},
+      {"legend\n~ 1\nfill ~\nfill ~\n", 4, "a second fill; the first is at line 3"},
+      {"offset 1 1\noffset 1 2\n", 2, "a second offset; the first is at line 1"},
+      {"offset 147 0\n", 1, "offset takes the columns east of the west edge (0 to 146)"},
+      {"fill\n", 1, "fill takes one legend symbol, not ''"},
   };
   for (const auto& c : cases) {
     MapCompile compiled = compile_map_source(c.source, "world/map.src");
@@ -150,36 +167,6 @@ TEST(MapSourceTest, ASmallGridIsPlacedByItsOffsetAndTheFillCoversTheRest) {
   EXPECT_EQ(loaded.cell(1, 1), 1);
   // I6 is column 9 + 5 x 26 = 139, where map diagonal 82 is diagonal 82 - 69 = 13.
   EXPECT_EQ(loaded.cell(139, 13), 5);
-}
-
-TEST(MapSourceTest, RefusesASmallGridThatCannotBePlaced) {
-  const struct {
-    std::string source;
-    int line;
-    std::string reason;
-  } cases[] = {
-      {"legend\n~ 1\ngrid 2\n~~\n~~\n", 3,
-       "a grid of 2 rows with an offset, or fewer than the map's 98, needs a fill symbol"},
-      {"legend\n~ 1\nfill .\ngrid 1\n~~\n", 3, "fill symbol '.' is not in the legend"},
-      {"legend\n~ 1\nfill ~\noffset 146 0\ngrid 1\n~~\n", 4,
-       "a grid of 2 x 1 symbols from column 1, diagonal 1 runs off the map"},
-      {"legend\n~ 1\nfill ~\noffset 0 97\ngrid 2\n~~\n~~\n", 4,
-       "a grid of 2 x 2 symbols from column 147, diagonal 98 runs off the map"},
-      {"legend\n~ 1\nfill ~\ngrid 2\n~~~\n~~\n", 6, "grid row 2 has 2 symbols; its first row has 3"},
-      {"legend\n~ 1\nfill ~\ngrid 99\n", 4, "grid takes the number of its rows, 1 to 98, not '99'"},
-      {"legend\n~ 1\nfill ~\ngrid 3\n~\n", 4, "the grid has 1 row; its line names 3"},
-      {"legend\n~ 1\nfill ~\nfill ~\n", 4, "a second fill; the first is at line 3"},
-      {"offset 1 1\noffset 1 2\n", 2, "a second offset; the first is at line 1"},
-      {"offset 147 0\n", 1, "offset takes the columns east of the west edge (0 to 146)"},
-      {"fill\n", 1, "fill takes one legend symbol, not ''"},
-  };
-  for (const auto& c : cases) {
-    MapCompile compiled = compile_map_source(c.source, "small.src");
-    ASSERT_FALSE(compiled.errors.empty()) << c.reason;
-    EXPECT_EQ(compiled.errors[0].line, c.line) << c.reason << " gave: " << compiled.errors[0].text();
-    EXPECT_NE(compiled.errors[0].reason.find(c.reason), std::string::npos)
-        << c.reason << " gave: " << compiled.errors[0].text();
-  }
 }
 
 TEST(MapSourceTest, TellsMapSourcesFromTerrainSources) {
