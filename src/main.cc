@@ -3,6 +3,7 @@
 // into a message and an exit status.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,14 +12,16 @@
 #include "console/console.h"
 #include "console/file_error.h"
 #include "console/files.h"
+#include "console/stop_signals.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/play.h"
 #include "game/version.h"
+#include "referee/autosave.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: hexwend [--seed N] [--help] [--version]";
+constexpr const char* kUsage = "usage: hexwend [--seed N] [--no-autosave] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -27,10 +30,14 @@ void print_help() {
       "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
       "It reads MAP.DAT, terrain.dat and MODULES.DAT from the current folder and\n"
       "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
-      "  --seed N   seed the die with N (0 to 4294967295) instead of the time of\n"
-      "             day, so that the same answers replay the same journey\n"
-      "  --help     print this help and exit\n"
-      "  --version  print the version and exit\n",
+      "After each day's report the game is saved to AUTOSAVE.GAM in that folder.\n"
+      "To go on after a run that was cut short, answer Y to HELP MENU, choose\n"
+      "9 LOAD GAME and load AUTOSAVE.\n\n"
+      "  --seed N       seed the die with N (0 to 4294967295) instead of the time\n"
+      "                 of day, so that the same answers replay the same journey\n"
+      "  --no-autosave  do not write AUTOSAVE.GAM\n"
+      "  --help         print this help and exit\n"
+      "  --version      print the version and exit\n",
       kUsage);
 }
 
@@ -49,6 +56,7 @@ struct Options {
   enum class Action { kPlay, kHelp, kVersion, kUsageError };
   Action action = Action::kPlay;
   std::optional<uint32_t> seed;
+  bool autosave = true;
   std::string usage_problem;
 };
 
@@ -68,6 +76,10 @@ Options parse_options(int argc, char** argv) {
     if (argument == "--version") {
       options.action = Options::Action::kVersion;
       return options;
+    }
+    if (argument == "--no-autosave") {
+      options.autosave = false;
+      continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
       std::string value;
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
   const std::optional<uint32_t>& seed = options.seed;
 
   std::ios::sync_with_stdio(false);
+  install_stop_signals();
   int status = 0;
   std::string failure;
   {
@@ -118,6 +131,7 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
+    if (options.autosave) game.autosave_name = kAutosaveName;
     try {
       play(game);
     } catch (const QuitGame&) {
@@ -127,12 +141,16 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
       failure = error.message();
       status = 1;
+    } catch (const Stopped& stop) {
+      if (console.column() > 1) console.end_line();
+      failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
+      status = 128 + stop.signal;
     }
-    try {
-      game.transcript.close();
-    } catch (const FileError& error) {
-      failure = error.message();
-      status = 1;
+    // A transcript that cannot be closed at the end, or failed unseen, is
+    // told here rather than lost.
+    if (std::optional<std::string> transcript_failure = game.transcript.finish()) {
+      if (failure.empty()) failure = *transcript_failure;
+      if (status == 0) status = 1;
     }
   }
   std::fflush(stdout);
