@@ -290,9 +290,9 @@ std::string description_lines(const WorldSurvey& survey) {
   return lines;
 }
 
-// "1 marked place", "2 marked places".
-std::string counted(int count, const std::string& what) {
-  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+// "1 marked place", "2 marked places"; "1 hex", "2 hexes".
+std::string counted(int count, const std::string& one, const std::string& many = "") {
+  return std::to_string(count) + " " + (count == 1 ? one : many.empty() ? one + "s" : many);
 }
 
 }  // namespace
@@ -309,10 +309,10 @@ WorldSurvey survey_world(Files& files, const std::string& folder) {
 std::string survey_report(const WorldSurvey& survey, const std::string& folder) {
   std::string report =
       "World " + folder + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
-  report += "  " + std::to_string(survey.hexes) + " hexes, " + std::to_string(survey.codes_used) +
-            " terrain codes on the map, " + std::to_string(survey.records) + " terrain records, ";
-  report += survey.hooks < 0 ? std::string("no hooks file")
-                             : std::to_string(survey.hooks) + " adventure hooks";
+  report += "  " + counted(survey.hexes, "hex", "hexes") + ", " +
+            counted(survey.codes_used, "terrain code") + " on the map, " +
+            counted(static_cast<int>(survey.records), "terrain record") + ", ";
+  report += survey.hooks < 0 ? std::string("no hooks file") : counted(survey.hooks, "adventure hook");
   report += "\n";
   report += description_lines(survey);
   if (survey.hexes > 0) {
@@ -322,7 +322,7 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
     }
     report += "  none  " + std::to_string(survey.hexes_without_keyword) + "\n";
     report += "Landings (codes 64 and 87, which clear the travel modes): " +
-              std::to_string(survey.landing_hexes) + " hexes\n";
+              counted(survey.landing_hexes, "hex", "hexes") + "\n";
     // Counted as the drawing's legend counts them: a special place is not
     // counted again among the marked ones.
     int marked = 0;

@@ -167,6 +167,7 @@ TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
                         "1 special place (job offers)\n"),
             std::string::npos)
       << report;
+  EXPECT_NE(report.find("which clear the travel modes): 1 hex\n"), std::string::npos) << report;
 
   files.contents["w/WORLD.DAT"] = "name = Tern\nexample = B1 5\nlabel 16 = Longnight\n";
   WorldSurvey good = survey_world(files, "w");
