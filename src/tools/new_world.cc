@@ -137,7 +137,8 @@ std::string readme_text(const std::string& world_name) {
   return "# " + world_name +
          ", a new world\n"
          "\n"
-         "Made by `hexwend-world new`. Play it from this folder with `hexwend`.\n"
+         "Made by `hexwend-world new`. Play it with `hexwend --world` and this\n"
+         "folder, or with `hexwend` in it.\n"
          "\n"
          "| File | What it holds |\n"
          "|---|---|\n"

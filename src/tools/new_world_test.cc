@@ -34,7 +34,7 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   std::string err;
   ASSERT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << out << err;
   EXPECT_NE(out.find("World tern: playable"), std::string::npos) << out;
-  EXPECT_NE(out.find("Play it: cd tern && hexwend\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Play it: hexwend --world tern\n"), std::string::npos) << out;
   for (const char* name : {"map.src", "terrain.src", "MODULES.DAT", "WORLD.DAT", "README.md",
                            "MAP.DAT", "terrain.dat"}) {
     EXPECT_TRUE(files.exists(std::string("tern/") + name)) << name;
