@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console/files.h"
+#include "game/world_words.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
-#include "game/world_words.h"
 
 // A world may name itself in a small text file of `key = value` lines:
 //
@@ -18,7 +18,7 @@
 //   name = Tern
 //   example = B1 5
 //   label 1 = Icemoot
-//   season 1 = Deep Winter
+//   season 1 = Deep Frost
 //
 // name is the world's name on the title screen and in the example line of
 // the entry question; example the column label and map diagonal shown there
@@ -27,7 +27,8 @@
 // key left out keeps the sample world's text, and a world without the file
 // shows exactly the sample world's words.
 inline constexpr const char* kWorldFileName = "WORLD.DAT";
-// Far more than any description needs; a larger file is refused unread.
+// Far more than any description needs; a larger file is refused once this
+// much of it is read, whatever its size.
 inline constexpr size_t kWorldFileLimit = 64 * 1024;
 
 // A description file as read: the description with every good line taken,

@@ -29,6 +29,9 @@ std::optional<int> column_of_label(std::string_view label) {
   return column;
 }
 
+// "1 row", "98 rows".
+std::string rows_text(size_t rows) { return std::to_string(rows) + (rows == 1 ? " row" : " rows"); }
+
 class MapCompiler {
  public:
   MapCompiler(std::string_view text, const std::string& file_name) : file_(file_name) {
@@ -41,8 +44,7 @@ class MapCompiler {
     if (grid_line_ == 0) {
       fail(1, "the source has no grid line");
     } else if (rows_.size() < grid_rows_) {
-      fail(grid_line_, "the grid has " + std::to_string(rows_.size()) +
-                           (rows_.size() == 1 ? " row; " : " rows; ") +
+      fail(grid_line_, "the grid has " + rows_text(rows_.size()) + "; " +
                            (grid_rows_ == kMapDiagonals ? "a map has " : "its line names ") +
                            std::to_string(grid_rows_));
     } else if (fits_map()) {
@@ -68,7 +70,7 @@ class MapCompiler {
     if (scanner.at_end()) return;
     std::string word = scanner.word();
     if (word == "legend" || word == "places") {
-      open_section(word, line);
+      open_section(word);
       if (!scanner.at_end()) fail(line, "unexpected '" + scanner.word() + "' after " + word);
       return;
     }
@@ -92,8 +94,8 @@ class MapCompiler {
         read_place(word, scanner, line);
         return;
       case Section::kGrid:
-        fail(line, "the grid already has its " + std::to_string(grid_rows_) +
-                       " rows; expected legend, places, fill or offset");
+        fail(line, "the grid already has its " + rows_text(grid_rows_) +
+                       "; expected legend, places, fill or offset");
         return;
       case Section::kNone:
         fail(line, "expected legend, grid, places, fill or offset before '" + word + "'");
@@ -101,7 +103,7 @@ class MapCompiler {
     }
   }
 
-  void open_section(const std::string& word, int /*line*/) {
+  void open_section(const std::string& word) {
     section_ = word == "legend" ? Section::kLegend : Section::kPlaces;
   }
 
