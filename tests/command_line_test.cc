@@ -129,8 +129,10 @@ TEST(CommandLineTest, AWorldElsewhereIsPlayedInItsOwnFolder) {
   ProgramRun run = run_script(std::string("mkdir -p far/w && cp ") + kTinyWorld + "/* far/w && " +
                               kOneDay + kProgram + " --seed 2 --world far/w >/dev/null; echo status $?; ls . far/w");
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
-  // The transcript is written beside the world, nothing in the folder started from.
-  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"), std::string::npos)
+  // The transcript and the autosave are written beside the world, nothing in
+  // the folder started from.
+  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"),
+            std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(".:\nfar\n\n"), std::string::npos) << run.out;
 }
