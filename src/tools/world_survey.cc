@@ -222,9 +222,13 @@ class Surveyor {
     for (const std::string& reason : read.problems) {
       problem(FileError(kBadWorldDescription, name, reason));
     }
-    if (map && terrain && read.gave("example")) {
-      if (std::optional<std::string> reason = example_problem(read.description, *map, *terrain)) {
-        problem(FileError(kBadWorldDescription, name, *reason));
+    if (map && terrain) {
+      std::optional<std::string> reason = example_problem(read.description, *map, *terrain);
+      if (reason && read.gave("example")) problem(FileError(kBadWorldDescription, name, *reason));
+      // The game takes the sample world's example then, and shows it as it is.
+      if (reason && !read.gave("example")) {
+        survey_.warnings.push_back(name + " gives no example, so the entry question shows the "
+                                   "sample world's: " + *reason);
       }
     }
     survey_.description = std::move(read);

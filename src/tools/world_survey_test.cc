@@ -192,6 +192,16 @@ TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
             std::string::npos);
   EXPECT_NE(broken.problems[1].find("line 4: season 2 is 11 characters"), std::string::npos);
   EXPECT_NE(broken.problems[2].find("example A1 5 is water"), std::string::npos);
+
+  // Without an example the game shows D4 86, which is ocean here too: it
+  // plays, with a warning.
+  files.contents["w/WORLD.DAT"] = "name = Tern\n";
+  WorldSurvey no_example = survey_world(files, "w");
+  EXPECT_TRUE(no_example.playable()) << survey_report(no_example, "w");
+  ASSERT_EQ(no_example.warnings.size(), 1u) << survey_report(no_example, "w");
+  EXPECT_EQ(no_example.warnings[0],
+            "w/WORLD.DAT gives no example, so the entry question shows the sample world's: "
+            "example D4 86 is water (code 1, \"Open OCEAn\"); the example names a land hex");
 }
 
 }  // namespace
