@@ -25,7 +25,9 @@ INSTALLED = [
     "share/hexwend/world/README.md",
     "share/hexwend/world/map.src",
     "share/hexwend/world/terrain.src",
-]
+] + ["share/hexwend/world/examples/skerry/" + name
+     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "WORLD.DAT", "README.md", "map.src",
+                  "terrain.src")]
 # The set-up questions (a transcript named day, a random entry), one day north,
 # then the end of input at the next direction.
 ONE_DAY = "y\nday\nn\nn\ny\nn\n"
@@ -75,7 +77,8 @@ def main():
                     open(os.path.join(moved, "share/hexwend/world", name), "rb") as original:
                 check(copy.read() == original.read(), f"{name} is not a copy of the sample world's")
         check(sorted(os.listdir(os.path.join(moved, "share/hexwend/world"))) ==
-              sorted(os.path.basename(name) for name in INSTALLED if "/world/" in name),
+              sorted({name.split("/world/")[1].split("/")[0] for name in INSTALLED
+                      if "/world/" in name}),
               "the installed sample world was written to")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
