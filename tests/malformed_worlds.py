@@ -4,10 +4,11 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file, and names that lead to no regular file: a
-pipe with no writer, the endless device /dev/zero, a folder, and a sparse file
-of 2 GiB. Nothing is typed: a refused world must stop before its first
-question.
+bytes, an empty or missing file, a world description (WORLD.DAT) that is
+broken, too large, a folder or a pipe, and names that lead to no regular
+file: a pipe with no writer, the endless device /dev/zero, a folder, and a
+sparse file of 2 GiB. Nothing is typed: a refused world must stop before its
+first question.
 
 The hooks file is read only when a job offer is due, so a hooks file that is
 a pipe, a device or a folder is met in play: the offer says why there is none
@@ -65,7 +66,8 @@ def change_value(map_bytes, index, value):
     return "\r\n".join(lines).encode("latin-1")
 
 
-# Names that lead to something other than a file's bytes.
+# Stand-ins for a file's contents: the name is made a named pipe, a link to
+# the endless device, or a folder.
 PIPE, DEVICE, FOLDER = "a pipe", "/dev/zero", "a folder"
 
 
@@ -113,6 +115,15 @@ def refused_worlds(tiny):
         ("a sparse MAP.DAT of 2 GiB", {"MAP.DAT": sparse(plain_map)}, "MAP.DAT"),
         ("a terrain.dat of 2 GiB, not whole records", {"terrain.dat": sparse(terrain)},
          "terrain.dat"),
+        ("an unknown key in WORLD.DAT", {"WORLD.DAT": b"name = Tern\ncolour = red\n"},
+         "WORLD.DAT"),
+        ("a name too long for the title", {"WORLD.DAT": b"name = " + b"N" * 60 + b"\n"},
+         "WORLD.DAT"),
+        ("an example hex at sea", {"WORLD.DAT": b"example = L1 16\n"}, "WORLD.DAT"),
+        ("NUL bytes as WORLD.DAT", {"WORLD.DAT": bytes(4096)}, "WORLD.DAT"),
+        ("a megabyte as WORLD.DAT", {"WORLD.DAT": b"# a note\n" * (1 << 17)}, "WORLD.DAT"),
+        ("a folder as WORLD.DAT", {"WORLD.DAT": FOLDER}, "WORLD.DAT"),
+        ("a pipe as WORLD.DAT", {"WORLD.DAT": PIPE}, "WORLD.DAT"),
     ]
 
 

@@ -293,6 +293,22 @@ std::optional<FileIdentity> DiskFiles::identity(const std::string& name) {
                       static_cast<unsigned long long>(status.st_ino)};
 }
 
+void DiskFiles::make_folder(const std::string& name) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  std::error_code error;
+  if (std::filesystem::create_directory(name, error)) return;
+  // A missing folder on the way is a path that is not found.
+  if (error == std::errc::no_such_file_or_directory) throw FileError(kPathNotFound, name);
+  if (error && error != std::errc::file_exists) {
+    throw FileError(FileError::name_for_errno(error.value()), name);
+  }
+  // The name was there already: only an empty folder will do.
+  if (!std::filesystem::is_directory(name, error)) throw FileError(kNotAFile, name, "not a folder");
+  if (!std::filesystem::is_empty(name, error) || error) {
+    throw FileError(kFolderNotEmpty, name, "a new world needs a new or empty folder");
+  }
+}
+
 std::unique_ptr<OutputChannel> DiskFiles::open_write(const std::string& name) {
   return std::make_unique<DiskOutputChannel>(name, open_or_fail(name, "wb"));
 }

@@ -66,6 +66,11 @@ std::string line_too_long(size_t longest);
 // cut the message short; other bytes (the letters of UTF-8 names) stay.
 std::string printable(std::string_view text);
 
+// A name that must be a new world's folder and is a file; and a folder for a
+// new world that already holds files.
+inline constexpr const char* kNotAFile = "Not a file";
+inline constexpr const char* kFolderNotEmpty = "Folder not empty";
+
 // Input has ended (a closed pipe, Ctrl-D): the run stops quietly.
 struct InputEnded {};
 

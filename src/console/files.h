@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/file_error.h"
+
 // Every file the game touches goes through these interfaces, so tests can run
 // on files held in memory. Failures throw FileError.
 
@@ -55,13 +57,17 @@ class Files {
  public:
   virtual ~Files() = default;
   // Opens a text file for reading, takes all of it and closes it. Only a
-  // regular file is read, and one larger than `largest` bytes is refused.
+  // regular file is read (a folder, a pipe or a device could block or never
+  // end), and one larger than `largest` bytes is refused without being read on.
   std::string read_text(const std::string& name, size_t largest = kLargestTextFile) {
     return read_text_within(name, largest);
   }
   virtual std::unique_ptr<LineChannel> open_lines(const std::string& name) = 0;
   // The file a name leads to, or nothing when there is none.
   virtual std::optional<FileIdentity> identity(const std::string& name) = 0;
+  // Makes a folder for new files; one that is already there must be empty.
+  // Files held in memory need none: their names only begin with the folder.
+  virtual void make_folder(const std::string& /*name*/) {}
   // Creates or empties the file.
   virtual std::unique_ptr<OutputChannel> open_write(const std::string& name) = 0;
   // Creates the file if missing, else writes at its end.
@@ -87,6 +93,7 @@ class DiskFiles : public Files {
  public:
   std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
   std::optional<FileIdentity> identity(const std::string& name) override;
+  void make_folder(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
