@@ -32,6 +32,7 @@ TEST(Console, TextAnswers) {
       {"abc", "abc"},
       {"   abc   ", "abc"},
       {"\tabc", "abc"},
+      {"abc\t", "abc\t"},
       {"", ""},
       {"\"a, b\"", "a, b"},
       {"\"  padded  \"", "  padded  "},
