@@ -63,7 +63,7 @@ def main():
         shutil.copy(os.path.join(world, name), folder)
     tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
          "-e", "TERM=xterm-256color", "-e", "NO_COLOR=",
-         f"cd {folder} && {program} --seed 11; sleep 60")
+         f"cd {folder} && {program} --seed 11; echo \"hexwend ended: $?\"; sleep 60")
     try:
         wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
         rows = screen()
@@ -110,6 +110,13 @@ def main():
         north = rows[starts[0]]
         check(north.startswith("NORTH:    Rolling PLAINS"), f"neighbour tab: {north!r}")
         check(rows[starts[0] + 1].startswith("SOUTH:"), "the north line did not wrap")
+
+        # The run ends as a referee ends it, by the help menu's quit, so that
+        # the program leaves by its own way out (and a coverage build counts it).
+        type_line("?", "15 QUIT")
+        type_line("15", "hexwend ended:")
+        ended = [row for row in screen() if "hexwend ended:" in row]
+        check(ended == ["hexwend ended: 0"], f"the quit ends the run with status 0: {ended!r}")
     finally:
         subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
         shutil.rmtree(folder, ignore_errors=True)
