@@ -132,7 +132,8 @@ TEST(CommandLineTest, ATranscriptThatFailsToCloseAtTheEndIsReported) {
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(run.status, 1) << run.out;
-  EXPECT_EQ(run.out, "hexwend: Disk full: trip.txt\n");
+  // (A build with coverage counters adds lines of its own: they too meet the limit.)
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "hexwend: Disk full: trip.txt\n") << run.out;
   EXPECT_EQ(fs::file_size(transcript), 1024u) << "the day up to its question is on disk";
 }
 
