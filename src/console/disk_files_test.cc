@@ -173,6 +173,27 @@ TEST_F(DiskFilesTest, ReplaceTextGivesTheUsualPermissions) {
                 fs::perms::others_read);
 }
 
+// The new copy opens, and its writing fails part of the way: a limit on the
+// size of the files this process writes stands for a disk that fills up.
+TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteAfterTheOpenFails) {
+  write_file("trip.GAM", "old\r\n");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  if (before.rlim_max != RLIM_INFINITY && before.rlim_max < 1024) GTEST_SKIP() << "limit too low";
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error =
+      error_of([&] { files.replace_text(path("trip.GAM"), std::string(1 << 16, 'x')); });
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(error, kDiskFull);
+  EXPECT_EQ(file_text("trip.GAM"), "old\r\n");
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"trip.GAM"})
+      << "the part written is removed";
+}
+
 TEST_F(DiskFilesTest, ANameInAMissingFolderIsAPathNotFound) {
   std::string name = path("missing/trip.GAM");
   try {

@@ -320,7 +320,8 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   std::ifstream in(name + ".GAM", std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written, kExampleLine);
-  EXPECT_FALSE(fs::exists(name + ".GAM.new")) << "nothing is left beside the save";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+      << "nothing is left beside the save";
 
   try {
     save_game(game);
