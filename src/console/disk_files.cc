@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -118,6 +122,37 @@ std::string DiskFiles::read_text(const std::string& name) {
   std::fclose(file);
   if (failed) fail(name, error_number);
   return text;
+}
+
+std::optional<std::string> DiskFiles::read_text_if_present(const std::string& name,
+                                                           size_t max_bytes) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  // Opened without waiting, so that a pipe of that name cannot hold the run
+  // before it is found to be no file.
+  int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    fail(name, errno);
+  }
+  struct DescriptorCloser {
+    int descriptor;
+    ~DescriptorCloser() { ::close(descriptor); }
+  } closer{descriptor};
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) fail(name, errno);
+  if (!S_ISREG(status.st_mode)) throw FileError(kNotRegularFile, name);
+  std::string text;
+  char chunk[4096];
+  while (true) {
+    ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(name, errno);
+    if (got == 0) return text;
+    text.append(chunk, static_cast<size_t>(got));
+    if (text.size() > max_bytes) {
+      throw FileError(kFileTooLarge, name, "more than " + std::to_string(max_bytes) + " bytes");
+    }
+  }
 }
 
 std::unique_ptr<OutputChannel> DiskFiles::open_write(const std::string& name) {

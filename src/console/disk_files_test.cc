@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -140,3 +141,21 @@ TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
 }
 
 }  // namespace
+
+// An optional file that is missing is simply absent; one that is there but
+// no plain file, or larger than the caller allows, is refused without being
+// read whole (a pipe with no writer would otherwise hold the run forever).
+TEST_F(DiskFilesTest, AnOptionalFileIsReadOnlyWhenItIsAPlainFileOfBoundedSize) {
+  write_file("ENCOUNTERS.DAT", "table FORE\r\n");
+  EXPECT_EQ(files.read_text_if_present(path("ENCOUNTERS.DAT"), 100), "table FORE\r\n");
+  EXPECT_EQ(files.read_text_if_present(path("ENCOUNTERS.DAT"), 12), "table FORE\r\n");
+  EXPECT_EQ(files.read_text_if_present(path("missing.DAT"), 100), std::nullopt);
+  EXPECT_EQ(error_of([&] { files.read_text_if_present(path("ENCOUNTERS.DAT"), 11); }),
+            kFileTooLarge);
+  EXPECT_EQ(error_of([&] { files.read_text_if_present(folder_.string(), 100); }), kNotRegularFile);
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(error_of([&] { files.read_text_if_present(path("pipe"), 100); }), kNotRegularFile);
+  if (fs::exists("/dev/zero")) {
+    EXPECT_EQ(error_of([&] { files.read_text_if_present("/dev/zero", 100); }), kNotRegularFile);
+  }
+}

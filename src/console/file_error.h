@@ -49,6 +49,10 @@ inline constexpr const char* kBadRecordLength = "Bad record length";
 inline constexpr const char* kTypeMismatch = "Type mismatch";
 inline constexpr const char* kOverflow = "Overflow";
 
+// An optional world file that is a folder, a pipe or a device.
+inline constexpr const char* kNotRegularFile = "Not a regular file";
+inline constexpr const char* kFileTooLarge = "File too large";
+
 // Input has ended (a closed pipe, Ctrl-D): the run stops quietly.
 struct InputEnded {};
 

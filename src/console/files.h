@@ -33,6 +33,12 @@ class Files {
   virtual ~Files() = default;
   // Opens a text file for reading, takes all of it and closes it.
   virtual std::string read_text(const std::string& name) = 0;
+  // A text file a world may leave out: nothing when no file has that name.
+  // Anything but a regular file (a folder, a pipe, a device) and a file of
+  // more than max_bytes are refused, so a stray name never blocks the run or
+  // fills its memory.
+  virtual std::optional<std::string> read_text_if_present(const std::string& name,
+                                                          size_t max_bytes) = 0;
   // Creates or empties the file.
   virtual std::unique_ptr<OutputChannel> open_write(const std::string& name) = 0;
   // Creates the file if missing, else writes at its end.
@@ -48,6 +54,8 @@ class Files {
 class DiskFiles : public Files {
  public:
   std::string read_text(const std::string& name) override;
+  std::optional<std::string> read_text_if_present(const std::string& name,
+                                                  size_t max_bytes) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
@@ -64,6 +72,8 @@ class MemoryFiles : public Files {
   int opens = 0;  // files opened so far, of any kind
 
   std::string read_text(const std::string& name) override;
+  std::optional<std::string> read_text_if_present(const std::string& name,
+                                                  size_t max_bytes) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;

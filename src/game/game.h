@@ -2,9 +2,11 @@
 #define HEXWEND_GAME_GAME_H_
 
 #include <memory>
+#include <optional>
 
 #include "console/console.h"
 #include "console/files.h"
+#include "encounters/encounter_tables.h"
 #include "game/dice.h"
 #include "game/game_state.h"
 #include "game/transcript.h"
@@ -25,6 +27,8 @@ struct Game {
   TerrainRecord record_buffer;          // the one record read last
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run
   Transcript transcript;                 // channel 1, open during a day's report
+  std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
+  bool explain_travel = false;           // show how the day's miles came about
 
   Console& console;
   Dice& dice;

@@ -1,5 +1,7 @@
 #include "game/startup.h"
 
+#include "console/file_error.h"
+#include "encounters/encounter_tables.h"
 #include "map/world_check.h"
 
 void show_title(Game& game) {
@@ -43,9 +45,26 @@ void load_world(Game& game) {
   check_map_against_terrain(game.map, *game.terrain);
 }
 
+void load_encounter_tables(Game& game) {
+  std::optional<std::string> text = game.files.read_text_if_present(
+      kEncounterTablesFileName, EncounterTableLimits::kFileBytes);
+  if (!text) return;
+  EncounterTablesRead read = parse_encounter_tables(*text);
+  if (!read.problems.empty()) {
+    const EncounterTableProblem& first = read.problems.front();
+    std::string detail = "line " + std::to_string(first.line) + ": " + first.reason;
+    if (read.problems.size() > 1) {
+      detail += "; " + std::to_string(read.problems.size() - 1) + " more, listed by hexwend-world check";
+    }
+    throw FileError("Bad encounter table", kEncounterTablesFileName, detail);
+  }
+  game.encounter_tables = std::move(read.tables);
+}
+
 void start_up(Game& game) {
   show_title(game);
   game.terrain = std::make_unique<TerrainFile>(game.files);
   set_start_values(game.state);
   load_world(game);
+  load_encounter_tables(game);
 }

@@ -15,7 +15,13 @@ void set_start_values(GameState& state);
 // holds. Any failure throws FileError before a question is asked.
 void load_world(Game& game);
 
-// The whole of start-up: title, terrain file, start values, map. The die is
+// Reads the world's encounter tables when it has the file. A file with any
+// bad line throws FileError naming its first problem, so a broken table is
+// refused at start-up, never met in the middle of a journey.
+void load_encounter_tables(Game& game);
+
+// The whole of start-up: title, terrain file, start values, map, encounter
+// tables. The die is
 // seeded by whoever made it, before this runs.
 void start_up(Game& game);
 

@@ -1,5 +1,6 @@
 #include "game/turn_cycle.h"
 
+#include "encounters/encounter_draw.h"
 #include "encounters/job_offer.h"
 #include "game/turn_report.h"
 #include "map/hex_lookup.h"
@@ -32,6 +33,8 @@ void scan_neighbours(Game& game) {
 
 void run_day(Game& game) {
   GameState& s = game.state;
+  s.today.begin();
+  const std::string party_description = game.record_buffer.description;
   apply_terrain_rules(game);
   make_column_label(s);
   weather_step(s, game.dice);
@@ -56,6 +59,7 @@ void run_day(Game& game) {
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
+  meet_encounters(game, party_description);
   ask_direction(game);
   if (s.transcript_on()) {
     report_separator(game);

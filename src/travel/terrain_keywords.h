@@ -12,6 +12,12 @@
 // The four-letter words of a terrain description that set the day's travel,
 // as constant tables read in order at every position of the description.
 
+// The four-letter words that the day's travel rules look for anywhere in a
+// description, in capitals: the sea's needs its comma.
+inline constexpr std::array<const char*, 14> kTravelKeywords = {
+    "SEA,", "OCEA", "LAKE", "FATH", "PLAI", "PASS", "MOUN",
+    "VOLC", "SWAM", "FORE", "RIVE", "DESE", "BRIG", "HILL"};
+
 // What one keyword does to the day. Fields left empty are not touched.
 struct KeywordEffect {
   std::optional<float> encounter_checks = std::nullopt;
