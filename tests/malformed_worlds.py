@@ -4,7 +4,8 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file. Nothing is typed: a refused world must stop
+bytes, an empty or missing file, encounter tables that are broken, huge, a
+folder or a pipe. Nothing is typed: a refused world must stop
 before its first question.
 
 When the world tool is given, its check of each broken world must also end
@@ -25,6 +26,9 @@ import sys
 import tempfile
 
 WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
+# Stand-ins for a file's contents: a folder or a named pipe of that name.
+FOLDER = object()
+PIPE = object()
 RECORD = 152
 TIMEOUT = 60
 CRASH_WORDS = ("Sanitizer", "runtime error", "terminate called", "Segmentation fault",
@@ -92,6 +96,17 @@ def refused_worlds(tiny):
         ("a megabyte of one letter as MAP.DAT", {"MAP.DAT": b"x" * (1 << 20)}, "MAP.DAT"),
         ("empty MAP.DAT", {"MAP.DAT": b""}, "MAP.DAT"),
         ("missing MAP.DAT", {"MAP.DAT": None}, "MAP.DAT"),
+        ("an encounter table with a gap",
+         {"ENCOUNTERS.DAT": b"table PLAI d6\r\n1-3 Aurochs (2d6)\r\n5-6 Centaurs\r\n"},
+         "ENCOUNTERS.DAT"),
+        ("an encounter table for no keyword",
+         {"ENCOUNTERS.DAT": b"table PLAINS\r\n1 Aurochs\r\n"}, "ENCOUNTERS.DAT"),
+        ("NUL bytes as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": bytes(4096)}, "ENCOUNTERS.DAT"),
+        ("a megabyte of one letter as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": b"x" * (1 << 20)},
+         "ENCOUNTERS.DAT"),
+        ("an empty ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": b""}, "ENCOUNTERS.DAT"),
+        ("a folder as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": FOLDER}, "ENCOUNTERS.DAT"),
+        ("a pipe as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": PIPE}, "ENCOUNTERS.DAT"),
     ]
 
 
@@ -107,8 +122,13 @@ def run(program, folder, name, typed=b"", arguments=("--seed", "7")):
 def world_folder(tiny, changes):
     folder = tempfile.mkdtemp(prefix="hexwend-malformed-")
     for file_name, contents in {**tiny, **changes}.items():
-        if contents is not None:
-            with open(os.path.join(folder, file_name), "wb") as f:
+        path = os.path.join(folder, file_name)
+        if contents is FOLDER:
+            os.mkdir(path)
+        elif contents is PIPE:
+            os.mkfifo(path)
+        elif contents is not None:
+            with open(path, "wb") as f:
                 f.write(contents)
     return folder
 

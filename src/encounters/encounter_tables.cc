@@ -53,7 +53,7 @@ class TableReader {
     }
     finish_table();
     if (read_.tables.tables.empty() && read_.problems.empty()) {
-      problem(line_number, "no tables; a table begins with a line such as 'table FORE d20'");
+      problem(std::max(line_number, 1), "no tables; a table begins with a line such as 'table FORE d20'");
     }
     std::stable_sort(read_.problems.begin(), read_.problems.end(),
                      [](const auto& a, const auto& b) { return a.line < b.line; });
@@ -244,9 +244,9 @@ class TableReader {
       if (taken[static_cast<size_t>(roll)]) continue;
       int last = roll;
       while (last + 1 <= table.die->highest() && !taken[static_cast<size_t>(last + 1)]) ++last;
-      std::string rolls = roll == last ? std::to_string(roll)
-                                       : std::to_string(roll) + "-" + std::to_string(last);
-      problem(table.line, "table " + table.key + ": no entry for rolls " + rolls);
+      std::string rolls = roll == last ? "roll " + std::to_string(roll)
+                                       : "rolls " + std::to_string(roll) + "-" + std::to_string(last);
+      problem(table.line, "table " + table.key + ": no entry for " + rolls);
       return false;
     }
     return true;
