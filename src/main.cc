@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: hexwend [--seed N] [--help] [--version]";
+constexpr const char* kUsage = "usage: hexwend [--seed N] [--explain] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -28,6 +28,7 @@ void print_help() {
       "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
       "  --seed N   seed the die with N (0 to 4294967295) instead of the time of\n"
       "             day, so that the same answers replay the same journey\n"
+      "  --explain  show under the TRAVEL line how the day's miles came about\n"
       "  --help     print this help and exit\n"
       "  --version  print the version and exit\n",
       kUsage);
@@ -51,6 +52,7 @@ int usage_error(const std::string& what) {
 
 int main(int argc, char** argv) {
   std::optional<uint32_t> seed;
+  bool explain = false;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
     if (argument == "--version") {
       std::printf("hexwend 1.1\n");
       return 0;
+    }
+    if (argument == "--explain") {
+      explain = true;
+      continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
       std::string value;
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
+    game.explain_travel = explain;
     try {
       play(game);
     } catch (const QuitGame&) {

@@ -32,13 +32,14 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   ProgramRun help = run_hexwend("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--seed N"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--explain"), std::string::npos) << help.out;
   ProgramRun version = run_hexwend("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "hexwend 1.1\n");
 }
 
 TEST(CommandLineTest, BadOptionsAreUsageErrors) {
-  for (std::string arguments : {"--fly", "--seed", "--seed x", "--seed -1", "--seed 4294967296", "extra"}) {
+  for (std::string arguments : {"--fly", "--explain=yes", "--seed", "--seed x", "--seed -1", "--seed 4294967296", "extra"}) {
     ProgramRun run = run_hexwend(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out.rfind("hexwend: ", 0), 0u) << arguments << ": " << run.out;
