@@ -14,6 +14,7 @@
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/play.h"
+#include "game/version.h"
 
 namespace {
 
@@ -43,44 +44,74 @@ std::optional<uint32_t> parse_seed(const std::string& text) {
   return static_cast<uint32_t>(value);
 }
 
-int usage_error(const std::string& what) {
-  std::fprintf(stderr, "hexwend: %s (%s)\n", what.c_str(), kUsage);
-  return 2;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for. The first of --help and --version met ends
+// the reading; a wrong option is a usage error, with its reason.
+struct Options {
+  enum class Action { kPlay, kHelp, kVersion, kUsageError };
+  Action action = Action::kPlay;
   std::optional<uint32_t> seed;
   bool explain = false;
+  std::string usage_problem;
+};
+
+Options parse_options(int argc, char** argv) {
+  Options options;
+  auto refuse = [&options](const std::string& problem) {
+    options.action = Options::Action::kUsageError;
+    options.usage_problem = problem;
+    return options;
+  };
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
-      print_help();
-      return 0;
+      options.action = Options::Action::kHelp;
+      return options;
     }
     if (argument == "--version") {
-      std::printf("hexwend 1.1\n");
-      return 0;
+      options.action = Options::Action::kVersion;
+      return options;
     }
     if (argument == "--explain") {
-      explain = true;
+      options.explain = true;
       continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
       std::string value;
       if (argument == "--seed") {
-        if (i + 1 >= argc) return usage_error("--seed needs a number");
+        if (i + 1 >= argc) return refuse("--seed needs a number");
         value = argv[++i];
       } else {
         value = argument.substr(7);
       }
-      seed = parse_seed(value);
-      if (!seed) return usage_error("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+      options.seed = parse_seed(value);
+      if (!options.seed) {
+        return refuse("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+      }
       continue;
     }
-    return usage_error("unknown option '" + argument + "'");
+    return refuse("unknown option '" + argument + "'");
   }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = parse_options(argc, argv);
+  switch (options.action) {
+    case Options::Action::kHelp:
+      print_help();
+      return 0;
+    case Options::Action::kVersion:
+      std::printf("hexwend %s\n", kVersion);
+      return 0;
+    case Options::Action::kUsageError:
+      std::fprintf(stderr, "hexwend: %s (%s)\n", options.usage_problem.c_str(), kUsage);
+      return 2;
+    case Options::Action::kPlay:
+      break;
+  }
+  const std::optional<uint32_t>& seed = options.seed;
 
   std::ios::sync_with_stdio(false);
   int status = 0;
@@ -93,7 +124,7 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
-    game.explain_travel = explain;
+    game.explain_travel = options.explain;
     try {
       play(game);
     } catch (const QuitGame&) {

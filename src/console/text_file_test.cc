@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/files.h"
+#include "testing/memory_files.h"
 
 namespace {
 

@@ -74,12 +74,6 @@ Scanned scan_dice(std::string_view text, size_t at, std::string* error) {
 
 }  // namespace
 
-int DiceExpression::roll(Dice& dice) const {
-  int total = modifier;
-  for (int i = 0; i < count; ++i) total += static_cast<int>(dice.roll_aside(static_cast<float>(sides)));
-  return total;
-}
-
 std::optional<DiceExpression> parse_dice(std::string_view word, std::string* error) {
   std::string reason;
   Scanned scanned = scan_dice(word, 0, &reason);
@@ -102,16 +96,4 @@ std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) 
     }
   }
   return found;
-}
-
-std::string roll_dice_in_text(std::string_view text, Dice& dice) {
-  std::string rolled;
-  size_t copied = 0;
-  for (const DiceInText& expression : dice_in_text(text, nullptr)) {
-    rolled += text.substr(copied, expression.position - copied);
-    rolled += std::to_string(expression.dice.roll(dice));
-    copied = expression.position + expression.length;
-  }
-  rolled += text.substr(copied);
-  return rolled;
 }

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/dice.h"
-
 // Dice as printed tables write them: "2d6", "d20", "1d4+1", "3d6-2". The
 // bounds keep every total small enough to print in fewer characters than the
 // expression it replaces.
@@ -22,8 +20,6 @@ struct DiceExpression {
 
   int lowest() const { return count + modifier; }
   int highest() const { return count * sides + modifier; }
-  // One roll of the die aside per die, so drawing never shifts the day's rolls.
-  int roll(Dice& dice) const;
 };
 
 // A whole word such as "2d6"; nothing when it is no dice expression, or one
@@ -40,9 +36,5 @@ struct DiceInText {
 // Every dice expression of the text, from the left. An expression out of
 // bounds is left out and its reason put in *error (the first one only).
 std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error);
-
-// The text with each of its dice expressions rolled and replaced by the total:
-// "Wolves (2d4)" becomes "Wolves (7)".
-std::string roll_dice_in_text(std::string_view text, Dice& dice);
 
 #endif  // HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 TEST(DiceExpression, ReadsTheWaysPrintedTablesWriteDice) {
@@ -42,33 +43,6 @@ TEST(DiceExpression, RefusesWhatIsNoDieOrBreaksABound) {
     std::string error;
     EXPECT_FALSE(parse_dice(c.word, &error).has_value()) << c.word;
     EXPECT_EQ(error, c.reason) << c.word;
-  }
-}
-
-TEST(DiceExpression, RollsEachDieAsideAndAddsTheModifier) {
-  FixedDice dice{3, 4, 2};
-  EXPECT_EQ((DiceExpression{.count = 3, .sides = 4, .modifier = -1}).roll(dice), 8);
-  EXPECT_EQ(dice.dice_asked(), (std::vector<float>{4, 4, 4}));
-}
-
-// Only an expression that stands apart is rolled: the d of a word, a map
-// label such as D4 and a number with a letter after it stay as written.
-TEST(DiceExpression, RollsTheExpressionsOfATextAndLeavesTheRestAlone) {
-  struct Case {
-    const char* text;
-    std::initializer_list<float> rolls;
-    const char* rolled;
-  } cases[] = {
-      {"Wolves (2d4)", {3, 4}, "Wolves (7)"},
-      {"1d4+1 bandits and d6 mules", {2, 5}, "3 bandits and 5 mules"},
-      {"Smugglers from D4 with 2d6x rum and d", {}, "Smugglers from D4 with 2d6x rum and d"},
-      {"a red10 sign, 3d6-2 goblins", {1, 1, 1}, "a red10 sign, 1 goblins"},
-      {"2d6+", {6, 6}, "12+"},
-  };
-  for (const Case& c : cases) {
-    FixedDice dice(c.rolls);
-    EXPECT_EQ(roll_dice_in_text(c.text, dice), c.rolled) << c.text;
-    EXPECT_EQ(dice.remaining(), 0u) << c.text;
   }
 }
 

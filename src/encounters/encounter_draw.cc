@@ -23,12 +23,32 @@ const EncounterEntry& entry_for_weight(const EncounterTable& table, int pick) {
 
 }  // namespace
 
+int roll_dice(const DiceExpression& expression, Dice& dice) {
+  int total = expression.modifier;
+  for (int i = 0; i < expression.count; ++i) {
+    total += static_cast<int>(dice.roll_aside(static_cast<float>(expression.sides)));
+  }
+  return total;
+}
+
+std::string roll_dice_in_text(std::string_view text, Dice& dice) {
+  std::string rolled;
+  size_t copied = 0;
+  for (const DiceInText& expression : dice_in_text(text, nullptr)) {
+    rolled += text.substr(copied, expression.position - copied);
+    rolled += std::to_string(roll_dice(expression.dice, dice));
+    copied = expression.position + expression.length;
+  }
+  rolled += text.substr(copied);
+  return rolled;
+}
+
 MetEncounter draw_encounter(const EncounterTable& table, Dice& dice) {
   MetEncounter met;
   met.table = table.key;
   const EncounterEntry* entry;
   if (table.die) {
-    met.roll = table.die->roll(dice);
+    met.roll = roll_dice(*table.die, dice);
     entry = &entry_for_roll(table, met.roll);
   } else {
     entry = &entry_for_weight(table,

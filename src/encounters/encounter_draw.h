@@ -2,11 +2,19 @@
 #define HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_
 
 #include <string>
+#include <string_view>
 
 #include "encounters/encounter_tables.h"
 #include "game/day_record.h"
 #include "game/dice.h"
 #include "game/game.h"
+
+// One roll of the die aside per die, plus the modifier.
+int roll_dice(const DiceExpression& expression, Dice& dice);
+
+// The text with each of its dice expressions rolled and replaced by the total:
+// "Wolves (2d4)" becomes "Wolves (7)".
+std::string roll_dice_in_text(std::string_view text, Dice& dice);
 
 // One entry of the table, chosen by its die (the entry whose rolls hold the
 // total) or by weight, with the dice of its text rolled. Every die is rolled

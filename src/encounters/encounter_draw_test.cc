@@ -2,17 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include "game/party_setup.h"
-#include "game/startup.h"
-#include "game/test_world.h"
-#include "game/turn_cycle.h"
+#include "testing/test_world.h"
 
 namespace {
 
 EncounterTables tables_of(const char* text) {
-  EncounterTablesRead read = parse_encounter_tables(text);
+  EncounterTablesRead read = parse_encounter_tables(text, {"FORE", "HILL"});
   EXPECT_TRUE(read.problems.empty()) << read.problems.front().reason;
   return read.tables;
+}
+
+TEST(EncounterDraw, RollsEachDieAsideAndAddsTheModifier) {
+  FixedDice dice{3, 4, 2};
+  EXPECT_EQ(roll_dice(DiceExpression{.count = 3, .sides = 4, .modifier = -1}, dice), 8);
+  EXPECT_EQ(dice.dice_asked(), (std::vector<float>{4, 4, 4}));
+}
+
+// Only an expression that stands apart is rolled: the d of a word, a map
+// label such as D4 and a number with a letter after it stay as written.
+TEST(EncounterDraw, RollsTheExpressionsOfATextAndLeavesTheRestAlone) {
+  struct Case {
+    const char* text;
+    std::initializer_list<float> rolls;
+    const char* rolled;
+  } cases[] = {
+      {"Wolves (2d4)", {3, 4}, "Wolves (7)"},
+      {"1d4+1 bandits and d6 mules", {2, 5}, "3 bandits and 5 mules"},
+      {"Smugglers from D4 with 2d6x rum and d", {}, "Smugglers from D4 with 2d6x rum and d"},
+      {"a red10 sign, 3d6-2 goblins", {1, 1, 1}, "a red10 sign, 1 goblins"},
+      {"2d6+", {6, 6}, "12+"},
+  };
+  for (const Case& c : cases) {
+    FixedDice dice(c.rolls);
+    EXPECT_EQ(roll_dice_in_text(c.text, dice), c.rolled) << c.text;
+    EXPECT_EQ(dice.remaining(), 0u) << c.text;
+  }
 }
 
 TEST(EncounterDraw, FixedDicePickTheEntryAndRollItsDice) {
@@ -82,68 +106,3 @@ TEST(EncounterDraw, NothingIsDrawnWithoutTablesOrEncounters) {
 
 }  // namespace
 
-namespace {
-
-// A whole journey through a forest, played on the real two-stream die: the
-// same seed gives the same weather, miles, encounters and route with the
-// tables as without them; the tables only add what was met.
-struct ForestJourney {
-  explicit ForestJourney(bool with_tables) : dice(2024), game(console, dice, files) {
-    TerrainRecord forest = TerrainRecord::make("Dark FOREst by the RIVEr");
-    files.contents[kTerrainFileName] = forest.encode();
-    std::string map;
-    for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map += "1\r\n";
-    files.contents[kMapFileName] = map;
-    if (with_tables) {
-      files.contents[kEncounterTablesFileName] =
-          "table FORE 2d6\n2-6 Wolves (2d4)\n7-12 Woodcutters (1d6)\n";
-    }
-    // No transcript, no help, no mounts, a random entry, then south each day.
-    for (const char* answer : {"n", "n", "n", "y"}) terminal.type(answer);
-  }
-
-  struct Day {
-    std::string weather;
-    float miles, encounters, column, diagonal;
-    bool operator==(const Day&) const = default;
-  };
-
-  std::vector<Day> play(int days) {
-    start_up(game);
-    run_party_setup(game);
-    // Enough water that no day asks for more.
-    game.state.water_days = 1000;
-    std::vector<Day> journey;
-    for (int i = 0; i < days; ++i) {
-      terminal.type(i % 2 ? "S" : "SW");
-      run_day(game);
-      const GameState& s = game.state;
-      journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
-                             std::to_string(s.day_temperature) + "/" +
-                             std::to_string(s.night_temperature),
-                         s.daily_miles, s.encounters, s.column, s.diagonal});
-      drawn += game.state.today.met.size();
-    }
-    return journey;
-  }
-
-  ScriptedTerminal terminal;
-  Console console{terminal};
-  RandomDice dice;
-  MemoryFiles files;
-  Game game;
-  size_t drawn = 0;
-};
-
-TEST(EncounterDraw, TablesChangeNothingElseOfAJourney) {
-  ForestJourney without(false), with(true);
-  std::vector<ForestJourney::Day> plain = without.play(40);
-  EXPECT_TRUE(plain == with.play(40));
-  EXPECT_EQ(without.drawn, 0u);
-  float counted = 0;
-  for (const ForestJourney::Day& day : plain) counted += day.encounters;
-  EXPECT_GT(counted, 0) << "the journey meets something to draw";
-  EXPECT_EQ(static_cast<float>(with.drawn), counted);
-}
-
-}  // namespace

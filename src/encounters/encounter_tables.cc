@@ -5,8 +5,6 @@
 
 #include "console/capitals.h"
 #include "console/file_error.h"
-#include "map/terrain_record.h"
-#include "travel/terrain_keywords.h"
 
 namespace {
 
@@ -42,6 +40,8 @@ std::optional<int> small_number(std::string_view word, bool percentile) {
 
 class TableReader {
  public:
+  explicit TableReader(const std::vector<std::string_view>& keywords) : keywords_(keywords) {}
+
   EncounterTablesRead run(std::string_view text) {
     int line_number = 0;
     size_t start = 0;
@@ -252,17 +252,18 @@ class TableReader {
     return true;
   }
 
-  static std::string key_for(std::string_view word) {
+  std::string key_for(std::string_view word) const {
     if (word == kDefaultTable) return kDefaultTable;
     std::string upper = capitals(word);
     // The sea's keyword holds its comma; a referee may leave it out.
     if (upper == "SEA") upper = "SEA,";
-    for (const char* keyword : kTravelKeywords) {
+    for (std::string_view keyword : keywords_) {
       if (upper == keyword) return upper;
     }
     return "";
   }
 
+  const std::vector<std::string_view>& keywords_;
   EncounterTablesRead read_;
   std::optional<EncounterTable> pending_;
   EncounterTable* current_ = nullptr;
@@ -288,7 +289,7 @@ const EncounterTable* EncounterTables::find(std::string_view key) const {
 }
 
 const EncounterTable* EncounterTables::for_description(std::string_view description) const {
-  std::string upper = capitals(description.substr(0, TerrainRecord::kDescriptionLength));
+  std::string upper = capitals(description);
   for (size_t p = 0; p + kKeywordLength <= upper.size(); ++p) {
     if (const EncounterTable* table = find(std::string_view(upper).substr(p, kKeywordLength))) {
       return table;
@@ -297,13 +298,7 @@ const EncounterTable* EncounterTables::for_description(std::string_view descript
   return find(kDefaultTable);
 }
 
-const std::vector<std::string>& encounter_table_keys() {
-  static const std::vector<std::string> keys = [] {
-    std::vector<std::string> all(kTravelKeywords.begin(), kTravelKeywords.end());
-    all.emplace_back(kDefaultTable);
-    return all;
-  }();
-  return keys;
+EncounterTablesRead parse_encounter_tables(std::string_view text,
+                                           const std::vector<std::string_view>& keywords) {
+  return TableReader(keywords).run(text);
 }
-
-EncounterTablesRead parse_encounter_tables(std::string_view text) { return TableReader().run(text); }

@@ -59,8 +59,8 @@ struct EncounterTables {
 
   const EncounterTable* find(std::string_view key) const;
   // The table of the first keyword of the description that has one, read as
-  // the travel rules read it (any case, within the 70-character field), else
-  // the default table; nothing when neither is there.
+  // the travel rules read it (in any case, four characters that lie wholly
+  // within the field), else the default table; nothing when neither is there.
   const EncounterTable* for_description(std::string_view description) const;
 };
 
@@ -74,9 +74,9 @@ struct EncounterTablesRead {
   std::vector<EncounterTableProblem> problems;  // in the order of their lines
 };
 
-EncounterTablesRead parse_encounter_tables(std::string_view text);
-
-// The keys a table may have: the travel keywords, then "default".
-const std::vector<std::string>& encounter_table_keys();
+// Reads the file; a table's key must be one of `keywords` (the travel rules'
+// words, in capitals) or "default".
+EncounterTablesRead parse_encounter_tables(std::string_view text,
+                                           const std::vector<std::string_view>& keywords);
 
 #endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_

@@ -4,8 +4,13 @@
 
 namespace {
 
+// The words a table may be keyed by, as the travel rules give them.
+const std::vector<std::string_view> kKeywords = {"SEA,", "FORE", "HILL", "RIVE", "SWAM", "PLAI"};
+
+EncounterTablesRead parse(std::string_view text) { return parse_encounter_tables(text, kKeywords); }
+
 TEST(EncounterTables, ReadsTablesOnADieAndTablesOfWeights) {
-  EncounterTablesRead read = parse_encounter_tables(
+  EncounterTablesRead read = parse(
       "# Forest of the Greyspine\r\n"
       "table FORE d20   # copied from the book\r\n"
       "1-4   Wolves (2d4)\r\n"
@@ -37,7 +42,7 @@ TEST(EncounterTables, ReadsTablesOnADieAndTablesOfWeights) {
 }
 
 TEST(EncounterTables, PercentileTablesCountDoubleZeroAsAHundred) {
-  EncounterTablesRead read = parse_encounter_tables(
+  EncounterTablesRead read = parse(
       "table HILL d100\n01-50 Goats (3d6)\n51-99 A shepherd\n00 A giant\n");
   ASSERT_TRUE(read.problems.empty()) << read.problems.front().reason;
   EXPECT_EQ(read.tables.tables[0].entries[2].low, 100);
@@ -80,7 +85,7 @@ TEST(EncounterTables, RefusesEachKindOfBrokenLineWithItsLineAndReason) {
       {"# nothing yet\n", 1, "no tables; a table begins with a line such as 'table FORE d20'"},
   };
   for (const Case& c : cases) {
-    EncounterTablesRead read = parse_encounter_tables(c.text);
+    EncounterTablesRead read = parse(c.text);
     ASSERT_FALSE(read.problems.empty()) << c.text;
     EXPECT_EQ(read.problems.front().line, c.line) << c.text;
     EXPECT_EQ(read.problems.front().reason, c.reason) << c.text;
@@ -88,7 +93,7 @@ TEST(EncounterTables, RefusesEachKindOfBrokenLineWithItsLineAndReason) {
 }
 
 TEST(EncounterTables, ListsEveryProblemInLineOrderAndKeepsTheGoodTables) {
-  EncounterTablesRead read = parse_encounter_tables(
+  EncounterTablesRead read = parse(
       "table HILL d4\n1-3 Goats\n"      // roll 4 has no entry: reported at line 1
       "table SWAM\n1 Leeches\nx Frogs\n"  // a bad weight on line 5
       "table PLAI\n1 Aurochs\n");
@@ -103,7 +108,7 @@ TEST(EncounterTables, ListsEveryProblemInLineOrderAndKeepsTheGoodTables) {
 TEST(EncounterTables, ATableOfMoreThanAHundredEntriesIsRefusedOnce) {
   std::string text = "table PLAI\n";
   for (int i = 0; i < 150; ++i) text += "1 Herd " + std::to_string(i) + "\n";
-  EncounterTablesRead read = parse_encounter_tables(text);
+  EncounterTablesRead read = parse(text);
   ASSERT_EQ(read.problems.size(), 1u);
   EXPECT_EQ(read.problems[0].line, 102);
   EXPECT_EQ(read.problems[0].reason, "more than 100 entries in one table");
@@ -111,7 +116,7 @@ TEST(EncounterTables, ATableOfMoreThanAHundredEntriesIsRefusedOnce) {
 }
 
 TEST(EncounterTables, TheFirstKeywordOfTheDescriptionWithATableChoosesIt) {
-  EncounterTablesRead read = parse_encounter_tables(
+  EncounterTablesRead read = parse(
       "table RIVE\n1 Ferryman\ntable HILL\n1 Goats\ntable default\n1 Pilgrims\n");
   ASSERT_TRUE(read.problems.empty());
   struct Case {
@@ -121,15 +126,15 @@ TEST(EncounterTables, TheFirstKeywordOfTheDescriptionWithATableChoosesIt) {
       {"FOREst along a RIVEr in the HILLs", "RIVE"},  // FORE has no table
       {"hills by the river", "HILL"},
       {"Heath and dunes", "default"},
-      // Only the 70 characters of the field count, as in the travel rules.
-      {"..........................................................................HILL", "default"},
+      // A word cut short by the end of the field is no word.
+      {"A green HIL", "default"},
   };
   for (const Case& c : cases) {
     const EncounterTable* table = read.tables.for_description(c.description);
     ASSERT_NE(table, nullptr) << c.description;
     EXPECT_EQ(table->key, c.key) << c.description;
   }
-  EncounterTablesRead without_default = parse_encounter_tables("table HILL\n1 Goats\n");
+  EncounterTablesRead without_default = parse("table HILL\n1 Goats\n");
   EXPECT_EQ(without_default.tables.for_description("Heath"), nullptr);
 }
 

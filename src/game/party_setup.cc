@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/capitals.h"
+#include "console/file_names.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/help_menu.h"
@@ -14,7 +15,7 @@ void ask_transcript(Game& game) {
   GameState& s = game.state;
   s.transcript_answer = capitals(game.console.ask_text("WRITE SCREEN OUTPUT TO A FILE (Y/N) "));
   if (!s.transcript_on()) return;
-  s.transcript_name = game.console.ask_text("SAVE OUTPUT FILE AS:") + ".txt";
+  s.transcript_name = ask_for_file(game.console, "SAVE OUTPUT FILE AS:", ".txt");
   // A transcript of that name from an earlier session is kept: the new
   // session's first line and days follow on after it.
   std::unique_ptr<OutputChannel> file = game.files.open_append(s.transcript_name);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -20,7 +20,11 @@ int count_prompts(const TestWorld& world, const std::string& prompt) {
 TEST(PartySetupTest, TranscriptAnswersAndNames) {
   struct Case {
     std::string answer, name, file;
-  } cases[] = {{"y", "trip", "trip.txt"}, {"Y", "trip.txt", "trip.txt.txt"}, {"yes", "", ""}};
+  } cases[] = {{"y", "trip", "trip.txt"},
+               {"Y", "trip.txt", "trip.txt"},
+               {"y", "Trip.TXT", "Trip.TXT"},
+               {"yes", "", ""},
+               {"Y\t", "", ""}};  // the tab is part of the answer
   for (const Case& c : cases) {
     TestWorld world = plains_world();
     if (c.name.empty()) {
@@ -39,6 +43,17 @@ TEST(PartySetupTest, TranscriptAnswersAndNames) {
     EXPECT_EQ(s.transcript_name, c.file);
     EXPECT_EQ(world.files.contents[c.file], "This is the beginning of file " + c.file + "\r\n");
   }
+}
+
+TEST(PartySetupTest, AnEmptyTranscriptNameIsAskedAgain) {
+  TestWorld world = plains_world();
+  world.type({"y", "", "   ", ".txt", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  EXPECT_EQ(count_prompts(world, "SAVE OUTPUT FILE AS:? "), 4);
+  EXPECT_EQ(world.game.state.transcript_name, "trip.txt");
+  EXPECT_EQ(world.files.contents.count(".txt"), 0u);
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
 }
 
 TEST(PartySetupTest, AnEarlierTranscriptOfThatNameIsKept) {

@@ -1,8 +1,12 @@
 #include "game/startup.h"
 
+#include <string>
+
 #include "console/file_error.h"
 #include "encounters/encounter_tables.h"
+#include "game/version.h"
 #include "map/world_check.h"
+#include "travel/terrain_keywords.h"
 
 void show_title(Game& game) {
   Console& console = game.console;
@@ -13,27 +17,14 @@ void show_title(Game& game) {
   console.end_line();
   console.end_line();
   console.tab(28);
-  console.print("Hexwend Version 1.1", Ending::kEndOfLine);
+  console.print(std::string("Hexwend Version ") + kVersion, Ending::kEndOfLine);
   console.end_line();
   console.end_line();
   console.tab(15);
   console.print("A travel aid for the referee: one day of the journey a turn", Ending::kEndOfLine);
 }
 
-void set_start_values(GameState& state) {
-  state.year = 585;
-  state.julian_day = 1;
-  state.encounter_die = 10;
-  state.direction = 0;
-  state.hex_miles = 15;
-  state.alphabet.clear();
-  for (char c = 'A'; c <= 'Z'; ++c) state.alphabet += c;
-  state.column_letters.clear();
-  for (int round = 0; round < 5; ++round) state.column_letters += state.alphabet;
-  for (char c = 'A'; c <= 'Q'; ++c) state.column_letters += c;
-  state.water_days = 16;
-  state.food_days = 16;
-}
+void set_start_values(GameState& state) { state = GameState(); }
 
 void load_world(Game& game) {
   std::string text = game.files.read_text(kMapFileName);
@@ -49,7 +40,7 @@ void load_encounter_tables(Game& game) {
   std::optional<std::string> text = game.files.read_text_if_present(
       kEncounterTablesFileName, EncounterTableLimits::kFileBytes);
   if (!text) return;
-  EncounterTablesRead read = parse_encounter_tables(*text);
+  EncounterTablesRead read = parse_encounter_tables(*text, travel_keywords());
   if (!read.problems.empty()) {
     const EncounterTableProblem& first = read.problems.front();
     std::string detail = "line " + std::to_string(first.line) + ": " + first.reason;

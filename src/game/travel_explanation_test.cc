@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "game/test_world.h"
+#include "testing/test_world.h"
+#include "encounters/encounter_checks.h"
 #include "game/turn_report.h"
 #include "map/moves.h"
 #include "travel/terrain_rules.h"
@@ -43,6 +44,7 @@ std::string explain(const Day& day) {
   for (float roll : day.weather) world.dice.push(roll);
   s.today.begin();
   apply_terrain_rules(world.game);
+  count_encounters(s, world.dice);
   weather_step(s, world.dice);
   record_progress(world.game);
   EXPECT_EQ(world.dice.remaining(), 0u) << day.what;

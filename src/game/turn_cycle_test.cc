@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "encounters/encounter_tables.h"
 #include "game/party_setup.h"
-#include "game/test_world.h"
+#include "game/startup.h"
+#include "map/hex_lookup.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -47,7 +50,9 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   EXPECT_EQ(s.daily_miles, 0) << "a random entry starts with a stay";
   EXPECT_EQ(s.hex_miles, 15);
   EXPECT_EQ(s.julian_day, 2);
-  EXPECT_EQ(world.dice.remaining(), 0u);
+  EXPECT_EQ(s.water_days, 15) << "a day of water a day";
+  EXPECT_EQ(s.food_days, 15) << "a day of food a day";
+  EXPECT_EQ(world.dice.remaining(), 0u) << "a stay still rolls its encounter checks";
   std::string plains = TerrainRecord::make("Rolling PLAINS of tall grass").description;
   std::string town = TerrainRecord::make("Harbour town of Saltmere").description;
   std::string guild = TerrainRecord::make("  The guild hall posts work for hired blades").description;
@@ -130,6 +135,161 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[offer + 2], "NORTH:   OFF MAP");
   EXPECT_EQ(transcript().find("JOB OFFER"), std::string::npos) << "the offer is for the screen only";
   EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+// A strip of deep water in column 20 (diagonals 10 to 12) with a forest coast
+// at its north end, diagonal 9; plains all round. Neither the sea nor the
+// coast is a landing code, so only the terrain words decide the crossing.
+class CrossingTest : public ::testing::Test {
+ protected:
+  CrossingTest()
+      : world({
+            TerrainRecord::make("Rolling PLAINS of tall grass"),
+            TerrainRecord::make("Open SEA, forty FATHoms deep"),
+            TerrainRecord::make("Pine FOREst down to a rocky shore"),
+        }) {
+    for (int diagonal = 10; diagonal <= 12; ++diagonal) world.game.map.set(20, diagonal, 2);
+    world.game.map.set(20, 9, 3);
+    world.game.state.direction = 1;  // under way northward
+  }
+
+  // Clear skies, no rain, strong winds, mild temperatures.
+  void fair_weather() { world.dice_results({10, 1, 3, 4, 5, 5}); }
+  // A day's encounter checks, all of which miss.
+  void missed_checks(int checks) {
+    for (int i = 0; i < checks; ++i) world.dice_results({5});
+  }
+  std::string screen() const { return world.terminal.screen_text(); }
+  // Puts the party on the strip and reads its hex, as set-up does.
+  void start_at(float diagonal) {
+    world.place_party(20, diagonal);
+    lookup_hex(world.game);
+  }
+
+  TestWorld world;
+  GameState& s = world.game.state;
+};
+
+TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) {
+  start_at(12);
+  s.mounted = 1;
+  world.type({"Y", "N", "N", "N", "N"});
+  for (int day = 0; day < 3; ++day) fair_weather();  // no checks at sea
+  missed_checks(6);
+  fair_weather();
+
+  for (float diagonal : {12, 11, 10}) {
+    run_day(world.game);
+    EXPECT_EQ(s.daily_miles, 30) << "at sea, diagonal " << diagonal;
+    EXPECT_EQ(s.water_craft, 1) << diagonal;
+    EXPECT_EQ(s.diagonal, diagonal - 1) << "30 miles a day carry the party on";
+  }
+  EXPECT_EQ(s.mounted, 0) << "the horses were left behind";
+  const std::string& history = world.terminal.history();
+  const std::string question = "Do you have facilities to go over water";
+  size_t asked = history.find(question);
+  ASSERT_NE(asked, std::string::npos);
+  EXPECT_EQ(history.find(question, asked + 1), std::string::npos) << "asked only once";
+
+  run_day(world.game);  // the forest coast
+  EXPECT_EQ(s.daily_miles, 10) << "forest pace, not the boat's";
+  EXPECT_EQ(s.water_craft, 0);
+  EXPECT_EQ(s.over_water_answer, "Y") << "kept for the next deep water";
+  EXPECT_NE(screen().find("TRAVEL:  10  MILES"), std::string::npos) << screen();
+  EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
+  start_at(10);
+  s.hex_miles = 30;  // the first day's third of the miles reaches the coast
+  s.water_days = 6;
+  world.type({"N", "N", "2", "N"});
+  missed_checks(6);
+  fair_weather();
+  missed_checks(6);
+  fair_weather();
+  world.dice_results({20});  // the water roll, within the forest's 25
+
+  run_day(world.game);  // under the sea
+  EXPECT_EQ(s.underwater, 1);
+  EXPECT_EQ(s.diagonal, 9);
+  EXPECT_EQ(screen().find("You find a water source."), std::string::npos)
+      << "no water check under water";
+
+  run_day(world.game);  // the forest coast
+  EXPECT_EQ(s.underwater, 0);
+  EXPECT_EQ(s.over_water_answer, "N");
+  EXPECT_EQ(screen().find("Underwater Toggle On"), std::string::npos);
+  EXPECT_NE(screen().find("You find a water source.\nDays more water ? 2"), std::string::npos)
+      << screen();
+  EXPECT_EQ(s.water_days, 6) << "6, less two days, plus the 2 found";
+  EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole journey through a forest, played on the real two-stream die: the
+// same seed gives the same weather, miles, encounters and route with the
+// tables as without them; the tables only add what was met.
+struct ForestJourney {
+  explicit ForestJourney(bool with_tables) : dice(2024), game(console, dice, files) {
+    TerrainRecord forest = TerrainRecord::make("Dark FOREst by the RIVEr");
+    files.contents[kTerrainFileName] = forest.encode();
+    std::string map;
+    for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map += "1\r\n";
+    files.contents[kMapFileName] = map;
+    if (with_tables) {
+      files.contents[kEncounterTablesFileName] =
+          "table FORE 2d6\n2-6 Wolves (2d4)\n7-12 Woodcutters (1d6)\n";
+    }
+    // No transcript, no help, no mounts, a random entry, then south each day.
+    for (const char* answer : {"n", "n", "n", "y"}) terminal.type(answer);
+  }
+
+  struct Day {
+    std::string weather;
+    float miles, encounters, column, diagonal;
+    bool operator==(const Day&) const = default;
+  };
+
+  std::vector<Day> play(int days) {
+    start_up(game);
+    run_party_setup(game);
+    // Enough water that no day asks for more.
+    game.state.water_days = 1000;
+    std::vector<Day> journey;
+    for (int i = 0; i < days; ++i) {
+      terminal.type(i % 2 ? "S" : "SW");
+      run_day(game);
+      const GameState& s = game.state;
+      journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
+                             std::to_string(s.day_temperature) + "/" +
+                             std::to_string(s.night_temperature),
+                         s.daily_miles, s.encounters, s.column, s.diagonal});
+      drawn += game.state.today.met.size();
+    }
+    return journey;
+  }
+
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  RandomDice dice;
+  MemoryFiles files;
+  Game game;
+  size_t drawn = 0;
+};
+
+TEST(TurnCycle, EncounterTablesChangeNothingElseOfAJourney) {
+  ForestJourney without(false), with(true);
+  std::vector<ForestJourney::Day> plain = without.play(40);
+  EXPECT_TRUE(plain == with.play(40));
+  EXPECT_EQ(without.drawn, 0u);
+  float counted = 0;
+  for (const ForestJourney::Day& day : plain) counted += day.encounters;
+  EXPECT_GT(counted, 0) << "the journey meets something to draw";
+  EXPECT_EQ(static_cast<float>(with.drawn), counted);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "map/coordinates.h"
 
 #include "console/number_text.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
-std::string column_label_for(double column, const std::string& alphabet) {
+std::string column_label_for(double column, std::string_view alphabet) {
   int16_t cycle = store_int16(int_floor(column / 26) + 1);
   int16_t letter = store_int16(column - 26.0 * (cycle - 1));
   // A multiple of 26 belongs to the cycle before: column 26 is Z 1, not @ 2.
@@ -19,3 +19,8 @@ std::string column_label_for(double column, const std::string& alphabet) {
 }
 
 double map_diagonal(double column, double diagonal) { return int_floor(column / 2 + diagonal); }
+
+std::string referee_coordinates(double column, double diagonal, std::string_view separator) {
+  return column_label_for(column) + std::string(separator) +
+         bare_integer_text(store_int16(map_diagonal(column, diagonal)));
+}

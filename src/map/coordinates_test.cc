@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "game/game_state.h"
 
 namespace {
 
@@ -14,15 +13,13 @@ TEST(ColumnLabel, LetterSpaceAndCycle) {
     const char* label;
   } cases[] = {{1, "A 1"},  {2, "B 1"},   {26, "Z 1"},  {27, "A 2"},  {52, "Z 2"},  {53, "A 3"},
                {82, "D 4"}, {104, "Z 4"}, {130, "Z 5"}, {131, "A 6"}, {146, "P 6"}, {147, "Q 6"}};
-  const std::string alphabet = GameState().alphabet;
-  for (const auto& c : cases) EXPECT_EQ(column_label_for(c.column, alphabet), c.label) << c.column;
+  for (const auto& c : cases) EXPECT_EQ(column_label_for(c.column), c.label) << c.column;
 }
 
-TEST(ColumnLabel, AgreesWithTheColumnLettersForEveryColumn) {
-  const GameState state;
+TEST(ColumnLabel, EveryColumnRunsThroughTheAlphabetOncePerCycle) {
   for (int column = 1; column <= 147; ++column) {
-    std::string label = column_label_for(column, state.alphabet);
-    EXPECT_EQ(label[0], state.column_letters[column - 1]) << column;
+    std::string label = column_label_for(column);
+    EXPECT_EQ(label[0], 'A' + (column - 1) % 26) << column;
     EXPECT_EQ(label.substr(1), " " + std::to_string((column - 1) / 26 + 1)) << column;
   }
 }
@@ -34,6 +31,23 @@ TEST(MapDiagonal, IsHalfTheColumnRoundedDownPlusTheDiagonal) {
   for (const auto& c : cases) {
     EXPECT_EQ(map_diagonal(c.column, c.diagonal), c.map_diagonal) << c.column << "/" << c.diagonal;
   }
+}
+
+TEST(RefereeCoordinatesTest, NamesTheColumnLabelAndMapDiagonal) {
+  const struct {
+    int column;
+    int diagonal;
+    const char* name;
+  } cases[] = {{1, 1, "A 1 1"},
+               {82, 45, "D 4 86"},
+               {26, 5, "Z 1 18"},
+               {147, 98, "Q 6 171"},
+               {2, 97, "B 1 98"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(referee_coordinates(c.column, c.diagonal), c.name) << c.column << ", " << c.diagonal;
+  }
+  EXPECT_EQ(referee_coordinates(82, 45, " / "), "D 4 / 86");
+  EXPECT_EQ(referee_coordinates(1, 3e38), "A 1 32767") << "far off the map";
 }
 
 }  // namespace

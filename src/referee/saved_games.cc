@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "console/file_names.h"
 #include "console/items.h"
 #include "console/text_file.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 namespace {
 
@@ -102,10 +103,10 @@ class LayoutReader {
 };
 
 std::string ask_file_name(Game& game, std::string_view prompt) {
-  return game.console.ask_text(prompt) + kSavedGameSuffix;
+  return ask_for_file(game.console, prompt, kSavedGameSuffix);
 }
 
-void load(Game& game, std::string_view prompt, size_t item_count) {
+std::string load(Game& game, std::string_view prompt, size_t item_count) {
   std::string name = ask_file_name(game, prompt);
   std::string text = game.files.read_text(name);
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
@@ -116,17 +117,19 @@ void load(Game& game, std::string_view prompt, size_t item_count) {
   loaded.column = loaded.saved_column;
   loaded.diagonal = loaded.saved_diagonal;
   game.state = std::move(loaded);
+  return name;
 }
 
 }  // namespace
 
-void save_game(Game& game) {
+std::string save_game(Game& game) {
   std::string name = ask_file_name(game, "SAVE GAME AS:");
   std::vector<RecordItem> items;
   for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
   game.files.replace_text(name, record_line(items));
+  return name;
 }
 
-void load_game(Game& game) { load(game, "LOAD GAME:", kFullItems); }
+std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }
 
-void load_short_game(Game& game) { load(game, "LOAD ORIGINAL GAME:", kShortItems); }
+std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortItems); }

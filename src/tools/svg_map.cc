@@ -5,7 +5,6 @@
 #include <map>
 
 #include "map/coordinates.h"
-#include "tools/referee_coordinates.h"
 #include "tools/svg_layout.h"
 #include "tools/terrain_classes.h"
 #include "tools/terrain_keywords.h"

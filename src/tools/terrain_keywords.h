@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "travel/terrain_keywords.h"
-
-// Every keyword the rules meet in the description, in the order they meet
+// Every keyword of the day's travel rules (travel_keywords()) the rules meet in the description, in the order they meet
 // them, once per occurrence. Only four characters that lie wholly within the
 // 70-character field count; case does not matter.
 std::vector<std::string> keywords_in(std::string_view description);

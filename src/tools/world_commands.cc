@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "console/file_error.h"
+#include "game/version.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "tools/map_source.h"
@@ -136,6 +137,7 @@ std::string usage() {
     text += line + "\n      " + command.summary + "\n";
   }
   text += "  --help\n      print this help\n";
+  text += "  --version\n      print the version\n";
   return text;
 }
 
@@ -169,6 +171,10 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
   }
   if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
     *out += usage();
+    return kDone;
+  }
+  if (arguments[0] == "--version") {
+    *out += std::string("hexwend-world ") + kVersion + "\n";
     return kDone;
   }
   for (const Command& command : kCommands) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "encounters/hooks_file.h"
+#include "testing/memory_files.h"
 #include "tools/terrain_source.h"
 #include "tools/world_survey.h"
 
@@ -60,6 +61,14 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
                               "draw DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }
+}
+
+TEST(WorldCommandsTest, VersionIsTheProgramsVersion) {
+  MemoryFiles files;
+  CommandRun result = run({"--version"}, files);
+  EXPECT_EQ(result.status, kDone);
+  EXPECT_EQ(result.out, "hexwend-world 1.1\n");
+  EXPECT_EQ(files.opens, 0);
 }
 
 TEST(WorldCommandsTest, ARefusedSourceWritesNothing) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 namespace {
 

@@ -7,8 +7,10 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "game/dice.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 

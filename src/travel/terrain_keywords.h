@@ -6,17 +6,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/game_state.h"
 
 // The four-letter words of a terrain description that set the day's travel,
 // as constant tables read in order at every position of the description.
-
-// The four-letter words that the day's travel rules look for anywhere in a
-// description, in capitals: the sea's needs its comma.
-inline constexpr std::array<const char*, 14> kTravelKeywords = {
-    "SEA,", "OCEA", "LAKE", "FATH", "PLAI", "PASS", "MOUN",
-    "VOLC", "SWAM", "FORE", "RIVE", "DESE", "BRIG", "HILL"};
 
 // What one keyword does to the day. Fields left empty are not touched.
 struct KeywordEffect {
@@ -52,6 +47,13 @@ struct KeywordRule {
 extern const std::array<KeywordRule, 2> kOpenWaterKeywords;
 // The land keywords, tested after the deep-water rules.
 extern const std::array<KeywordRule, 9> kLandKeywords;
+
+// Deep water, as in fathoms: the word that asks how the party crosses.
+inline constexpr std::string_view kDeepWaterKeyword = "FATH";
+
+// Every word the travel rules look for, each once, in the order a scan tests
+// them: the open water, deep water, then the land.
+std::vector<std::string_view> travel_keywords();
 
 // Applies every rule of the table whose keyword is the window, in table
 // order, so a later rule overwrites what an earlier one set.

@@ -1,8 +1,9 @@
+#include "testing/memory_files.h"
+
 #include <memory>
 #include <string>
 
 #include "console/file_error.h"
-#include "console/files.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_CONSOLE_SCRIPTED_TERMINAL_H_
-#define HEXWEND_CONSOLE_SCRIPTED_TERMINAL_H_
+#ifndef HEXWEND_TESTING_SCRIPTED_TERMINAL_H_
+#define HEXWEND_TESTING_SCRIPTED_TERMINAL_H_
 
 #include <deque>
 #include <string>
@@ -54,4 +54,4 @@ class ScriptedTerminal : public Terminal {
   int bells_ = 0;
 };
 
-#endif  // HEXWEND_CONSOLE_SCRIPTED_TERMINAL_H_
+#endif  // HEXWEND_TESTING_SCRIPTED_TERMINAL_H_
