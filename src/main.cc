@@ -3,6 +3,7 @@
 // into a message and an exit status.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,14 +12,17 @@
 #include "console/console.h"
 #include "console/file_error.h"
 #include "console/files.h"
+#include "console/stop_signals.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "game/play.h"
 #include "game/version.h"
+#include "referee/autosave.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: hexwend [--seed N] [--explain] [--help] [--version]";
+constexpr const char* kUsage =
+    "usage: hexwend [--seed N] [--explain] [--no-autosave] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -27,11 +31,15 @@ void print_help() {
       "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
       "It reads MAP.DAT, terrain.dat and MODULES.DAT from the current folder and\n"
       "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
-      "  --seed N   seed the die with N (0 to 4294967295) instead of the time of\n"
-      "             day, so that the same answers replay the same journey\n"
-      "  --explain  show under the TRAVEL line how the day's miles came about\n"
-      "  --help     print this help and exit\n"
-      "  --version  print the version and exit\n",
+      "After each day's report the game is saved to AUTOSAVE.GAM in that folder.\n"
+      "To go on after a run that was cut short, answer Y to HELP MENU, choose\n"
+      "9 LOAD GAME and load AUTOSAVE.\n\n"
+      "  --seed N       seed the die with N (0 to 4294967295) instead of the time\n"
+      "                 of day, so that the same answers replay the same journey\n"
+      "  --explain      show under the TRAVEL line how the day's miles came about\n"
+      "  --no-autosave  do not write AUTOSAVE.GAM\n"
+      "  --help         print this help and exit\n"
+      "  --version      print the version and exit\n",
       kUsage);
 }
 
@@ -51,6 +59,7 @@ struct Options {
   Action action = Action::kPlay;
   std::optional<uint32_t> seed;
   bool explain = false;
+  bool autosave = true;
   std::string usage_problem;
 };
 
@@ -73,6 +82,10 @@ Options parse_options(int argc, char** argv) {
     }
     if (argument == "--explain") {
       options.explain = true;
+      continue;
+    }
+    if (argument == "--no-autosave") {
+      options.autosave = false;
       continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
@@ -114,6 +127,7 @@ int main(int argc, char** argv) {
   const std::optional<uint32_t>& seed = options.seed;
 
   std::ios::sync_with_stdio(false);
+  install_stop_signals();
   int status = 0;
   std::string failure;
   {
@@ -125,6 +139,7 @@ int main(int argc, char** argv) {
     DiskFiles files;
     Game game(console, dice, files);
     game.explain_travel = options.explain;
+    if (options.autosave) game.autosave_name = kAutosaveName;
     try {
       play(game);
     } catch (const QuitGame&) {
@@ -134,12 +149,16 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
       failure = error.message();
       status = 1;
+    } catch (const Stopped& stop) {
+      if (console.column() > 1) console.end_line();
+      failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
+      status = 128 + stop.signal;
     }
-    try {
-      game.transcript.close();
-    } catch (const FileError& error) {
-      failure = error.message();
-      status = 1;
+    // A transcript that cannot be closed at the end, or failed unseen, is
+    // told here rather than lost.
+    if (std::optional<std::string> transcript_failure = game.transcript.finish()) {
+      if (failure.empty()) failure = *transcript_failure;
+      if (status == 0) status = 1;
     }
   }
   std::fflush(stdout);

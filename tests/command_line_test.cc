@@ -33,6 +33,9 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--seed N"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("--explain"), std::string::npos) << help.out;
+  // How to go on after a run cut short, and how to do without it.
+  EXPECT_NE(help.out.find("load AUTOSAVE"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--no-autosave"), std::string::npos) << help.out;
   ProgramRun version = run_hexwend("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "hexwend 1.1\n");

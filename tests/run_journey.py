@@ -7,7 +7,8 @@ under the source tree holding MAP.DAT, terrain.dat and MODULES.DAT), '# seed: N'
 optionally '# also: FILE ...' for more files of the world to play with (such as
 ENCOUNTERS.DAT; without it the world is played without them) and '# options:
 ...' for more options of the program, then the typed lines. A line
-'--- next run ---' starts another run of the program in the same folder. The program's standard output of each run is compared with NAME.out and
+'--- next run ---' starts another run of the program in the same folder. The
+program's standard output of each run is compared with NAME.out and
 the files it writes (transcripts, saved games) with NAME.files, a listing of
 each file's name and contents.
 

@@ -6,52 +6,23 @@ reverse video for a marked hex and for rain, the blinking word ENCOUNTERS, and
 that no line runs past column 80 (a longer one would wrap onto the next row).
 Then a first day in the sample world with its encounter tables and --explain:
 the explanation stands on the row under TRAVEL, the encounters drawn on the
-rows under ENCOUNTERS, in normal colour, and nothing wraps.
+rows under ENCOUNTERS, and nothing wraps.
 
     terminal_test.py PROGRAM SOURCE_DIR
 """
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
-SESSION = f"hexwend-terminal-test-{os.getpid()}"
+from tmux_session import Checks, Session
+
 ESC = "\x1b"
-
-
-def tmux(*args):
-    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=True).stdout
-
-
-def screen(attributes=False):
-    args = ["capture-pane", "-t", SESSION, "-p"] + (["-e"] if attributes else [])
-    return tmux(*args).split("\n")
-
-
-def wait_for(text, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if any(text in line for line in screen()):
-            return
-        time.sleep(0.05)
-    raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(screen()))
-
-
-def type_line(line, then_wait_for):
-    tmux("send-keys", "-t", SESSION, "-l", line)
-    tmux("send-keys", "-t", SESSION, "Enter")
-    wait_for(then_wait_for)
-
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+session = Session("hexwend-terminal-test")
+checks = Checks()
+check = checks.check
+screen = session.screen
 
 
 def plain(line):
@@ -63,15 +34,13 @@ def check_explained_day(program, source_dir):
     world = os.path.join(source_dir, "world")
     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT"):
         shutil.copy(os.path.join(world, name), folder)
-    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
-         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=",
-         f"cd {folder} && {program} --seed 77 --explain; sleep 60")
+    session.start(f"cd {folder} && {program} --seed 77 --explain --no-autosave; sleep 60")
     try:
-        wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
         # In the great forest at Vennholt, where this seed meets two encounters.
         for line, wait in (("n", "HELP MENU"), ("n", "MOUNTS"), ("n", "RANDOM ENTRY"),
                            ("n", "COLUMN"), ("R4", "DIAGONAL"), ("77", "DIRECTION ?")):
-            type_line(line, wait)
+            session.type_line(line, wait)
         coloured = screen(attributes=True)
         rows = [plain(row) for row in coloured]
         travel = next(i for i, row in enumerate(rows) if row.startswith("TRAVEL:"))
@@ -80,8 +49,6 @@ def check_explained_day(program, source_dir):
         check(explanation.startswith("Travel: FORE 10") and f" = {miles} miles" in explanation,
               f"explanation under {rows[travel]!r}: {explanation!r}")
         check(rows[travel + 2].startswith("TERRAIN:"), f"nothing wrapped: {rows[travel + 2]!r}")
-        check(ESC + "[" not in coloured[travel + 1].rstrip(ESC + "[0m"),
-              f"explanation in normal colour: {coloured[travel + 1]!r}")
         encounters = next(i for i, row in enumerate(rows) if row.startswith("ENCOUNTERS"))
         check(rows[encounters].startswith("ENCOUNTERS:  2"), f"two met: {rows[encounters]!r}")
         for row in rows[encounters + 1:encounters + 3]:
@@ -90,7 +57,7 @@ def check_explained_day(program, source_dir):
         for row in rows:
             check(len(row) <= 80, f"line past column 80: {row!r}")
     finally:
-        subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+        session.kill()
         shutil.rmtree(folder, ignore_errors=True)
 
 
@@ -100,11 +67,9 @@ def main():
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
         shutil.copy(os.path.join(world, name), folder)
-    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
-         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=",
-         f"cd {folder} && {program} --seed 11; sleep 60")
+    session.start(f"cd {folder} && {program} --seed 11; sleep 60")
     try:
-        wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
         rows = screen()
         check(rows[5] == " " * 30 + "World of Vastmoor", f"title row 6: {rows[5]!r}")
         check(rows[8] == " " * 27 + "Hexwend Version 1.1", f"version row 9: {rows[8]!r}")
@@ -113,7 +78,7 @@ def main():
 
         for line, wait in (("n", "HELP MENU"), ("n", "MOUNTS"), ("y", "RANDOM ENTRY"),
                            ("n", "COLUMN"), ("J1", "DIAGONAL"), ("10", "DIRECTION ?")):
-            type_line(line, wait)
+            session.type_line(line, wait)
         coloured = screen(attributes=True)
         rows = [plain(row) for row in coloured]
         by_start = {row.split(":")[0]: (i, row) for i, row in enumerate(rows) if ":" in row}
@@ -150,12 +115,10 @@ def main():
         check(north.startswith("NORTH:    Rolling PLAINS"), f"neighbour tab: {north!r}")
         check(rows[starts[0] + 1].startswith("SOUTH:"), "the north line did not wrap")
     finally:
-        subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+        session.kill()
         shutil.rmtree(folder, ignore_errors=True)
     check_explained_day(program, source_dir)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/stop_signals.h"
+
 AnsiTerminal::Mode AnsiTerminal::detect() {
   Mode mode;
   mode.escapes = isatty(STDOUT_FILENO) != 0;
@@ -41,6 +43,7 @@ void AnsiTerminal::set_colour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
   if (!mode_.colour) return;
+  note_colour_to_reset(colour != kNormal);
   // Reverse and blink are drawn with the terminal's own attributes, so they
   // read well on light and dark themes alike.
   if (colour == kReverse) {
@@ -68,7 +71,10 @@ void AnsiTerminal::beep() {
 std::optional<std::string> AnsiTerminal::read_line() {
   std::fflush(out_);
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
+  {
+    WaitingForKeys waiting;
+    if (!std::getline(in_, line)) return std::nullopt;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (mode_.echo) {
     std::fwrite(line.data(), 1, line.size(), out_);

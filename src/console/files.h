@@ -14,6 +14,9 @@ class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
   virtual void write(std::string_view text) = 0;
+  // Hands everything written so far to the system, so that it is on disk
+  // however the run ends from now on.
+  virtual void flush() = 0;
   // Flushes and closes; a failure to write the last of it is reported here.
   virtual void close() = 0;
 };
@@ -47,6 +50,9 @@ class Files {
   virtual void replace_text(const std::string& name, std::string_view contents) = 0;
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                                       size_t record_length) = 0;
+  // Whether the file ends part-way through a line (a write torn by an earlier
+  // fault); false for an empty or missing file, or one that cannot be read.
+  virtual bool ends_mid_line(const std::string& name) = 0;
 };
 
 // The files of the current directory, through the C library.
@@ -60,6 +66,7 @@ class DiskFiles : public Files {
   void replace_text(const std::string& name, std::string_view contents) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                               size_t record_length) override;
+  bool ends_mid_line(const std::string& name) override;
 };
 
 #endif  // HEXWEND_CONSOLE_FILES_H_

@@ -46,7 +46,10 @@ struct MemoryTextFile {
   MemoryFiles files;
   std::unique_ptr<OutputChannel> channel = files.open_write("out.txt");
   TextFile file{*channel};
-  const std::string& text() { return files.contents["out.txt"]; }
+  const std::string& text() {
+    channel->flush();
+    return files.contents["out.txt"];
+  }
 };
 
 TEST(TextFile, LinesEndWithCarriageReturnAndLineFeed) {

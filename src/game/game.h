@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "console/files.h"
@@ -20,7 +21,28 @@
 // reference.
 struct Game {
   Game(Console& console_in, Dice& dice_in, Files& files_in)
-      : console(console_in), dice(dice_in), files(files_in) {}
+      : console(console_in), dice(dice_in), files(files_in) {
+    console.set_before_question([this] { before_question(); });
+  }
+  ~Game() { console.set_before_question(nullptr); }
+  // The console's hook points at this game.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Before the game waits for an answer: what was shown is put on disk, and a
+  // transcript failure is told. The line waits for a question that begins a
+  // line of its own, so that it never splits a prompt from its "? ".
+  void before_question() {
+    transcript.flush();
+    if (console.column() == 1) tell_transcript_failure();
+  }
+  // Shows the line of a transcript failure not yet told, if there is one.
+  void tell_transcript_failure() {
+    if (std::optional<std::string> line = transcript.take_failure()) {
+      if (console.column() > 1) console.end_line();
+      console.print(*line, Ending::kEndOfLine);
+    }
+  }
 
   GameState state;
   HexMap map;
@@ -29,6 +51,7 @@ struct Game {
   Transcript transcript;                 // channel 1, open during a day's report
   std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
   bool explain_travel = false;           // show how the day's miles came about
+  std::string autosave_name;             // saved after each day's report unless empty
 
   Console& console;
   Dice& dice;

@@ -18,9 +18,9 @@ void ask_transcript(Game& game) {
   s.transcript_name = ask_for_file(game.console, "SAVE OUTPUT FILE AS:", ".txt");
   // A transcript of that name from an earlier session is kept: the new
   // session's first line and days follow on after it.
-  std::unique_ptr<OutputChannel> file = game.files.open_append(s.transcript_name);
-  file->write("This is the beginning of file " + s.transcript_name + "\r\n");
-  file->close();
+  game.transcript.begin(game.files, s.transcript_name,
+                        "This is the beginning of file " + s.transcript_name);
+  game.tell_transcript_failure();
 }
 
 // Returns true when a saved game was loaded and play starts at once.

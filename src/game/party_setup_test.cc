@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "console/file_error.h"
 #include "testing/test_world.h"
 
 namespace {
@@ -65,6 +66,23 @@ TEST(PartySetupTest, AnEarlierTranscriptOfThatNameIsKept) {
   EXPECT_EQ(world.files.contents["trip.txt"],
             "This is the beginning of file trip.txt\r\nlast week\r\n"
             "This is the beginning of file trip.txt\r\n");
+}
+
+// A transcript that cannot be written is told right under its name, and the
+// set-up goes on: the days will try the file again.
+TEST(PartySetupTest, ATranscriptThatCannotBeWrittenIsToldAndSetUpGoesOn) {
+  TestWorld world = plains_world();
+  world.files.failures["trip.txt"] = kPermissionDenied;
+  world.type({"y", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  const auto& screen = world.terminal.screen();
+  auto named = std::find(screen.begin(), screen.end(), "SAVE OUTPUT FILE AS:? trip");
+  ASSERT_NE(named, screen.end());
+  EXPECT_EQ(named[1], "Transcript stopped for today: Permission denied: trip.txt");
+  EXPECT_EQ(named[2], "HELP MENU (Y/N) ? n");
+  EXPECT_TRUE(world.game.state.transcript_on());
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
 }
 
 TEST(PartySetupTest, OnlyNLeavesTheHelpMenuQuestion) {

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/file_error.h"
 #include "encounters/encounter_tables.h"
 #include "game/party_setup.h"
 #include "game/startup.h"
 #include "map/hex_lookup.h"
+#include "referee/autosave.h"
+#include "referee/saved_games.h"
 #include "testing/test_world.h"
 
 namespace {
@@ -135,6 +142,109 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[offer + 2], "NORTH:   OFF MAP");
   EXPECT_EQ(transcript().find("JOB OFFER"), std::string::npos) << "the offer is for the screen only";
   EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+// Whatever the game shows of a day is in the transcript by the time it
+// waits for the direction, so a run killed there loses none of it.
+TEST_F(TurnCycleTest, TheDayIsOnDiskBeforeTheDirectionIsAsked) {
+  world.type({"y", "trip", "n", "n", "y", "N", "N"});
+  world.dice_results({10, 2});
+  fair_day();
+  fair_day();
+  run_party_setup(world.game);
+  std::vector<std::string> on_disk;
+  world.terminal.on_read = [&] { on_disk.push_back(transcript()); };
+  run_day(world.game);
+  run_day(world.game);
+  ASSERT_EQ(on_disk.size(), 2u);
+  for (const std::string& seen : on_disk) {
+    EXPECT_TRUE(seen.ends_with("ENCOUNTERS:  0 \r\n")) << seen;
+  }
+  EXPECT_TRUE(on_disk[1].starts_with(on_disk[0] + "Direction: N\r\n=====")) << on_disk[1];
+}
+
+// A transcript that fails mid-journey is told on the day's screen, above the
+// direction prompt, and the journey goes on; the next day tries the file again.
+TEST_F(TurnCycleTest, AFailingTranscriptIsToldAndPlayGoesOn) {
+  world.type({"y", "trip", "n", "n", "y", "N", "N", "N"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 3; ++day) fair_day();
+  run_party_setup(world.game);
+  std::string before = transcript();
+  world.files.room["trip.txt"] = 30;  // the disk fills during the first day
+  run_day(world.game);
+  const auto& screen = world.terminal.screen();
+  auto encounters = std::find(screen.begin(), screen.end(), "ENCOUNTERS:  0 ");
+  ASSERT_NE(encounters, screen.end());
+  EXPECT_EQ(encounters[1], "Transcript stopped for today: Disk full: trip.txt");
+  EXPECT_EQ(encounters[2], "N,S,NW,NE,SE,SW,H(TO STAY) OR '?'");
+  EXPECT_EQ(std::count_if(screen.begin(), screen.end(),
+                          [](const std::string& line) { return line.starts_with("Transcript"); }),
+            1);
+
+  world.files.failures["trip.txt"] = kPermissionDenied;  // still failing the next day
+  run_day(world.game);
+  EXPECT_NE(std::find(screen.begin(), screen.end(),
+                      "Transcript stopped for today: Permission denied: trip.txt"),
+            screen.end());
+
+  world.files.failures.clear();
+  world.files.room.clear();  // mended: the third day is written again
+  run_day(world.game);
+  EXPECT_EQ(std::count_if(screen.begin(), screen.end(),
+                          [](const std::string& line) { return line.starts_with("Transcript"); }),
+            0);
+  EXPECT_EQ(world.game.state.julian_day, 4) << "three days were played";
+  std::string torn = transcript().substr(before.size());
+  EXPECT_TRUE(torn.starts_with("Vertical:J 1  Diagonal: 7   Nu\r\nVertical:J 1  Diagonal: 6 "))
+      << "the third day begins on a fresh line after the torn one: " << torn;
+}
+
+// The autosave holds what a save from the help menu at the direction prompt
+// would hold, is replaced every day, and loads back through the menu.
+TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
+  world.game.autosave_name = kAutosaveName;
+  world.type({"n", "n", "n", "y", "N", "N", "?", "8", "menu", "14"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 3; ++day) fair_day();
+  run_party_setup(world.game);
+  std::vector<std::string> saved;
+  world.terminal.on_read = [&] { saved.push_back(world.files.contents["AUTOSAVE.GAM"]); };
+  for (int day = 0; day < 3; ++day) run_day(world.game);
+  // Read at each question: the two direction prompts, the third day's prompt,
+  // the menu's choice, its file name and the choice to return.
+  ASSERT_EQ(saved.size(), 6u);
+  EXPECT_NE(saved[0], saved[1]) << "each day replaces the file";
+  EXPECT_EQ(saved[2], world.files.contents["menu.GAM"]);
+  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
+
+  TestWorld later({TerrainRecord::make("Rolling PLAINS of tall grass")});
+  later.files.contents["AUTOSAVE.GAM"] = saved[2];
+  later.type({"AUTOSAVE"});
+  load_game(later.game);
+  const GameState& s = later.game.state;
+  EXPECT_EQ(s.column, 10);
+  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.julian_day, 4);
+  EXPECT_EQ(s.water_days, 13);
+}
+
+TEST_F(TurnCycleTest, AFailingAutosaveIsToldAndOffMeansNoFile) {
+  world.type({"n", "n", "n", "y", "N", "N", "N"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 2; ++day) fair_day();
+  run_party_setup(world.game);
+  run_day(world.game);
+  EXPECT_FALSE(world.files.exists("AUTOSAVE.GAM")) << "no name, no autosave";
+
+  world.game.autosave_name = kAutosaveName;
+  world.files.failures["AUTOSAVE.GAM"] = kDiskFull;
+  run_day(world.game);
+  const auto& screen = world.terminal.screen();
+  auto encounters = std::find(screen.begin(), screen.end(), "ENCOUNTERS:  0 ");
+  ASSERT_NE(encounters, screen.end());
+  EXPECT_EQ(encounters[1], "Autosave failed: Disk full: AUTOSAVE.GAM");
+  EXPECT_EQ(world.game.state.julian_day, 3);
 }
 
 // A strip of deep water in column 20 (diagonals 10 to 12) with a forest coast

@@ -124,10 +124,14 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
 
 std::string save_game(Game& game) {
   std::string name = ask_file_name(game, "SAVE GAME AS:");
+  save_game_as(game, name);
+  return name;
+}
+
+void save_game_as(Game& game, const std::string& name) {
   std::vector<RecordItem> items;
   for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
   game.files.replace_text(name, record_line(items));
-  return name;
 }
 
 std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }

@@ -24,6 +24,10 @@ inline constexpr const char* kSavedGameSuffix = ".GAM";
 // Writes the full layout, replacing any older file of that name.
 std::string save_game(Game& game);
 
+// The same without the question: `name` is the whole file name, ".GAM"
+// included.
+void save_game_as(Game& game, const std::string& name);
+
 // Reads the full layout; the second water item wins over the first. On
 // success sets game_loaded and puts the party at the loaded position.
 std::string load_game(Game& game);

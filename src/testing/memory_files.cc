@@ -1,5 +1,6 @@
 #include "testing/memory_files.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,14 +8,39 @@
 
 namespace {
 
+// Holds what is written until it is flushed or closed, as a C library
+// stream does, so tests see what reaches the disk before the game waits.
 class MemoryOutputChannel : public OutputChannel {
  public:
-  MemoryOutputChannel(std::string* target) : target_(target) {}
-  void write(std::string_view text) override { target_->append(text); }
-  void close() override {}
+  MemoryOutputChannel(const std::string& name, std::string* target, std::map<std::string, size_t>& room)
+      : name_(name), target_(target), room_(room) {}
+  ~MemoryOutputChannel() override {
+    try {
+      flush();
+    } catch (const FileError&) {
+    }
+  }
+  void write(std::string_view text) override { pending_.append(text); }
+  void flush() override {
+    std::string text = std::move(pending_);
+    pending_.clear();
+    auto limit = room_.find(name_);
+    if (limit == room_.end()) {
+      target_->append(text);
+      return;
+    }
+    size_t fits = std::min(limit->second, text.size());
+    target_->append(text, 0, fits);
+    limit->second -= fits;
+    if (fits < text.size()) throw FileError(kDiskFull, name_);
+  }
+  void close() override { flush(); }
 
  private:
+  std::string name_;
   std::string* target_;
+  std::map<std::string, size_t>& room_;
+  std::string pending_;
 };
 
 class MemoryRecordChannel : public RecordChannel {
@@ -62,12 +88,12 @@ std::optional<std::string> MemoryFiles::read_text_if_present(const std::string& 
 std::unique_ptr<OutputChannel> MemoryFiles::open_write(const std::string& name) {
   check(name);
   contents[name].clear();
-  return std::make_unique<MemoryOutputChannel>(&contents[name]);
+  return std::make_unique<MemoryOutputChannel>(name, &contents[name], room);
 }
 
 std::unique_ptr<OutputChannel> MemoryFiles::open_append(const std::string& name) {
   check(name);
-  return std::make_unique<MemoryOutputChannel>(&contents[name]);
+  return std::make_unique<MemoryOutputChannel>(name, &contents[name], room);
 }
 
 void MemoryFiles::replace_text(const std::string& name, std::string_view text) {
@@ -81,4 +107,9 @@ std::unique_ptr<RecordChannel> MemoryFiles::open_records(const std::string& name
   auto found = contents.find(name);
   if (found == contents.end()) throw FileError(kFileNotFound, name);
   return std::make_unique<MemoryRecordChannel>(&found->second, record_length);
+}
+
+bool MemoryFiles::ends_mid_line(const std::string& name) {
+  auto found = contents.find(name);
+  return found != contents.end() && !found->second.empty() && found->second.back() != '\n';
 }

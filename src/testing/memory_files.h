@@ -15,6 +15,9 @@ class MemoryFiles : public Files {
   std::map<std::string, std::string> contents;
   // Operations on these names fail with the error name given.
   std::map<std::string, std::string> failures;
+  // Bytes that can still be written to these names; a write beyond them
+  // stores what fits and fails with "Disk full", as a full disk would.
+  std::map<std::string, size_t> room;
   int opens = 0;  // files opened so far, of any kind
 
   std::string read_text(const std::string& name) override;
@@ -25,6 +28,7 @@ class MemoryFiles : public Files {
   void replace_text(const std::string& name, std::string_view contents) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                               size_t record_length) override;
+  bool ends_mid_line(const std::string& name) override;
   bool exists(const std::string& name) const { return contents.count(name) != 0; }
 
  private:

@@ -44,6 +44,7 @@ void ScriptedTerminal::beep() {
 }
 
 std::optional<std::string> ScriptedTerminal::read_line() {
+  if (on_read) on_read();
   if (keys_.empty()) return std::nullopt;
   std::string line = keys_.front();
   keys_.pop_front();
