@@ -5,6 +5,7 @@
 
 #include "console/capitals.h"
 #include "console/file_error.h"
+#include "console/items.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr size_t kKeywordLength = 4;
 constexpr std::string_view kEnDash = "\xE2\x80\x93";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
 
 std::string_view first_word(std::string_view line) {
   size_t end = 0;
@@ -73,23 +68,23 @@ class TableReader {
       }
       return;
     }
-    std::string_view content = trim(raw.substr(0, raw.find('#')));
+    std::string_view content = trim_blanks(raw.substr(0, raw.find('#')));
     if (content.empty()) return;
     std::string_view word = first_word(content);
     if (word == "table" || word == "TABLE" || word == "Table") {
-      start_table(trim(content.substr(word.size())), line);
+      start_table(trim_blanks(content.substr(word.size())), line);
     } else if (current_ == nullptr) {
       if (!orphan_reported_) problem(line, "an entry before the first 'table' line");
       orphan_reported_ = true;
     } else {
-      read_entry(word, trim(content.substr(word.size())), line);
+      read_entry(word, trim_blanks(content.substr(word.size())), line);
     }
   }
 
   void start_table(std::string_view rest, int line) {
     finish_table();
     std::string_view key_word = first_word(rest);
-    std::string_view die_word = trim(rest.substr(key_word.size()));
+    std::string_view die_word = trim_blanks(rest.substr(key_word.size()));
     std::string key = key_for(key_word);
     if (key.empty()) {
       problem(line, key_word.empty() ? "a table without a keyword"
