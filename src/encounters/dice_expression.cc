@@ -1,11 +1,11 @@
 #include "encounters/dice_expression.h"
 
-#include <cctype>
-
 namespace {
 
-bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool is_word_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_word_character(char c) {
+  return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The digits from `at` on, stopping early at a value past `limit` so that
 // no run of digits, however long, can overflow.
@@ -86,8 +86,10 @@ std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) 
   std::vector<DiceInText> found;
   size_t at = 0;
   while (at < text.size()) {
-    bool starts_word = at == 0 || !is_word_character(text[at - 1]);
-    Scanned scanned = starts_word ? scan_dice(text, at, error) : Scanned{};
+    // An expression starts a word with a digit or its d.
+    bool may_start = (is_digit(text[at]) || text[at] == 'd') &&
+                     (at == 0 || !is_word_character(text[at - 1]));
+    Scanned scanned = may_start ? scan_dice(text, at, error) : Scanned{};
     if (scanned.length > 0) {
       found.push_back({at, scanned.length, scanned.dice});
       at += scanned.length;
