@@ -17,12 +17,14 @@
 #include "game/game.h"
 #include "game/play.h"
 #include "game/version.h"
+#include "game/world_folder.h"
 #include "referee/autosave.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hexwend [--seed N] [--explain] [--no-autosave] [--help] [--version]";
+    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
+    "[--no-autosave] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -34,12 +36,19 @@ void print_help() {
       "After each day's report the game is saved to AUTOSAVE.GAM in that folder.\n"
       "To go on after a run that was cut short, answer Y to HELP MENU, choose\n"
       "9 LOAD GAME and load AUTOSAVE.\n\n"
-      "  --seed N       seed the die with N (0 to 4294967295) instead of the time\n"
-      "                 of day, so that the same answers replay the same journey\n"
-      "  --explain      show under the TRAVEL line how the day's miles came about\n"
-      "  --no-autosave  do not write AUTOSAVE.GAM\n"
-      "  --help         print this help and exit\n"
-      "  --version      print the version and exit\n",
+      "  --seed N          seed the die with N (0 to 4294967295) instead of the time\n"
+      "                    of day, so that the same answers replay the same journey\n"
+      "  --world DIR, -C DIR\n"
+      "                    play the world in DIR: every file is read and written there\n"
+      "  --new-game DIR    copy the sample world into DIR, a new or empty folder, and\n"
+      "                    play it there; later games: --world DIR\n"
+      "  --from WORLD      with --new-game, copy the world in WORLD instead\n"
+      "  --explain         show under the TRAVEL line how the day's miles came about\n"
+      "  --no-autosave     do not write AUTOSAVE.GAM\n"
+      "  --help            print this help and exit\n"
+      "  --version         print the version and exit\n\n"
+      "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
+      "world cannot be played, 2 a usage error, 128 + N ended by signal N.\n",
       kUsage);
 }
 
@@ -60,6 +69,9 @@ struct Options {
   std::optional<uint32_t> seed;
   bool explain = false;
   bool autosave = true;
+  std::string world;     // --world DIR, -C DIR
+  std::string new_game;  // --new-game DIR
+  std::string from;      // --from WORLD
   std::string usage_problem;
 };
 
@@ -72,6 +84,24 @@ Options parse_options(int argc, char** argv) {
   };
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    // The folder options, each as "--name DIR" or "--name=DIR".
+    bool folder_option = false;
+    for (auto [name, value] : {std::pair{"--world", &options.world}, std::pair{"-C", &options.world},
+                               std::pair{"--new-game", &options.new_game},
+                               std::pair{"--from", &options.from}}) {
+      std::string prefix = std::string(name) + "=";
+      if (argument != name && argument.rfind(prefix, 0) != 0) continue;
+      if (!value->empty()) return refuse(std::string(name) + " given twice, or with its other name");
+      if (argument == name) {
+        if (i + 1 >= argc) return refuse(std::string(name) + " needs a folder");
+        *value = argv[++i];
+      } else {
+        *value = argument.substr(prefix.size());
+      }
+      if (value->empty()) return refuse(std::string(name) + " needs a folder");
+      folder_option = true;
+    }
+    if (folder_option) continue;
     if (argument == "--help" || argument == "-h") {
       options.action = Options::Action::kHelp;
       return options;
@@ -104,7 +134,29 @@ Options parse_options(int argc, char** argv) {
     }
     return refuse("unknown option '" + argument + "'");
   }
+  if (!options.world.empty() && !options.new_game.empty()) {
+    return refuse("--world and --new-game exclude each other");
+  }
+  if (!options.from.empty() && options.new_game.empty()) return refuse("--from goes with --new-game");
   return options;
+}
+
+// Copies the world of a new game into its folder, then enters the folder of
+// the world to play; "" when done, else what went wrong.
+std::string enter_world_folder(Options& options) {
+  if (!options.new_game.empty()) {
+    if (options.from.empty()) {
+      options.from = installed_sample_world();
+      if (!holds_world(options.from)) {
+        return "no sample world is installed beside this program (in " + options.from +
+               "); --from WORLD copies another";
+      }
+    }
+    std::string problem = copy_world(options.from, options.new_game);
+    if (!problem.empty()) return problem;
+    options.world = options.new_game;
+  }
+  return options.world.empty() ? "" : enter_world(options.world);
 }
 
 }  // namespace
@@ -123,6 +175,11 @@ int main(int argc, char** argv) {
       return 2;
     case Options::Action::kPlay:
       break;
+  }
+  std::string folder_problem = enter_world_folder(options);
+  if (!folder_problem.empty()) {
+    std::fprintf(stderr, "hexwend: %s\n", folder_problem.c_str());
+    return 1;
   }
   const std::optional<uint32_t>& seed = options.seed;
 
@@ -151,6 +208,7 @@ int main(int argc, char** argv) {
       status = 1;
     } catch (const Stopped& stop) {
       if (console.column() > 1) console.end_line();
+      // The handler's own line, less the program name printed below.
       failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
       status = 128 + stop.signal;
     }

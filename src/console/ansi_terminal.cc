@@ -17,6 +17,9 @@ AnsiTerminal::Mode AnsiTerminal::detect() {
                         (term != nullptr && std::strcmp(term, "dumb") == 0);
   mode.colour = mode.escapes && !colour_refused;
   mode.echo = isatty(STDIN_FILENO) == 0;
+  // A dumb terminal cannot move its cursor, so the editor could not redraw.
+  bool dumb = term == nullptr || std::strcmp(term, "dumb") == 0;
+  mode.edit = line_editing_built() && !mode.echo && mode.escapes && !dumb;
   return mode;
 }
 
@@ -32,11 +35,13 @@ void AnsiTerminal::write(std::string_view text) {
   if (text.empty()) return;
   std::fwrite(text.data(), 1, text.size(), out_);
   at_line_start_ = false;
+  if (mode_.edit) screen_line_.append(text);
 }
 
 void AnsiTerminal::new_line() {
   std::fputc('\n', out_);
   at_line_start_ = true;
+  screen_line_.clear();
 }
 
 void AnsiTerminal::set_colour(Colour colour) {
@@ -46,12 +51,14 @@ void AnsiTerminal::set_colour(Colour colour) {
   note_colour_to_reset(colour != kNormal);
   // Reverse and blink are drawn with the terminal's own attributes, so they
   // read well on light and dark themes alike.
-  if (colour == kReverse) {
-    std::fputs("\x1b[0;7m", out_);
-  } else if (colour == kBlinking) {
-    std::fputs("\x1b[0;5m", out_);
-  } else {
-    std::fputs("\x1b[0m", out_);
+  const char* sequence = colour == kReverse    ? "\x1b[0;7m"
+                         : colour == kBlinking ? "\x1b[0;5m"
+                                               : "\x1b[0m";
+  std::fputs(sequence, out_);
+  if (mode_.edit) {
+    screen_line_ += LineEditor::kInvisible;
+    screen_line_ += sequence;
+    screen_line_ += LineEditor::kInvisible;
   }
 }
 
@@ -62,6 +69,7 @@ void AnsiTerminal::clear() {
     std::fputc('\n', out_);
   }
   at_line_start_ = true;
+  screen_line_.clear();
 }
 
 void AnsiTerminal::beep() {
@@ -70,6 +78,19 @@ void AnsiTerminal::beep() {
 
 std::optional<std::string> AnsiTerminal::read_line() {
   std::fflush(out_);
+  if (mode_.edit && !editor_) editor_ = make_line_editor(stdin, out_);
+  if (editor_) {
+    std::optional<std::string> line;
+    {
+      // The editor gives the terminal back its own mode before a stop
+      // signal reaches the game's handler, which then ends the run at once.
+      WaitingForKeys waiting;
+      line = editor_->read_line(screen_line_);
+    }
+    at_line_start_ = true;
+    screen_line_.clear();
+    return line;
+  }
   std::string line;
   {
     WaitingForKeys waiting;

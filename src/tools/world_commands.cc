@@ -59,6 +59,11 @@ int run_compile(Context& context) {
     bytes = terrain_file_bytes(compiled.records);
     what = std::to_string(compiled.records.size()) + " terrain records";
   }
+  if (output_name == "-") {
+    // The compiled file is all that goes to standard output.
+    *context.out += bytes;
+    return kDone;
+  }
   context.files.replace_text(output_name, bytes);
   *context.out += "wrote " + output_name + ": " + what + "\n";
   return kDone;
@@ -123,12 +128,16 @@ int run_draw(Context& context) {
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1},
     {"compile", "SOURCE OUT",
-     "compile a terrain source into a terrain file, or a map source into a map file", run_compile,
-     2},
+     "compile a terrain source into a terrain file, or a map source into a map file;\n"
+     "      OUT - writes the file to standard output",
+     run_compile, 2},
     {"dump", "FILE", "print the source of a terrain file", run_dump, 1},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]",
      "draw the world in DIR as an SVG picture, with a party's route and position", run_draw, 2},
 };
+
+// After a usage error, one line: the rest is in --help.
+const std::string kShortUsage = "usage: hexwend-world COMMAND ARGUMENTS; --help lists the commands";
 
 std::string usage() {
   std::string text = "usage: hexwend-world COMMAND ARGUMENTS\n\n";
@@ -138,6 +147,8 @@ std::string usage() {
   }
   text += "  --help\n      print this help\n";
   text += "  --version\n      print the version\n";
+  text += "\nExit status: 0 done, 1 the input was refused or a file failed (nothing\n"
+          "written), 2 a usage error.\n";
   return text;
 }
 
@@ -166,7 +177,7 @@ std::string usage_problem(const Command& command, const std::vector<std::string>
 int run_world_command(const std::vector<std::string>& arguments, Files& files, std::string* out,
                       std::string* err) {
   if (arguments.empty()) {
-    *err += usage();
+    *err += "hexwend-world: a command is needed (" + kShortUsage + ")\n";
     return kUsageError;
   }
   if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
@@ -182,7 +193,7 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
     std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     std::string reason = usage_problem(command, rest);
     if (!reason.empty()) {
-      *err += "hexwend-world: " + reason + "\n\n" + usage();
+      *err += "hexwend-world: " + reason + " (" + kShortUsage + ")\n";
       return kUsageError;
     }
     Context context{rest, files, out, err};
@@ -193,6 +204,6 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
       return kRefused;
     }
   }
-  *err += "hexwend-world: unknown command " + arguments[0] + "\n\n" + usage();
+  *err += "hexwend-world: unknown command " + arguments[0] + " (" + kShortUsage + ")\n";
   return kUsageError;
 }

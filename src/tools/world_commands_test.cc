@@ -267,4 +267,50 @@ TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {
   EXPECT_FALSE(fs::exists(folder_ / "map.svg"));
 }
 
+TEST_F(WorldProgramTest, CompileToStandardOutputWritesTheFileAndNothingElse) {
+  for (auto [source, compiled] : {std::pair{"terrain.src", "terrain.dat"}, std::pair{"map.src", "MAP.DAT"}}) {
+    CommandRun result = program("compile " + quoted(world_ / source) + " -");
+    EXPECT_EQ(result.status, kDone) << result.err;
+    EXPECT_TRUE(result.out == read(world_ / compiled)) << source << " to standard output";
+    EXPECT_EQ(result.err, "") << source;
+  }
+  EXPECT_FALSE(fs::exists("-")) << "a file named - was written";
+}
+
+TEST_F(WorldProgramTest, EveryComplaintIsOneLineUnderTheToolsName) {
+  write(folder_ / "bad.src", "record 1\nx\n");
+  struct Case {
+    std::string arguments;
+    int status;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"", kUsageError, 1},
+      {"paint world", kUsageError, 1},
+      {"compile only-one", kUsageError, 1},
+      {"dump " + quoted(folder_ / "nowhere.dat"), kRefused, 1},
+      // The source's problem, then that nothing was written.
+      {"compile " + quoted(folder_ / "bad.src") + " -", kRefused, 2},
+  };
+  for (const Case& c : cases) {
+    CommandRun result = program(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments;
+    size_t lines = 0;
+    for (size_t start = 0; start < result.err.size(); start = result.err.find('\n', start) + 1) {
+      EXPECT_EQ(result.err.compare(start, 15, "hexwend-world: "), 0) << c.arguments << ": " << result.err;
+      ++lines;
+      if (result.err.find('\n', start) == std::string::npos) break;
+    }
+    EXPECT_EQ(lines, c.lines) << c.arguments << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.arguments;
+  }
+}
+
+TEST_F(WorldProgramTest, HelpGivesTheExitStatuses) {
+  CommandRun result = program("--help");
+  EXPECT_EQ(result.status, kDone);
+  EXPECT_NE(result.out.find("Exit status: 0 done, 1 the input was refused or a file failed"),
+            std::string::npos) << result.out;
+}
+
 }  // namespace
