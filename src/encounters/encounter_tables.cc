@@ -113,6 +113,7 @@ class TableReader {
     }
     too_many_reported_ = false;
     entry_lines_ = 0;
+    die_refused_ = !die_word.empty() && !table.die;
     pending_ = std::move(table);
     current_ = &*pending_;
     // A table whose head is broken is still read, so that its entries are
@@ -133,7 +134,10 @@ class TableReader {
       keep_current_ = false;
       return;
     }
-    bool good = current_->die ? read_range(number, entry, line) : read_weight(number, entry, line);
+    // Under a die that was refused, the rolls cannot be judged: only the
+    // entry's text is.
+    bool good = die_refused_ || (current_->die ? read_range(number, entry, line)
+                                               : read_weight(number, entry, line));
     good = read_text(text, entry, line) && good;
     if (good) current_->entries.push_back(std::move(entry));
     else keep_current_ = false;
@@ -248,8 +252,8 @@ class TableReader {
   }
 
   std::string key_for(std::string_view word) const {
-    if (word == kDefaultTable) return kDefaultTable;
     std::string upper = capitals(word);
+    if (upper == capitals(kDefaultTable)) return kDefaultTable;
     // The sea's keyword holds its comma; a referee may leave it out.
     if (upper == "SEA") upper = "SEA,";
     for (std::string_view keyword : keywords_) {
@@ -265,6 +269,7 @@ class TableReader {
   bool keep_current_ = false;
   bool orphan_reported_ = false;
   bool too_many_reported_ = false;
+  bool die_refused_ = false;
   int entry_lines_ = 0;
 };
 

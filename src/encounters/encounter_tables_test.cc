@@ -20,7 +20,7 @@ TEST(EncounterTables, ReadsTablesOnADieAndTablesOfWeights) {
       "table sea\n"
       "3  Merchant cog\n"
       "1  Sea serpent\n"
-      "TABLE default 2d6\n"
+      "TABLE Default 2d6\n"
       "2-7  Nothing but weather\n"
       "8-12 Travellers (1d4+1)\n");
   ASSERT_TRUE(read.problems.empty()) << read.problems.front().line << ": " << read.problems.front().reason;
@@ -38,6 +38,7 @@ TEST(EncounterTables, ReadsTablesOnADieAndTablesOfWeights) {
   EXPECT_EQ(sea.key, "SEA,");
   EXPECT_FALSE(sea.die.has_value());
   EXPECT_EQ(sea.total_weight(), 4);
+  EXPECT_EQ(read.tables.tables[2].key, "default");
   EXPECT_EQ(read.tables.tables[2].die->lowest(), 2);
 }
 
@@ -90,6 +91,16 @@ TEST(EncounterTables, RefusesEachKindOfBrokenLineWithItsLineAndReason) {
     EXPECT_EQ(read.problems.front().line, c.line) << c.text;
     EXPECT_EQ(read.problems.front().reason, c.reason) << c.text;
   }
+}
+
+// Under a refused die the rolls cannot be judged, so they give no problems
+// of their own; the texts still do.
+TEST(EncounterTables, ARefusedDieNamesItselfAndNotItsRolls) {
+  EncounterTablesRead read = parse("table FORE d2000\n1-400 Wolves\n401-2000 Bears (0d4)\n");
+  ASSERT_EQ(read.problems.size(), 2u);
+  EXPECT_EQ(read.problems[0].line, 1);
+  EXPECT_EQ(read.problems[1].reason, "bad dice '0d4': no dice to roll");
+  EXPECT_TRUE(read.tables.tables.empty());
 }
 
 TEST(EncounterTables, ListsEveryProblemInLineOrderAndKeepsTheGoodTables) {
