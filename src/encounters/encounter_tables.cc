@@ -235,14 +235,14 @@ class TableReader {
   // Every total the die can give must name an entry: a gap would leave a
   // roll that meets nothing.
   bool covers_every_roll(const EncounterTable& table) {
-    std::vector<bool> taken(static_cast<size_t>(table.die->highest() + 1), false);
+    std::vector<bool> taken(static_cast<size_t>(table.die->highest()) + 1, false);
     for (const EncounterEntry& entry : table.entries) {
       for (int roll = entry.low; roll <= entry.high; ++roll) taken[static_cast<size_t>(roll)] = true;
     }
     for (int roll = table.die->lowest(); roll <= table.die->highest(); ++roll) {
       if (taken[static_cast<size_t>(roll)]) continue;
       int last = roll;
-      while (last + 1 <= table.die->highest() && !taken[static_cast<size_t>(last + 1)]) ++last;
+      while (last < table.die->highest() && !taken[static_cast<size_t>(last) + 1]) ++last;
       std::string rolls = roll == last ? "roll " + std::to_string(roll)
                                        : "rolls " + std::to_string(roll) + "-" + std::to_string(last);
       problem(table.line, "table " + table.key + ": no entry for " + rolls);

@@ -28,7 +28,7 @@ inline constexpr const char* kEncounterTablesFileName = "ENCOUNTERS.DAT";
 inline constexpr const char* kDefaultTable = "default";
 
 struct EncounterTableLimits {
-  static constexpr size_t kFileBytes = 256 * 1024;
+  static constexpr size_t kFileBytes = size_t{256} * 1024;
   static constexpr size_t kLineLength = 200;
   // An entry is shown after its table's key and roll on one 80-column line.
   static constexpr size_t kEntryLength = 64;
