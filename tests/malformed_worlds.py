@@ -4,8 +4,9 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file, encounter tables that are broken, huge, a
-folder or a pipe. Nothing is typed: a refused world must stop
+bytes, an empty or missing file, encounter tables (ENCOUNTERS.DAT) that are
+broken, huge, a folder or a pipe, and a world description (WORLD.DAT) that is
+broken, too large, a folder or a pipe. Nothing is typed: a refused world must stop
 before its first question.
 
 When the world tool is given, its check of each broken world must also end
@@ -26,15 +27,15 @@ import sys
 import tempfile
 
 WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
-# Stand-ins for a file's contents: a folder or a named pipe of that name.
-FOLDER = object()
-PIPE = object()
 RECORD = 152
 TIMEOUT = 60
 CRASH_WORDS = ("Sanitizer", "runtime error", "terminate called", "Segmentation fault",
                "Aborted", "core dumped", "std::")
 
 failures = []
+# Stand-ins for a file's contents: the name is made a folder or a named pipe.
+FOLDER = "folder"
+PIPE = "pipe"
 
 
 def check(condition, name, message):
@@ -107,6 +108,15 @@ def refused_worlds(tiny):
         ("an empty ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": b""}, "ENCOUNTERS.DAT"),
         ("a folder as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": FOLDER}, "ENCOUNTERS.DAT"),
         ("a pipe as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": PIPE}, "ENCOUNTERS.DAT"),
+        ("an unknown key in WORLD.DAT", {"WORLD.DAT": b"name = Tern\ncolour = red\n"},
+         "WORLD.DAT"),
+        ("a name too long for the title", {"WORLD.DAT": b"name = " + b"N" * 60 + b"\n"},
+         "WORLD.DAT"),
+        ("an example hex at sea", {"WORLD.DAT": b"example = L1 16\n"}, "WORLD.DAT"),
+        ("NUL bytes as WORLD.DAT", {"WORLD.DAT": bytes(4096)}, "WORLD.DAT"),
+        ("a megabyte as WORLD.DAT", {"WORLD.DAT": b"# a note\n" * (1 << 17)}, "WORLD.DAT"),
+        ("a folder as WORLD.DAT", {"WORLD.DAT": FOLDER}, "WORLD.DAT"),
+        ("a pipe as WORLD.DAT", {"WORLD.DAT": PIPE}, "WORLD.DAT"),
     ]
 
 
@@ -122,13 +132,12 @@ def run(program, folder, name, typed=b"", arguments=("--seed", "7")):
 def world_folder(tiny, changes):
     folder = tempfile.mkdtemp(prefix="hexwend-malformed-")
     for file_name, contents in {**tiny, **changes}.items():
-        path = os.path.join(folder, file_name)
         if contents is FOLDER:
-            os.mkdir(path)
+            os.mkdir(os.path.join(folder, file_name))
         elif contents is PIPE:
-            os.mkfifo(path)
+            os.mkfifo(os.path.join(folder, file_name))
         elif contents is not None:
-            with open(path, "wb") as f:
+            with open(os.path.join(folder, file_name), "wb") as f:
                 f.write(contents)
     return folder
 

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
+WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT", "WORLD.DAT")
 RUN_BREAK = "--- next run ---"
 
 

@@ -142,20 +142,29 @@ TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
 
 }  // namespace
 
-// An optional file that is missing is simply absent; one that is there but
-// no plain file, or larger than the caller allows, is refused without being
-// read whole (a pipe with no writer would otherwise hold the run forever).
-TEST_F(DiskFilesTest, AnOptionalFileIsReadOnlyWhenItIsAPlainFileOfBoundedSize) {
-  write_file("ENCOUNTERS.DAT", "table FORE\r\n");
-  EXPECT_EQ(files.read_text_if_present(path("ENCOUNTERS.DAT"), 100), "table FORE\r\n");
-  EXPECT_EQ(files.read_text_if_present(path("ENCOUNTERS.DAT"), 12), "table FORE\r\n");
-  EXPECT_EQ(files.read_text_if_present(path("missing.DAT"), 100), std::nullopt);
-  EXPECT_EQ(error_of([&] { files.read_text_if_present(path("ENCOUNTERS.DAT"), 11); }),
-            kFileTooLarge);
-  EXPECT_EQ(error_of([&] { files.read_text_if_present(folder_.string(), 100); }), kNotRegularFile);
+TEST_F(DiskFilesTest, ReadSmallTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
+  write_file("WORLD.DAT", "name = Tern\n");
+  EXPECT_EQ(files.read_small_text(path("WORLD.DAT"), 12), "name = Tern\n");
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("nothing.DAT"), 100); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("missing/WORLD.DAT"), 100); }),
+            kPathNotFound);
+  EXPECT_EQ(error_of([&] { files.read_small_text(folder_.string(), 100); }), kNotAFile);
+  // A pipe nobody writes to would block an ordinary read for ever.
   ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(error_of([&] { files.read_text_if_present(path("pipe"), 100); }), kNotRegularFile);
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("pipe"), 100); }), kNotAFile);
+  // A device that never ends is refused before a byte of it is kept.
   if (fs::exists("/dev/zero")) {
-    EXPECT_EQ(error_of([&] { files.read_text_if_present("/dev/zero", 100); }), kNotRegularFile);
+    EXPECT_EQ(error_of([&] { files.read_small_text("/dev/zero", 100); }), kNotAFile);
   }
+}
+
+TEST_F(DiskFilesTest, MakeFolderTakesANewOrEmptyFolderOnly) {
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), "");
+  EXPECT_TRUE(fs::is_directory(path("tern")));
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), "") << "empty, so still fine";
+  write_file("tern/MAP.DAT", "1\r\n");
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), kFolderNotEmpty);
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);
+  EXPECT_EQ(error_of([&] { files.make_folder(path("no/such/tern")); }), kPathNotFound);
 }

@@ -302,3 +302,16 @@ EncounterTablesRead parse_encounter_tables(std::string_view text,
                                            const std::vector<std::string_view>& keywords) {
   return TableReader(keywords).run(text);
 }
+
+std::optional<EncounterTablesRead> read_encounter_tables(
+    Files& files, const std::string& name, const std::vector<std::string_view>& keywords) {
+  std::string text;
+  try {
+    text = files.read_small_text(name, EncounterTableLimits::kFileBytes);
+  } catch (const FileError& error) {
+    // The tables are optional: a world without them shows only the count.
+    if (error.name() == kFileNotFound) return std::nullopt;
+    throw;
+  }
+  return parse_encounter_tables(text, keywords);
+}

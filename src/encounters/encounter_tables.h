@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/files.h"
 #include "encounters/dice_expression.h"
 
 // The world's encounter tables (ENCOUNTERS.DAT), which a referee writes by
@@ -78,5 +79,10 @@ struct EncounterTablesRead {
 // words, in capitals) or "default".
 EncounterTablesRead parse_encounter_tables(std::string_view text,
                                            const std::vector<std::string_view>& keywords);
+
+// The file of that name read and parsed, or nothing when the world has none.
+// A file too large, or no plain file, throws FileError.
+std::optional<EncounterTablesRead> read_encounter_tables(
+    Files& files, const std::string& name, const std::vector<std::string_view>& keywords);
 
 #endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_

@@ -5,6 +5,7 @@
 #include "console/file_error.h"
 #include "encounters/encounter_tables.h"
 #include "game/version.h"
+#include "game/world_description.h"
 #include "map/world_check.h"
 #include "travel/terrain_keywords.h"
 
@@ -13,7 +14,7 @@ void show_title(Game& game) {
   console.clear_screen();
   for (int i = 0; i < 5; ++i) console.end_line();
   console.tab(31);
-  console.print("World of Vastmoor", Ending::kEndOfLine);
+  console.print(game.world.title(), Ending::kEndOfLine);
   console.end_line();
   console.end_line();
   console.tab(28);
@@ -37,10 +38,10 @@ void load_world(Game& game) {
 }
 
 void load_encounter_tables(Game& game) {
-  std::optional<std::string> text = game.files.read_text_if_present(
-      kEncounterTablesFileName, EncounterTableLimits::kFileBytes);
-  if (!text) return;
-  EncounterTablesRead read = parse_encounter_tables(*text, travel_keywords());
+  std::optional<EncounterTablesRead> found =
+      read_encounter_tables(game.files, kEncounterTablesFileName, travel_keywords());
+  if (!found) return;
+  EncounterTablesRead& read = *found;
   if (!read.problems.empty()) {
     const EncounterTableProblem& first = read.problems.front();
     std::string detail = "line " + std::to_string(first.line) + ": " + first.reason;
@@ -53,9 +54,12 @@ void load_encounter_tables(Game& game) {
 }
 
 void start_up(Game& game) {
+  WorldDescriptionRead description = read_world_description(game.files);
+  game.world = description.description;
   show_title(game);
   game.terrain = std::make_unique<TerrainFile>(game.files);
   set_start_values(game.state);
   load_world(game);
+  check_example_against_map(description, game.map, *game.terrain);
   load_encounter_tables(game);
 }

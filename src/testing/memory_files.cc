@@ -74,17 +74,6 @@ std::string MemoryFiles::read_text(const std::string& name) {
   return found->second;
 }
 
-std::optional<std::string> MemoryFiles::read_text_if_present(const std::string& name,
-                                                             size_t max_bytes) {
-  check(name);
-  auto found = contents.find(name);
-  if (found == contents.end()) return std::nullopt;
-  if (found->second.size() > max_bytes) {
-    throw FileError(kFileTooLarge, name, "more than " + std::to_string(max_bytes) + " bytes");
-  }
-  return found->second;
-}
-
 std::unique_ptr<OutputChannel> MemoryFiles::open_write(const std::string& name) {
   check(name);
   contents[name].clear();

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +20,6 @@ class MemoryFiles : public Files {
   int opens = 0;  // files opened so far, of any kind
 
   std::string read_text(const std::string& name) override;
-  std::optional<std::string> read_text_if_present(const std::string& name,
-                                                  size_t max_bytes) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
