@@ -75,6 +75,7 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   ProgramRun help = run_hexwend("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--seed N"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--explain"), std::string::npos) << help.out;
   // How to go on after a run cut short, and how to do without it.
   EXPECT_NE(help.out.find("load AUTOSAVE"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("--no-autosave"), std::string::npos) << help.out;
@@ -84,7 +85,8 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
 }
 
 TEST(CommandLineTest, BadOptionsAreUsageErrors) {
-  for (std::string arguments : {"--fly", "--seed", "--seed x", "--seed -1", "--seed 4294967296", "--seed=", "extra"}) {
+  for (std::string arguments : {"--fly", "--explain=yes", "--seed", "--seed x", "--seed -1",
+                                "--seed 4294967296", "--seed=", "extra"}) {
     ProgramRun run = run_hexwend(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out.rfind("hexwend: ", 0), 0u) << arguments << ": " << run.out;

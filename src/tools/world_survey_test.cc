@@ -161,6 +161,38 @@ TEST_F(WorldSurveyTest, WarnsOfHooksSplitByCommasEmptyOrTooLong) {
       << survey.warnings[2];
 }
 
+TEST_F(WorldSurveyTest, EncounterTablesAreCountedAndEachBadLineIsAProblem) {
+  files.contents["w/ENCOUNTERS.DAT"] = "table PLAI d6\n1-6 Aurochs (2d6)\ntable default\n1 Pilgrims\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable()) << survey_report(survey, "w");
+  EXPECT_TRUE(survey.warnings.empty()) << survey_report(survey, "w");
+  EXPECT_NE(survey_report(survey, "w").find("  2 encounter tables: PLAI default\n"),
+            std::string::npos)
+      << survey_report(survey, "w");
+
+  files.contents["w/ENCOUNTERS.DAT"] =
+      "table PLAI d6\n1-5 Aurochs (2d6)\ntable HILX\n1 Goats\ntable SWAM\n1 Leeches (0d4)\n";
+  survey = survey_world(files, "w");
+  EXPECT_FALSE(survey.playable());
+  EXPECT_EQ(survey.problems,
+            (std::vector<std::string>{"w/ENCOUNTERS.DAT:1: table PLAI: no entry for roll 6",
+                                      "w/ENCOUNTERS.DAT:3: unknown keyword 'HILX'; a table is "
+                                      "for FORE, HILL, ... or default",
+                                      "w/ENCOUNTERS.DAT:6: bad dice '0d4': no dice to roll"}));
+}
+
+// Without a default table a hex whose keywords have no table meets nothing
+// the referee can read: legal, and seldom meant.
+TEST_F(WorldSurveyTest, WarnsOfTerrainWithNoTableWhenThereIsNoDefault) {
+  files.contents["w/ENCOUNTERS.DAT"] = "table FORE\n1 Wolves\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable());
+  EXPECT_EQ(survey.warnings,
+            (std::vector<std::string>{
+                "w/ENCOUNTERS.DAT: no table for PLAI (14330 hexes) and no default table",
+                "w/ENCOUNTERS.DAT: no default table for the 3 hexes without a keyword"}));
+}
+
 TEST(PathInTest, JoinsWithOneSlash) {
   EXPECT_EQ(path_in("world", "MAP.DAT"), "world/MAP.DAT");
   EXPECT_EQ(path_in("world/", "MAP.DAT"), "world/MAP.DAT");
