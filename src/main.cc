@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: hexwend [--seed N] [--help] [--version]";
+constexpr const char* kUsage = "usage: hexwend [--seed N] [--log FILE] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -28,6 +28,8 @@ void print_help() {
       "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
       "  --seed N   seed the die with N (0 to 4294967295) instead of the time of\n"
       "             day, so that the same answers replay the same journey\n"
+      "  --log FILE append the journey log (JSON Lines) to FILE; without it the\n"
+      "             log goes beside the transcript (trip.txt gives trip.jsonl)\n"
       "  --help     print this help and exit\n"
       "  --version  print the version and exit\n",
       kUsage);
@@ -51,6 +53,7 @@ int usage_error(const std::string& what) {
 
 int main(int argc, char** argv) {
   std::optional<uint32_t> seed;
+  std::string log_name;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -73,6 +76,11 @@ int main(int argc, char** argv) {
       if (!seed) return usage_error("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
       continue;
     }
+    if (argument == "--log") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return usage_error("--log needs a file name");
+      log_name = argv[++i];
+      continue;
+    }
     return usage_error("unknown option '" + argument + "'");
   }
 
@@ -87,6 +95,7 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
+    game.journey_log.set_session(seed, log_name);
     try {
       play(game);
     } catch (const QuitGame&) {

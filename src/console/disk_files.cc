@@ -64,6 +64,11 @@ class DiskOutputChannel : public OutputChannel {
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail(name_, errno);
   }
+  void flush() override {
+    if (file_ == nullptr) return;
+    errno = 0;
+    if (std::fflush(file_) != 0) fail(name_, errno);
+  }
   void close() override {
     if (file_ == nullptr) return;
     errno = 0;

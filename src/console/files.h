@@ -15,6 +15,9 @@ class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
   virtual void write(std::string_view text) = 0;
+  // Puts what was written on the disk now, for a file kept open while the
+  // program waits for an answer.
+  virtual void flush() = 0;
   // Flushes and closes; a failure to write the last of it is reported here.
   virtual void close() = 0;
 };

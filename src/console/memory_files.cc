@@ -10,6 +10,7 @@ class MemoryOutputChannel : public OutputChannel {
  public:
   MemoryOutputChannel(std::string* target) : target_(target) {}
   void write(std::string_view text) override { target_->append(text); }
+  void flush() override {}
   void close() override {}
 
  private:

@@ -43,6 +43,7 @@ void offer_job(Game& game) {
   // millions of hooks the last pick is kept within the list.
   size_t index = std::min(static_cast<size_t>(pick) - 1, items.size() - 1);
   const std::string& hook = items[index];
+  game.journey_log.note_job_offer(hook);
 
   Console& console = game.console;
   console.set_colour(kBlinking);

@@ -7,6 +7,7 @@
 #include "console/files.h"
 #include "game/dice.h"
 #include "game/game_state.h"
+#include "game/journey_log.h"
 #include "game/transcript.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
@@ -25,6 +26,7 @@ struct Game {
   TerrainRecord record_buffer;          // the one record read last
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run
   Transcript transcript;                 // channel 1, open during a day's report
+  JourneyLog journey_log;                // beside the transcript or named with --log
 
   Console& console;
   Dice& dice;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/capitals.h"
+#include "game/journey_entries.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/help_menu.h"
@@ -20,6 +21,7 @@ void ask_transcript(Game& game) {
   std::unique_ptr<OutputChannel> file = game.files.open_append(s.transcript_name);
   file->write("This is the beginning of file " + s.transcript_name + "\r\n");
   file->close();
+  start_journey_log_beside_transcript(game);
 }
 
 // Returns true when a saved game was loaded and play starts at once.

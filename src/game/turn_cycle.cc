@@ -1,6 +1,7 @@
 #include "game/turn_cycle.h"
 
 #include "encounters/job_offer.h"
+#include "game/journey_entries.h"
 #include "game/turn_report.h"
 #include "map/hex_lookup.h"
 #include "map/moves.h"
@@ -32,6 +33,7 @@ void scan_neighbours(Game& game) {
 
 void run_day(Game& game) {
   GameState& s = game.state;
+  game.journey_log.begin_day();
   apply_terrain_rules(game);
   make_column_label(s);
   weather_step(s, game.dice);
@@ -52,10 +54,12 @@ void run_day(Game& game) {
   s.column = s.saved_column;
   s.diagonal = s.saved_diagonal;
   s.terrain_code = party_terrain_code;
+  log_day(game);
 
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
+  show_journey_log_notice(game);
   ask_direction(game);
   if (s.transcript_on()) {
     report_separator(game);

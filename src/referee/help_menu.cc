@@ -6,6 +6,7 @@
 
 #include "console/file_error.h"
 #include "console/number_text.h"
+#include "game/journey_entries.h"
 #include "game/numbers.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
@@ -154,6 +155,7 @@ float show_menu(Game& game, std::string& failure) {
     }
   }
   console.end_line();
+  show_journey_log_notice(game);
   if (!failure.empty()) {
     console.print(failure, Ending::kEndOfLine);
     failure.clear();
@@ -161,14 +163,16 @@ float show_menu(Game& game, std::string& failure) {
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, std::string& failure) {
+void run_option(Game& game, int choice, float typed, std::string& failure) {
   const MenuOption& option = kOptions[choice - kFirstChoice];
+  GameState before = game.state;
   try {
     option.action(game);
   } catch (const FileError& error) {
     if (!option.uses_files) throw;
     failure = error.message();
   }
+  log_menu_option(game, typed, choice, before, failure);
 }
 
 }  // namespace
@@ -189,7 +193,7 @@ void run_help_menu(Game& game) {
       // when the referee returns.
       double rounded = round_half_even(choice);
       if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), failure);
+        run_option(game, static_cast<int>(rounded), choice, failure);
       }
       bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
       if (!valid) continue;

@@ -102,7 +102,9 @@ class LayoutReader {
 };
 
 std::string ask_file_name(Game& game, std::string_view prompt) {
-  return game.console.ask_text(prompt) + kSavedGameSuffix;
+  std::string name = game.console.ask_text(prompt) + kSavedGameSuffix;
+  game.journey_log.note_game_file(name);
+  return name;
 }
 
 void load(Game& game, std::string_view prompt, size_t item_count) {
