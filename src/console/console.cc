@@ -7,7 +7,7 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 void Console::clear_screen() {
   terminal_.clear();

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr const char* kColumnLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQ";
-
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.
 // Singles are float, 16-bit fields int16_t, texts std::string. The values given
-// here are the ones start-up sets before the first question.
+// here are the start values, the only place they are written: start-up puts
+// them all back before the first question.
 struct GameState {
   // Position and map.
   float column = 0;               // party column (and the hex being looked up), 1 to 147
@@ -19,8 +16,6 @@ struct GameState {
   float saved_column = 0;         // party column kept during the neighbour scan; saved in games
   float saved_diagonal = 0;       // the same for the diagonal
   std::string column_label;       // printable label of the party's column, such as "D 4"
-  std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";  // letters of the column labels
-  std::string column_letters = kColumnLetters;  // 147 letters, A to Z five times then A to Q
   int16_t terrain_code = 0;       // code found by the last lookup; 0 off the map
   int16_t off_map = 0;            // 1 when the last lookup was off the map
   float neighbour_lookup = 0;     // 0 for the party's own hex, 1 from the neighbour scan on

@@ -18,20 +18,7 @@ void show_title(Game& game) {
   console.print("A travel aid for the referee: one day of the journey a turn", Ending::kEndOfLine);
 }
 
-void set_start_values(GameState& state) {
-  state.year = 585;
-  state.julian_day = 1;
-  state.encounter_die = 10;
-  state.direction = 0;
-  state.hex_miles = 15;
-  state.alphabet.clear();
-  for (char c = 'A'; c <= 'Z'; ++c) state.alphabet += c;
-  state.column_letters.clear();
-  for (int round = 0; round < 5; ++round) state.column_letters += state.alphabet;
-  for (char c = 'A'; c <= 'Q'; ++c) state.column_letters += c;
-  state.water_days = 16;
-  state.food_days = 16;
-}
+void set_start_values(GameState& state) { state = GameState(); }
 
 void load_world(Game& game) {
   std::string text = game.files.read_text(kMapFileName);

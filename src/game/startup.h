@@ -6,8 +6,8 @@
 // The title screen, rows 6, 9 and 12.
 void show_title(Game& game);
 
-// Gives the state its start values (year 585, day 1, 16 days of water and
-// food, a 15-mile start into the hex, the column letters).
+// Gives the state its start values, those its fields are declared with (year
+// 585, day 1, 16 days of water and food, a 15-mile start into the hex).
 void set_start_values(GameState& state);
 
 // Opens the terrain file, loads "MAP.DAT" with its "Initializing map..."

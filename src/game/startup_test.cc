@@ -89,20 +89,12 @@ TEST(StartUp, GivesTheStateItsStartValues) {
   StartupWorld world;
   GameState& s = world.game.state;
   // Other values than the start ones, so each must be set by start-up.
-  s.alphabet.clear();
-  s.column_letters.clear();
   s.year = s.julian_day = s.hex_miles = s.food_days = 0;
   s.encounter_die = s.direction = s.water_days = 3;
   start_up(world.game);
   EXPECT_EQ(std::vector<double>({double(s.year), double(s.julian_day), s.encounter_die, s.direction,
                                  double(s.hex_miles), s.water_days, double(s.food_days)}),
             (std::vector<double>{585, 1, 10, 0, 15, 16, 16}));
-  EXPECT_EQ(s.alphabet, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  ASSERT_EQ(s.column_letters.size(), 147u);
-  for (int column = 1; column <= 147; ++column) {
-    EXPECT_EQ(s.column_letters[column - 1], 'A' + (column - 1) % 26) << column;
-  }
-  EXPECT_EQ(s.column_letters.back(), 'Q');
 }
 
 TEST(StartUp, TheThreeMapLayoutsLoadTheSameMap) {

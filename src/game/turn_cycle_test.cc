@@ -47,7 +47,9 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   EXPECT_EQ(s.daily_miles, 0) << "a random entry starts with a stay";
   EXPECT_EQ(s.hex_miles, 15);
   EXPECT_EQ(s.julian_day, 2);
-  EXPECT_EQ(world.dice.remaining(), 0u);
+  EXPECT_EQ(s.water_days, 15) << "a day of water a day";
+  EXPECT_EQ(s.food_days, 15) << "a day of food a day";
+  EXPECT_EQ(world.dice.remaining(), 0u) << "a stay still rolls its encounter checks";
   std::string plains = TerrainRecord::make("Rolling PLAINS of tall grass").description;
   std::string town = TerrainRecord::make("Harbour town of Saltmere").description;
   std::string guild = TerrainRecord::make("  The guild hall posts work for hired blades").description;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/number_text.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 

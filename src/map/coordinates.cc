@@ -1,9 +1,9 @@
 #include "map/coordinates.h"
 
 #include "console/number_text.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
-std::string column_label_for(double column, const std::string& alphabet) {
+std::string column_label_for(double column, std::string_view alphabet) {
   int16_t cycle = store_int16(int_floor(column / 26) + 1);
   int16_t letter = store_int16(column - 26.0 * (cycle - 1));
   // A multiple of 26 belongs to the cycle before: column 26 is Z 1, not @ 2.

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "game/game_state.h"
 
 namespace {
 
@@ -14,15 +13,13 @@ TEST(ColumnLabel, LetterSpaceAndCycle) {
     const char* label;
   } cases[] = {{1, "A 1"},  {2, "B 1"},   {26, "Z 1"},  {27, "A 2"},  {52, "Z 2"},  {53, "A 3"},
                {82, "D 4"}, {104, "Z 4"}, {130, "Z 5"}, {131, "A 6"}, {146, "P 6"}, {147, "Q 6"}};
-  const std::string alphabet = GameState().alphabet;
-  for (const auto& c : cases) EXPECT_EQ(column_label_for(c.column, alphabet), c.label) << c.column;
+  for (const auto& c : cases) EXPECT_EQ(column_label_for(c.column), c.label) << c.column;
 }
 
-TEST(ColumnLabel, AgreesWithTheColumnLettersForEveryColumn) {
-  const GameState state;
+TEST(ColumnLabel, EveryColumnRunsThroughTheAlphabetOncePerCycle) {
   for (int column = 1; column <= 147; ++column) {
-    std::string label = column_label_for(column, state.alphabet);
-    EXPECT_EQ(label[0], state.column_letters[column - 1]) << column;
+    std::string label = column_label_for(column);
+    EXPECT_EQ(label[0], 'A' + (column - 1) % 26) << column;
     EXPECT_EQ(label.substr(1), " " + std::to_string((column - 1) / 26 + 1)) << column;
   }
 }

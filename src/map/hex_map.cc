@@ -6,7 +6,7 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 int16_t HexMap::cell(double column, double diagonal) const {
   double c = round_half_even(column);
@@ -32,6 +32,8 @@ void HexMap::set(int column, int diagonal, int16_t code) {
   }
   cells_[index(column, diagonal)] = code;
 }
+
+bool is_even_column(double column) { return int_floor(column / 2) == column / 2; }
 
 bool is_off_map(double column, double diagonal) {
   // Written so that a position that is not a number counts as off the map.

@@ -40,6 +40,10 @@ class HexMap {
   std::array<int16_t, kStoredColumns * kStoredDiagonals> cells_;
 };
 
+// Odd columns are those where INT(c / 2) differs from c / 2; they sit half a
+// hex further north than the even ones and hold one hex more.
+bool is_even_column(double column);
+
 // Off the map: a diagonal below 1 or above 98, a column below 1 or above 147,
 // or diagonal 98 of an even column (odd columns hold 98 hexes, even ones 97).
 bool is_off_map(double column, double diagonal);

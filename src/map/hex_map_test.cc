@@ -133,4 +133,13 @@ TEST(HexMap, WholeNumberedCellsReadAsCellReadsThem) {
   }
 }
 
+TEST(HexMap, EvenColumns) {
+  static const struct {
+    double column;
+    bool even;
+  } cases[] = {{1, false},   {2, true},   {0, true},   {146, true},
+               {147, false}, {-1, false}, {2.5, false}};
+  for (const auto& c : cases) EXPECT_EQ(is_even_column(c.column), c.even) << c.column;
+}
+
 }  // namespace

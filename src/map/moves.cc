@@ -4,12 +4,10 @@
 #include <string>
 
 #include "console/capitals.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/hex_lookup.h"
 #include "map/neighbours.h"
 #include "map/position_entry.h"
-#include "referee/help_menu.h"
-#include "travel/supplies.h"
 
 namespace {
 
@@ -52,7 +50,6 @@ void record_progress(Game& game) {
   GameState& s = game.state;
   s.daily_miles = static_cast<float>(int_floor(s.daily_miles * 10.0) / 10.0);
   s.advance = 0;
-  consume_supplies(s);
   s.hex_miles = store_int16(static_cast<double>(s.hex_miles) + s.daily_miles);
   if (s.hex_miles + static_cast<double>(s.daily_miles) > kHexMiles) {
     s.advance = 1;
@@ -60,20 +57,19 @@ void record_progress(Game& game) {
   }
 }
 
-void ask_direction(Game& game) {
+bool ask_direction(Game& game) {
   GameState& s = game.state;
   while (true) {
     game.console.print("N,S,NW,NE,SE,SW,H(TO STAY) OR '?'", Ending::kEndOfLine);
     s.direction_answer = capitals(game.console.ask_text("DIRECTION "));
     game.transcript.print("Direction: " + s.direction_answer, Ending::kEndOfLine);
-    if (is_direction_answer(s.direction_answer)) break;
-    if (s.direction_answer == "?") {
-      run_help_menu(game);
-      // A visit to the help menu counts as a stay.
-      s.direction_answer.assign(1, 'H');
-      break;
-    }
+    if (is_direction_answer(s.direction_answer)) return false;
+    if (s.direction_answer == "?") return true;
   }
+}
+
+void take_direction(Game& game) {
+  GameState& s = game.state;
   const Direction* direction = direction_for_answer(s.direction_answer);
   s.direction = direction == nullptr ? 0.0f : static_cast<float>(direction->code);
   if (s.advance != 0) {

@@ -36,13 +36,6 @@ TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
   }
 }
 
-TEST(ProgressTest, TakesOneDayOfWaterAndFood) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  record_progress(world.game);
-  EXPECT_EQ(world.game.state.water_days, 15);
-  EXPECT_EQ(world.game.state.food_days, 15);
-}
-
 TEST(NeighbourTest, AStepAndItsOppositeReturnHome) {
   for (double column : {3.0, 4.0}) {
     for (const Direction& direction : kDirections) {
@@ -79,7 +72,8 @@ TEST(StepTest, StepsAndBouncesAtTheEdge) {
     s.neighbour_lookup = 1;
     s.advance = 1;
     world.type({c.answer});
-    ask_direction(world.game);
+    EXPECT_FALSE(ask_direction(world.game));
+    take_direction(world.game);
     std::string where = c.answer + " from " + std::to_string(c.column) + "/" + std::to_string(c.diagonal);
     EXPECT_EQ(s.column, c.column_after) << where;
     EXPECT_EQ(s.diagonal, c.diagonal_after) << where;
@@ -96,7 +90,8 @@ TEST(StepTest, APartyOffTheMapDoesNotBounceForever) {
   s.neighbour_lookup = 1;
   s.advance = 1;
   world.type({"N"});
-  ask_direction(world.game);
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
   EXPECT_EQ(s.column, 0);
   EXPECT_EQ(s.diagonal, 5);
   EXPECT_EQ(s.direction, 4);
@@ -110,7 +105,8 @@ TEST(DirectionPromptTest, WithoutAdvanceTheAnswerOnlySetsTheDirection) {
   world.game.map.set(10, 9, 2);
   world.game.state.neighbour_lookup = 1;
   world.type({"x", "", "ne"});
-  ask_direction(world.game);
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
   const GameState& s = world.game.state;
   EXPECT_EQ(s.direction_answer, "NE");
   EXPECT_EQ(s.direction, 2);
@@ -129,9 +125,19 @@ TEST(DirectionPromptTest, EveryAnswerGoesToTheTranscript) {
   world.place_party(10, 10);
   world.game.transcript.open(world.files, "trip.txt");
   world.type({"up", "s"});
-  ask_direction(world.game);
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
   world.game.transcript.close();
   EXPECT_EQ(world.files.contents["trip.txt"], "Direction: UP\r\nDirection: S\r\n");
+}
+
+TEST(DirectionPromptTest, AQuestionMarkAsksForTheHelpMenuAndEndsThePrompt) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(10, 10);
+  world.type({"?", "N"});
+  EXPECT_TRUE(ask_direction(world.game));
+  EXPECT_EQ(world.game.state.direction_answer, "?");
+  EXPECT_EQ(world.terminal.keys_left(), 1u);
 }
 
 TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
@@ -139,7 +145,8 @@ TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
   world.place_party(10, 10);
   world.game.state.advance = 1;
   world.type({"h"});
-  ask_direction(world.game);
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
   EXPECT_EQ(world.game.state.direction, 0);
   EXPECT_EQ(world.game.state.column, 10);
   EXPECT_EQ(world.game.state.diagonal, 10);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/capitals.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/coordinates.h"
 #include "map/hex_map.h"
 
@@ -19,13 +19,13 @@ void reject(Game& game) {
 
 // The column of a typed label such as D4, or 0 when the label is refused
 // before its column is known.
-int typed_column(const std::string& answer, const std::string& column_letters) {
+int typed_column(const std::string& answer) {
   char last = answer.back();
   // A cycle digit above 6 names no column.
   if (last == '7' || last == '8' || last == '9') return 0;
   if (answer.size() > 2) return 0;
   if (answer[0] < 'A' || answer[0] > 'Z') return 0;
-  int column = static_cast<int>(column_letters.substr(0, 26).find(answer[0])) + 1;
+  int column = static_cast<int>(kColumnAlphabet.find(answer[0])) + 1;
   // Only a cycle digit from 1 to 6 moves the column on; anything else after
   // the letter leaves it in the first cycle.
   if (answer.size() == 2 && answer[1] >= '1' && answer[1] <= '6') column += 26 * (answer[1] - '1');
@@ -54,7 +54,7 @@ void ask_diagonal(Game& game) {
 }  // namespace
 
 void make_column_label(GameState& state) {
-  state.column_label = column_label_for(state.column, state.alphabet);
+  state.column_label = column_label_for(state.column);
 }
 
 void enter_position(Game& game) {
@@ -65,7 +65,7 @@ void enter_position(Game& game) {
     while (column == 0) {
       std::string answer = game.console.ask_text("COLUMN ");
       if (answer.empty()) continue;
-      column = typed_column(capitals(answer), s.column_letters);
+      column = typed_column(capitals(answer));
       if (column == 0) reject(game);
     }
     s.column = static_cast<float>(column);

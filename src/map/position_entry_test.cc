@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "game/test_world.h"
 
 namespace {

@@ -1,14 +1,13 @@
 #include "map/world_check.h"
 
 #include "console/file_error.h"
-#include "game/game_state.h"
 #include "map/coordinates.h"
 
 namespace {
 
 std::string hex_name(int column, int diagonal) {
   return "column " + std::to_string(column) + ", diagonal " + std::to_string(diagonal) +
-         " (map " + column_label_for(column, GameState().alphabet) + ", diagonal " +
+         " (map " + column_label_for(column) + ", diagonal " +
          std::to_string(static_cast<long>(map_diagonal(column, diagonal))) + ")";
 }
 

@@ -6,8 +6,8 @@
 
 #include "console/file_error.h"
 #include "console/number_text.h"
+#include "console/numbers.h"
 #include "game/journey_entries.h"
-#include "game/numbers.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/saved_games.h"

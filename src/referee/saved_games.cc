@@ -10,7 +10,7 @@
 #include "console/file_error.h"
 #include "console/items.h"
 #include "console/text_file.h"
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 namespace {
 

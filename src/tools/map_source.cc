@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "tools/line_scanner.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "map/coordinates.h"
 
 std::string referee_coordinates(int column, int diagonal, const std::string& separator) {
-  static const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  return column_label_for(column, kAlphabet) + separator +
+  return column_label_for(column) + separator +
          bare_integer_text(static_cast<long>(map_diagonal(column, diagonal)));
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "console/items.h"
-#include "game/numbers.h"
 #include "map/hex_map.h"
 #include "tools/line_scanner.h"
 

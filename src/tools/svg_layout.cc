@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "map/hex_map.h"
 
 double centre_x(int column) { return kMapLeft + kHexRadius + (kMapColumns - column) * kColumnStep; }

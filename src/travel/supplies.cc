@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "console/numbers.h"
 #include "game/journey_entries.h"
-#include "game/numbers.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "console/capitals.h"
-#include "encounters/encounter_checks.h"
 #include "travel/terrain_keywords.h"
 
 namespace {
@@ -100,7 +99,6 @@ void apply_terrain_rules(Game& game) {
   set_defaults(game.state);
   scan_description(game);
   apply_travel_modes(game.state);
-  count_encounters(game.state, game.dice);
-  // A party that chose to stay travels no miles, but still meets what comes.
+  // A party that chose to stay travels no miles.
   if (game.state.direction == 0) game.state.daily_miles = 0;
 }

@@ -18,11 +18,10 @@ class TerrainRulesTest : public ::testing::Test {
  protected:
   TerrainRulesTest() { game.state.direction = 1; }
 
-  // Sets the party's hex and queues a roll of 5 (no encounter) for each of
-  // the day's checks.
-  void day_in(const std::string& description, int checks) {
+  // Sets the party's hex. The rules roll no die: the day's checks are only
+  // counted here and rolled later in the day.
+  void day_in(const std::string& description) {
     game.record_buffer = TerrainRecord::make(description);
-    for (int i = 0; i < checks; ++i) dice.push(5);
   }
 
   ScriptedTerminal terminal;
@@ -66,7 +65,7 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
   };
   for (const ScanCase& c : cases) {
     game.state.water_days = 16;
-    day_in(c.description, static_cast<int>(c.encounter_checks));
+    day_in(c.description);
 
     apply_terrain_rules(game);
 
@@ -76,14 +75,14 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
     EXPECT_FLOAT_EQ(state.water_chance, c.water_chance) << c.description;
     EXPECT_EQ(state.rain_threshold_adjust, c.rain_threshold_adjust) << c.description;
     EXPECT_FLOAT_EQ(state.water_days, c.water_days) << c.description;
-    EXPECT_EQ(dice.remaining(), 0u) << c.description;
+    EXPECT_TRUE(dice.dice_asked().empty()) << c.description;
   }
   EXPECT_EQ(terminal.screen_text(), "");
 }
 
 TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
   game.state.water_craft = 1;
-  day_in("Green hills", 3);
+  day_in("Green hills");
 
   apply_terrain_rules(game);
 
@@ -92,7 +91,7 @@ TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
 
 TEST_F(TerrainRulesTest, DeepWaterByCraft) {
   game.state.mounted = 1;
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   terminal.type("y");
 
   apply_terrain_rules(game);
@@ -109,7 +108,7 @@ TEST_F(TerrainRulesTest, DeepWaterByCraft) {
 }
 
 TEST_F(TerrainRulesTest, DeepWaterUnderWater) {
-  day_in("Deep water, forty fathoms", 6);
+  day_in("Deep water, forty fathoms");
   terminal.type("N");
 
   apply_terrain_rules(game);
@@ -120,11 +119,11 @@ TEST_F(TerrainRulesTest, DeepWaterUnderWater) {
   EXPECT_EQ(state.underwater, 1);
   EXPECT_EQ(state.encounter_checks, 6);
   EXPECT_EQ(state.daily_miles, static_cast<float>(20.0 / 3.0));
-  EXPECT_EQ(dice.dice_asked().size(), 6u);
+  EXPECT_TRUE(dice.dice_asked().empty());
 }
 
 TEST_F(TerrainRulesTest, AnyOtherAnswerCrossesByCraft) {
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   terminal.type("maybe");
 
   apply_terrain_rules(game);
@@ -136,13 +135,13 @@ TEST_F(TerrainRulesTest, AnyOtherAnswerCrossesByCraft) {
 }
 
 TEST_F(TerrainRulesTest, TheAnswerHoldsOnLaterDaysOnLand) {
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   terminal.type("Y");
   apply_terrain_rules(game);
 
   // Plains clear the craft at their own position; the kept answer gives it back
   // at every position after.
-  day_in("Grassy plains", 3);
+  day_in("Grassy plains");
   apply_terrain_rules(game);
 
   EXPECT_EQ(game.state.water_craft, 1);
@@ -153,13 +152,13 @@ TEST_F(TerrainRulesTest, TheAnswerHoldsOnLaterDaysOnLand) {
 
 TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
   game.state.water_craft = 1;
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
 
   game.state.water_craft = 0;
   game.state.underwater = 1;
-  day_in("Deep water, forty fathoms", 6);
+  day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.encounter_checks, 6);
 
@@ -171,12 +170,12 @@ TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
 // that starts with the keyword asks anew.
 TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
   game.state.over_water_answer = "Y";
-  day_in("Deep water, forty fathoms", 0);
+  day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(terminal.screen_text(), "");
 
   game.state.water_craft = 0;
-  day_in("Fathomless deep", 6);
+  day_in("Fathomless deep");
   terminal.type("N");
   apply_terrain_rules(game);
   EXPECT_EQ(terminal.screen_text(), std::string(kQuestion) + "N\n");
@@ -185,7 +184,7 @@ TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
 
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
   game.state.mounted = 1;
-  day_in("Grassy plains", 3);
+  day_in("Grassy plains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.hex_miles, 30);
@@ -193,7 +192,7 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
 
   game.state.hex_miles = 15;
   game.state.advance = 0;
-  day_in("Mountains", 2);
+  day_in("Mountains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 10);
   EXPECT_EQ(game.state.hex_miles, 15);
@@ -202,29 +201,27 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
 
 TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
   game.state.flying = 1;
-  day_in("Reed swamp", 6);
+  day_in("Reed swamp");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.water_days, 17);
 
   game.state.mounted = 1;
-  day_in("Grassy plains", 3);
+  day_in("Grassy plains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.water_days, 18);
 }
 
-TEST_F(TerrainRulesTest, AStayHasNoMilesButStillRollsTheChecks) {
+TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
   game.state.direction = 0;
   game.state.mounted = 1;
-  game.record_buffer = TerrainRecord::make("Old forest");
-  for (float result : {1, 7, 1, 2, 1, 9}) dice.push(result);
+  day_in("Old forest");
 
   apply_terrain_rules(game);
 
   EXPECT_EQ(game.state.daily_miles, 0);
-  EXPECT_EQ(game.state.encounters, 3);
-  EXPECT_EQ(dice.dice_asked(), std::vector<float>(6, 10));
+  EXPECT_EQ(game.state.encounter_checks, 6);
 }
 
 }  // namespace

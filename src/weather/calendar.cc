@@ -1,6 +1,6 @@
 #include "weather/calendar.h"
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 const std::array<CalendarRange, 16> calendar_ranges = {{
     {std::nullopt, "Kindlemoot", "Winter", 1},

@@ -1,6 +1,6 @@
 #include "weather/climate_profiles.h"
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 // The offsets are -45 times the rate rounded to single precision, not the
 // two-decimal numbers: -34.649998 is one single step above the nearest single

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/numbers.h"
+#include "console/numbers.h"
 #include "weather/calendar.h"
 #include "weather/climate_profiles.h"
 

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_NUMBERS_H_
-#define HEXWEND_GAME_NUMBERS_H_
+#ifndef HEXWEND_CONSOLE_NUMBERS_H_
+#define HEXWEND_CONSOLE_NUMBERS_H_
 
 #include <cstdint>
 #include <optional>
@@ -33,7 +33,4 @@ bool fits_water_days(double value);
 // instead of wrapping; only typed or loaded values can come near them.
 int16_t store_int16(double value);
 
-// Odd columns are those where INT(c / 2) differs from c / 2.
-bool is_even_column(double column);
-
-#endif  // HEXWEND_GAME_NUMBERS_H_
+#endif  // HEXWEND_CONSOLE_NUMBERS_H_

@@ -1,4 +1,4 @@
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +41,6 @@ TEST(Numbers, ToInt16RefusesWhatDoesNotFitAndStoreInt16StopsAtTheBounds) {
     EXPECT_EQ(to_int16(c.value), c.fitted) << c.value;
     EXPECT_EQ(store_int16(c.value), c.stored) << c.value;
   }
-}
-
-TEST(Numbers, EvenColumns) {
-  static const struct {
-    double column;
-    bool even;
-  } cases[] = {{1, false},   {2, true},   {0, true},   {146, true},
-               {147, false}, {-1, false}, {2.5, false}};
-  for (const auto& c : cases) EXPECT_EQ(is_even_column(c.column), c.even) << c.column;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/numbers.h"
+#include "console/numbers.h"
 
 #include <cmath>
 #include <limits>
@@ -32,5 +32,3 @@ int16_t store_int16(double value) {
   if (rounded > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
   return static_cast<int16_t>(rounded);
 }
-
-bool is_even_column(double column) { return int_floor(column / 2) == column / 2; }
