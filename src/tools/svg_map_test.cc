@@ -65,10 +65,10 @@ TEST_F(SvgMapTest, ColumnsRunFromEastToWestAndOddColumnsSitHigher) {
     ADD_FAILURE() << "no hex titled " << prefix;
     return std::make_pair(0.0, 0.0);
   };
-  auto column1 = at("A 1 / 1 (column 1, diagonal 1)");
-  auto column2 = at("B 1 / 2 (column 2, diagonal 1)");
-  auto column3 = at("C 1 / 2 (column 3, diagonal 1)");
-  auto below = at("A 1 / 2 (column 1, diagonal 2)");
+  auto column1 = at("A1 1 (column 1, diagonal 1)");
+  auto column2 = at("B1 2 (column 2, diagonal 1)");
+  auto column3 = at("C1 2 (column 3, diagonal 1)");
+  auto below = at("A1 2 (column 1, diagonal 2)");
   EXPECT_GT(column1.first, column2.first);    // column 1 is the east edge
   EXPECT_LT(column1.second, column2.second);  // odd columns half a hex further north
   EXPECT_DOUBLE_EQ(column1.second, column3.second);
@@ -77,9 +77,9 @@ TEST_F(SvgMapTest, ColumnsRunFromEastToWestAndOddColumnsSitHigher) {
 
 TEST_F(SvgMapTest, PicksOutPlacesRiversAndLandings) {
   std::string svg = draw_map_svg(map, records, {}, "Test world");
-  EXPECT_NE(svg.find("fill=\"#f5c230\"><title>J 1 / 15: Quillgate, a walled town</title>"),
+  EXPECT_NE(svg.find("fill=\"#f5c230\"><title>J1 15: Quillgate, a walled town</title>"),
             std::string::npos);
-  EXPECT_NE(svg.find("fill=\"#ffffff\"><title>T 1 / 30: Ruins of &lt;Sarn&gt; &amp; more</title>"),
+  EXPECT_NE(svg.find("fill=\"#ffffff\"><title>T1 30: Ruins of &lt;Sarn&gt; &amp; more</title>"),
             std::string::npos);
   EXPECT_NE(svg.find(">Quillgate</text>"), std::string::npos);
   EXPECT_NE(svg.find("Landing, codes 64 and 87 (1)"), std::string::npos);
@@ -95,8 +95,8 @@ TEST_F(SvgMapTest, LabelsTheEdgesWithTheRefereesCoordinates) {
   std::string columns = svg.substr(svg.find("<g id=\"column-labels\""));
   columns = columns.substr(0, columns.find("</g>"));
   EXPECT_EQ(std::count(columns.begin(), columns.end(), '\n') - 1, 2 * kMapColumns);
-  EXPECT_NE(columns.find(">D 4</text>"), std::string::npos);
-  EXPECT_NE(columns.find(">Q 6</text>"), std::string::npos);
+  EXPECT_NE(columns.find(">D4</text>"), std::string::npos);
+  EXPECT_NE(columns.find(">Q6</text>"), std::string::npos);
   std::string diagonals = svg.substr(svg.find("<g id=\"diagonal-labels\""));
   diagonals = diagonals.substr(0, diagonals.find("</g>"));
   EXPECT_EQ(std::count(diagonals.begin(), diagonals.end(), '\n') - 1, 2 * 171);
@@ -114,7 +114,7 @@ TEST_F(SvgMapTest, DrawsTheRouteAndTheParty) {
   EXPECT_EQ(std::count(route.begin(), route.end(), '\n') - 1,
             4);  // two stretches, a jump, the start
   EXPECT_NE(route.find("stroke-dasharray"), std::string::npos);
-  EXPECT_NE(svg.find("<title>Party at J 1 / 16</title>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Party at J1 16</title>"), std::string::npos);
   EXPECT_NE(svg.find("Route, 6 days"), std::string::npos);
 }
 

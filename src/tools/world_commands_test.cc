@@ -40,6 +40,11 @@ TEST(WorldCommandsTest, UsageErrorsExitWithTwo) {
       {"draw", "world", "map.svg", "--colour", "red"},
       {"draw", "world", "map.svg", "--route"},
       {"draw", "world", "map.svg", "--game", "a.GAM", "--game", "b.GAM"},
+      {"draw", "world", "map.svg", "--explored"},
+      {"draw", "world", "map.svg", "--log"},
+      {"recap", "world", "page.html"},
+      {"recap", "world", "--log", "trip.jsonl"},
+      {"recap", "world", "--log", "trip.jsonl", "page.html", "--explored"},
   };
   for (const auto& arguments : cases) {
     MemoryFiles files;
@@ -56,8 +61,10 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
   MemoryFiles files;
   CommandRun result = run({"--help"}, files);
   EXPECT_EQ(result.status, kDone);
-  for (const char* command : {"check DIR", "compile SOURCE OUT", "dump FILE",
-                              "draw DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]"}) {
+  for (const char* command :
+       {"check DIR", "compile SOURCE OUT", "dump FILE",
+        "draw DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
+        "recap DIR --log JOURNEY.jsonl OUT.html [--full]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }
 }
