@@ -54,6 +54,8 @@ std::string xml_escape(std::string_view text) {
       out += "&gt;";
     } else if (c == '"') {
       out += "&quot;";
+    } else if (c == '\n') {
+      out += "&#10;";  // a line break within a hover title
     } else if (byte >= 128) {
       out += "&#" + std::to_string(byte) + ";";
     } else if (byte < 32 || byte == 127) {

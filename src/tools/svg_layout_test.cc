@@ -43,6 +43,7 @@ TEST(SvgLayoutTest, MapDiagonalsEndOnTheEdges) {
 TEST(SvgLayoutTest, EscapesTextForXml) {
   EXPECT_EQ(xml_escape("Fish & \"chips\" <here>"), "Fish &amp; &quot;chips&quot; &lt;here&gt;");
   EXPECT_EQ(xml_escape("caf\xE9\t!"), "caf&#233;?!");
+  EXPECT_EQ(xml_escape("Day 1\nDay 2"), "Day 1&#10;Day 2");
   EXPECT_EQ(svg_number(13.856), "13.9");
 }
 

@@ -72,12 +72,23 @@ std::string triangle_path(double x, double y, double size) {
 
 // A curve from one hex to another, bowed to one side, so that a jump across
 // the map does not run straight through the places between.
-std::string arc_path(HexPosition from, HexPosition to) {
+constexpr double kBow = 0.25;
+
+std::pair<double, double> arc_control(HexPosition from, HexPosition to) {
   double x1 = x_of(from), y1 = y_of(from), x2 = x_of(to), y2 = y_of(to);
-  double bow = 0.25;
-  double cx = (x1 + x2) / 2 - (y2 - y1) * bow;
-  double cy = (y1 + y2) / 2 + (x2 - x1) * bow;
-  return "M" + n(x1) + "," + n(y1) + "Q" + n(cx) + "," + n(cy) + " " + n(x2) + "," + n(y2);
+  return {(x1 + x2) / 2 - (y2 - y1) * kBow, (y1 + y2) / 2 + (x2 - x1) * kBow};
+}
+
+// The point halfway along the curve, the farthest it bows out.
+std::pair<double, double> arc_middle(HexPosition from, HexPosition to) {
+  auto [cx, cy] = arc_control(from, to);
+  return {(x_of(from) + 2 * cx + x_of(to)) / 4, (y_of(from) + 2 * cy + y_of(to)) / 4};
+}
+
+std::string arc_path(HexPosition from, HexPosition to) {
+  auto [cx, cy] = arc_control(from, to);
+  return "M" + n(x_of(from)) + "," + n(y_of(from)) + "Q" + n(cx) + "," + n(cy) + " " +
+         n(x_of(to)) + "," + n(y_of(to));
 }
 
 // Day numbers as a short list: 1-3, 7.
@@ -109,6 +120,17 @@ std::string day_summary(const LoggedDay& day) {
   return text;
 }
 
+// The part of the picture shown: left, top, right and bottom.
+struct Frame {
+  double left;
+  double top;
+  double right;
+  double bottom;
+};
+
+constexpr double kLegendHeight = 560;
+constexpr double kFrameMargin = 48;
+
 class MapDrawing {
  public:
   MapDrawing(const MapAnalysis& analysis, const MapOverlay& overlay)
@@ -124,22 +146,26 @@ class MapDrawing {
   std::string svg(const std::string& title) {
     double map_right = centre_x(1) + kHexRadius;
     double map_bottom = kMapTop + kMapDiagonals * kHexHeight;
-    double legend_left = map_right + kRightMargin;
-    double width = legend_left + std::max(kLegendWidth, text_width(title, kTitleSize) + 24);
-    double height = map_bottom + kBottomMargin;
+    Frame frame = players() ? explored_frame() : Frame{0, 0, map_right + kRightMargin, map_bottom + kBottomMargin};
+    double legend_left = frame.right;
+    double legend_width = std::max(kLegendWidth, text_width(title, kTitleSize) + 24);
+    double width = frame.right - frame.left + legend_width;
+    double height = std::max(frame.bottom - frame.top, kLegendHeight);
+    std::string view = n(frame.left) + " " + n(frame.top) + " " + n(width) + " " + n(height);
     out_.reserve(analysis_.hexes().size() * 160);
     out_.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     out_.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                       {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
                       {"width", n(width)},
                       {"height", n(height)},
-                      {"viewBox", "0 0 " + n(width) + " " + n(height)},
+                      {"viewBox", view},
                       {"font-family", "Helvetica, Arial, sans-serif"}});
     out_.element("title", {}, title);
     out_.open("defs");
     out_.element("path", {{"id", "hex"}, {"d", hex_path(kHexRadius)}});
     out_.close();
-    out_.element("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", kPage}});
+    out_.element("rect", {{"x", n(frame.left)}, {"y", n(frame.top)}, {"width", n(width)},
+                          {"height", n(height)}, {"fill", kPage}});
     draw_hexes();
     draw_grid_lines();
     draw_rivers();
@@ -150,8 +176,11 @@ class MapDrawing {
     draw_place_labels();
     draw_party();
     draw_day_titles();
-    draw_edges(map_right, map_bottom);
-    draw_legend(legend_left + 8, title);
+    // The players' map is framed to what they have seen, away from the edges.
+    if (!players()) draw_edges(map_right, map_bottom);
+    out_.element("rect", {{"x", n(legend_left)}, {"y", n(frame.top)}, {"width", n(legend_width)},
+                          {"height", n(height)}, {"fill", kPage}});
+    draw_legend(legend_left + 8, frame.top + kMapTop + 4, title);
     return out_.finish();
   }
 
@@ -160,6 +189,27 @@ class MapDrawing {
     return !overlay_.explored_only || explored_.count({hex.column, hex.diagonal}) != 0;
   }
   bool players() const { return overlay_.explored_only; }
+
+  // Around every hex the party saw, and the bows of its jumps.
+  Frame explored_frame() const {
+    Frame frame{1e9, 1e9, -1e9, -1e9};
+    auto take = [&frame](double x, double y) {
+      frame.left = std::min(frame.left, x - kFrameMargin);
+      frame.top = std::min(frame.top, y - kFrameMargin);
+      frame.right = std::max(frame.right, x + kFrameMargin);
+      frame.bottom = std::max(frame.bottom, y + kFrameMargin);
+    };
+    for (const auto& [column, diagonal] : explored_) take(centre_x(column), centre_y(column, diagonal));
+    if (overlay_.journey != nullptr) {
+      for (const LoggedJump& jump : overlay_.journey->jumps) {
+        if (!jump.from) continue;
+        auto [x, y] = arc_middle(*jump.from, jump.to);
+        take(x, y);
+      }
+    }
+    if (frame.left > frame.right) return {0, 0, 2 * kFrameMargin, 2 * kFrameMargin};
+    return frame;
+  }
 
   std::string fill_of(HexPosition hex) const {
     size_t kind = analysis_.class_of(hex);
@@ -201,6 +251,7 @@ class MapDrawing {
   // Faint guides for reading coordinates: every tenth map diagonal, and the
   // boundaries between the cycles of column letters.
   void draw_grid_lines() {
+    if (players()) return draw_zone_lines();
     out_.open("g", {{"stroke", "#1f4e9a"}, {"stroke-opacity", "0.35"}, {"stroke-width", "0.7"},
                     {"fill", "none"}});
     for (int k = 10; k <= 170; k += 10) {
@@ -215,8 +266,12 @@ class MapDrawing {
                             {"y2", n(kMapTop + kMapDiagonals * kHexHeight)}});
     }
     out_.close();
-    // The latitude zones change between diagonals 23 and 24 and between 74
-    // and 75; the line follows the hex edges.
+    draw_zone_lines();
+  }
+
+  // The latitude zones change between diagonals 23 and 24 and between 74
+  // and 75; the line follows the hex edges.
+  void draw_zone_lines() {
     out_.open("g", {{"stroke", "#222"}, {"stroke-opacity", "0.7"}, {"stroke-width", "1.3"},
                     {"stroke-dasharray", "6 4"}, {"fill", "none"}});
     for (int last_of_zone : {23, 74}) {
@@ -236,6 +291,7 @@ class MapDrawing {
                     {"fill", "#2766ad"}});
     for (const MapAnalysis::RiverReach& reach : analysis_.river_reaches()) {
       if (!shown(reach.from) || !shown(reach.to)) continue;
+      ++rivers_;
       double x1 = x_of(reach.from);
       double y1 = y_of(reach.from);
       if (reach.from == reach.to) {
@@ -562,8 +618,7 @@ class MapDrawing {
     legend_line(x, y, "Hover over a day's hex for its days", [](double, double) {});
   }
 
-  void draw_legend(double x, const std::string& title) {
-    double y = kMapTop + 4;
+  void draw_legend(double x, double y, const std::string& title) {
     out_.open("g", {{"id", "legend"}, {"font-size", "10"}, {"fill", "#222"}});
     out_.element("text", {{"x", n(x)}, {"y", n(y)}, {"font-size", n(kTitleSize)},
                           {"font-weight", "bold"}},
@@ -573,7 +628,7 @@ class MapDrawing {
     y += 22;
     draw_terrain_legend(x, y);
     y += 6;
-    if (!players() || !analysis_.river_reaches().empty()) {
+    if (!players() || rivers_ > 0) {
       legend_line(x, y, "River (RIVE in the description)", [&](double sx, double sy) {
         out_.element("line", {{"x1", n(sx)}, {"y1", n(sy)}, {"x2", n(sx + 16)}, {"y2", n(sy)},
                               {"stroke", "#2766ad"}, {"stroke-width", "2.2"}});
@@ -618,11 +673,15 @@ class MapDrawing {
         "latitude zones, diagonals 1-23, 24-74",
         "and 75-98.",
     };
-    for (const char* note : notes) {
-      text(x, y, "start", note);
-      y += 13;
+    if (players()) {
+      text(x, y, "start", "Only what the party has seen is drawn.");
+      text(x, y + 13, "start", "Hover over a hex for its name and map coordinates.");
+    } else {
+      for (const char* note : notes) {
+        text(x, y, "start", note);
+        y += 13;
+      }
     }
-    if (players()) text(x, y + 6, "start", "Only what the party has seen is drawn.");
     out_.close();
   }
 
@@ -634,6 +693,7 @@ class MapDrawing {
   SvgWriter out_;
   std::map<size_t, int> class_count_;
   int landings_ = 0;
+  int rivers_ = 0;
   int marked_places_ = 0;
   int special_places_ = 0;
   struct {
