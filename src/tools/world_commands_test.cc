@@ -266,3 +266,36 @@ TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldProgramTest, TheTitleNamesTheWorldAlsoWhenItsFolderIsGivenAsADot) {
+  fs::path copy = copy_world();
+  fs::path named = folder_ / "Mistvale";
+  fs::rename(copy, named);
+  const struct {
+    std::string folder;  // as typed, from the folder the command runs in
+    std::string run_in;
+    std::string title;
+  } kCases[] = {
+      {".", named.string(), "World map of Mistvale"},
+      {"./", named.string(), "World map of Mistvale"},
+      {"Mistvale/", folder_.string(), "World map of Mistvale"},
+  };
+  for (const auto& c : kCases) {
+    fs::remove(folder_ / "map.svg");
+    std::string command = "cd " + quoted(c.run_in) + " && " +
+                          quoted(fs::path(HEXWEND_BINARY_DIR) / "hexwend-world") + " draw " +
+                          quoted(c.folder) + " " + quoted(folder_ / "map.svg") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << c.folder;
+    std::string svg = read(folder_ / "map.svg");
+    EXPECT_NE(svg.find("<title>" + c.title + "</title>"), std::string::npos) << c.folder;
+  }
+  // With a README heading, the world's own name.
+  write(named / "README.md", "# Mistvale, a world of fog\n");
+  ASSERT_EQ(program("draw " + quoted(named) + " " + quoted(folder_ / "map.svg")).status, kDone);
+  EXPECT_NE(read(folder_ / "map.svg").find("<title>World map: Mistvale, a world of fog</title>"),
+            std::string::npos);
+}
+
+}  // namespace
