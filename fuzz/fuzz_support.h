@@ -14,12 +14,13 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 inline std::string_view fuzz_text(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);

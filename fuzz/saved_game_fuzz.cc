@@ -77,7 +77,7 @@ void play_on(const GameState& loaded) {
   }
 }
 
-void load_with(void (*load)(Game&), std::string_view file, bool play) {
+void load_with(std::string (*load)(Game&), std::string_view file, bool play) {
   FuzzWorld world;
   world.files.contents["f.GAM"] = std::string(file);
   world.type({"f"});

@@ -4,6 +4,7 @@
 // must say which line and why.
 #include "console/file_error.h"
 #include "fuzz_support.h"
+#include "testing/memory_files.h"
 #include "tools/terrain_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

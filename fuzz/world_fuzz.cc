@@ -18,6 +18,7 @@
 #include "fuzz_support.h"
 #include "game/play.h"
 #include "map/world_check.h"
+#include "testing/memory_files.h"
 #include "tools/terrain_source.h"
 #include "tools/world_commands.h"
 #include "tools/world_survey.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -13,10 +14,13 @@ struct ProgramRun {
   std::string out;
 };
 
-// Runs hexwend with the arguments in an empty folder, with no input.
-ProgramRun run_hexwend(const std::string& arguments) {
-  std::string command = "cd \"$(mktemp -d)\" && \"" HEXWEND_BINARY_DIR "/hexwend\" " + arguments +
-                        " </dev/null 2>&1";
+constexpr const char* kProgram = "\"" HEXWEND_BINARY_DIR "/hexwend\"";
+constexpr const char* kTinyWorld = "\"" HEXWEND_SOURCE_DIR "/tests/worlds/tiny\"";
+
+// Runs the shell script in a new empty folder; the status is the script's
+// (its last command's) and the output both streams of it.
+ProgramRun run_script(const std::string& script) {
+  std::string command = "cd \"$(mktemp -d)\" && { " + script + "; } 2>&1";
   ProgramRun run{-1, ""};
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -28,10 +32,18 @@ ProgramRun run_hexwend(const std::string& arguments) {
   return run;
 }
 
+// Runs hexwend with the arguments in an empty folder, with no input.
+ProgramRun run_hexwend(const std::string& arguments) {
+  return run_script(std::string(kProgram) + " " + arguments + " </dev/null");
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   ProgramRun help = run_hexwend("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--seed N"), std::string::npos) << help.out;
+  // How to go on after a run cut short, and how to do without it.
+  EXPECT_NE(help.out.find("load AUTOSAVE"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--no-autosave"), std::string::npos) << help.out;
   ProgramRun version = run_hexwend("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "hexwend 1.1\n");
@@ -50,6 +62,69 @@ TEST(CommandLineTest, AMissingWorldEndsWithTheErrorOnStandardError) {
   ProgramRun run = run_hexwend("--seed 4");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("hexwend: File not found: terrain.dat"), std::string::npos) << run.out;
+}
+
+TEST(CommandLineTest, AFolderThatHoldsNoWorldIsRefusedInOneLine) {
+  struct Case {
+    std::string setup;
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"true", "--world nowhere", "hexwend: no world folder nowhere"},
+      {"touch file", "--world file", "hexwend: file is not a folder"},
+      {"mkdir empty", "-C empty", "hexwend: empty holds no world to play: MAP.DAT is missing"},
+      {"mkdir half && cp " + std::string(kTinyWorld) + "/MAP.DAT half", "--world=half",
+       "hexwend: half holds no world to play: terrain.dat is missing"},
+      {"mkdir locked && cp " + std::string(kTinyWorld) + "/* locked && chmod 0 locked",
+       "-C locked", "hexwend: cannot enter locked: Permission denied"},
+      {"true", "--new-game campaign --from nowhere",
+       "hexwend: no world to copy in nowhere: MAP.DAT is missing"},
+      {"mkdir campaign && touch campaign/notes", "--new-game campaign --from " + std::string(kTinyWorld),
+       "hexwend: campaign is not empty; play the world in it with --world campaign"},
+  };
+  for (const Case& c : cases) {
+    // Root enters any folder: the locked one then proves nothing.
+    if (c.arguments == "-C locked" && geteuid() == 0) continue;
+    ProgramRun run = run_script(c.setup + " && " + kProgram + " " + c.arguments + " </dev/null");
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_EQ(run.out, c.message + "\n") << c.arguments;
+  }
+}
+
+TEST(CommandLineTest, FolderOptionsOutOfPlaceAreUsageErrors) {
+  for (std::string arguments : {"--world", "--world=", "-C", "--from w", "--world a --new-game b",
+                                "--world a -C b", "--new-game a --from b --from c"}) {
+    ProgramRun run = run_hexwend(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out.rfind("hexwend: ", 0), 0u) << arguments << ": " << run.out;
+  }
+}
+
+// The set-up questions answered (a transcript named trip, a random entry),
+// then the help menu's quit at the first direction.
+constexpr const char* kOneDay = "printf 'y\\ntrip\\nn\\nn\\ny\\n?\\n15\\n' | ";
+
+TEST(CommandLineTest, AWorldElsewhereIsPlayedInItsOwnFolder) {
+  ProgramRun run = run_script(std::string("mkdir -p far/w && cp ") + kTinyWorld + "/* far/w && " +
+                              kOneDay + kProgram + " --seed 2 --world far/w >/dev/null; echo status $?; ls . far/w");
+  EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
+  // The transcript is written beside the world, nothing in the folder started from.
+  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.jsonl\ntrip.txt\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(".:\nfar\n\n"), std::string::npos) << run.out;
+}
+
+TEST(CommandLineTest, ANewGameCopiesTheWorldAndPlaysTheCopy) {
+  ProgramRun run = run_script(std::string("mkdir source && cp ") + kTinyWorld + "/* source && " +
+                              kOneDay + kProgram + " --seed 2 --new-game games/first --from source" +
+                              " >/dev/null; echo status $?; ls source games/first; cmp source/MAP.DAT games/first/MAP.DAT && echo same");
+  EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("games/first:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.jsonl\ntrip.txt\n"),
+            std::string::npos) << run.out;
+  // The world copied from is left as it was.
+  EXPECT_NE(run.out.find("source:\nMAP.DAT\nMODULES.DAT\nterrain.dat\nsame\n"), std::string::npos)
+      << run.out;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ wrote with the reviewed golden files beside the script.
 
 A journey is tests/journeys/NAME.keys: header lines '# world: DIR' (a folder
 under the source tree holding MAP.DAT, terrain.dat and MODULES.DAT), '# seed: N'
-and optionally '# run: K' to split the keys into several runs of the program
+and optionally '# options: ...' (more options for the program) and '# run: K' to split the keys into several runs of the program
 in the same folder (a line '--- next run ---' starts the next), then the typed
 lines. The program's standard output of each run is compared with NAME.out and
 the files it writes (transcripts, saved games) with NAME.files, a listing of
@@ -61,7 +61,7 @@ def play(program, source_dir, header, runs):
         for number, keys in enumerate(runs, start=1):
             typed = "".join(line + "\n" for line in keys)
             result = subprocess.run(
-                [program, "--seed", header.get("seed", "1")],
+                [program, "--seed", header.get("seed", "1"), *header.get("options", "").split()],
                 input=typed.encode("latin-1"), capture_output=True, cwd=folder, timeout=60)
             output.append(f"=== run {number}: exit status {result.returncode}\n")
             output.append(result.stdout.decode("latin-1"))

@@ -10,45 +10,16 @@ that no line runs past column 80 (a longer one would wrap onto the next row).
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
-SESSION = f"hexwend-terminal-test-{os.getpid()}"
+from tmux_session import Checks, Session
+
 ESC = "\x1b"
-
-
-def tmux(*args):
-    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=True).stdout
-
-
-def screen(attributes=False):
-    args = ["capture-pane", "-t", SESSION, "-p"] + (["-e"] if attributes else [])
-    return tmux(*args).split("\n")
-
-
-def wait_for(text, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if any(text in line for line in screen()):
-            return
-        time.sleep(0.05)
-    raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(screen()))
-
-
-def type_line(line, then_wait_for):
-    tmux("send-keys", "-t", SESSION, "-l", line)
-    tmux("send-keys", "-t", SESSION, "Enter")
-    wait_for(then_wait_for)
-
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+session = Session("hexwend-terminal-test")
+checks = Checks()
+check = checks.check
+screen = session.screen
 
 
 def plain(line):
@@ -61,11 +32,9 @@ def main():
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
         shutil.copy(os.path.join(world, name), folder)
-    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
-         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=",
-         f"cd {folder} && {program} --seed 11; sleep 60")
+    session.start(f"cd {folder} && {program} --seed 11; sleep 60")
     try:
-        wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
         rows = screen()
         check(rows[5] == " " * 30 + "World of Vastmoor", f"title row 6: {rows[5]!r}")
         check(rows[8] == " " * 27 + "Hexwend Version 1.1", f"version row 9: {rows[8]!r}")
@@ -74,7 +43,7 @@ def main():
 
         for line, wait in (("n", "HELP MENU"), ("n", "MOUNTS"), ("y", "RANDOM ENTRY"),
                            ("n", "COLUMN"), ("J1", "DIAGONAL"), ("10", "DIRECTION ?")):
-            type_line(line, wait)
+            session.type_line(line, wait)
         coloured = screen(attributes=True)
         rows = [plain(row) for row in coloured]
         by_start = {row.split(":")[0]: (i, row) for i, row in enumerate(rows) if ":" in row}
@@ -111,11 +80,9 @@ def main():
         check(north.startswith("NORTH:    Rolling PLAINS"), f"neighbour tab: {north!r}")
         check(rows[starts[0] + 1].startswith("SOUTH:"), "the north line did not wrap")
     finally:
-        subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+        session.kill()
         shutil.rmtree(folder, ignore_errors=True)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "console/stop_signals.h"
+
 AnsiTerminal::Mode AnsiTerminal::detect() {
   Mode mode;
   mode.escapes = isatty(STDOUT_FILENO) != 0;
@@ -15,6 +17,9 @@ AnsiTerminal::Mode AnsiTerminal::detect() {
                         (term != nullptr && std::strcmp(term, "dumb") == 0);
   mode.colour = mode.escapes && !colour_refused;
   mode.echo = isatty(STDIN_FILENO) == 0;
+  // A dumb terminal cannot move its cursor, so the editor could not redraw.
+  bool dumb = term == nullptr || std::strcmp(term, "dumb") == 0;
+  mode.edit = line_editing_built() && !mode.echo && mode.escapes && !dumb;
   return mode;
 }
 
@@ -30,25 +35,30 @@ void AnsiTerminal::write(std::string_view text) {
   if (text.empty()) return;
   std::fwrite(text.data(), 1, text.size(), out_);
   at_line_start_ = false;
+  if (mode_.edit) screen_line_.append(text);
 }
 
 void AnsiTerminal::new_line() {
   std::fputc('\n', out_);
   at_line_start_ = true;
+  screen_line_.clear();
 }
 
 void AnsiTerminal::set_colour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
   if (!mode_.colour) return;
+  note_colour_to_reset(colour != kNormal);
   // Reverse and blink are drawn with the terminal's own attributes, so they
   // read well on light and dark themes alike.
-  if (colour == kReverse) {
-    std::fputs("\x1b[0;7m", out_);
-  } else if (colour == kBlinking) {
-    std::fputs("\x1b[0;5m", out_);
-  } else {
-    std::fputs("\x1b[0m", out_);
+  const char* sequence = colour == kReverse    ? "\x1b[0;7m"
+                         : colour == kBlinking ? "\x1b[0;5m"
+                                               : "\x1b[0m";
+  std::fputs(sequence, out_);
+  if (mode_.edit) {
+    screen_line_ += LineEditor::kInvisible;
+    screen_line_ += sequence;
+    screen_line_ += LineEditor::kInvisible;
   }
 }
 
@@ -59,6 +69,7 @@ void AnsiTerminal::clear() {
     std::fputc('\n', out_);
   }
   at_line_start_ = true;
+  screen_line_.clear();
 }
 
 void AnsiTerminal::beep() {
@@ -67,8 +78,24 @@ void AnsiTerminal::beep() {
 
 std::optional<std::string> AnsiTerminal::read_line() {
   std::fflush(out_);
+  if (mode_.edit && !editor_) editor_ = make_line_editor(stdin, out_);
+  if (editor_) {
+    std::optional<std::string> line;
+    {
+      // The editor gives the terminal back its own mode before a stop
+      // signal reaches the game's handler, which then ends the run at once.
+      WaitingForKeys waiting;
+      line = editor_->read_line(screen_line_);
+    }
+    at_line_start_ = true;
+    screen_line_.clear();
+    return line;
+  }
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
+  {
+    WaitingForKeys waiting;
+    if (!std::getline(in_, line)) return std::nullopt;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (mode_.echo) {
     std::fwrite(line.data(), 1, line.size(), out_);

@@ -15,6 +15,7 @@ void Console::clear_screen() {
 }
 
 std::string Console::read_answer(std::string_view prompt) {
+  if (before_question_) before_question_();
   print(prompt, Ending::kJoin);
   print("? ", Ending::kJoin);
   std::optional<std::string> line = terminal_.read_line();

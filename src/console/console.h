@@ -23,6 +23,10 @@ class Console : public PrintCursor {
   void clear_screen();
   void beep() { terminal_.beep(); }
 
+  // Called before every question is put, while nothing waits yet: the game
+  // hands what it has written to the disk here and shows any line it owes.
+  void set_before_question(std::function<void()> hook) { before_question_ = std::move(hook); }
+
   // Each prints the prompt, then "? ", and reads one typed line. A line that
   // does not hold exactly one item of the right kind prints "Redo from start"
   // and asks again, prompt included.
@@ -48,6 +52,7 @@ class Console : public PrintCursor {
   void redo();
 
   Terminal& terminal_;
+  std::function<void()> before_question_;
 };
 
 #endif  // HEXWEND_CONSOLE_CONSOLE_H_

@@ -7,7 +7,7 @@
 
 #include "console/file_error.h"
 #include "console/number_text.h"
-#include "console/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ TEST(Console, TextAnswers) {
       {"abc", "abc"},
       {"   abc   ", "abc"},
       {"\tabc", "abc"},
+      {"abc\t", "abc\t"},
       {"", ""},
       {"\"a, b\"", "a, b"},
       {"\"  padded  \"", "  padded  "},

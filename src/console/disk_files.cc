@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -48,6 +52,9 @@ std::FILE* open_or_fail(const std::string& name, const char* mode) {
     int error_number = errno;
     // A missing folder on the way to the file is a path that is not found.
     if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
+    // A file that would be created cannot be missing itself: its folder is
+    // gone (removed while the game runs in it, say).
+    if (error_number == ENOENT && mode[0] != 'r') throw FileError(kPathNotFound, name);
     fail(name, error_number);
   }
   return file;
@@ -55,7 +62,9 @@ std::FILE* open_or_fail(const std::string& name, const char* mode) {
 
 class DiskOutputChannel : public OutputChannel {
  public:
-  DiskOutputChannel(std::string name, std::FILE* file) : name_(std::move(name)), file_(file) {}
+  // A durable channel is synced to the disk before it is closed.
+  DiskOutputChannel(std::string name, std::FILE* file, bool durable = false)
+      : name_(std::move(name)), file_(file), durable_(durable) {}
   ~DiskOutputChannel() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -65,7 +74,6 @@ class DiskOutputChannel : public OutputChannel {
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail(name_, errno);
   }
   void flush() override {
-    if (file_ == nullptr) return;
     errno = 0;
     if (std::fflush(file_) != 0) fail(name_, errno);
   }
@@ -73,6 +81,7 @@ class DiskOutputChannel : public OutputChannel {
     if (file_ == nullptr) return;
     errno = 0;
     int flushed = std::fflush(file_);
+    if (flushed == 0 && durable_) flushed = ::fsync(::fileno(file_));
     int error_number = errno;
     int closed = std::fclose(file_);
     file_ = nullptr;
@@ -82,6 +91,7 @@ class DiskOutputChannel : public OutputChannel {
  private:
   std::string name_;
   std::FILE* file_;
+  bool durable_;
 };
 
 class DiskRecordChannel : public RecordChannel {
@@ -144,7 +154,9 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
     throw FileError(error.name(), name);
   }
   {
-    DiskOutputChannel channel(name, file);
+    // Synced before the rename, so that after a power cut the name holds the
+    // old file or the new one whole, never an empty one.
+    DiskOutputChannel channel(name, file, true);
     try {
       channel.write(contents);
       channel.close();
@@ -164,4 +176,19 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
 std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
                                                        size_t record_length) {
   return std::make_unique<DiskRecordChannel>(name, open_or_fail(name, "rb"), record_length);
+}
+
+bool DiskFiles::ends_mid_line(const std::string& name) {
+  // Opened without waiting, and only a regular file is looked at, so that a
+  // FIFO or a device of that name cannot hold the game up here.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  char last = '\n';
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
+      ::pread(fd, &last, 1, status.st_size - 1) != 1) {
+    last = '\n';
+  }
+  ::close(fd);
+  return last != '\n';
 }

@@ -1,7 +1,6 @@
 #ifndef HEXWEND_CONSOLE_FILES_H_
 #define HEXWEND_CONSOLE_FILES_H_
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +14,8 @@ class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
   virtual void write(std::string_view text) = 0;
-  // Puts what was written on the disk now, for a file kept open while the
-  // program waits for an answer.
+  // Hands everything written so far to the system, so that it is on disk
+  // however the run ends from now on.
   virtual void flush() = 0;
   // Flushes and closes; a failure to write the last of it is reported here.
   virtual void close() = 0;
@@ -45,6 +44,9 @@ class Files {
   virtual void replace_text(const std::string& name, std::string_view contents) = 0;
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                                       size_t record_length) = 0;
+  // Whether the file ends part-way through a line (a write torn by an earlier
+  // fault); false for an empty or missing file, or one that cannot be read.
+  virtual bool ends_mid_line(const std::string& name) = 0;
 };
 
 // The files of the current directory, through the C library.
@@ -56,26 +58,7 @@ class DiskFiles : public Files {
   void replace_text(const std::string& name, std::string_view contents) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name,
                                               size_t record_length) override;
-};
-
-// Files held in memory, for tests. A name can be made to fail with an error.
-class MemoryFiles : public Files {
- public:
-  std::map<std::string, std::string> contents;
-  // Operations on these names fail with the error name given.
-  std::map<std::string, std::string> failures;
-  int opens = 0;  // files opened so far, of any kind
-
-  std::string read_text(const std::string& name) override;
-  std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
-  std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
-  void replace_text(const std::string& name, std::string_view contents) override;
-  std::unique_ptr<RecordChannel> open_records(const std::string& name,
-                                              size_t record_length) override;
-  bool exists(const std::string& name) const { return contents.count(name) != 0; }
-
- private:
-  void check(const std::string& name);
+  bool ends_mid_line(const std::string& name) override;
 };
 
 #endif  // HEXWEND_CONSOLE_FILES_H_

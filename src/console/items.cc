@@ -9,9 +9,18 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trim(std::string_view text) {
+// A number may stand among blanks and before the carriage return of its line.
+std::string_view trim_blanks(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+// An unquoted item loses the blanks before it but only the spaces after it:
+// a tab at its end is part of it, so "Y" and a tab is not the answer "Y".
+std::string_view trim_item(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
 
@@ -34,7 +43,7 @@ std::optional<double> plain_whole_number(std::string_view item) {
 }  // namespace
 
 std::optional<double> parse_number(std::string_view item) {
-  item = trim(item);
+  item = trim_blanks(item);
   size_t i = 0;
   auto digit = [&](size_t k) { return k < item.size() && std::isdigit(static_cast<unsigned char>(item[k])); };
   if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
@@ -61,6 +70,8 @@ std::optional<double> parse_number(std::string_view item) {
 }
 
 std::optional<std::vector<std::string>> split_answer(std::string_view line) {
+  // A carriage return before the line end belongs to the line end.
+  if (line.ends_with('\r')) line.remove_suffix(1);
   std::vector<std::string> items;
   size_t i = 0;
   while (true) {
@@ -81,7 +92,7 @@ std::optional<std::vector<std::string>> split_answer(std::string_view line) {
     }
     size_t comma = line.find(',', i);
     std::string_view item = line.substr(i, comma == std::string_view::npos ? line.size() - i : comma - i);
-    items.emplace_back(trim(item));
+    items.emplace_back(trim_item(item));
     if (comma == std::string_view::npos) return items;
     i = comma + 1;
   }
@@ -139,7 +150,7 @@ std::optional<std::string> ItemReader::next_text() {
       item += peek();
       advance();
     }
-    item = std::string(trim(item));
+    item = std::string(trim_item(item));
   }
   skip_separator();
   return item;

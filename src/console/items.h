@@ -9,7 +9,9 @@
 // The item rules shared by typed answers and by text files read item by item.
 // An item that begins with a double quote runs to the next double quote and
 // keeps everything between; any other item runs to the next comma (or line
-// end) and loses its leading and trailing spaces.
+// end) and loses the spaces and tabs before it and the spaces after it (a
+// trailing tab stays part of it). A carriage return before a line end is the
+// line end's, never part of an item.
 
 // The value of a numeric item: an optional sign, digits with at most one
 // point, and an optional exponent (E or D). Anything else is not a number.

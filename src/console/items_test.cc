@@ -75,6 +75,32 @@ TEST(Items, TextItemsFromAFile) {
   for (const auto& c : cases) EXPECT_EQ(read_texts(c.text), c.items) << "[" << c.text << "]";
 }
 
+// An unquoted item loses the blanks before it and the spaces after it, but a
+// tab at its end is part of it, in a typed answer and in a file alike; a
+// carriage return before the line end is the line end's.
+TEST(Items, ATrailingTabIsPartOfAnItem) {
+  static const struct {
+    const char* line;
+    const char* item;
+  } cases[] = {
+      {"Y\t", "Y\t"},       {"Y \t", "Y \t"},    {"Y\t  ", "Y\t"},
+      {"Y  ", "Y"},         {" \t Y", "Y"},      {"\tD4\t", "D4\t"},
+      {"999\t", "999\t"},   {"a b\tc", "a b\tc"}, {"Y\r", "Y"},
+      {"Y  \r", "Y"},       {"Y\t\r", "Y\t"},    {"\"Y\"\t", "Y"},
+      {"\"Y\t\"", "Y\t"},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line;
+    EXPECT_EQ(split_answer(line), Items{c.item}) << "typed [" << line << "]";
+    EXPECT_EQ(read_texts(line + "\n"), Items{c.item}) << "file [" << line << "]";
+    if (!line.ends_with('\r')) {
+      EXPECT_EQ(read_texts(line + "\r\n"), Items{c.item}) << "file [" << line << "]";
+      EXPECT_EQ(read_texts(line + ",x\r\n"), (Items{c.item, "x"})) << "file [" << line << "]";
+      EXPECT_EQ(split_answer(line + ",x"), (Items{c.item, "x"})) << "typed [" << line << "]";
+    }
+  }
+}
+
 std::vector<double> read_numbers(std::string_view text) {
   ItemReader reader(text);
   std::vector<double> values;

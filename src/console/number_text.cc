@@ -15,6 +15,11 @@ std::string single_digits(float value) {
   if (std::isinf(value)) return "INF";
   double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0) return "0";
+  // A whole number below 1e7 has at most 7 digits, so rounding to 7 keeps it
+  // exact: the common case (positions, supplies) needs no formatting.
+  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+    return std::to_string(static_cast<long>(magnitude));
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);
   // buffer holds d.dddddde±XX: split the mantissa digits and the exponent.

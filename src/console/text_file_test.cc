@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/files.h"
+#include "testing/memory_files.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ struct MemoryTextFile {
   MemoryFiles files;
   std::unique_ptr<OutputChannel> channel = files.open_write("out.txt");
   TextFile file{*channel};
-  const std::string& text() { return files.contents["out.txt"]; }
+  const std::string& text() {
+    channel->flush();
+    return files.contents["out.txt"];
+  }
 };
 
 TEST(TextFile, LinesEndWithCarriageReturnAndLineFeed) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "testing/fixed_dice.h"
+
 namespace {
 
 struct CountCase {

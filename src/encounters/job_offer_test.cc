@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "encounters/hooks_file.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -81,6 +81,7 @@ TEST_F(JobOfferTest, HowTheFileIsReadDecidesTheHooks) {
       {"Find the lost ring, then return\r\n999\r\n", 2, 2, "then return"},
       {"  Guard the caravan  \r\n\r\n  999  \r\nnever read\r\n", 2, 2, ""},  // an empty hook
       {"999x\r\n0999\r\n999\r\n", 2, 2, "0999"},
+      {"Guard the caravan\r\n999\t\r\n999\r\n", 2, 2, "999\t"},  // a tab keeps it a hook
   };
   for (const Case& c : cases) {
     TestWorld fresh({TerrainRecord::make("Open PLAINS")});

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <ctime>
-#include <stdexcept>
-#include <string>
 
 RandomDice::RandomDice(uint32_t seed) : generator_(seed) {}
 
@@ -19,14 +17,4 @@ uint32_t RandomDice::seconds_since_midnight() {
   std::tm local{};
   if (std::tm* parts = std::localtime(&now)) local = *parts;
   return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
-}
-
-float FixedDice::roll(float n) {
-  asked_.push_back(n);
-  if (results_.empty()) {
-    throw std::logic_error("no die result queued for roll(" + std::to_string(n) + ")");
-  }
-  float result = results_.front();
-  results_.pop_front();
-  return result;
 }

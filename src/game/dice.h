@@ -2,9 +2,7 @@
 #define HEXWEND_GAME_DICE_H_
 
 #include <cstdint>
-#include <deque>
 #include <random>
-#include <vector>
 
 // The die behind every random choice of the game. roll(n) gives a whole number
 // from 1 to n, each equally likely; every call takes exactly one draw.
@@ -26,23 +24,6 @@ class RandomDice : public Dice {
 
  private:
   std::mt19937 generator_;
-};
-
-// Dice for tests: hands out the queued results in order and remembers the
-// size of each die asked for. Rolling with nothing queued is a test error,
-// reported by a std::logic_error naming the die.
-class FixedDice : public Dice {
- public:
-  FixedDice() = default;
-  FixedDice(std::initializer_list<float> results) : results_(results) {}
-  void push(float result) { results_.push_back(result); }
-  float roll(float n) override;
-  const std::vector<float>& dice_asked() const { return asked_; }
-  size_t remaining() const { return results_.size(); }
-
- private:
-  std::deque<float> results_;
-  std::vector<float> asked_;
 };
 
 #endif  // HEXWEND_GAME_DICE_H_

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "testing/fixed_dice.h"
+
 namespace {
 
 TEST(RandomDice, RollOfOneIsAlwaysOne) {

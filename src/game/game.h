@@ -2,6 +2,8 @@
 #define HEXWEND_GAME_GAME_H_
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "console/files.h"
@@ -19,13 +21,43 @@
 // reference.
 struct Game {
   Game(Console& console_in, Dice& dice_in, Files& files_in)
-      : console(console_in), dice(dice_in), files(files_in) {}
+      : console(console_in), dice(dice_in), files(files_in) {
+    console.set_before_question([this] { before_question(); });
+  }
+  ~Game() { console.set_before_question(nullptr); }
+  // The console's hook points at this game.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Before the game waits for an answer: what was shown is put on disk, and a
+  // transcript failure is told. The line waits for a question that begins a
+  // line of its own, so that it never splits a prompt from its "? ".
+  void before_question() {
+    transcript.flush();
+    if (console.column() == 1) {
+      tell_transcript_failure();
+      tell_journey_log_failure();
+    }
+  }
+  // Shows the line that says why the journey log stopped, once.
+  void tell_journey_log_failure() {
+    std::string line = journey_log.take_notice();
+    if (!line.empty()) console.print(line, Ending::kEndOfLine);
+  }
+  // Shows the line of a transcript failure not yet told, if there is one.
+  void tell_transcript_failure() {
+    if (std::optional<std::string> line = transcript.take_failure()) {
+      if (console.column() > 1) console.end_line();
+      console.print(*line, Ending::kEndOfLine);
+    }
+  }
 
   GameState state;
   HexMap map;
   TerrainRecord record_buffer;          // the one record read last
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run
   Transcript transcript;                 // channel 1, open during a day's report
+  std::string autosave_name;             // saved after each day's report unless empty
   JourneyLog journey_log;                // beside the transcript or named with --log
 
   Console& console;

@@ -41,6 +41,7 @@ struct GameState {
   float direction = 0;            // 0 stay, 1 N, 2 NE, 3 SE, 4 S, 5 SW, 6 NW
   std::string direction_answer;   // the last direction typed, upper-cased
   float underwater = 0;           // underwater travel switch
+  bool underwater_by_menu = false;  // the switch is on because the referee chose it in the help menu
   int16_t mounted = 0;            // horse switch
   std::string mounts_answer;      // upper-cased answer to the mounts question
   int16_t flying = 0;             // flight switch

@@ -1,17 +1,14 @@
 #include "game/journey_entries.h"
 
-#include <array>
 #include <cmath>
 #include <string>
-#include <variant>
 
 #include "console/number_text.h"
 #include "map/coordinates.h"
+#include "map/logged_hex.h"
 #include "map/terrain_record.h"
 
 namespace {
-
-JourneyLine integer_value(double value) { return JourneyLine(static_cast<long>(value)); }
 
 // The party's own hex as the report showed it: the description and notes of
 // its record, and of the continuation record that follows on a marked hex.
@@ -40,67 +37,7 @@ JourneyLine travel_modes(const GameState& s) {
   return modes;
 }
 
-// The fields a help-menu option may change, by the name the log gives them.
-using Watched = std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*>;
-struct WatchedField {
-  const char* name;
-  Watched field;
-};
-const WatchedField kWatched[] = {
-    {"julian_day", &GameState::julian_day},   {"year", &GameState::year},
-    {"water_days", &GameState::water_days},   {"food_days", &GameState::food_days},
-    {"hex_miles", &GameState::hex_miles},     {"underwater", &GameState::underwater},
-    {"mounted", &GameState::mounted},         {"flying", &GameState::flying},
-    {"day_log", &GameState::day_log},         {"climate_zone", &GameState::climate_zone},
-    {"mounts_answer", &GameState::mounts_answer},
-    {"over_water_answer", &GameState::over_water_answer},
-};
-
-JourneyLine watched_value(const GameState& s, const Watched& field) {
-  if (const auto* single = std::get_if<float GameState::*>(&field)) return single_value(s.**single);
-  if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) return s.**whole;
-  return s.*std::get<std::string GameState::*>(field);
-}
-
-JourneyLine changes(const GameState& before, const GameState& after) {
-  JourneyLine changed = JourneyLine::object();
-  if (before.saved_column != after.saved_column || before.saved_diagonal != after.saved_diagonal) {
-    changed["position"] = {{"old", hex_fields(before.saved_column, before.saved_diagonal)},
-                           {"new", hex_fields(after.saved_column, after.saved_diagonal)}};
-  }
-  for (const WatchedField& watched : kWatched) {
-    JourneyLine old_value = watched_value(before, watched.field);
-    JourneyLine new_value = watched_value(after, watched.field);
-    if (old_value != new_value) changed[watched.name] = {{"old", old_value}, {"new", new_value}};
-  }
-  return changed;
-}
-
-// The menu's options by number, as the log names them.
-constexpr std::array<const char*, 15> kMenuActions = {
-    "change_day", "change_year", "change_water", "change_food", "teleport",
-    "random_teleport", "next_hex", "save", "load", "load_first_version",
-    "underwater_toggle", "horse_toggle", "flight_toggle", "return", "quit",
-};
-
 }  // namespace
-
-JourneyLine single_value(float value) {
-  if (!std::isfinite(value)) return nullptr;
-  constexpr float kWholeLimit = 1e9f;
-  if (value == std::floor(value) && std::fabs(value) < kWholeLimit) return static_cast<long>(value);
-  return std::stod(bare_single_text(value));
-}
-
-JourneyLine hex_fields(double column, double diagonal) {
-  // The referee types a column as "B4": the report's label without its space.
-  std::string label = column_label_for(column, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  std::erase(label, ' ');
-  return {{"map_column", label},
-          {"map_diagonal", integer_value(map_diagonal(column, diagonal))},
-          {"column", single_value(static_cast<float>(column))},
-          {"diagonal", single_value(static_cast<float>(diagonal))}};
-}
 
 void start_requested_journey_log(Game& game) {
   const std::string& name = game.journey_log.requested_name();
@@ -149,25 +86,6 @@ void log_day(Game& game) {
     line["modes"] = travel_modes(s);
     log.write("day", line);
   }
-}
-
-void show_journey_log_notice(Game& game) {
-  std::string notice = game.journey_log.take_notice();
-  if (!notice.empty()) game.console.print(notice, Ending::kEndOfLine);
-}
-
-void log_menu_option(Game& game, float choice, int option, const GameState& before,
-                     const std::string& failure) {
-  JourneyLog& log = game.journey_log;
-  std::string file = log.take_game_file();
-  if (!log.is_on()) return;
-  JourneyLine line = {{"option", option},
-                      {"action", kMenuActions.at(static_cast<size_t>(option - 1))},
-                      {"choice", single_value(choice)}};
-  if (!file.empty()) line["file"] = file;
-  line["changes"] = changes(before, game.state);
-  if (!failure.empty()) line["failure"] = failure;
-  log.write("menu", line);
 }
 
 void end_journey_log(Game& game, const std::string& reason, const std::string& message) {

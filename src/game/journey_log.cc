@@ -1,6 +1,9 @@
 #include "game/journey_log.h"
 
+#include <cmath>
 #include <utility>
+
+#include "console/number_text.h"
 
 namespace {
 
@@ -69,4 +72,11 @@ std::string journey_log_beside(const std::string& transcript_name) {
   std::string_view base = transcript_name;
   if (base.ends_with(kTranscriptEnd)) base.remove_suffix(kTranscriptEnd.size());
   return std::string(base) + ".jsonl";
+}
+
+JourneyLine single_value(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  constexpr float kWholeLimit = 1e9f;
+  if (value == std::floor(value) && std::fabs(value) < kWholeLimit) return static_cast<long>(value);
+  return std::stod(bare_single_text(value));
 }

@@ -81,6 +81,10 @@ class JourneyLog {
   std::string game_file_;
 };
 
+// A number of the game as the report prints it, so that 0.1 is 0.1 and not
+// the nearest single; a value JSON cannot hold (infinite, not a number) is null.
+JourneyLine single_value(float value);
+
 // The log's name beside a transcript: "trip.txt" gives "trip.jsonl", and a
 // name without ".txt" gets ".jsonl" added.
 std::string journey_log_beside(const std::string& transcript_name);

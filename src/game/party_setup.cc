@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/capitals.h"
+#include "console/file_names.h"
 #include "game/journey_entries.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
@@ -15,12 +16,12 @@ void ask_transcript(Game& game) {
   GameState& s = game.state;
   s.transcript_answer = capitals(game.console.ask_text("WRITE SCREEN OUTPUT TO A FILE (Y/N) "));
   if (!s.transcript_on()) return;
-  s.transcript_name = game.console.ask_text("SAVE OUTPUT FILE AS:") + ".txt";
+  s.transcript_name = ask_for_file(game.console, "SAVE OUTPUT FILE AS:", ".txt");
   // A transcript of that name from an earlier session is kept: the new
   // session's first line and days follow on after it.
-  std::unique_ptr<OutputChannel> file = game.files.open_append(s.transcript_name);
-  file->write("This is the beginning of file " + s.transcript_name + "\r\n");
-  file->close();
+  game.transcript.begin(game.files, s.transcript_name,
+                        "This is the beginning of file " + s.transcript_name);
+  game.tell_transcript_failure();
   start_journey_log_beside_transcript(game);
 }
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "game/test_world.h"
+#include "console/file_error.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ int count_prompts(const TestWorld& world, const std::string& prompt) {
 TEST(PartySetupTest, TranscriptAnswersAndNames) {
   struct Case {
     std::string answer, name, file;
-  } cases[] = {{"y", "trip", "trip.txt"}, {"Y", "trip.txt", "trip.txt.txt"}, {"yes", "", ""}};
+  } cases[] = {{"y", "trip", "trip.txt"},
+               {"Y", "trip.txt", "trip.txt"},
+               {"y", "Trip.TXT", "Trip.TXT"},
+               {"yes", "", ""},
+               {"Y\t", "", ""}};  // the tab is part of the answer
   for (const Case& c : cases) {
     TestWorld world = plains_world();
     if (c.name.empty()) {
@@ -41,6 +46,17 @@ TEST(PartySetupTest, TranscriptAnswersAndNames) {
   }
 }
 
+TEST(PartySetupTest, AnEmptyTranscriptNameIsAskedAgain) {
+  TestWorld world = plains_world();
+  world.type({"y", "", "   ", ".txt", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  EXPECT_EQ(count_prompts(world, "SAVE OUTPUT FILE AS:? "), 4);
+  EXPECT_EQ(world.game.state.transcript_name, "trip.txt");
+  EXPECT_EQ(world.files.contents.count(".txt"), 0u);
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
+}
+
 TEST(PartySetupTest, AnEarlierTranscriptOfThatNameIsKept) {
   TestWorld world = plains_world();
   world.files.contents["trip.txt"] = "This is the beginning of file trip.txt\r\nlast week\r\n";
@@ -50,6 +66,23 @@ TEST(PartySetupTest, AnEarlierTranscriptOfThatNameIsKept) {
   EXPECT_EQ(world.files.contents["trip.txt"],
             "This is the beginning of file trip.txt\r\nlast week\r\n"
             "This is the beginning of file trip.txt\r\n");
+}
+
+// A transcript that cannot be written is told right under its name, and the
+// set-up goes on: the days will try the file again.
+TEST(PartySetupTest, ATranscriptThatCannotBeWrittenIsToldAndSetUpGoesOn) {
+  TestWorld world = plains_world();
+  world.files.failures["trip.txt"] = kPermissionDenied;
+  world.type({"y", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  const auto& screen = world.terminal.screen();
+  auto named = std::find(screen.begin(), screen.end(), "SAVE OUTPUT FILE AS:? trip");
+  ASSERT_NE(named, screen.end());
+  EXPECT_EQ(named[1], "Transcript stopped for today: Permission denied: trip.txt");
+  EXPECT_EQ(named[2], "HELP MENU (Y/N) ? n");
+  EXPECT_TRUE(world.game.state.transcript_on());
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
 }
 
 TEST(PartySetupTest, OnlyNLeavesTheHelpMenuQuestion) {

@@ -1,5 +1,8 @@
 #include "game/startup.h"
 
+#include <string>
+
+#include "game/version.h"
 #include "map/world_check.h"
 
 void show_title(Game& game) {
@@ -11,7 +14,7 @@ void show_title(Game& game) {
   console.end_line();
   console.end_line();
   console.tab(28);
-  console.print("Hexwend Version 1.1", Ending::kEndOfLine);
+  console.print(std::string("Hexwend Version ") + kVersion, Ending::kEndOfLine);
   console.end_line();
   console.end_line();
   console.tab(15);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "console/scripted_terminal.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 

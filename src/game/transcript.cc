@@ -1,22 +1,72 @@
 #include "game/transcript.h"
 
+#include "console/file_error.h"
+
+template <typename Action>
+void Transcript::guarded(Action action) {
+  try {
+    action();
+  } catch (const FileError& error) {
+    stop(error.message());
+  }
+}
+
+// Nothing more is asked of the channel: letting it go closes the file, and
+// whatever it still held is the part of the day that could not be written.
+void Transcript::stop(const std::string& message) {
+  file_.reset();
+  channel_.reset();
+  may_be_torn_ = true;
+  failure_ = message;
+}
+
 void Transcript::open(Files& files, const std::string& name) {
+  file_.reset();
+  channel_.reset();
+  guarded([&] {
+    bool torn = may_be_torn_ && files.ends_mid_line(name);
+    channel_ = files.open_append(name);
+    file_ = std::make_unique<TextFile>(*channel_);
+    if (torn) file_->end_line();
+    may_be_torn_ = false;
+  });
+}
+
+void Transcript::begin(Files& files, const std::string& name, std::string_view first_line) {
+  open(files, name);
+  print(first_line);
   close();
-  channel_ = files.open_append(name);
-  file_ = std::make_unique<TextFile>(*channel_);
+}
+
+void Transcript::flush() {
+  if (channel_) guarded([&] { channel_->flush(); });
 }
 
 void Transcript::close() {
   if (!channel_) return;
   std::unique_ptr<OutputChannel> channel = std::move(channel_);
   file_.reset();
-  channel->close();
+  guarded([&] { channel->close(); });
 }
 
 void Transcript::print(std::string_view item, Ending ending) {
-  if (file_) file_->print(item, ending);
+  if (file_) guarded([&] { file_->print(item, ending); });
 }
 
 void Transcript::tab(int column) {
-  if (file_) file_->tab(column);
+  if (file_) guarded([&] { file_->tab(column); });
+}
+
+std::optional<std::string> Transcript::take_failure() {
+  if (!failure_) return std::nullopt;
+  std::string line = kTranscriptStopped + *failure_;
+  failure_.reset();
+  return line;
+}
+
+std::optional<std::string> Transcript::finish() {
+  close();
+  std::optional<std::string> failure = std::move(failure_);
+  failure_.reset();
+  return failure;
 }

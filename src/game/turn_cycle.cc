@@ -8,6 +8,7 @@
 #include "map/moves.h"
 #include "map/neighbours.h"
 #include "map/position_entry.h"
+#include "referee/autosave.h"
 #include "referee/help_menu.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
@@ -67,7 +68,11 @@ void run_day(Game& game) {
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
-  show_journey_log_notice(game);
+  autosave(game);
+  // The whole day is on disk before the direction waits, and a failure of
+  // the transcript is told under the day's report.
+  game.transcript.flush();
+  game.tell_transcript_failure();
   if (ask_direction(game)) {
     run_help_menu(game);
     // A visit to the help menu counts as a stay.

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/file_error.h"
 #include "game/party_setup.h"
-#include "game/test_world.h"
+#include "map/hex_lookup.h"
+#include "referee/autosave.h"
+#include "referee/saved_games.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -131,6 +139,198 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[offer - 1].substr(0, 12), "            ") << "the offer follows the town's block";
   EXPECT_EQ(screen[offer + 2], "NORTH:   OFF MAP");
   EXPECT_EQ(transcript().find("JOB OFFER"), std::string::npos) << "the offer is for the screen only";
+  EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+// Whatever the game shows of a day is in the transcript by the time it
+// waits for the direction, so a run killed there loses none of it.
+TEST_F(TurnCycleTest, TheDayIsOnDiskBeforeTheDirectionIsAsked) {
+  world.type({"y", "trip", "n", "n", "y", "N", "N"});
+  world.dice_results({10, 2});
+  fair_day();
+  fair_day();
+  run_party_setup(world.game);
+  std::vector<std::string> on_disk;
+  world.terminal.on_read = [&] { on_disk.push_back(transcript()); };
+  run_day(world.game);
+  run_day(world.game);
+  ASSERT_EQ(on_disk.size(), 2u);
+  for (const std::string& seen : on_disk) {
+    EXPECT_TRUE(seen.ends_with("ENCOUNTERS:  0 \r\n")) << seen;
+  }
+  EXPECT_TRUE(on_disk[1].starts_with(on_disk[0] + "Direction: N\r\n=====")) << on_disk[1];
+}
+
+// A transcript that fails mid-journey is told on the day's screen, above the
+// direction prompt, and the journey goes on; the next day tries the file again.
+TEST_F(TurnCycleTest, AFailingTranscriptIsToldAndPlayGoesOn) {
+  world.type({"y", "trip", "n", "n", "y", "N", "N", "N"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 3; ++day) fair_day();
+  run_party_setup(world.game);
+  std::string before = transcript();
+  world.files.room["trip.txt"] = 30;  // the disk fills during the first day
+  run_day(world.game);
+  const auto& screen = world.terminal.screen();
+  auto encounters = std::find(screen.begin(), screen.end(), "ENCOUNTERS:  0 ");
+  ASSERT_NE(encounters, screen.end());
+  EXPECT_EQ(encounters[1], "Transcript stopped for today: Disk full: trip.txt");
+  EXPECT_EQ(encounters[2], "N,S,NW,NE,SE,SW,H(TO STAY) OR '?'");
+  EXPECT_EQ(std::count_if(screen.begin(), screen.end(),
+                          [](const std::string& line) { return line.starts_with("Transcript"); }),
+            1);
+
+  world.files.failures["trip.txt"] = kPermissionDenied;  // still failing the next day
+  run_day(world.game);
+  EXPECT_NE(std::find(screen.begin(), screen.end(),
+                      "Transcript stopped for today: Permission denied: trip.txt"),
+            screen.end());
+
+  world.files.failures.clear();
+  world.files.room.clear();  // mended: the third day is written again
+  run_day(world.game);
+  EXPECT_EQ(std::count_if(screen.begin(), screen.end(),
+                          [](const std::string& line) { return line.starts_with("Transcript"); }),
+            0);
+  EXPECT_EQ(world.game.state.julian_day, 4) << "three days were played";
+  std::string torn = transcript().substr(before.size());
+  EXPECT_TRUE(torn.starts_with("Vertical:J 1  Diagonal: 7   Nu\r\nVertical:J 1  Diagonal: 6 "))
+      << "the third day begins on a fresh line after the torn one: " << torn;
+}
+
+// The autosave holds what a save from the help menu at the direction prompt
+// would hold, is replaced every day, and loads back through the menu.
+TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
+  world.game.autosave_name = kAutosaveName;
+  world.type({"n", "n", "n", "y", "N", "N", "?", "8", "menu", "14"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 3; ++day) fair_day();
+  run_party_setup(world.game);
+  std::vector<std::string> saved;
+  world.terminal.on_read = [&] { saved.push_back(world.files.contents["AUTOSAVE.GAM"]); };
+  for (int day = 0; day < 3; ++day) run_day(world.game);
+  // Read at each question: the two direction prompts, the third day's prompt,
+  // the menu's choice, its file name and the choice to return.
+  ASSERT_EQ(saved.size(), 6u);
+  EXPECT_NE(saved[0], saved[1]) << "each day replaces the file";
+  EXPECT_EQ(saved[2], world.files.contents["menu.GAM"]);
+  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
+
+  TestWorld later({TerrainRecord::make("Rolling PLAINS of tall grass")});
+  later.files.contents["AUTOSAVE.GAM"] = saved[2];
+  later.type({"AUTOSAVE"});
+  load_game(later.game);
+  const GameState& s = later.game.state;
+  EXPECT_EQ(s.column, 10);
+  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.julian_day, 4);
+  EXPECT_EQ(s.water_days, 13);
+}
+
+TEST_F(TurnCycleTest, AFailingAutosaveIsToldAndOffMeansNoFile) {
+  world.type({"n", "n", "n", "y", "N", "N", "N"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 2; ++day) fair_day();
+  run_party_setup(world.game);
+  run_day(world.game);
+  EXPECT_FALSE(world.files.exists("AUTOSAVE.GAM")) << "no name, no autosave";
+
+  world.game.autosave_name = kAutosaveName;
+  world.files.failures["AUTOSAVE.GAM"] = kDiskFull;
+  run_day(world.game);
+  const auto& screen = world.terminal.screen();
+  auto encounters = std::find(screen.begin(), screen.end(), "ENCOUNTERS:  0 ");
+  ASSERT_NE(encounters, screen.end());
+  EXPECT_EQ(encounters[1], "Autosave failed: Disk full: AUTOSAVE.GAM");
+  EXPECT_EQ(world.game.state.julian_day, 3);
+}
+
+// A strip of deep water in column 20 (diagonals 10 to 12) with a forest coast
+// at its north end, diagonal 9; plains all round. Neither the sea nor the
+// coast is a landing code, so only the terrain words decide the crossing.
+class CrossingTest : public ::testing::Test {
+ protected:
+  CrossingTest()
+      : world({
+            TerrainRecord::make("Rolling PLAINS of tall grass"),
+            TerrainRecord::make("Open SEA, forty FATHoms deep"),
+            TerrainRecord::make("Pine FOREst down to a rocky shore"),
+        }) {
+    for (int diagonal = 10; diagonal <= 12; ++diagonal) world.game.map.set(20, diagonal, 2);
+    world.game.map.set(20, 9, 3);
+    world.game.state.direction = 1;  // under way northward
+  }
+
+  // Clear skies, no rain, strong winds, mild temperatures.
+  void fair_weather() { world.dice_results({10, 1, 3, 4, 5, 5}); }
+  // A day's encounter checks, all of which miss.
+  void missed_checks(int checks) {
+    for (int i = 0; i < checks; ++i) world.dice_results({5});
+  }
+  std::string screen() const { return world.terminal.screen_text(); }
+  // Puts the party on the strip and reads its hex, as set-up does.
+  void start_at(float diagonal) {
+    world.place_party(20, diagonal);
+    lookup_hex(world.game);
+  }
+
+  TestWorld world;
+  GameState& s = world.game.state;
+};
+
+TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) {
+  start_at(12);
+  s.mounted = 1;
+  world.type({"Y", "N", "N", "N", "N"});
+  for (int day = 0; day < 3; ++day) fair_weather();  // no checks at sea
+  missed_checks(6);
+  fair_weather();
+
+  for (float diagonal : {12, 11, 10}) {
+    run_day(world.game);
+    EXPECT_EQ(s.daily_miles, 30) << "at sea, diagonal " << diagonal;
+    EXPECT_EQ(s.water_craft, 1) << diagonal;
+    EXPECT_EQ(s.diagonal, diagonal - 1) << "30 miles a day carry the party on";
+  }
+  EXPECT_EQ(s.mounted, 0) << "the horses were left behind";
+  const std::string& history = world.terminal.history();
+  const std::string question = "Do you have facilities to go over water";
+  size_t asked = history.find(question);
+  ASSERT_NE(asked, std::string::npos);
+  EXPECT_EQ(history.find(question, asked + 1), std::string::npos) << "asked only once";
+
+  run_day(world.game);  // the forest coast
+  EXPECT_EQ(s.daily_miles, 10) << "forest pace, not the boat's";
+  EXPECT_EQ(s.water_craft, 0);
+  EXPECT_EQ(s.over_water_answer, "Y") << "kept for the next deep water";
+  EXPECT_NE(screen().find("TRAVEL:  10  MILES"), std::string::npos) << screen();
+  EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
+  start_at(10);
+  s.hex_miles = 30;  // the first day's third of the miles reaches the coast
+  s.water_days = 6;
+  world.type({"N", "N", "2", "N"});
+  missed_checks(6);
+  fair_weather();
+  missed_checks(6);
+  fair_weather();
+  world.dice_results({20});  // the water roll, within the forest's 25
+
+  run_day(world.game);  // under the sea
+  EXPECT_EQ(s.underwater, 1);
+  EXPECT_EQ(s.diagonal, 9);
+  EXPECT_EQ(screen().find("You find a water source."), std::string::npos)
+      << "no water check under water";
+
+  run_day(world.game);  // the forest coast
+  EXPECT_EQ(s.underwater, 0);
+  EXPECT_EQ(s.over_water_answer, "N");
+  EXPECT_EQ(screen().find("Underwater Toggle On"), std::string::npos);
+  EXPECT_NE(screen().find("You find a water source.\nDays more water ? 2"), std::string::npos)
+      << screen();
+  EXPECT_EQ(s.water_days, 6) << "6, less two days, plus the 2 found";
   EXPECT_EQ(world.dice.remaining(), 0u);
 }
 

@@ -189,13 +189,13 @@ void report_party_terrain(Game& game) {
   Console& screen = game.console;
   screen.print("TERRAIN:", kJoin);
   screen.tab(11);
-  if (record.next_record > 0) screen.set_colour(kReverse);
+  if (is_marked(record)) screen.set_colour(kReverse);
   screen.print(trim_right(record.description), kJoin);
   screen.set_colour(kNormal);
   screen.end_line();
   game.transcript.print("Terrain: " + trim_right(record.description), kEnd);
   notes_line(game, record, "");
-  if (record.next_record > 0) continuation_lines(game, "Terrain: ");
+  if (is_marked(record)) continuation_lines(game, "Terrain: ");
 }
 
 struct NeighbourLabels {
@@ -230,7 +230,7 @@ void report_neighbour(Game& game, const Direction& direction) {
   game.transcript.print(labels->transcript_label + record.description, kEnd);
   // Only the south-west neighbour labels its notes line in the transcript.
   notes_line(game, record, direction.code == 5 ? labels->transcript_label : "");
-  if (record.next_record > 0) continuation_lines(game, "");
+  if (is_marked(record)) continuation_lines(game, "");
 }
 
 void report_day_log(Game& game) {

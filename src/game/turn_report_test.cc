@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/test_world.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "testing/test_world.h"
 
 namespace {
 

@@ -19,3 +19,14 @@ std::string column_label_for(double column, std::string_view alphabet) {
 }
 
 double map_diagonal(double column, double diagonal) { return int_floor(column / 2 + diagonal); }
+
+std::string referee_coordinates(double column, double diagonal, std::string_view separator) {
+  return column_label_for(column) + std::string(separator) +
+         bare_integer_text(store_int16(map_diagonal(column, diagonal)));
+}
+
+std::string typed_coordinates(double column, double diagonal) {
+  std::string name = referee_coordinates(column, diagonal, " ");
+  name.erase(name.find(' '), 1);
+  return name;
+}

@@ -19,4 +19,14 @@ std::string column_label_for(double column, std::string_view alphabet = kColumnA
 // INT(column / 2 + diagonal), the number printed on the referee's map.
 double map_diagonal(double column, double diagonal);
 
+// A hex as the referee's map names it: the column label and the map
+// diagonal with the separator between them ("D 4 86" for column 82,
+// diagonal 45, with a space). A position far off the map (from a hand-edited
+// saved game) shows a diagonal stopped at the 16-bit bounds.
+std::string referee_coordinates(double column, double diagonal, std::string_view separator = " ");
+
+// A hex as the referee types it: the column without its space, a space, and
+// the map diagonal ("D4 86" for column 82, diagonal 45).
+std::string typed_coordinates(double column, double diagonal);
+
 #endif  // HEXWEND_MAP_COORDINATES_H_

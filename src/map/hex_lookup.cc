@@ -2,6 +2,24 @@
 
 #include "console/print_cursor.h"
 
+bool is_landing_code(int code) {
+  for (int16_t landing : kLandingCodes) {
+    if (code == landing) return true;
+  }
+  return false;
+}
+
+bool is_marked(const TerrainRecord& record) { return record.next_record > 0; }
+
+bool makes_special_place(const TerrainRecord& record_in_buffer) {
+  return record_in_buffer.next_record != 0;
+}
+
+bool is_special_place(const TerrainRecord& record, const TerrainRecord* continuation) {
+  if (!is_marked(record)) return makes_special_place(record);
+  return continuation != nullptr && makes_special_place(*continuation);
+}
+
 void lookup_hex(Game& game) {
   GameState& s = game.state;
   s.off_map = 0;
@@ -13,7 +31,7 @@ void lookup_hex(Game& game) {
     game.console.print("You went off map, try again", Ending::kEndOfLine);
   }
   s.terrain_code = game.map.cell(s.column, s.diagonal);
-  if (s.neighbour_lookup == 0 && (s.terrain_code == 64 || s.terrain_code == 87)) {
+  if (s.neighbour_lookup == 0 && is_landing_code(s.terrain_code)) {
     s.underwater = 0;
     s.water_craft = 0;
   }
@@ -31,7 +49,7 @@ void read_continuation(Game& game) {
 
 void apply_special_hex_rule(Game& game) {
   GameState& s = game.state;
-  if (game.record_buffer.next_record == 0) return;
+  if (!makes_special_place(game.record_buffer)) return;
   s.water_chance = 100;
   if (s.neighbour_lookup == 1) return;
   s.encounter_die = 20;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -159,6 +159,48 @@ TEST(SpecialHexRule, WhatTheLinkOfTheShownRecordChanges) {
     EXPECT_EQ(s.advance, c.advance) << where;
     EXPECT_EQ(s.hex_miles, c.hex_miles) << where;
   }
+}
+
+TEST(LandingCodes, OnlySixtyFourAndEightySeven) {
+  for (int code : {0, 1, 63, 64, 65, 86, 87, 88, -64}) {
+    EXPECT_EQ(is_landing_code(code), code == 64 || code == 87) << code;
+  }
+}
+
+// is_special_place, which the world tools use, agrees with what the game
+// does: the lookup, the continuation read of a marked hex, then the rule.
+TEST(SpecialPlace, TheToolsRuleAgreesWithTheGame) {
+  struct Case {
+    int16_t link;              // of the hex's record (code 1)
+    int16_t continuation_link; // of record 2, read when the hex is marked
+    bool special;
+  } cases[] = {
+      {0, 9, false},  // unmarked: nothing to read on
+      {2, 3, true},   // marked, and its continuation links on
+      {2, 0, false},  // marked, but its continuation ends
+      {-5, 0, true},  // a link below 0 stays in the buffer and counts
+      {2, -1, true},  // a continuation linking below 0 counts too
+  };
+  for (const Case& c : cases) {
+    TestWorld world({TerrainRecord::make("Hex", "", c.link),
+                     TerrainRecord::make("Continuation", "", c.continuation_link),
+                     TerrainRecord::make("Third")});
+    world.place_party(20, 20);
+    GameState& s = world.game.state;
+    s.water_chance = 15;
+    lookup_hex(world.game);
+    TerrainRecord hex_record = world.game.record_buffer;
+    TerrainRecord continuation_record = world.game.terrain->read(2);
+    if (is_marked(hex_record)) read_continuation(world.game);
+    apply_special_hex_rule(world.game);
+    bool game_says = s.water_chance == 100;
+    EXPECT_EQ(game_says, c.special) << c.link << " -> " << c.continuation_link;
+    const TerrainRecord* continuation = is_marked(hex_record) ? &continuation_record : nullptr;
+    EXPECT_EQ(is_special_place(hex_record, continuation), c.special)
+        << c.link << " -> " << c.continuation_link;
+  }
+  // A marked hex whose continuation the file does not hold is no special place.
+  EXPECT_FALSE(is_special_place(TerrainRecord::make("Hex", "", 40), nullptr));
 }
 
 }  // namespace

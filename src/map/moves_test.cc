@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/test_world.h"
 #include "map/neighbours.h"
+#include "testing/test_world.h"
 
 namespace {
 

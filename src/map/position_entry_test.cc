@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/numbers.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(PositionEntryTest, BadColumnsAreRefusedWithOrWithoutTheExample) {
   struct Case {
     std::string answer;
     int examples;  // how often the example line is shown in all
-  } cases[] = {{"D7", 1}, {"AB1", 1}, {"4", 1}, {"1A", 1}, {"R6", 2}, {"Z6", 2}};
+  } cases[] = {{"D7", 1}, {"AB1", 1}, {"4", 1}, {"1A", 1}, {"R6", 2}, {"Z6", 2}, {"D4\t", 1}};
   for (const Case& c : cases) {
     TestWorld world({TerrainRecord::make("Open PLAINS")});
     world.type({c.answer, "A", "5"});

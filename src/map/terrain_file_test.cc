@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/file_error.h"
+#include "testing/memory_files.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "testing/memory_files.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "console/file_error.h"
 #include "console/number_text.h"
 #include "console/numbers.h"
-#include "game/journey_entries.h"
+#include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "referee/menu_log.h"
 #include "referee/saved_games.h"
 
 namespace {
@@ -18,41 +19,57 @@ constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
 constexpr int kLastChoice = 15;
 
-void change_day(Game& game) {
+// Every option returns the line the next showing of the menu tells the
+// referee, so that a change that shows nowhere on the menu is seen to have
+// happened; most options show their change on the menu itself and return
+// nothing.
+
+// The party's position as the referee's map names it, such as "D 4 86".
+std::string map_position(const GameState& s) { return referee_coordinates(s.column, s.diagonal); }
+
+std::string change_day(Game& game) {
   game.state.julian_day = game.console.ask_int16("JULIAN DATE (1-365) - CURRENT:  ");
+  return "";
 }
 
-void change_year(Game& game) { game.state.year = game.console.ask_int16("YEAR "); }
+std::string change_year(Game& game) {
+  game.state.year = game.console.ask_int16("YEAR ");
+  return "";
+}
 
-void change_water(Game& game) {
+std::string change_water(Game& game) {
   game.state.water_days = static_cast<float>(
       game.console.ask_number("CHANGE AMOUNT OF DAYS OF WATER TO ", fits_water_days));
+  return "";
 }
 
-void change_food(Game& game) {
+std::string change_food(Game& game) {
   game.state.food_days = game.console.ask_int16("CHANGE AMOUNT OF FOOD TO ");
+  return "";
 }
 
-void teleport(Game& game) {
+std::string teleport(Game& game) {
   enter_position(game);
   lookup_hex(game);
   game.state.saved_diagonal = game.state.diagonal;
   game.state.saved_column = game.state.column;
+  return "Teleported to " + map_position(game.state);
 }
 
 // Random diagonals stop at 96, short of the map's 98, as at a random entry.
-void random_teleport(Game& game) {
+std::string random_teleport(Game& game) {
   GameState& s = game.state;
   s.column = game.dice.roll(147);
   s.diagonal = game.dice.roll(96);
   s.saved_diagonal = s.diagonal;
   s.saved_column = s.column;
   lookup_hex(game);
+  return "Teleported at random to " + map_position(s);
 }
 
 // 31 miles already exceed a 30-mile hex, so the next day's progress carries
 // the party on whatever its miles.
-void force_next_hex(Game& game) {
+std::string force_next_hex(Game& game) {
   Console& console = game.console;
   while (true) {
     console.print("DO YOU WANT THE PARTY TO MAKE IT TO", Ending::kEndOfLine);
@@ -60,28 +77,45 @@ void force_next_hex(Game& game) {
     std::string answer = console.ask_text("");
     if (answer == "Y" || answer == "y") {
       game.state.hex_miles = 31;
-      return;
+      return "The party will make it to the next hex";
     }
-    if (answer == "N" || answer == "n") return;
+    if (answer == "N" || answer == "n") return "Distance within the hex unchanged";
   }
 }
+
+std::string save(Game& game) { return "Saved " + save_game(game); }
+
+std::string loaded(const Game& game, const std::string& name) {
+  const GameState& s = game.state;
+  return "Loaded " + name + ": " + map_position(s) + ", day " + bare_integer_text(s.julian_day) +
+         " of " + bare_integer_text(s.year);
+}
+
+std::string load(Game& game) { return loaded(game, load_game(game)); }
+
+std::string load_short(Game& game) { return loaded(game, load_short_game(game)); }
 
 // The three toggles test different values on purpose: underwater and horse
 // switch on from 0, flight switches off from 1. A flying value other than 0
 // and 1 (from a hand-edited saved game) thus becomes 1, a mounted one 0.
-void toggle_underwater(Game& game) {
+std::string toggle_underwater(Game& game) {
   GameState& s = game.state;
   if (s.underwater == 0) {
     s.underwater = 1;
+    s.underwater_by_menu = true;
     s.flying = 0;
   } else {
     s.underwater = 0;
   }
+  return "";
 }
 
-void toggle_horse(Game& game) { game.state.mounted = game.state.mounted == 0 ? 1 : 0; }
+std::string toggle_horse(Game& game) {
+  game.state.mounted = game.state.mounted == 0 ? 1 : 0;
+  return "";
+}
 
-void toggle_flight(Game& game) {
+std::string toggle_flight(Game& game) {
   GameState& s = game.state;
   if (s.flying == 1) {
     s.flying = 0;
@@ -89,12 +123,13 @@ void toggle_flight(Game& game) {
     s.flying = 1;
     s.underwater = 0;
   }
+  return "";
 }
 
 // Leaving the menu is the loop's own business.
-void return_to_caller(Game&) {}
+std::string return_to_caller(Game&) { return ""; }
 
-void quit(Game& game) {
+std::string quit(Game& game) {
   game.console.clear_screen();
   throw QuitGame{};
 }
@@ -106,7 +141,7 @@ std::string no_value(const GameState&) { return ""; }
 struct MenuOption {
   const char* text;
   std::string (*value)(const GameState&);
-  void (*action)(Game&);
+  std::string (*action)(Game&);  // returns the line for the next showing, if any
   bool uses_files;  // a failure of its file is reported instead of ending the run
 };
 
@@ -122,9 +157,9 @@ const MenuOption kOptions[] = {
     {" 5 TELEPORT", no_value, teleport, false},
     {" 6 RANDOM TELEPORT", no_value, random_teleport, false},
     {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false},
-    {" 8 SAVE GAME", no_value, save_game, true},
-    {" 9 LOAD GAME", no_value, load_game, true},
-    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short_game, true},
+    {" 8 SAVE GAME", no_value, save, true},
+    {" 9 LOAD GAME", no_value, load, true},
+    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true},
     {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
      [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false},
     {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted); },
@@ -136,9 +171,10 @@ const MenuOption kOptions[] = {
 };
 static_assert(std::size(kOptions) == kLastChoice);
 
-// Shows the screen and reads the typed choice. A failure left by the last
-// option is shown once, right above the prompt, since the screen was cleared.
-float show_menu(Game& game, std::string& failure) {
+// Shows the screen and reads the typed choice. What the last option did, or
+// why its file failed, is shown once, right above the prompt, since the
+// screen was cleared.
+float show_menu(Game& game, std::string& notice) {
   Console& console = game.console;
   game.state.direction = 0;
   console.clear_screen();
@@ -155,22 +191,23 @@ float show_menu(Game& game, std::string& failure) {
     }
   }
   console.end_line();
-  show_journey_log_notice(game);
-  if (!failure.empty()) {
-    console.print(failure, Ending::kEndOfLine);
-    failure.clear();
+  if (!notice.empty()) {
+    console.print(notice, Ending::kEndOfLine);
+    notice.clear();
   }
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, float typed, std::string& failure) {
+void run_option(Game& game, int choice, float typed, std::string& notice) {
   const MenuOption& option = kOptions[choice - kFirstChoice];
   GameState before = game.state;
+  std::string failure;
   try {
-    option.action(game);
+    notice = option.action(game);
   } catch (const FileError& error) {
     if (!option.uses_files) throw;
     failure = error.message();
+    notice = failure;
   }
   log_menu_option(game, typed, choice, before, failure);
 }
@@ -179,21 +216,21 @@ void run_option(Game& game, int choice, float typed, std::string& failure) {
 
 void run_help_menu(Game& game) {
   GameState& s = game.state;
-  std::string failure;
+  std::string notice;
   while (true) {
     // Typed and loaded water always fits; only a day's own arithmetic could
     // take it further, and then it stops at the nearest bound.
     int16_t water_snapshot = store_int16(s.water_days);
     int16_t food_snapshot = s.food_days;
     while (true) {
-      float choice = show_menu(game, failure);
+      float choice = show_menu(game, notice);
       // The option runs before the choice is checked: a choice that is not a
       // whole number still runs the option it rounds to, then shows the menu
       // again without a new cycle, so its change is undone by the snapshots
       // when the referee returns.
       double rounded = round_half_even(choice);
       if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), choice, failure);
+        run_option(game, static_cast<int>(rounded), choice, notice);
       }
       bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
       if (!valid) continue;

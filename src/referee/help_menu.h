@@ -11,7 +11,8 @@
 // Returns only through choice 14, with direction 0, water_days a whole number
 // and food_days as the last menu cycle found it. Choice 15 clears the screen
 // and throws QuitGame. A save or load that fails leaves the game unchanged and
-// names the failure on the next showing of the menu.
+// names the failure on the next showing of the menu; one that succeeds, a
+// teleport and the answer to choice 7 are told there in the same way.
 void run_help_menu(Game& game);
 
 #endif  // HEXWEND_REFEREE_HELP_MENU_H_

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -209,6 +209,14 @@ TEST_F(HelpMenuTest, TogglesTestTheirOwnValues) {
   }
 }
 
+// The terrain rules bring a party up on land only when it went under water
+// because of its over-water answer, so the menu marks a dive as its own.
+TEST_F(HelpMenuTest, TheUnderwaterToggleMarksTheDiveAsTheReferees) {
+  run({"11", "14"});
+  EXPECT_EQ(state.underwater, 1);
+  EXPECT_TRUE(state.underwater_by_menu);
+}
+
 TEST_F(HelpMenuTest, FlightAfterUnderwaterAndBackAgain) {
   state.underwater = 1;
   run({"13", "13", "14"});
@@ -294,6 +302,53 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
   EXPECT_EQ(count_of(showings[2], "Permission denied"), 0) << "said once, then forgotten";
   EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n");
   EXPECT_EQ(state.mounted, 0) << "12 twice";
+}
+
+// The changes that show nowhere on the menu are told on its next showing, in
+// the row above the prompt; the menu's own lines stay as they are.
+TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::string notice;  // empty: the prompt follows the empty row at once
+  } cases[] = {
+      {{"8", "trip"}, "Saved trip.GAM"},
+      {{"8", "trip.gam"}, "Saved trip.gam"},
+      {{"9", "example"}, "Loaded example.GAM: W 1 56, day 12 of 585"},
+      {{"10", "example.GAM"}, "Loaded example.GAM: W 1 56, day 12 of 585"},
+      {{"5", "D4", "86"}, "Teleported to D 4 86"},
+      {{"6"}, "Teleported at random to Q 6 169"},
+      {{"7", "yes", "y"}, "The party will make it to the next hex"},
+      {{"7", "n"}, "Distance within the hex unchanged"},
+      {{"8.2", "trip"}, "Saved trip.GAM"},  // not a whole choice, yet the save was made
+      {{"1", "40"}, ""},
+      {{"3", "9"}, ""},
+      {{"11"}, ""},
+      {{"12"}, ""},
+      {{"13"}, ""},
+      {{"14.5"}, ""},
+  };
+  for (const Case& c : cases) {
+    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
+    fresh.files.contents["example.GAM"] =
+        "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
+    fresh.dice_results({147, 96});
+    for (const std::string& key : c.keys) fresh.terminal.type(key);
+    fresh.terminal.type("14");
+    run_help_menu(fresh.game);
+
+    std::string label = c.keys.front();
+    ASSERT_EQ(fresh.terminal.keys_left(), 0u) << label;
+    const std::vector<std::string>& last = fresh.terminal.screen();
+    ASSERT_GE(last.size(), 20u) << label;
+    EXPECT_EQ(last[16], "15 QUIT") << label;
+    EXPECT_EQ(last[17], "") << label;
+    if (c.notice.empty()) {
+      EXPECT_EQ(last[18], "? 14") << label;
+    } else {
+      EXPECT_EQ(last[18], c.notice) << label;
+      EXPECT_EQ(last[19], "? 14") << label;
+    }
+  }
 }
 
 TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {

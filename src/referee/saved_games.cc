@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "console/file_names.h"
 #include "console/items.h"
 #include "console/text_file.h"
 #include "console/numbers.h"
@@ -102,12 +103,12 @@ class LayoutReader {
 };
 
 std::string ask_file_name(Game& game, std::string_view prompt) {
-  std::string name = game.console.ask_text(prompt) + kSavedGameSuffix;
+  std::string name = ask_for_file(game.console, prompt, kSavedGameSuffix);
   game.journey_log.note_game_file(name);
   return name;
 }
 
-void load(Game& game, std::string_view prompt, size_t item_count) {
+std::string load(Game& game, std::string_view prompt, size_t item_count) {
   std::string name = ask_file_name(game, prompt);
   std::string text = game.files.read_text(name);
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
@@ -118,17 +119,23 @@ void load(Game& game, std::string_view prompt, size_t item_count) {
   loaded.column = loaded.saved_column;
   loaded.diagonal = loaded.saved_diagonal;
   game.state = std::move(loaded);
+  return name;
 }
 
 }  // namespace
 
-void save_game(Game& game) {
+std::string save_game(Game& game) {
   std::string name = ask_file_name(game, "SAVE GAME AS:");
+  save_game_as(game, name);
+  return name;
+}
+
+void save_game_as(Game& game, const std::string& name) {
   std::vector<RecordItem> items;
   for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
   game.files.replace_text(name, record_line(items));
 }
 
-void load_game(Game& game) { load(game, "LOAD GAME:", kFullItems); }
+std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }
 
-void load_short_game(Game& game) { load(game, "LOAD ORIGINAL GAME:", kShortItems); }
+std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortItems); }

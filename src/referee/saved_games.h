@@ -1,6 +1,8 @@
 #ifndef HEXWEND_REFEREE_SAVED_GAMES_H_
 #define HEXWEND_REFEREE_SAVED_GAMES_H_
 
+#include <string>
+
 #include "game/game.h"
 
 // A saved game is one record line in a text file whose name is the typed name
@@ -17,14 +19,20 @@
 
 inline constexpr const char* kSavedGameSuffix = ".GAM";
 
+// Each returns the name of the file it wrote or read.
+
 // Writes the full layout, replacing any older file of that name.
-void save_game(Game& game);
+std::string save_game(Game& game);
+
+// The same without the question: `name` is the whole file name, ".GAM"
+// included.
+void save_game_as(Game& game, const std::string& name);
 
 // Reads the full layout; the second water item wins over the first. On
 // success sets game_loaded and puts the party at the loaded position.
-void load_game(Game& game);
+std::string load_game(Game& game);
 
 // The same with the short layout: items 1 to 13, food_days keeps its value.
-void load_short_game(Game& game);
+std::string load_short_game(Game& game);
 
 #endif  // HEXWEND_REFEREE_SAVED_GAMES_H_

@@ -8,9 +8,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/file_error.h"
-#include "game/test_world.h"
+#include "testing/test_world.h"
 
 namespace {
 
@@ -61,16 +62,33 @@ TEST_F(SavedGamesTest, SaveWritesTheExampleLineByteForByte) {
   EXPECT_EQ(world.terminal.screen()[0], "SAVE GAME AS:? trip");
 }
 
-TEST_F(SavedGamesTest, TheTypedNameGetsGamAppended) {
+// Saves and both loads take the name alike: .GAM is added unless the name
+// ends with it already, and an empty name is asked again.
+TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
   struct Case {
-    std::string typed, file;
-  } cases[] = {{"trip", "trip.GAM"}, {"trip.GAM", "trip.GAM.GAM"}, {"  Trip  ", "Trip.GAM"}};
+    std::vector<std::string> typed;
+    std::string file;
+  } cases[] = {
+      {{"trip"}, "trip.GAM"},
+      {{"trip.GAM"}, "trip.GAM"},
+      {{"Marrowick.gam"}, "Marrowick.gam"},
+      {{"  Trip  "}, "Trip.GAM"},
+      {{"", "  ", ".GAM", "trip"}, "trip.GAM"},
+  };
   for (const Case& c : cases) {
     files.contents.clear();
-    world.type({c.typed});
-    save_game(world.game);
-    EXPECT_TRUE(files.exists(c.file)) << c.typed;
-    EXPECT_EQ(files.contents.size(), 1u) << c.typed;
+    for (const std::string& line : c.typed) world.terminal.type(line);
+    EXPECT_EQ(save_game(world.game), c.file);
+    EXPECT_TRUE(files.exists(c.file)) << c.typed.back();
+    EXPECT_EQ(files.contents.size(), 1u) << c.typed.back();
+
+    for (std::string (*load)(Game&) : {load_game, load_short_game}) {
+      world.game.state.game_loaded = 0;
+      for (const std::string& line : c.typed) world.terminal.type(line);
+      EXPECT_EQ(load(world.game), c.file);
+      EXPECT_EQ(world.game.state.game_loaded, 1) << c.typed.back();
+    }
+    EXPECT_EQ(world.terminal.keys_left(), 0u) << c.typed.back();
   }
 }
 

@@ -1,16 +1,14 @@
 #include "tools/map_analysis.h"
 
-#include <array>
 #include <deque>
 #include <string_view>
 
+#include "map/hex_lookup.h"
 #include "tools/svg_layout.h"
 #include "tools/terrain_classes.h"
 #include "tools/terrain_keywords.h"
 
 namespace {
-
-constexpr std::array<int, 2> kLandingCodes = {64, 87};
 
 std::vector<HexPosition> map_hexes() {
   std::vector<HexPosition> hexes;
@@ -78,10 +76,7 @@ bool MapAnalysis::is_river(HexPosition hex) const {
   return code >= 1 && code <= static_cast<int>(records_.size()) && code_river_[code - 1];
 }
 
-bool MapAnalysis::is_landing(HexPosition hex) const {
-  int code = code_of(hex);
-  return code == kLandingCodes[0] || code == kLandingCodes[1];
-}
+bool MapAnalysis::is_landing(HexPosition hex) const { return is_landing_code(code_of(hex)); }
 
 // A search outwards from every hex that is not sea gives each sea hex its
 // steps from land.
@@ -141,12 +136,11 @@ void MapAnalysis::find_places() {
   for (HexPosition hex : hexes_) {
     const TerrainRecord* record = record_of(hex);
     if (record == nullptr || record->next_record == 0) continue;
-    // The record the special-hex rule reads: the continuation when the report
-    // shows one, else the hex's own.
-    bool special = record->next_record != 0;
+    const TerrainRecord* continuation = nullptr;
     if (record->next_record > 0 && record->next_record <= static_cast<int>(records_.size())) {
-      special = records_[record->next_record - 1].next_record != 0;
+      continuation = &records_[record->next_record - 1];
     }
+    bool special = is_special_place(*record, continuation);
     std::string description = trim_right(record->description);
     places_.push_back({hex, special, record->next_record > 0, description, place_name(description)});
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "tools/referee_coordinates.h"
+#include "map/coordinates.h"
 #include "tools/svg_layout.h"
 #include "tools/svg_writer.h"
 

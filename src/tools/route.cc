@@ -4,6 +4,7 @@
 
 #include "console/items.h"
 #include "map/hex_map.h"
+#include "map/neighbours.h"
 #include "tools/line_scanner.h"
 
 namespace {
@@ -79,13 +80,10 @@ SavedPosition read_saved_position(std::string_view text, const std::string& file
 }
 
 bool are_neighbours(HexPosition a, HexPosition b) {
-  int across = b.column - a.column;
-  int down = b.diagonal - a.diagonal;
-  if (across == 0) return down == 1 || down == -1;
-  if (across != 1 && across != -1) return false;
-  // Odd columns sit half a hex further north, so from an odd column the
-  // touching hexes of the next columns are the same diagonal and the one
-  // before; from an even column, the same and the one after.
-  if (is_even_column(a.column)) return down == 0 || down == 1;
-  return down == 0 || down == -1;
+  for (const Direction& direction : kDirections) {
+    Position next = neighbour_of({static_cast<double>(a.column), static_cast<double>(a.diagonal)},
+                                 direction);
+    if (next.column == b.column && next.diagonal == b.diagonal) return true;
+  }
+  return false;
 }

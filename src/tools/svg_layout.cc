@@ -4,6 +4,7 @@
 
 #include "console/numbers.h"
 #include "map/hex_map.h"
+#include "map/neighbours.h"
 
 double centre_x(int column) { return kMapLeft + kHexRadius + (kMapColumns - column) * kColumnStep; }
 
@@ -13,15 +14,13 @@ double centre_y(int column, int diagonal) {
 }
 
 std::array<HexPosition, 6> neighbours_of(HexPosition hex) {
-  int c = hex.column;
-  int d = hex.diagonal;
-  int shift = is_even_column(c) ? 1 : 0;
-  return {{{c, d - 1},
-           {c, d + 1},
-           {c - 1, d - 1 + shift},
-           {c - 1, d + shift},
-           {c + 1, d - 1 + shift},
-           {c + 1, d + shift}}};
+  std::array<HexPosition, 6> neighbours;
+  for (size_t i = 0; i < kReportOrder.size(); ++i) {
+    Position next = neighbour_of({static_cast<double>(hex.column), static_cast<double>(hex.diagonal)},
+                                 *direction_for_code(kReportOrder[i]));
+    neighbours[i] = {static_cast<int>(next.column), static_cast<int>(next.diagonal)};
+  }
+  return neighbours;
 }
 
 std::pair<HexPosition, HexPosition> diagonal_ends(int k) {

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
+#include "map/coordinates.h"
 #include "tools/map_analysis.h"
-#include "tools/referee_coordinates.h"
 #include "tools/svg_layout.h"
 #include "tools/svg_writer.h"
 #include "tools/terrain_classes.h"

@@ -2,13 +2,15 @@
 
 #include "console/capitals.h"
 #include "map/terrain_record.h"
+#include "travel/terrain_keywords.h"
 
 std::vector<std::string> keywords_in(std::string_view description) {
   std::string upper = capitals(description.substr(0, TerrainRecord::kDescriptionLength));
+  static const std::vector<std::string_view> kKeywords = travel_keywords();
   std::vector<std::string> found;
   for (size_t p = 0; p + 4 <= upper.size(); ++p) {
     std::string_view window = std::string_view(upper).substr(p, 4);
-    for (const char* keyword : kTravelKeywords) {
+    for (std::string_view keyword : kKeywords) {
       if (window == keyword) found.emplace_back(keyword);
     }
   }

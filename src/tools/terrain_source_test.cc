@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/files.h"
+#include "testing/memory_files.h"
 
 namespace {
 

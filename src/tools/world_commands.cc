@@ -5,6 +5,7 @@
 #include <map>
 
 #include "console/file_error.h"
+#include "game/version.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "tools/journey_record.h"
@@ -72,6 +73,11 @@ int run_compile(Context& context) {
     if (!compiled.errors.empty()) return refuse(context, compiled.errors);
     bytes = terrain_file_bytes(compiled.records);
     what = std::to_string(compiled.records.size()) + " terrain records";
+  }
+  if (output_name == "-") {
+    // The compiled file is all that goes to standard output.
+    *context.out += bytes;
+    return kDone;
   }
   context.files.replace_text(output_name, bytes);
   *context.out += "wrote " + output_name + ": " + what + "\n";
@@ -186,8 +192,9 @@ int run_recap(Context& context) {
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
     {"compile", "SOURCE OUT",
-     "compile a terrain source into a terrain file, or a map source into a map file", run_compile,
-     2, {}},
+     "compile a terrain source into a terrain file, or a map source into a map file;\n"
+     "      OUT - writes the file to standard output",
+     run_compile, 2, {}},
     {"dump", "FILE", "print the source of a terrain file", run_dump, 1, {}},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
      "draw the world in DIR as an SVG picture, with a party's route and position; --log marks\n"
@@ -201,6 +208,9 @@ const Command kCommands[] = {
      run_recap, 2, {{"--log", true}, {"--full", false}}, "--log"},
 };
 
+// After a usage error, one line: the rest is in --help.
+const std::string kShortUsage = "usage: hexwend-world COMMAND ARGUMENTS; --help lists the commands";
+
 std::string usage() {
   std::string text = "usage: hexwend-world COMMAND ARGUMENTS\n\n";
   for (const Command& command : kCommands) {
@@ -208,6 +218,9 @@ std::string usage() {
     text += line + "\n      " + command.summary + "\n";
   }
   text += "  --help\n      print this help\n";
+  text += "  --version\n      print the version\n";
+  text += "\nExit status: 0 done, 1 the input was refused or a file failed (nothing\n"
+          "written), 2 a usage error.\n";
   return text;
 }
 
@@ -244,11 +257,15 @@ std::string read_arguments(const Command& command, const std::vector<std::string
 int run_world_command(const std::vector<std::string>& arguments, Files& files, std::string* out,
                       std::string* err) {
   if (arguments.empty()) {
-    *err += usage();
+    *err += "hexwend-world: a command is needed (" + kShortUsage + ")\n";
     return kUsageError;
   }
   if (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help") {
     *out += usage();
+    return kDone;
+  }
+  if (arguments[0] == "--version") {
+    *out += std::string("hexwend-world ") + kVersion + "\n";
     return kDone;
   }
   for (const Command& command : kCommands) {
@@ -257,7 +274,7 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
     Context context{{}, {}, files, out, err};
     std::string reason = read_arguments(command, rest, context);
     if (!reason.empty()) {
-      *err += "hexwend-world: " + reason + "\n\n" + usage();
+      *err += "hexwend-world: " + reason + " (" + kShortUsage + ")\n";
       return kUsageError;
     }
     try {
@@ -267,6 +284,6 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
       return kRefused;
     }
   }
-  *err += "hexwend-world: unknown command " + arguments[0] + "\n\n" + usage();
+  *err += "hexwend-world: unknown command " + arguments[0] + " (" + kShortUsage + ")\n";
   return kUsageError;
 }

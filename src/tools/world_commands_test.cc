@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "encounters/hooks_file.h"
+#include "testing/memory_files.h"
 #include "tools/terrain_source.h"
 #include "tools/world_survey.h"
 
@@ -67,6 +68,14 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
         "recap DIR --log JOURNEY.jsonl OUT.html [--full]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }
+}
+
+TEST(WorldCommandsTest, VersionIsTheProgramsVersion) {
+  MemoryFiles files;
+  CommandRun result = run({"--version"}, files);
+  EXPECT_EQ(result.status, kDone);
+  EXPECT_EQ(result.out, "hexwend-world 1.1\n");
+  EXPECT_EQ(files.opens, 0);
 }
 
 TEST(WorldCommandsTest, ARefusedSourceWritesNothing) {
@@ -263,6 +272,52 @@ TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {
             std::string::npos)
       << result.err;
   EXPECT_FALSE(fs::exists(folder_ / "map.svg"));
+}
+
+TEST_F(WorldProgramTest, CompileToStandardOutputWritesTheFileAndNothingElse) {
+  for (auto [source, compiled] : {std::pair{"terrain.src", "terrain.dat"}, std::pair{"map.src", "MAP.DAT"}}) {
+    CommandRun result = program("compile " + quoted(world_ / source) + " -");
+    EXPECT_EQ(result.status, kDone) << result.err;
+    EXPECT_TRUE(result.out == read(world_ / compiled)) << source << " to standard output";
+    EXPECT_EQ(result.err, "") << source;
+  }
+  EXPECT_FALSE(fs::exists("-")) << "a file named - was written";
+}
+
+TEST_F(WorldProgramTest, EveryComplaintIsOneLineUnderTheToolsName) {
+  write(folder_ / "bad.src", "record 1\nx\n");
+  struct Case {
+    std::string arguments;
+    int status;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"", kUsageError, 1},
+      {"paint world", kUsageError, 1},
+      {"compile only-one", kUsageError, 1},
+      {"dump " + quoted(folder_ / "nowhere.dat"), kRefused, 1},
+      // The source's problem, then that nothing was written.
+      {"compile " + quoted(folder_ / "bad.src") + " -", kRefused, 2},
+  };
+  for (const Case& c : cases) {
+    CommandRun result = program(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.arguments;
+    size_t lines = 0;
+    for (size_t start = 0; start < result.err.size(); start = result.err.find('\n', start) + 1) {
+      EXPECT_EQ(result.err.compare(start, 15, "hexwend-world: "), 0) << c.arguments << ": " << result.err;
+      ++lines;
+      if (result.err.find('\n', start) == std::string::npos) break;
+    }
+    EXPECT_EQ(lines, c.lines) << c.arguments << ": " << result.err;
+    EXPECT_EQ(result.out, "") << c.arguments;
+  }
+}
+
+TEST_F(WorldProgramTest, HelpGivesTheExitStatuses) {
+  CommandRun result = program("--help");
+  EXPECT_EQ(result.status, kDone);
+  EXPECT_NE(result.out.find("Exit status: 0 done, 1 the input was refused or a file failed"),
+            std::string::npos) << result.out;
 }
 
 }  // namespace

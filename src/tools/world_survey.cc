@@ -8,12 +8,14 @@
 #include "console/file_error.h"
 #include "console/items.h"
 #include "encounters/hooks_file.h"
+#include "map/coordinates.h"
+#include "map/hex_lookup.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/world_check.h"
-#include "tools/referee_coordinates.h"
 #include "tools/terrain_keywords.h"
 #include "tools/terrain_source.h"
+#include "travel/terrain_keywords.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ class Surveyor {
       ++survey_.codes_used;
       const TerrainRecord& record = records[code - 1];
       int count = static_cast<int>(hexes.size());
-      if (code == 64 || code == 87) survey_.landing_hexes += count;
+      if (is_landing_code(code)) survey_.landing_hexes += count;
       std::vector<std::string> keywords = keywords_in(record.description);
       std::set<std::string> distinct(keywords.begin(), keywords.end());
       for (const std::string& keyword : distinct) keyword_count[keyword] += count;
@@ -91,8 +93,9 @@ class Surveyor {
       check_texts(record, code, hexes.front());
       survey_place(records, code, hexes);
     }
-    for (const char* keyword : kTravelKeywords) {
-      survey_.keyword_hexes.emplace_back(keyword, keyword_count[keyword]);
+    for (std::string_view keyword : travel_keywords()) {
+      std::string word(keyword);
+      survey_.keyword_hexes.emplace_back(word, keyword_count[word]);
     }
   }
 
@@ -123,18 +126,18 @@ class Surveyor {
     place.description = trim_right(record.description);
     place.link = record.next_record;
     place.hexes = hexes;
-    place.marked = record.next_record > 0;
-    // An unmarked record with a link below 0 stays in the buffer itself, so
-    // the special-hex rule reads that link.
-    place.special = !place.marked;
+    place.marked = is_marked(record);
+    const TerrainRecord* continuation = nullptr;
     if (place.marked && record.next_record <= static_cast<int>(records.size())) {
-      const TerrainRecord& continuation = records[record.next_record - 1];
-      place.continuation = trim_right(continuation.description);
-      place.special = continuation.next_record != 0;
+      continuation = &records[record.next_record - 1];
+    }
+    place.special = is_special_place(record, continuation);
+    if (continuation != nullptr) {
+      place.continuation = trim_right(continuation->description);
       std::string where = "record " + std::to_string(record.next_record) + " (continuing record " +
                           std::to_string(code) + ")";
-      check_text(continuation.description, where + " description");
-      check_text(continuation.notes, where + " notes");
+      check_text(continuation->description, where + " description");
+      check_text(continuation->notes, where + " notes");
     }
     survey_.places.push_back(std::move(place));
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/terrain_record.h"
+#include "testing/memory_files.h"
 #include "tools/map_source.h"
 #include "tools/terrain_source.h"
 

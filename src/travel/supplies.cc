@@ -1,10 +1,11 @@
 #include "travel/supplies.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "console/numbers.h"
-#include "game/journey_entries.h"
 
 namespace {
 
@@ -31,12 +32,25 @@ const char* rain_or_snow_message(const GameState& state) {
   return nullptr;
 }
 
+// How far a number of days of water lies beyond what the help menu's 16-bit
+// snapshot holds; 0 inside it.
+double beyond_snapshot(double water_days) {
+  if (fits_water_days(water_days)) return 0;
+  constexpr double kLowest = std::numeric_limits<int16_t>::min();
+  constexpr double kHighest = std::numeric_limits<int16_t>::max();
+  return water_days < kLowest ? kLowest - water_days : water_days - kHighest;
+}
+
 // The help menu rounds water into a 16-bit value, so a typed gain that would
-// leave the days beyond it is refused and asked again.
+// take the days beyond it is refused and asked again. Days already beyond it
+// (some 32,000 thirsty days on) must not refuse every answer, so a gain that
+// takes them no further out is taken: nothing, or water that brings them back.
 bool keeps_water_storable(double water_days, double gained) {
   if (!std::isfinite(gained)) return false;
   double sum = water_days + gained;
-  return to_int16(sum).has_value() && fits_water_days(sum);
+  if (!fits_single(sum)) return false;
+  if (to_int16(sum).has_value() && fits_water_days(sum)) return true;
+  return beyond_snapshot(sum) <= beyond_snapshot(water_days) && beyond_snapshot(water_days) > 0;
 }
 
 // `source` names where the water came from, for the journey log: "found",

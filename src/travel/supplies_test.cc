@@ -7,8 +7,10 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "game/dice.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
@@ -209,6 +211,11 @@ TEST_F(SuppliesTest, TheGainIsAddedAsTypedWhileItFitsTheWaterRecord) {
       {0, {"2.5"}, 2.5f},         {3, {"-1"}, 2},         {0, {"32767"}, 32767},
       {0, {"-32768"}, -32768},    {0, {"40000", "2"}, 2}, {0, {"32767.5", "0"}, 0},
       {-5, {"-32764", "-1"}, -6}, {0, {"1E39", "4"}, 4},  {0, {"lots", "1"}, 1},
+      // Water already beyond the menu's 16 bits after some 32,000 thirsty
+      // days: what takes it no further out is taken, so the question ends.
+      {-40000, {"0"}, -40000},         {-40000, {"-1", "5"}, -39995},
+      {-40000, {"1E6", "50000"}, 10000}, {-40000, {"72767"}, 32767},
+      {40000, {"1", "-1"}, 39999},       {-40000, {"-3.4E38", "1E39", "0"}, -40000},
   };
   for (const GainCase& c : cases) {
     game.state.water_days = c.water_days;

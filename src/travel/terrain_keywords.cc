@@ -72,6 +72,20 @@ const std::array<KeywordRule, 9> kLandKeywords = {{
     {.keyword = "HILL", .effect = {.daily_miles = 10, .water_craft = 0}},
 }};
 
+std::vector<std::string_view> travel_keywords() {
+  std::vector<std::string_view> words;
+  auto add = [&words](std::span<const KeywordRule> rules) {
+    for (const KeywordRule& rule : rules) {
+      words.push_back(rule.keyword);
+      if (!rule.other_keyword.empty()) words.push_back(rule.other_keyword);
+    }
+  };
+  add(kOpenWaterKeywords);
+  words.push_back(kDeepWaterKeyword);
+  add(kLandKeywords);
+  return words;
+}
+
 void apply_keywords(std::span<const KeywordRule> rules, std::string_view window, GameState& state,
                     KeywordScan& scan) {
   for (const KeywordRule& rule : rules) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "game/game_state.h"
 
@@ -46,6 +47,13 @@ struct KeywordRule {
 extern const std::array<KeywordRule, 2> kOpenWaterKeywords;
 // The land keywords, tested after the deep-water rules.
 extern const std::array<KeywordRule, 9> kLandKeywords;
+
+// Deep water, as in fathoms: the word that asks how the party crosses.
+inline constexpr std::string_view kDeepWaterKeyword = "FATH";
+
+// Every word the travel rules look for, each once, in the order a scan tests
+// them: the open water, deep water, then the land.
+std::vector<std::string_view> travel_keywords();
 
 // Applies every rule of the table whose keyword is the window, in table
 // order, so a later rule overwrites what an earlier one set.

@@ -24,12 +24,13 @@ void ask_over_water(Game& game) {
   game.journey_log.write("over_water", {{"answer", game.state.over_water_answer}});
 }
 
-// Deep water ("FATH", as in fathoms). The answer, once given, decides at every
+// Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every
 // position of every later scan whether the party goes by craft or under water,
 // so the question comes again only after something else cleared both.
-void apply_deep_water(Game& game, std::string_view window) {
+// Returns whether the window is deep water.
+bool apply_deep_water(Game& game, std::string_view window) {
   GameState& state = game.state;
-  bool deep = window == "FATH";
+  bool deep = window == kDeepWaterKeyword;
   if (deep && state.water_craft == 0 && state.underwater == 0) ask_over_water(game);
   if (state.over_water_answer == "N") {
     state.water_craft = 0;
@@ -51,6 +52,18 @@ void apply_deep_water(Game& game, std::string_view window) {
     state.water_craft = 0;
     state.daily_miles = static_cast<float>(state.daily_miles / 3.0);
   }
+  return deep;
+}
+
+// The over-water answer says how the party crosses deep water, and a day
+// without any is no crossing: the boat stays on the shore, so the weather
+// gives the pace of the land, and a party that went under water because of
+// the answer has come up, so it looks for water again. A dive the referee
+// chose in the help menu lasts until the referee ends it. The answer itself
+// is kept, and the next deep water is crossed the same way.
+void come_ashore(GameState& state) {
+  state.water_craft = 0;
+  state.underwater = state.underwater_by_menu ? 1 : 0;
 }
 
 // A pass doubles the miles at the end of the position that named it, so the
@@ -62,18 +75,21 @@ void apply_pass(GameState& state, KeywordScan& scan) {
   scan.pass_seen = false;
 }
 
-void scan_description(Game& game) {
+// Returns whether the description holds deep water.
+bool scan_description(Game& game) {
   const std::string& description = game.record_buffer.description;
   KeywordScan scan;
+  bool deep_water = false;
   for (size_t position = 0; position < TerrainRecord::kDescriptionLength; ++position) {
     std::string window = position < description.size()
                              ? capitals(description.substr(position, kWindowLength))
                              : std::string();
     apply_keywords(kOpenWaterKeywords, window, game.state, scan);
-    apply_deep_water(game, window);
+    if (apply_deep_water(game, window)) deep_water = true;
     apply_keywords(kLandKeywords, window, game.state, scan);
     apply_pass(game.state, scan);
   }
+  return deep_water;
 }
 
 void apply_travel_modes(GameState& state) {
@@ -96,8 +112,11 @@ void apply_travel_modes(GameState& state) {
 }  // namespace
 
 void apply_terrain_rules(Game& game) {
+  // The menu's dive counts only while the switch it turned on stays on: the
+  // switch may have been turned off since, by a landing or the menu itself.
+  if (game.state.underwater != 1) game.state.underwater_by_menu = false;
   set_defaults(game.state);
-  scan_description(game);
+  if (!scan_description(game)) come_ashore(game.state);
   apply_travel_modes(game.state);
   // A party that chose to stay travels no miles.
   if (game.state.direction == 0) game.state.daily_miles = 0;

@@ -7,8 +7,11 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "game/dice.h"
+#include "travel/terrain_keywords.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 namespace {
 
@@ -134,20 +137,87 @@ TEST_F(TerrainRulesTest, AnyOtherAnswerCrossesByCraft) {
   EXPECT_EQ(game.state.daily_miles, 30);
 }
 
-TEST_F(TerrainRulesTest, TheAnswerHoldsOnLaterDaysOnLand) {
-  day_in("Deep water, forty fathoms");
-  terminal.type("Y");
-  apply_terrain_rules(game);
+// A day without deep water is no crossing, whatever the kept answer: the craft
+// stays behind and a party the answer sent under water comes up. Only a dive
+// chosen in the help menu stays on.
+TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
+  struct Case {
+    std::string answer;  // to the question on the deep water of the day before
+    bool menu_dive;      // then a day ashore, and option 11 of the help menu
+    std::string land;
+    int16_t water_craft;
+    float underwater;
+    float daily_miles;
+  } cases[] = {
+      {"Y", false, "Grassy plains", 0, 0, 20},
+      {"Y", false, "Heath and dunes", 0, 0, 20},  // no land word clears the craft
+      {"Y", false, "Sea cliffs above the surf", 0, 0, 20},
+      {"N", false, "Pine forest down to the shore", 0, 0, 10},
+      {"MAYBE", false, "Heath and dunes", 0, 0, 20},
+      {"N", true, "Heath and dunes", 0, 1, 20},
+      {"Y", true, "Heath and dunes", 0, 1, 20},
+      {"MAYBE", true, "Heath and dunes", 0, 1, 20},
+  };
+  for (const Case& c : cases) {
+    std::string label = c.answer + (c.menu_dive ? " and a dive, then " : ", then ") + c.land;
+    game.state = GameState{};
+    game.state.direction = 1;
+    day_in("Deep water, forty fathoms");
+    terminal.type(c.answer);
+    apply_terrain_rules(game);
+    if (c.menu_dive) {
+      day_in(c.land);
+      apply_terrain_rules(game);
+      ASSERT_EQ(game.state.underwater, 0) << label;
+      game.state.underwater = 1;  // as option 11 of the help menu leaves them
+      game.state.underwater_by_menu = true;
+    }
 
-  // Plains clear the craft at their own position; the kept answer gives it back
-  // at every position after.
+    day_in(c.land);
+    apply_terrain_rules(game);
+
+    EXPECT_EQ(game.state.water_craft, c.water_craft) << label;
+    EXPECT_EQ(game.state.underwater, c.underwater) << label;
+    EXPECT_EQ(game.state.daily_miles, c.daily_miles) << label;
+    EXPECT_EQ(game.state.over_water_answer, c.answer) << label << ": the answer is kept";
+  }
+  EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
+// The answer still decides the next deep water without asking again, and the
+// day after it the party is ashore as before.
+TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
+  for (const std::string answer : {"Y", "N"}) {
+    game.state = GameState{};
+    game.state.direction = 1;
+    day_in("Deep water, forty fathoms");
+    terminal.type(answer);
+    apply_terrain_rules(game);
+    day_in("Grassy plains");
+    apply_terrain_rules(game);
+
+    day_in("Deep water, forty fathoms");
+    apply_terrain_rules(game);
+    EXPECT_EQ(game.state.water_craft, answer == "Y" ? 1 : 0) << answer;
+    EXPECT_EQ(game.state.underwater, answer == "N" ? 1 : 0) << answer;
+    EXPECT_EQ(terminal.keys_left(), 0u) << answer << ": no question the second time";
+  }
+}
+
+// The menu's dive counts only while its switch stays on: once a landing has
+// turned it off, a later dive because of the answer ends on land as any other.
+TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
+  game.state.underwater_by_menu = true;  // left by a dive in the help menu
+  game.state.underwater = 0;             // as a landing beach or harbour leaves it
+
+  day_in("Deep water, forty fathoms");
+  terminal.type("N");
+  apply_terrain_rules(game);
+  ASSERT_EQ(game.state.underwater, 1);
   day_in("Grassy plains");
   apply_terrain_rules(game);
 
-  EXPECT_EQ(game.state.water_craft, 1);
   EXPECT_EQ(game.state.underwater, 0);
-  EXPECT_EQ(game.state.daily_miles, 20);
-  EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
 TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
@@ -222,6 +292,32 @@ TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
 
   EXPECT_EQ(game.state.daily_miles, 0);
   EXPECT_EQ(game.state.encounter_checks, 6);
+}
+
+// The world tools count the words of travel_keywords(); each of them, alone
+// in a description, changes the day or asks the over-water question.
+TEST_F(TerrainRulesTest, EveryListedTravelKeywordActs) {
+  auto day_of = [this](const std::string& description) {
+    GameState fresh;
+    fresh.direction = 1;
+    game.state = fresh;
+    terminal.type("Y");
+    day_in(description);
+    size_t keys_before = terminal.keys_left();
+    apply_terrain_rules(game);
+    const GameState& s = game.state;
+    bool asked = terminal.keys_left() != keys_before;
+    if (!asked) terminal = ScriptedTerminal();
+    return std::vector<double>{s.daily_miles, s.encounter_checks, s.water_chance,
+                               double(s.rain_threshold_adjust), s.water_days,
+                               double(s.water_craft), asked ? 1.0 : 0.0};
+  };
+  const std::vector<double> plain = day_of("Nothing of note here");
+  ASSERT_EQ(travel_keywords().size(), 14u);
+  for (std::string_view keyword : travel_keywords()) {
+    std::string description = "xx " + std::string(keyword) + " xx";
+    EXPECT_NE(day_of(description), plain) << description;
+  }
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ constexpr std::array<std::string_view, 11> kWindByTotal = {
 };
 
 constexpr int kSnowBelow = 33;  // a half-day colder than this snows instead of raining
-constexpr float kNorthernBelow = 24;
-constexpr float kSouthernAbove = 74;
 constexpr std::array<std::string_view, 2> kPrecipitation = {"Rain", "Snow"};
 
 // Travel is cut in single precision, as daily_miles is held.

@@ -17,6 +17,11 @@
 // roll(6), then the day die and the night die of the day's climate profile.
 void weather_step(GameState& state, Dice& dice);
 
+// The latitude zone bounds: the Northern Zone lies below diagonal 24, the
+// Southern Zone above diagonal 74.
+inline constexpr float kNorthernBelow = 24;
+inline constexpr float kSouthernAbove = 74;
+
 // "Northern Zone" for diagonals under 24, "Southern Zone" for diagonals over
 // 74, "Temparate Zone" (so spelt) from 24 to 74.
 std::string climate_zone_for(float diagonal);

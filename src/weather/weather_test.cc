@@ -6,6 +6,7 @@
 
 #include "game/dice.h"
 #include "game/game_state.h"
+#include "testing/fixed_dice.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_TEST_WORLD_H_
-#define HEXWEND_GAME_TEST_WORLD_H_
+#ifndef HEXWEND_TESTING_TEST_WORLD_H_
+#define HEXWEND_TESTING_TEST_WORLD_H_
 
 // A small world for tests: a scripted keyboard and recorded screen, fixed
 // dice, files in memory, and a map filled with one terrain code except where
@@ -10,12 +10,14 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "console/scripted_terminal.h"
 #include "game/dice.h"
 #include "game/game.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
+#include "testing/scripted_terminal.h"
 
 struct TestWorld {
   ScriptedTerminal terminal;
@@ -60,4 +62,4 @@ struct TestWorld {
   }
 };
 
-#endif  // HEXWEND_GAME_TEST_WORLD_H_
+#endif  // HEXWEND_TESTING_TEST_WORLD_H_

@@ -1,7 +1,8 @@
-#ifndef HEXWEND_CONSOLE_SCRIPTED_TERMINAL_H_
-#define HEXWEND_CONSOLE_SCRIPTED_TERMINAL_H_
+#ifndef HEXWEND_TESTING_SCRIPTED_TERMINAL_H_
+#define HEXWEND_TESTING_SCRIPTED_TERMINAL_H_
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal() = default;
   explicit ScriptedTerminal(std::vector<std::string> keys) : keys_(keys.begin(), keys.end()) {}
   void type(const std::string& line) { keys_.push_back(line); }
+  // Called each time the game waits for a line, before it is read.
+  std::function<void()> on_read;
 
   // The lines of the screen since the last clear (typed answers included).
   const std::vector<std::string>& screen() const { return lines_; }
@@ -54,4 +57,4 @@ class ScriptedTerminal : public Terminal {
   int bells_ = 0;
 };
 
-#endif  // HEXWEND_CONSOLE_SCRIPTED_TERMINAL_H_
+#endif  // HEXWEND_TESTING_SCRIPTED_TERMINAL_H_

@@ -1,20 +1,46 @@
+#include "testing/memory_files.h"
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "console/file_error.h"
-#include "console/files.h"
 
 namespace {
 
+// Holds what is written until it is flushed or closed, as a C library
+// stream does, so tests see what reaches the disk before the game waits.
 class MemoryOutputChannel : public OutputChannel {
  public:
-  MemoryOutputChannel(std::string* target) : target_(target) {}
-  void write(std::string_view text) override { target_->append(text); }
-  void flush() override {}
-  void close() override {}
+  MemoryOutputChannel(const std::string& name, std::string* target, std::map<std::string, size_t>& room)
+      : name_(name), target_(target), room_(room) {}
+  ~MemoryOutputChannel() override {
+    try {
+      flush();
+    } catch (const FileError&) {
+    }
+  }
+  void write(std::string_view text) override { pending_.append(text); }
+  void flush() override {
+    std::string text = std::move(pending_);
+    pending_.clear();
+    auto limit = room_.find(name_);
+    if (limit == room_.end()) {
+      target_->append(text);
+      return;
+    }
+    size_t fits = std::min(limit->second, text.size());
+    target_->append(text, 0, fits);
+    limit->second -= fits;
+    if (fits < text.size()) throw FileError(kDiskFull, name_);
+  }
+  void close() override { flush(); }
 
  private:
+  std::string name_;
   std::string* target_;
+  std::map<std::string, size_t>& room_;
+  std::string pending_;
 };
 
 class MemoryRecordChannel : public RecordChannel {
@@ -51,12 +77,12 @@ std::string MemoryFiles::read_text(const std::string& name) {
 std::unique_ptr<OutputChannel> MemoryFiles::open_write(const std::string& name) {
   check(name);
   contents[name].clear();
-  return std::make_unique<MemoryOutputChannel>(&contents[name]);
+  return std::make_unique<MemoryOutputChannel>(name, &contents[name], room);
 }
 
 std::unique_ptr<OutputChannel> MemoryFiles::open_append(const std::string& name) {
   check(name);
-  return std::make_unique<MemoryOutputChannel>(&contents[name]);
+  return std::make_unique<MemoryOutputChannel>(name, &contents[name], room);
 }
 
 void MemoryFiles::replace_text(const std::string& name, std::string_view text) {
@@ -70,4 +96,9 @@ std::unique_ptr<RecordChannel> MemoryFiles::open_records(const std::string& name
   auto found = contents.find(name);
   if (found == contents.end()) throw FileError(kFileNotFound, name);
   return std::make_unique<MemoryRecordChannel>(&found->second, record_length);
+}
+
+bool MemoryFiles::ends_mid_line(const std::string& name) {
+  auto found = contents.find(name);
+  return found != contents.end() && !found->second.empty() && found->second.back() != '\n';
 }

@@ -1,4 +1,4 @@
-#include "console/scripted_terminal.h"
+#include "testing/scripted_terminal.h"
 
 std::string ScriptedTerminal::screen_text() const {
   std::string text;
@@ -44,6 +44,7 @@ void ScriptedTerminal::beep() {
 }
 
 std::optional<std::string> ScriptedTerminal::read_line() {
+  if (on_read) on_read();
   if (keys_.empty()) return std::nullopt;
   std::string line = keys_.front();
   keys_.pop_front();

@@ -1,0 +1,14 @@
+#include "testing/fixed_dice.h"
+
+#include <stdexcept>
+#include <string>
+
+float FixedDice::roll(float n) {
+  asked_.push_back(n);
+  if (results_.empty()) {
+    throw std::logic_error("no die result queued for roll(" + std::to_string(n) + ")");
+  }
+  float result = results_.front();
+  results_.pop_front();
+  return result;
+}

@@ -1,0 +1,35 @@
+#ifndef HEXWEND_TESTING_MEMORY_FILES_H_
+#define HEXWEND_TESTING_MEMORY_FILES_H_
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/files.h"
+
+// Files held in memory, for tests. A name can be made to fail with an error.
+class MemoryFiles : public Files {
+ public:
+  std::map<std::string, std::string> contents;
+  // Operations on these names fail with the error name given.
+  std::map<std::string, std::string> failures;
+  // Bytes that can still be written to these names; a write beyond them
+  // stores what fits and fails with "Disk full", as a full disk would.
+  std::map<std::string, size_t> room;
+  int opens = 0;  // files opened so far, of any kind
+
+  std::string read_text(const std::string& name) override;
+  std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
+  std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
+  void replace_text(const std::string& name, std::string_view contents) override;
+  std::unique_ptr<RecordChannel> open_records(const std::string& name,
+                                              size_t record_length) override;
+  bool ends_mid_line(const std::string& name) override;
+  bool exists(const std::string& name) const { return contents.count(name) != 0; }
+
+ private:
+  void check(const std::string& name);
+};
+
+#endif  // HEXWEND_TESTING_MEMORY_FILES_H_

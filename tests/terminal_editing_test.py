@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Edits answers in a real 80 x 25 terminal (tmux): a file name and a
+direction are typed with a typo and mended with Left, Backspace and End, and
+the next day's direction is recalled with Up. Checks the screen as the
+referee sees it and the transcript the answers went into.
+
+    terminal_editing_test.py PROGRAM SOURCE_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SESSION = f"hexwend-editing-test-{os.getpid()}"
+
+
+def tmux(*args):
+    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=True).stdout
+
+
+def screen():
+    return tmux("capture-pane", "-t", SESSION, "-p").split("\n")
+
+
+def wait_for(text, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        rows = screen()
+        if any(text in row for row in rows):
+            return rows
+        time.sleep(0.05)
+    raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(screen()))
+
+
+def keys(*names):
+    """Sends each key: a name tmux knows (Left, BSpace, Up, Enter) or text."""
+    for name in names:
+        if name in ("Left", "Right", "BSpace", "Up", "Down", "End", "Home", "Enter", "F5"):
+            tmux("send-keys", "-t", SESSION, name)
+        else:
+            tmux("send-keys", "-t", SESSION, "-l", name)
+        time.sleep(0.05)
+
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def main():
+    program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
+    folder = tempfile.mkdtemp(prefix="hexwend-editing-")
+    world = os.path.join(source_dir, "tests", "worlds", "tiny")
+    for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
+        shutil.copy(os.path.join(world, name), folder)
+    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
+         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=", "-e", "HOME=" + folder,
+         f"cd {folder} && {program} --seed 11; echo EXIT=$?; sleep 60")
+    try:
+        wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        keys("y", "Enter")
+        wait_for("SAVE OUTPUT FILE AS:?")
+        # "trpx": back over the x, mend "rp" into "i", then End and a "p".
+        keys("trpx", "Left", "BSpace", "BSpace", "i", "End", "BSpace", "p")
+        rows = wait_for("SAVE OUTPUT FILE AS:? tip")
+        check("SAVE OUTPUT FILE AS:? tip" in rows, f"file name as typed: {rows}")
+        keys("Enter")
+        for answer, then in (("n", "MOUNTS"), ("n", "RANDOM ENTRY"), ("n", "COLUMN"),
+                             ("J1", "DIAGONAL"), ("10", "DIRECTION ?")):
+            keys(answer, "Enter")
+            wait_for(then)
+        # "mw", then Left, Backspace over the m, and an n: "nw".
+        keys("mw", "Left", "BSpace", "n")
+        rows = wait_for("DIRECTION ? nw")
+        check(rows[-2].startswith("DIRECTION ? nw") or "DIRECTION ? nw" in rows,
+              f"mended direction on the screen: {rows}")
+        keys("Enter")
+        wait_for("JDAY= 2")
+        rows = wait_for("DIRECTION ?")
+        keys("Up")
+        rows = wait_for("DIRECTION ? nw")
+        line = next(row for row in rows if row.startswith("DIRECTION ?"))
+        check(line.rstrip() == "DIRECTION ? nw", f"recalled direction: {line!r}")
+        # The recalled answer is typed on the same row the question was on.
+        check(sum(row.startswith("DIRECTION ?") for row in rows) == 1, f"one question: {rows}")
+        keys("Enter")
+        wait_for("JDAY= 3")
+        wait_for("DIRECTION ?")
+        # F5 sends an escape sequence that edits nothing; then the help menu.
+        keys("F5", "?", "Enter")
+        wait_for("15")
+        time.sleep(0.2)
+        keys("15", "Enter")
+        rows = wait_for("EXIT=")
+        check("EXIT=0" in rows, f"quit through the menu: {rows}")
+        for row in rows:
+            check(len(row) <= 80, f"line past column 80: {row!r}")
+
+        with open(os.path.join(folder, "tip.txt"), "rb") as transcript:
+            text = transcript.read().decode("latin-1")
+        directions = [row for row in text.split("\r\n") if row.startswith("Direction:")]
+        check(directions[:2] == ["Direction: NW", "Direction: NW"],
+              f"the transcript's directions: {directions}")
+        check("\x1b" not in text and "~" not in text, "no escape sequence in the transcript")
+        check(not os.path.exists(os.path.join(folder, "trpx.txt")), "only the mended name was used")
+    finally:
+        subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+        shutil.rmtree(folder, ignore_errors=True)
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
