@@ -177,4 +177,14 @@ map_sources = {
     "short_grid": legend + "grid\n" + "." * 147 + "\n",
     "bad_symbol": legend + grid.replace(".", "?", 1),
 }
+skerry = os.path.join(WORLD, "examples", "skerry")
+map_sources["fill_and_offset"] = read(os.path.join(skerry, "map.src"))
+map_sources["runs_off_the_map"] = "legend\n~ 1\nfill ~\noffset 146 97\ngrid 2\n~~\n~~\n"
 write_seeds("map_source", {**world_file("map.src"), **map_sources})
+
+write_seeds("world_description", {
+    "skerry": read(os.path.join(skerry, "WORLD.DAT")),
+    "partial": "name = Tern\r\nexample = d4 86\r\n",
+    "errors": "colour = red\nname =\nname = " + "N" * 50 + "\nlabel 17 = x\n"
+              "label 2 = Tab\there\nexample = Q7 5\nexample = A1 0\njust words\n",
+})

@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
       status = 1;
     } catch (const Stopped& stop) {
       if (console.column() > 1) console.end_line();
+      // The handler's own line, less the program name printed below.
       failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
       status = 128 + stop.signal;
     }

@@ -6,7 +6,7 @@ The layers, from the bottom (README.md, "Layers", numbers them from 1):
   1  map/hex_map, terrain_file,    the world's data as read from its files
      terrain_record
   2  game/game_state, game, dice,  the record of a run that every rule takes
-     transcript, journey_log
+     transcript, journey_log, world_words
   3  map/, weather/, travel/,      the rules of a day; these folders are
      encounters/                   independent and never include each other
   4  referee/                      the help menu and saved games
@@ -25,7 +25,7 @@ import sys
 FILE_LAYERS = {
     "map/hex_map": 1, "map/terrain_file": 1, "map/terrain_record": 1,
     "game/game_state": 2, "game/game": 2, "game/dice": 2, "game/transcript": 2,
-    "game/journey_log": 2,
+    "game/journey_log": 2, "game/world_words": 2,
 }
 FOLDER_LAYERS = {
     "console": 0, "map": 3, "weather": 3, "travel": 3, "encounters": 3,

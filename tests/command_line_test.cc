@@ -37,6 +37,26 @@ ProgramRun run_hexwend(const std::string& arguments) {
   return run_script(std::string(kProgram) + " " + arguments + " </dev/null");
 }
 
+// What a referee types to make a world and play it: new, then the game on
+// the new folder. A second new into the same folder is refused.
+TEST(CommandLineTest, ANewWorldPlaysAtOnceInItsFolder) {
+  const std::string tool = "\"" HEXWEND_BINARY_DIR "/hexwend-world\"";
+  ProgramRun run = run_script(tool + " new tern >/dev/null && " + tool +
+                              " new tern; echo \"again: $?\"; printf "
+                              "'n\\nn\\nn\\nn\\nD4\\n85\\nH\\n' | " + kProgram +
+                              " --world tern --seed 2");
+  EXPECT_NE(run.out.find("Folder not empty: tern (a new world needs a new or empty folder)\n"
+                         "again: 1\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\n                              World of Tern\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("(e.g. TERN: COL D4, DIAG 85)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("TERRAIN:  Harbour town"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("JOB OFFER"), std::string::npos) << "the day after a stay: " << run.out;
+  EXPECT_EQ(run.status, 0) << run.out;
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   ProgramRun help = run_hexwend("--help");
   EXPECT_EQ(help.status, 0);
@@ -109,8 +129,10 @@ TEST(CommandLineTest, AWorldElsewhereIsPlayedInItsOwnFolder) {
   ProgramRun run = run_script(std::string("mkdir -p far/w && cp ") + kTinyWorld + "/* far/w && " +
                               kOneDay + kProgram + " --seed 2 --world far/w >/dev/null; echo status $?; ls . far/w");
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
-  // The transcript is written beside the world, nothing in the folder started from.
-  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.jsonl\ntrip.txt\n"), std::string::npos)
+  // The transcript and the autosave are written beside the world, nothing in
+  // the folder started from.
+  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.jsonl\ntrip.txt\n"),
+            std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(".:\nfar\n\n"), std::string::npos) << run.out;
 }

@@ -4,7 +4,8 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file. Nothing is typed: a refused world must stop
+bytes, an empty or missing file, and a world description (WORLD.DAT) that is
+broken, too large, a folder or a pipe. Nothing is typed: a refused world must stop
 before its first question.
 
 When the world tool is given, its check of each broken world must also end
@@ -31,6 +32,9 @@ CRASH_WORDS = ("Sanitizer", "runtime error", "terminate called", "Segmentation f
                "Aborted", "core dumped", "std::")
 
 failures = []
+# Stand-ins for a file's contents: the name is made a folder or a named pipe.
+FOLDER = "folder"
+PIPE = "pipe"
 
 
 def check(condition, name, message):
@@ -92,6 +96,15 @@ def refused_worlds(tiny):
         ("a megabyte of one letter as MAP.DAT", {"MAP.DAT": b"x" * (1 << 20)}, "MAP.DAT"),
         ("empty MAP.DAT", {"MAP.DAT": b""}, "MAP.DAT"),
         ("missing MAP.DAT", {"MAP.DAT": None}, "MAP.DAT"),
+        ("an unknown key in WORLD.DAT", {"WORLD.DAT": b"name = Tern\ncolour = red\n"},
+         "WORLD.DAT"),
+        ("a name too long for the title", {"WORLD.DAT": b"name = " + b"N" * 60 + b"\n"},
+         "WORLD.DAT"),
+        ("an example hex at sea", {"WORLD.DAT": b"example = L1 16\n"}, "WORLD.DAT"),
+        ("NUL bytes as WORLD.DAT", {"WORLD.DAT": bytes(4096)}, "WORLD.DAT"),
+        ("a megabyte as WORLD.DAT", {"WORLD.DAT": b"# a note\n" * (1 << 17)}, "WORLD.DAT"),
+        ("a folder as WORLD.DAT", {"WORLD.DAT": FOLDER}, "WORLD.DAT"),
+        ("a pipe as WORLD.DAT", {"WORLD.DAT": PIPE}, "WORLD.DAT"),
     ]
 
 
@@ -107,7 +120,11 @@ def run(program, folder, name, typed=b"", arguments=("--seed", "7")):
 def world_folder(tiny, changes):
     folder = tempfile.mkdtemp(prefix="hexwend-malformed-")
     for file_name, contents in {**tiny, **changes}.items():
-        if contents is not None:
+        if contents is FOLDER:
+            os.mkdir(os.path.join(folder, file_name))
+        elif contents is PIPE:
+            os.mkfifo(os.path.join(folder, file_name))
+        elif contents is not None:
             with open(os.path.join(folder, file_name), "wb") as f:
                 f.write(contents)
     return folder

@@ -26,7 +26,7 @@ import subprocess
 import sys
 import tempfile
 
-WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
+WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT", "WORLD.DAT")
 RUN_BREAK = "--- next run ---"
 LOG_VERSION = 1
 POSITION = re.compile(r"^Vertical:.*Numeric Vertical=\s*(-?[0-9.]+)\s+Horizontal=\s*(-?[0-9.]+)")

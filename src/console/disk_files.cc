@@ -135,6 +135,55 @@ std::string DiskFiles::read_text(const std::string& name) {
   return text;
 }
 
+std::string DiskFiles::read_small_text(const std::string& name, size_t limit) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  // Opened without waiting, so that a pipe with no writer is refused below
+  // instead of holding the run up.
+  int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    int error_number = errno;
+    if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
+    fail(name, error_number);
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw FileError(kNotAFile, name, "a folder, device or pipe, not a plain file");
+  }
+  std::string text;
+  char chunk[4096];
+  while (text.size() <= limit) {
+    ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int error_number = errno;
+      ::close(descriptor);
+      fail(name, error_number);
+    }
+    text.append(chunk, static_cast<size_t>(got));
+  }
+  ::close(descriptor);
+  if (text.size() > limit) throw FileError(kFileTooLarge, name, too_large_detail(limit));
+  return text;
+}
+
+void DiskFiles::make_folder(const std::string& name) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  std::error_code error;
+  if (std::filesystem::create_directory(name, error)) return;
+  // A missing folder on the way is a path that is not found.
+  if (error == std::errc::no_such_file_or_directory) throw FileError(kPathNotFound, name);
+  if (error && error != std::errc::file_exists) {
+    throw FileError(FileError::name_for_errno(error.value()), name);
+  }
+  // The name was there already: only an empty folder will do.
+  if (!std::filesystem::is_directory(name, error)) throw FileError(kNotAFile, name, "not a folder");
+  if (!std::filesystem::is_empty(name, error) || error) {
+    throw FileError(kFolderNotEmpty, name, "a new world needs a new or empty folder");
+  }
+}
+
 std::unique_ptr<OutputChannel> DiskFiles::open_write(const std::string& name) {
   return std::make_unique<DiskOutputChannel>(name, open_or_fail(name, "wb"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -154,3 +155,30 @@ TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
 }
 
 }  // namespace
+
+TEST_F(DiskFilesTest, ReadSmallTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
+  write_file("WORLD.DAT", "name = Tern\n");
+  EXPECT_EQ(files.read_small_text(path("WORLD.DAT"), 12), "name = Tern\n");
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("nothing.DAT"), 100); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("missing/WORLD.DAT"), 100); }),
+            kPathNotFound);
+  EXPECT_EQ(error_of([&] { files.read_small_text(folder_.string(), 100); }), kNotAFile);
+  // A pipe nobody writes to would block an ordinary read for ever.
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(error_of([&] { files.read_small_text(path("pipe"), 100); }), kNotAFile);
+  // A device that never ends is refused before a byte of it is kept.
+  if (fs::exists("/dev/zero")) {
+    EXPECT_EQ(error_of([&] { files.read_small_text("/dev/zero", 100); }), kNotAFile);
+  }
+}
+
+TEST_F(DiskFilesTest, MakeFolderTakesANewOrEmptyFolderOnly) {
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), "");
+  EXPECT_TRUE(fs::is_directory(path("tern")));
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), "") << "empty, so still fine";
+  write_file("tern/MAP.DAT", "1\r\n");
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), kFolderNotEmpty);
+  EXPECT_EQ(error_of([&] { files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);
+  EXPECT_EQ(error_of([&] { files.make_folder(path("no/such/tern")); }), kPathNotFound);
+}

@@ -49,6 +49,16 @@ inline constexpr const char* kBadRecordLength = "Bad record length";
 inline constexpr const char* kTypeMismatch = "Type mismatch";
 inline constexpr const char* kOverflow = "Overflow";
 
+// A file that must be small (a world's description) and is not, or a name
+// that is no plain file; and a folder for a new world that already holds files.
+inline constexpr const char* kFileTooLarge = "File too large";
+inline constexpr const char* kNotAFile = "Not a file";
+inline constexpr const char* kFolderNotEmpty = "Folder not empty";
+// The detail of a kFileTooLarge error.
+inline std::string too_large_detail(size_t limit) {
+  return "more than " + std::to_string(limit) + " bytes";
+}
+
 // Input has ended (a closed pipe, Ctrl-D): the run stops quietly.
 struct InputEnded {};
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/file_error.h"
+
 // Every file the game touches goes through these interfaces, so tests can run
 // on files held in memory. Failures throw FileError.
 
@@ -35,6 +37,17 @@ class Files {
   virtual ~Files() = default;
   // Opens a text file for reading, takes all of it and closes it.
   virtual std::string read_text(const std::string& name) = 0;
+  // A small text file whole: one of more than `limit` bytes is refused
+  // without being read on, and so is anything but a plain file (a folder, a
+  // pipe, a device), which could block or never end.
+  virtual std::string read_small_text(const std::string& name, size_t limit) {
+    std::string text = read_text(name);
+    if (text.size() > limit) throw FileError(kFileTooLarge, name, too_large_detail(limit));
+    return text;
+  }
+  // Makes a folder for new files; one that is already there must be empty.
+  // Files held in memory need none: their names only begin with the folder.
+  virtual void make_folder(const std::string& /*name*/) {}
   // Creates or empties the file.
   virtual std::unique_ptr<OutputChannel> open_write(const std::string& name) = 0;
   // Creates the file if missing, else writes at its end.
@@ -53,6 +66,8 @@ class Files {
 class DiskFiles : public Files {
  public:
   std::string read_text(const std::string& name) override;
+  std::string read_small_text(const std::string& name, size_t limit) override;
+  void make_folder(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;

@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "game/journey_log.h"
 #include "game/transcript.h"
+#include "game/world_words.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
@@ -53,6 +54,7 @@ struct Game {
   }
 
   GameState state;
+  WorldDescription world;               // its name, example hex and calendar words
   HexMap map;
   TerrainRecord record_buffer;          // the one record read last
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run

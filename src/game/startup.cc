@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/version.h"
+#include "game/world_description.h"
 #include "map/world_check.h"
 
 void show_title(Game& game) {
@@ -10,7 +11,7 @@ void show_title(Game& game) {
   console.clear_screen();
   for (int i = 0; i < 5; ++i) console.end_line();
   console.tab(31);
-  console.print("World of Vastmoor", Ending::kEndOfLine);
+  console.print(game.world.title(), Ending::kEndOfLine);
   console.end_line();
   console.end_line();
   console.tab(28);
@@ -34,8 +35,11 @@ void load_world(Game& game) {
 }
 
 void start_up(Game& game) {
+  WorldDescriptionRead description = read_world_description(game.files);
+  game.world = description.description;
   show_title(game);
   game.terrain = std::make_unique<TerrainFile>(game.files);
   set_start_values(game.state);
   load_world(game);
+  check_example_against_map(description, game.map, *game.terrain);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "game/world_description.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
@@ -214,6 +215,42 @@ TEST(StartUp, EveryBrokenWorldEndsTheRunBeforeAQuestion) {
       }
     }
     EXPECT_EQ(world.terminal.keys_left(), 1u) << f.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, TheWorldsDescriptionNamesTheTitleAndTheExample) {
+  StartupWorld world;
+  const std::string longest(kLongestWorldName, 'W');
+  world.files.contents[kWorldFileName] = "name = " + longest + "\nexample = A1 5\n";
+  start_up(world.game);
+  const std::vector<std::string>& screen = world.terminal.screen();
+  EXPECT_EQ(screen[5], std::string(30, ' ') + "World of " + longest);
+  EXPECT_EQ(screen[5].size(), 80u) << "the longest name ends in the screen's last column";
+  EXPECT_EQ(screen[8], std::string(27, ' ') + "Hexwend Version 1.1") << "nothing moved";
+  EXPECT_EQ(world.game.world.example_line(), "(e.g. " + longest + ": COL A1, DIAG 5)");
+}
+
+TEST(StartUp, ABrokenDescriptionIsRefusedBeforeTheTitleAnExampleAtSeaAfterTheMap) {
+  StartupWorld broken;
+  broken.files.contents[kWorldFileName] = "name = Tern\nweather = fine\n";
+  EXPECT_THROW(start_up(broken.game), FileError);
+  EXPECT_EQ(broken.terminal.clears(), 0) << "refused before the title";
+
+  StartupWorld sea;
+  // The code of hex A1 5 (column 1, diagonal 5) made deep water.
+  sea.records[code_at(1, 5) - 1] = TerrainRecord::make("FATHomless deep");
+  sea.write_terrain();
+  sea.files.contents[kWorldFileName] = "example = A1 5\n";
+  try {
+    start_up(sea.game);
+    FAIL() << "an example at sea was taken";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.name(), kBadWorldDescription);
+    EXPECT_NE(error.message().find("example A1 5 is water"), std::string::npos) << error.message();
   }
 }
 

@@ -48,7 +48,7 @@ void run_day(Game& game) {
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
   make_column_label(s);
-  weather_step(s, game.dice);
+  weather_step(s, game.dice, game.world.calendar);
   record_progress(game);
   consume_supplies(s);
   game.console.clear_screen();

@@ -89,6 +89,32 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   EXPECT_EQ(world.terminal.colour_at(6, 11), kNormal) << "a neighbour is never in reverse";
 }
 
+// A world's own calendar words stand where the sample world's do: the
+// longest label after a two-digit day and the longest season still end
+// before the tab to column 23, and the transcript keeps its zones.
+TEST_F(TurnCycleTest, AWorldsOwnCalendarWordsKeepTheirColumns) {
+  world.game.world.calendar[15] = {"Longestlabl", "Frozen Dar"};
+  world.type({"y", "trip", "n", "n", "y", "H"});
+  world.dice_results({10, 2});
+  fair_day();
+  run_party_setup(world.game);
+  world.game.state.julian_day = 365;
+  run_day(world.game);
+  const auto& screen = world.terminal.screen();
+  auto row_starting = [&](const std::string& start) {
+    for (const std::string& line : screen) {
+      if (line.rfind(start, 0) == 0) return line;
+    }
+    return std::string("no row starts with ") + start;
+  };
+  EXPECT_EQ(row_starting("SEASON:").substr(0, 34), "SEASON:    Frozen Dar DAY WEATHER:");
+  EXPECT_EQ(row_starting("DATE:").substr(0, 38), "DATE:  29 Longestlabl DAY TEMPERATURE:");
+  std::string file = transcript();
+  EXPECT_NE(file.find("\r\nSeason: Frozen Dar          Day Weather: "), std::string::npos) << file;
+  EXPECT_NE(file.find("\r\nDate:  29 Longestlabl       Day Temperature: "), std::string::npos)
+      << file;
+}
+
 // Five days: a move north into the special town, a step off the map and
 // back, a stay, and the job offer the day after the stay.
 TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {

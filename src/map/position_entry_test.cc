@@ -98,3 +98,19 @@ TEST(PositionEntryTest, ColumnLabelOfTheParty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PositionEntryTest, TheExampleLineIsTheWorldsOwn) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.game.world.name = "Isle of Tern";
+  world.game.world.example_column = "B1";
+  world.game.world.example_map_diagonal = 5;
+  world.type({"B1", "5"});
+  enter_position(world.game);
+  EXPECT_EQ(world.terminal.screen()[0], "(e.g. ISLE OF TERN: COL B1, DIAG 5)");
+  EXPECT_EQ(world.game.state.column, 2);
+  EXPECT_EQ(world.game.state.diagonal, 4);
+}
+
+}  // namespace

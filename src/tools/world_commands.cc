@@ -3,13 +3,16 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "console/file_error.h"
 #include "game/version.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
+#include "map/terrain_record.h"
 #include "tools/journey_record.h"
 #include "tools/map_source.h"
+#include "tools/new_world.h"
 #include "tools/recap_page.h"
 #include "tools/route.h"
 #include "tools/svg_map.h"
@@ -57,17 +60,45 @@ int run_check(Context& context) {
   return survey.playable() ? kDone : kRefused;
 }
 
+// What compile says of a file the game reads, which is no source: the
+// command that reads it back as one.
+std::string compiled_file_kind(std::string_view text) {
+  if (looks_like_map_source(text)) return "";
+  if (looks_like_map_file(text)) return "a compiled map file";
+  // Terrain records end in a two-byte link, mostly zeros; a source is text.
+  bool has_nul = text.find('\0') != std::string_view::npos;
+  if (has_nul || (!text.empty() && text.size() % TerrainRecord::kSize == 0 &&
+                  text.find("record") == std::string_view::npos)) {
+    return "a compiled terrain file";
+  }
+  return "";
+}
+
+std::string placement_text(const GridPlacement& grid) {
+  if (!grid.filled) return "";
+  return " (a grid of " + std::to_string(grid.columns) + " x " + std::to_string(grid.rows) +
+         " from column " + std::to_string(grid.west_column) + ", diagonal " +
+         std::to_string(grid.north_diagonal) + "; the fill elsewhere)";
+}
+
 int run_compile(Context& context) {
   const std::string& source_name = context.arguments[0];
   const std::string& output_name = context.arguments[1];
   std::string source = context.files.read_text(source_name);
+  std::string kind = compiled_file_kind(source);
+  if (!kind.empty()) {
+    *context.err += source_name + " is " + kind +
+                    ", not a source; 'hexwend-world dump " + source_name +
+                    "' writes its source\nnothing written\n";
+    return kRefused;
+  }
   std::string bytes;
   std::string what;
   if (looks_like_map_source(source)) {
     MapCompile compiled = compile_map_source(source, source_name);
     if (!compiled.errors.empty()) return refuse(context, compiled.errors);
     bytes = map_file_text(compiled.map);
-    what = "a map of 147 x 98 codes";
+    what = "a map of 147 x 98 codes" + placement_text(compiled.grid);
   } else {
     TerrainCompile compiled = compile_terrain_source(source, source_name);
     if (!compiled.errors.empty()) return refuse(context, compiled.errors);
@@ -85,7 +116,18 @@ int run_compile(Context& context) {
 }
 
 int run_dump(Context& context) {
-  TerrainFile terrain(context.files, context.arguments[0]);
+  const std::string& name = context.arguments[0];
+  std::string text = context.files.read_text(name);
+  if (looks_like_map_file(text)) {
+    std::optional<std::string> source = dump_map_source(parse_map(text, name));
+    if (!source) {
+      *context.err += name + " uses more terrain codes than a map source has symbols\n";
+      return kRefused;
+    }
+    *context.out += *source;
+    return kDone;
+  }
+  TerrainFile terrain(context.files, name);
   *context.out += dump_terrain_source(read_all_records(terrain));
   return kDone;
 }
@@ -189,13 +231,42 @@ int run_recap(Context& context) {
   return kDone;
 }
 
+// Writes a starting world into a new or empty folder, compiles its two
+// sources, and checks it as the game would read it.
+int run_new(Context& context) {
+  const std::string& folder = context.arguments[0];
+  context.files.make_folder(folder);
+  std::vector<NewWorldFile> files = new_world_files(world_name_for_folder(folder));
+  std::string written;
+  for (const NewWorldFile& file : files) {
+    context.files.replace_text(path_in(folder, file.name), file.text);
+    written += (written.empty() ? "" : ", ") + file.name;
+  }
+  // Compiled from the texts just written, as the referee would from the files.
+  MapCompile map = compile_map_source(files[0].text, path_in(folder, files[0].name));
+  TerrainCompile terrain = compile_terrain_source(files[1].text, path_in(folder, files[1].name));
+  SourceErrors errors = map.errors;
+  errors.insert(errors.end(), terrain.errors.begin(), terrain.errors.end());
+  if (!errors.empty()) return refuse(context, errors);
+  context.files.replace_text(path_in(folder, kMapFileName), map_file_text(map.map));
+  context.files.replace_text(path_in(folder, kTerrainFileName), terrain_file_bytes(terrain.records));
+  *context.out += "wrote " + folder + ": " + written + ", " + kMapFileName + ", " +
+                  kTerrainFileName + "\n";
+  WorldSurvey survey = survey_world(context.files, folder);
+  *context.out += survey_report(survey, folder);
+  if (!survey.playable()) return kRefused;
+  *context.out += "Play it: hexwend --world " + folder + "\n";
+  return kDone;
+}
+
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
     {"compile", "SOURCE OUT",
      "compile a terrain source into a terrain file, or a map source into a map file;\n"
      "      OUT - writes the file to standard output",
      run_compile, 2, {}},
-    {"dump", "FILE", "print the source of a terrain file", run_dump, 1, {}},
+    {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1, {}},
+    {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1, {}},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
      "draw the world in DIR as an SVG picture, with a party's route and position; --log marks\n"
      "      its days, stays, job offers, encounters, teleports and loads; --explored draws only\n"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "encounters/hooks_file.h"
+#include "map/hex_map.h"
 #include "testing/memory_files.h"
 #include "tools/terrain_source.h"
 #include "tools/world_survey.h"
@@ -110,6 +112,55 @@ TEST(WorldCommandsTest, CompileAndDumpGoRoundTrip) {
       << dumped.out;
 }
 
+TEST(WorldCommandsTest, CompileGivenACompiledFilePointsToDump) {
+  MemoryFiles files;
+  files.contents["t.src"] = "record 1\n  description \"Town\"\n";
+  files.contents["m.src"] = "legend\n~ 1\n. 2\nfill ~\ngrid 1\n.\n";
+  ASSERT_EQ(run({"compile", "t.src", "terrain.dat"}, files).status, kDone);
+  CommandRun map = run({"compile", "m.src", "MAP.DAT"}, files);
+  ASSERT_EQ(map.status, kDone) << map.err;
+  EXPECT_EQ(map.out,
+            "wrote MAP.DAT: a map of 147 x 98 codes (a grid of 1 x 1 from column 147, diagonal 1; "
+            "the fill elsewhere)\n");
+  for (const char* compiled : {"terrain.dat", "MAP.DAT"}) {
+    std::string before = files.contents["out"] = "old";
+    CommandRun result = run({"compile", compiled, "out"}, files);
+    EXPECT_EQ(result.status, kRefused) << compiled;
+    std::string kind = std::string(compiled) == "MAP.DAT" ? "map" : "terrain";
+    EXPECT_EQ(result.err, std::string(compiled) + " is a compiled " + kind +
+                              " file, not a source; 'hexwend-world dump " + compiled +
+                              "' writes its source\nnothing written\n");
+    EXPECT_EQ(files.contents["out"], before);
+  }
+}
+
+TEST(WorldCommandsTest, DumpOfAMapFileCompilesBackToTheSameFile) {
+  // A map file using `codes` terrain codes, 1 to codes, in a pattern.
+  auto map_with_codes = [](int codes) {
+    std::string text;
+    for (int column = 1; column <= kMapColumns; ++column) {
+      for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+        text += std::to_string(1 + (column * 7 + diagonal * 3) % codes) +
+                (diagonal < kMapDiagonals ? "," : "\r\n");
+      }
+    }
+    return text;
+  };
+  MemoryFiles files;
+  files.contents["MAP.DAT"] = map_with_codes(95);
+  CommandRun dumped = run({"dump", "MAP.DAT"}, files);
+  ASSERT_EQ(dumped.status, kRefused) << "95 codes are more than the symbols";
+  EXPECT_EQ(dumped.err, "MAP.DAT uses more terrain codes than a map source has symbols\n");
+
+  files.contents["MAP.DAT"] = map_with_codes(90);
+  dumped = run({"dump", "MAP.DAT"}, files);
+  ASSERT_EQ(dumped.status, kDone) << dumped.err;
+  files.contents["again.src"] = dumped.out;
+  CommandRun again = run({"compile", "again.src", "again.DAT"}, files);
+  ASSERT_EQ(again.status, kDone) << again.err;
+  EXPECT_TRUE(files.contents["again.DAT"] == files.contents["MAP.DAT"]);
+}
+
 TEST(WorldCommandsTest, AMissingFileIsRefusedByName) {
   MemoryFiles files;
   CommandRun result = run({"dump", "nowhere.dat"}, files);
@@ -186,6 +237,25 @@ TEST_F(WorldProgramTest, ABrokenWorldIsRefusedWithEveryProblemNamed) {
   EXPECT_NE(result.out.find("problem: Input past end of file: " + (copy / "MODULES.DAT").string()),
             std::string::npos)
       << result.out;
+}
+
+TEST_F(WorldProgramTest, TheExampleWorldIsPlayableAndItsSourcesRebuildItsFiles) {
+  fs::path example = world_ / "examples" / "skerry";
+  CommandRun result = program("check " + quoted(example));
+  EXPECT_EQ(result.status, kDone) << result.out << result.err;
+  EXPECT_NE(result.out.find("Description (WORLD.DAT): World of Skerry; example X3 85\n"
+                            "  Long Night: Yule Week, Frostmonth, Snowmonth, Lentmonth\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.out.find("warning"), std::string::npos) << result.out;
+  std::string map_source = read(example / "map.src");
+  EXPECT_EQ(std::count(map_source.begin(), map_source.end(), '\n'), 10) << "the ten-line world";
+  for (const auto& [source, compiled] : {std::pair{"map.src", "MAP.DAT"}, {"terrain.src", "terrain.dat"}}) {
+    fs::path rebuilt = folder_ / compiled;
+    result = program("compile " + quoted(example / source) + " " + quoted(rebuilt));
+    ASSERT_EQ(result.status, kDone) << result.err;
+    EXPECT_TRUE(read(rebuilt) == read(example / compiled)) << source << " and " << compiled << " differ";
+  }
 }
 
 TEST_F(WorldProgramTest, TheShippedSourcesRebuildTheShippedFiles) {

@@ -155,3 +155,53 @@ TEST(PathInTest, JoinsWithOneSlash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
+  std::string report = survey_report(survey_world(files, "w"), "w");
+  EXPECT_NE(report.find("Description: no WORLD.DAT, so the sample world's words (World of Vastmoor)"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Places by terrain code: 1 marked place (shown with a continuation), "
+                        "1 special place (job offers)\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("which clear the travel modes): 1 hex\n"), std::string::npos) << report;
+
+  files.contents["w/WORLD.DAT"] = "name = Tern\nexample = B1 5\nlabel 16 = Longnight\n";
+  WorldSurvey good = survey_world(files, "w");
+  report = survey_report(good, "w");
+  EXPECT_TRUE(good.playable()) << report;
+  EXPECT_NE(report.find("Description (WORLD.DAT): World of Tern; example B1 5\n"
+                        "  Winter: Kindlemoot, Rimewane, Thawgate, Sleetmere\n"
+                        "  Spring: Budmoot, Verdwane, Lambrise, Blazemere\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  Fall: Cidertide, Leafwane, Hoarmere, Longnight\n"), std::string::npos)
+      << report;
+
+  // Every bad line is listed, and so is an example on water.
+  records[0] = TerrainRecord::make("Open OCEAn");
+  write_terrain();
+  files.contents["w/WORLD.DAT"] = "name = Tern\ncolour = red\nexample = A1 5\nseason 2 = Far too wet\n";
+  WorldSurvey broken = survey_world(files, "w");
+  EXPECT_FALSE(broken.playable());
+  ASSERT_EQ(broken.problems.size(), 3u) << survey_report(broken, "w");
+  EXPECT_NE(broken.problems[0].find("Bad world description: w/WORLD.DAT (line 2: unknown key"),
+            std::string::npos);
+  EXPECT_NE(broken.problems[1].find("line 4: season 2 is 11 characters"), std::string::npos);
+  EXPECT_NE(broken.problems[2].find("example A1 5 is water"), std::string::npos);
+
+  // Without an example the game shows D4 86, which is ocean here too: it
+  // plays, with a warning.
+  files.contents["w/WORLD.DAT"] = "name = Tern\n";
+  WorldSurvey no_example = survey_world(files, "w");
+  EXPECT_TRUE(no_example.playable()) << survey_report(no_example, "w");
+  ASSERT_EQ(no_example.warnings.size(), 1u) << survey_report(no_example, "w");
+  EXPECT_EQ(no_example.warnings[0],
+            "w/WORLD.DAT gives no example, so the entry question shows the sample world's: "
+            "example D4 86 is water (code 1, \"Open OCEAn\"); the example names a land hex");
+}
+
+}  // namespace

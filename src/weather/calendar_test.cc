@@ -82,3 +82,35 @@ TEST(LookupCalendarTest, EveryDayOfTheYearHasAMonthOrWeekOfAtMost29Days) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world's own labels change only the words: the row, the day of month and
+// the climate profile of each day stay the calendar's.
+TEST(CalendarStepTest, AWorldsOwnLabelsNameTheRowsWithoutMovingThem) {
+  CalendarLabels labels = standard_calendar_labels();
+  labels[4] = {"Thaw Week", "Mud"};
+  labels[15] = {"Longnight", "Dark"};
+  struct Case {
+    int16_t day;
+    const char* label;
+    const char* season;
+    int day_of_month;
+    int profile;
+  };
+  for (Case c : std::initializer_list<Case>{{91, "Sleetmere", "Winter", 28, 3},
+                                            {92, "Thaw Week", "Mud", 1, 4},
+                                            {98, "Thaw Week", "Mud", 7, 4},
+                                            {99, "Verdwane", "Spring", 1, 4},
+                                            {365, "Longnight", "Dark", 29, 12}}) {
+    GameState state;
+    state.julian_day = c.day;
+    int profile = calendar_step(state, labels);
+    EXPECT_EQ(state.month_name, c.label) << c.day;
+    EXPECT_EQ(state.season, c.season) << c.day;
+    EXPECT_EQ(state.day_of_month, c.day_of_month) << c.day;
+    EXPECT_EQ(profile, c.profile) << c.day;
+  }
+}
+
+}  // namespace

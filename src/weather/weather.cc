@@ -80,7 +80,7 @@ std::string wind_for(int total, const std::string& previous_wind) {
   return wind;
 }
 
-void weather_step(GameState& state, Dice& dice) {
+void weather_step(GameState& state, Dice& dice, const CalendarLabels& labels) {
   const bool underwater = state.underwater == 1.0f;
   const float miles_on_entry = state.daily_miles;
 
@@ -91,7 +91,7 @@ void weather_step(GameState& state, Dice& dice) {
   const float first_wind_die = dice.roll(6);
   const int wind_roll = store_int16(first_wind_die + dice.roll(6));
 
-  const ClimateProfile& profile = climate_profile(calendar_step(state));
+  const ClimateProfile& profile = climate_profile(calendar_step(state, labels));
   set_temperatures(state, dice, profile);
   const int16_t rain_threshold =
       store_int16(profile.precipitation_above + state.rain_threshold_adjust);
