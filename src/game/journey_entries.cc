@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "game/version.h"
 #include "map/coordinates.h"
 #include "map/logged_hex.h"
 #include "map/terrain_record.h"
@@ -12,20 +13,19 @@ namespace {
 
 // The party's own hex as the report showed it: the description and notes of
 // its record, and of the continuation record that follows on a marked hex.
-JourneyLine terrain_fields(Game& game) {
+void add_terrain_fields(JourneyLine& line, Game& game) {
   const GameState& s = game.state;
-  JourneyLine fields = {{"terrain_code", s.terrain_code}};
+  add_field(line, "terrain_code", s.terrain_code);
   if (game.terrain == nullptr || s.terrain_code < 1 || s.terrain_code > game.terrain->record_count())
-    return fields;
+    return;
   TerrainRecord record = game.terrain->read(s.terrain_code);
-  fields["terrain"] = trim_right(record.description);
-  if (record.has_notes()) fields["notes"] = trim_right(record.notes);
+  add_field(line, "terrain", trim_right(record.description));
+  if (record.has_notes()) add_field(line, "notes", trim_right(record.notes));
   if (record.next_record > 0 && record.next_record <= game.terrain->record_count()) {
     TerrainRecord more = game.terrain->read(record.next_record);
-    fields["terrain_more"] = trim_right(more.description);
-    if (more.has_notes()) fields["notes_more"] = trim_right(more.notes);
+    add_field(line, "terrain_more", trim_right(more.description));
+    if (more.has_notes()) add_field(line, "notes_more", trim_right(more.notes));
   }
-  return fields;
 }
 
 JourneyLine travel_modes(const GameState& s) {
@@ -37,55 +37,62 @@ JourneyLine travel_modes(const GameState& s) {
   return modes;
 }
 
+JourneyLine session_fields() {
+  JourneyLine fields = JourneyLine::object();
+  add_field(fields, "program", std::string("hexwend ") + kVersion);
+  return fields;
+}
+
 }  // namespace
 
 void start_requested_journey_log(Game& game) {
   const std::string& name = game.journey_log.requested_name();
-  if (!name.empty()) game.journey_log.open(game.files, name, JourneyLine::object());
+  if (!name.empty()) game.journey_log.open(game.files, name, session_fields());
 }
 
 void start_journey_log_beside_transcript(Game& game) {
   JourneyLog& log = game.journey_log;
-  JourneyLine fields = {{"transcript", game.state.transcript_name}};
   if (!log.requested_name().empty()) {
-    log.write("transcript", fields);
+    log.write("transcript", {{"transcript", game.state.transcript_name}});
     return;
   }
-  log.open(game.files, journey_log_beside(game.state.transcript_name), fields);
+  JourneyLine fields = session_fields();
+  add_field(fields, "transcript", game.state.transcript_name);
+  log.open(game.files, journey_log_beside(game.state.transcript_name), std::move(fields));
 }
 
 void log_day(Game& game) {
   JourneyLog& log = game.journey_log;
-  if (log.is_on()) {
-    const GameState& s = game.state;
-    JourneyLine line = {
-        // The report head has already moved julian_day on to tomorrow.
-        {"year", s.year},
-        {"julian_day", s.julian_day - 1},
-        {"day_of_month", s.day_of_month},
-        {"month", s.month_name},
-        {"season", s.season},
-        {"zone", s.climate_zone},
-    };
-    line.update(hex_fields(s.column, s.diagonal));
-    line.update(terrain_fields(game));
-    line.update({{"day_weather", s.day_weather},
-                 {"night_weather", s.night_weather},
-                 {"day_temperature", s.day_temperature},
-                 {"night_temperature", s.night_temperature},
-                 {"wind", s.wind},
-                 {"miles", single_value(s.daily_miles)},
-                 {"hex_miles", s.hex_miles},
-                 {"next_hex_tomorrow", s.advance != 0},
-                 {"travel", s.direction_answer},
-                 {"stay", s.direction == 0},
-                 {"water_days", single_value(s.water_days)},
-                 {"food_days", s.food_days},
-                 {"encounters", single_value(s.encounters)}});
-    if (log.job_offer()) line["job_offer"] = *log.job_offer();
-    line["modes"] = travel_modes(s);
-    log.write("day", line);
-  }
+  if (!log.is_on()) return;
+  const GameState& s = game.state;
+  JourneyLine line = JourneyLine::object();
+  // Room for every field at once: the line is made every day.
+  line.get_ref<JourneyLine::object_t&>().reserve(40);
+  add_field(line, "year", s.year);
+  // The report head has already moved julian_day on to tomorrow.
+  add_field(line, "julian_day", s.julian_day - 1);
+  add_field(line, "day_of_month", s.day_of_month);
+  add_field(line, "month", s.month_name);
+  add_field(line, "season", s.season);
+  add_field(line, "zone", s.climate_zone);
+  add_hex_fields(line, s.column, s.diagonal);
+  add_terrain_fields(line, game);
+  add_field(line, "day_weather", s.day_weather);
+  add_field(line, "night_weather", s.night_weather);
+  add_field(line, "day_temperature", s.day_temperature);
+  add_field(line, "night_temperature", s.night_temperature);
+  add_field(line, "wind", s.wind);
+  add_field(line, "miles", single_value(s.daily_miles));
+  add_field(line, "hex_miles", s.hex_miles);
+  add_field(line, "next_hex_tomorrow", s.advance != 0);
+  add_field(line, "travel", s.direction_answer);
+  add_field(line, "stay", s.direction == 0);
+  add_field(line, "water_days", single_value(s.water_days));
+  add_field(line, "food_days", s.food_days);
+  add_field(line, "encounters", single_value(s.encounters));
+  if (log.job_offer()) add_field(line, "job_offer", *log.job_offer());
+  add_field(line, "modes", travel_modes(s));
+  log.write("day", line);
 }
 
 void end_journey_log(Game& game, const std::string& reason, const std::string& message) {

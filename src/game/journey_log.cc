@@ -5,12 +5,6 @@
 
 #include "console/number_text.h"
 
-namespace {
-
-constexpr const char* kProgram = "hexwend 1.1";
-
-}  // namespace
-
 void JourneyLog::set_session(std::optional<uint32_t> seed, std::string requested_name) {
   seed_ = seed;
   requested_name_ = std::move(requested_name);
@@ -25,17 +19,29 @@ void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_f
     stop(error);
     return;
   }
-  JourneyLine fields = {{"program", kProgram}, {"log", name}};
-  fields["seed"] = seed_ ? JourneyLine(*seed_) : JourneyLine(nullptr);
-  fields.update(start_fields);
-  write("session_start", fields);
+  add_field(start_fields, "log", name);
+  add_field(start_fields, "seed", seed_ ? JourneyLine(*seed_) : JourneyLine(nullptr));
+  write("session_start", start_fields);
 }
 
-void JourneyLog::write(const std::string& type, const JourneyLine& fields) {
+void JourneyLog::write(std::string_view type, const JourneyLine& fields) {
   if (!is_on()) return;
-  JourneyLine line = {{"version", kJourneyLogVersion}, {"type", type}, {"session_day", session_day_}};
-  line.update(fields);
-  put(line);
+  // Bytes that are not UTF-8 (a hand-edited terrain file in Latin-1, say)
+  // are replaced rather than refused: the line is still written.
+  std::string body = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // The three fields every line leads with; the types are the log's own names.
+  std::string text = "{\"version\":" + std::to_string(kJourneyLogVersion) + ",\"type\":\"";
+  text.reserve(text.size() + type.size() + body.size() + 24);
+  text += type;
+  text += "\",\"session_day\":" + std::to_string(session_day_);
+  if (body.size() > 2) {
+    text += ',';
+    text.append(body, 1);
+  } else {
+    text += '}';
+  }
+  text += '\n';
+  put(text);
 }
 
 void JourneyLog::end(const JourneyLine& fields) {
@@ -49,10 +55,7 @@ void JourneyLog::end(const JourneyLine& fields) {
   }
 }
 
-void JourneyLog::put(const JourneyLine& line) {
-  // Bytes that are not UTF-8 (a hand-edited terrain file in Latin-1, say)
-  // are replaced rather than refused: the line is still written.
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+void JourneyLog::put(const std::string& text) {
   try {
     channel_->write(text);
     channel_->flush();
@@ -79,4 +82,12 @@ JourneyLine single_value(float value) {
   constexpr float kWholeLimit = 1e9f;
   if (value == std::floor(value) && std::fabs(value) < kWholeLimit) return static_cast<long>(value);
   return std::stod(bare_single_text(value));
+}
+
+void add_field(JourneyLine& line, const char* name, JourneyLine value) {
+  if (!line.is_object()) line = JourneyLine::object();
+  // The object keeps its fields in a vector, in order; its own insertion
+  // looks for the name first.
+  JourneyLine::object_t& fields = line.get_ref<JourneyLine::object_t&>();
+  fields.Container::emplace_back(name, std::move(value));
 }

@@ -35,8 +35,8 @@ class JourneyLog {
   void set_session(std::optional<uint32_t> seed, std::string requested_name);
   const std::string& requested_name() const { return requested_name_; }
 
-  // Opens the log for appending and writes the session's first line, with
-  // the fields given after the seed. Does nothing when it is already open or
+  // Opens the log for appending and writes the session's first line: the
+  // fields given (the program, the transcript), the log's name and the seed. Does nothing when it is already open or
   // has failed.
   void open(Files& files, const std::string& name, JourneyLine start_fields);
   bool is_on() const { return channel_ != nullptr; }
@@ -44,7 +44,7 @@ class JourneyLog {
 
   // A line of the type given: version, type and the day of the session, then
   // the fields. Nothing happens while the log is off.
-  void write(const std::string& type, const JourneyLine& fields = JourneyLine::object());
+  void write(std::string_view type, const JourneyLine& fields = JourneyLine::object());
 
   // The session's last line, then the file is closed.
   void end(const JourneyLine& fields);
@@ -67,7 +67,7 @@ class JourneyLog {
   std::string take_notice() { return std::exchange(notice_, ""); }
 
  private:
-  void put(const JourneyLine& line);
+  void put(const std::string& text);
   void stop(const FileError& error);
 
   std::optional<uint32_t> seed_;
@@ -80,6 +80,11 @@ class JourneyLog {
   std::optional<std::string> job_offer_;
   std::string game_file_;
 };
+
+// Adds a field at the end of a line being built. The fields of a line are
+// distinct by how it is built, so no earlier field of the name is looked for:
+// a day's line is made every day, and the search would cost more than the rest.
+void add_field(JourneyLine& line, const char* name, JourneyLine value);
 
 // A number of the game as the report prints it, so that 0.1 is 0.1 and not
 // the nearest single; a value JSON cannot hold (infinite, not a number) is null.

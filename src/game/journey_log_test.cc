@@ -36,8 +36,8 @@ TEST(JourneyLogLines, EveryLineLeadsWithItsVersionTypeAndDayAndIsFlushedWhole) {
   log.begin_day();
   log.write("water", {{"source", "rain"}, {"gained", 2}});
   EXPECT_EQ(files.contents["trip.jsonl"],
-            R"({"version":1,"type":"session_start","session_day":0,"program":"hexwend 1.1",)"
-            R"("log":"trip.jsonl","seed":5,"transcript":"trip.txt"})" "\n"
+            R"({"version":1,"type":"session_start","session_day":0,"transcript":"trip.txt",)"
+            R"("log":"trip.jsonl","seed":5})" "\n"
             R"({"version":1,"type":"water","session_day":1,"source":"rain","gained":2})" "\n");
   // Bytes that are not UTF-8 still give a line of JSON.
   log.write("over_water", {{"answer", "caf\xE9"}});

@@ -7,5 +7,7 @@
 // referee's map column ("B4") and map diagonal, and the column and diagonal
 // the game counts in.
 JourneyLine hex_fields(double column, double diagonal);
+// The same four fields added to a line being built.
+void add_hex_fields(JourneyLine& line, double column, double diagonal);
 
 #endif  // HEXWEND_MAP_LOGGED_HEX_H_
