@@ -29,22 +29,16 @@ std::string inline_svg(const std::string& svg) {
   return end == std::string::npos ? svg : svg.substr(svg.find_first_not_of("\n", end + 2));
 }
 
-std::string whole_or_tenths(double value) {
-  std::string text = svg_number(value);
-  if (text.ends_with(".0")) text.resize(text.size() - 2);
-  return text;
-}
-
 std::string travel_text(const LoggedDay& day) {
   if (day.stay) return "stayed";
-  std::string text = whole_or_tenths(day.miles) + " miles";
+  std::string text = short_number(day.miles) + " miles";
   if (!day.travel.empty() && day.travel != "H") text += " " + day.travel;
   return text;
 }
 
 std::string met_text(const LoggedDay& day) {
   if (day.encounters <= 0) return "";
-  std::string count = whole_or_tenths(day.encounters);
+  std::string count = short_number(day.encounters);
   std::string text = count + (day.encounters == 1 ? " encounter" : " encounters");
   if (!day.met.empty()) text += ": " + day.met;
   return text;

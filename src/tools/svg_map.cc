@@ -106,13 +106,11 @@ std::string day_ranges(const std::vector<int>& days) {
 }
 
 std::string day_summary(const LoggedDay& day) {
-  std::string miles = svg_number(day.miles);
-  if (miles.ends_with(".0")) miles.resize(miles.size() - 2);
   std::string text = "Day " + std::to_string(day.number) + ", " + day.date + ": " + day.weather +
-                     ", " + miles + " miles";
+                     ", " + short_number(day.miles) + " miles";
   if (day.stay) text += ", stayed";
   if (day.encounters > 0) {
-    text += ", " + svg_number(day.encounters).substr(0, svg_number(day.encounters).size() - 2) +
+    text += ", " + short_number(day.encounters) +
             (day.encounters == 1 ? " encounter" : " encounters");
   }
   if (!day.met.empty()) text += ", met " + day.met;
