@@ -7,21 +7,19 @@ files. Run it again after the worlds change; the fuzzers only read the seeds.
 """
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
 TINY = os.path.join(TOP, "tests", "worlds", "tiny")
 WORLD = os.path.join(TOP, "world")
-RECORD = 152
+sys.path.insert(0, os.path.join(TOP, "tests"))
+from world_files import RECORD_LENGTH as RECORD, map_text, record  # noqa: E402
 
 
 def read(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def record(description, notes=b"", link=0):
-    return description.ljust(70) + notes.ljust(80) + struct.pack("<h", link)
 
 
 def write_seeds(target, seeds):
@@ -34,12 +32,6 @@ def write_seeds(target, seeds):
             data = data.encode("latin-1")
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
-
-
-def map_text(codes, separator=",", line_end="\r\n"):
-    """147 lines of 98 codes; codes(column, diagonal) gives each."""
-    return "".join(separator.join(str(codes(c, d)) for d in range(1, 99)) + line_end
-                   for c in range(1, 148))
 
 
 def world_input(switches, codes, terrain):

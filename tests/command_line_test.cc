@@ -1,13 +1,17 @@
 // The program's few options, run as a referee would run them.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ProgramRun {
   int status;
@@ -17,18 +21,28 @@ struct ProgramRun {
 constexpr const char* kProgram = "\"" HEXWEND_BINARY_DIR "/hexwend\"";
 constexpr const char* kTinyWorld = "\"" HEXWEND_SOURCE_DIR "/tests/worlds/tiny\"";
 
-// Runs the shell script in a new empty folder; the status is the script's
-// (its last command's) and the output both streams of it.
+// Runs the shell script in a new empty folder, removed afterwards; the status
+// is the script's (its last command's) and the output both streams of it.
 ProgramRun run_script(const std::string& script) {
-  std::string command = "cd \"$(mktemp -d)\" && { " + script + "; } 2>&1";
+  std::string pattern = (fs::temp_directory_path() / "hexwend-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {-1, "no temporary folder"};
+  std::string command = "cd \"" + pattern + "\" && { " + script + "; } 2>&1";
   ProgramRun run{-1, ""};
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::error_code ignored;
+  fs::permissions(pattern, fs::perms::owner_all, fs::perm_options::add, ignored);
+  for (const auto& entry : fs::recursive_directory_iterator(pattern, ignored)) {
+    if (entry.is_directory(ignored)) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+  }
+  fs::remove_all(pattern, ignored);
   return run;
 }
 
@@ -70,7 +84,7 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
 }
 
 TEST(CommandLineTest, BadOptionsAreUsageErrors) {
-  for (std::string arguments : {"--fly", "--seed", "--seed x", "--seed -1", "--seed 4294967296", "extra"}) {
+  for (std::string arguments : {"--fly", "--seed", "--seed x", "--seed -1", "--seed 4294967296", "--seed=", "extra"}) {
     ProgramRun run = run_hexwend(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out.rfind("hexwend: ", 0), 0u) << arguments << ": " << run.out;
@@ -147,6 +161,24 @@ TEST(CommandLineTest, ANewGameCopiesTheWorldAndPlaysTheCopy) {
   // The world copied from is left as it was.
   EXPECT_NE(run.out.find("source:\nMAP.DAT\nMODULES.DAT\nterrain.dat\nsame\n"), std::string::npos)
       << run.out;
+}
+
+// A random entry (and a crossing by boat, should it start at sea): the seed
+// decides where the party starts.
+ProgramRun random_entry(const std::string& seed_option) {
+  return run_script(std::string("cp ") + kTinyWorld + "/* . && printf 'n\\nn\\nn\\ny\\ny\\n' | " +
+                    kProgram + " " + seed_option);
+}
+
+TEST(CommandLineTest, SeedEqualsNReplaysTheJourneyOfSeedN) {
+  ProgramRun spaced = random_entry("--seed 7");
+  ProgramRun joined = random_entry("--seed=7");
+  ProgramRun other = random_entry("--seed=8");
+  EXPECT_EQ(spaced.status, 0) << spaced.out;
+  EXPECT_NE(spaced.out.find("DIRECTION ?"), std::string::npos) << spaced.out;
+  EXPECT_EQ(joined.status, 0);
+  EXPECT_TRUE(joined.out == spaced.out) << "--seed=7 and --seed 7 play differently";
+  EXPECT_FALSE(other.out == spaced.out) << "seed 8 entered where seed 7 did";
 }
 
 }  // namespace

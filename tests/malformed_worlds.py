@@ -20,13 +20,15 @@ normally at the quit of the help menu.
 """
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from world_files import DIAGONALS, RECORD_LENGTH as RECORD, record  # noqa: E402
+import world_files  # noqa: E402
+
 WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
-RECORD = 152
 TIMEOUT = 60
 CRASH_WORDS = ("Sanitizer", "runtime error", "terminate called", "Segmentation fault",
                "Aborted", "core dumped", "std::")
@@ -43,19 +45,14 @@ def check(condition, name, message):
     return condition
 
 
-def record(description, notes=b"", link=0):
-    return description.ljust(70) + notes.ljust(80) + struct.pack("<h", link)
-
-
 def map_text(code_at):
-    return "".join(",".join(str(code_at(c, d)) for d in range(1, 99)) + "\r\n"
-                   for c in range(1, 148)).encode("ascii")
+    return world_files.map_text(code_at).encode("ascii")
 
 
 def change_value(map_bytes, index, value):
     """The map with its value number `index` (from 0) written as `value`."""
     lines = map_bytes.decode("ascii").split("\r\n")
-    column, diagonal = divmod(index, 98)
+    column, diagonal = divmod(index, DIAGONALS)
     values = lines[column].split(",")
     values[diagonal] = value
     lines[column] = ",".join(values)

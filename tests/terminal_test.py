@@ -32,7 +32,7 @@ def main():
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
         shutil.copy(os.path.join(world, name), folder)
-    session.start(f"cd {folder} && {program} --seed 11; sleep 60")
+    session.start(f"cd {folder} && {program} --seed 11; echo \"hexwend ended: $?\"; sleep 60")
     try:
         session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
         rows = screen()
@@ -79,6 +79,13 @@ def main():
         north = rows[starts[0]]
         check(north.startswith("NORTH:    Rolling PLAINS"), f"neighbour tab: {north!r}")
         check(rows[starts[0] + 1].startswith("SOUTH:"), "the north line did not wrap")
+
+        # The run ends as a referee ends it, by the help menu's quit, so that
+        # the program leaves by its own way out (and a coverage build counts it).
+        session.type_line("?", "15 QUIT")
+        session.type_line("15", "hexwend ended:")
+        ended = [row for row in screen() if "hexwend ended:" in row]
+        check(ended == ["hexwend ended: 0"], f"the quit ends the run with status 0: {ended!r}")
     finally:
         session.kill()
         shutil.rmtree(folder, ignore_errors=True)

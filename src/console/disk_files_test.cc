@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,6 +65,26 @@ TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenTheWriteFails) {
   std::string error = error_of([&] { files.replace_text(path("trip.GAM"), "new\r\n"); });
   EXPECT_NE(error, "");
   EXPECT_EQ(file_text("trip.GAM"), "old\r\n");
+}
+
+// The new copy opens, and its writing fails part of the way: a limit on the
+// size of the files this process writes stands for a disk that fills up.
+TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteAfterTheOpenFails) {
+  write_file("trip.GAM", "old\r\n");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  if (before.rlim_max != RLIM_INFINITY && before.rlim_max < 1024) GTEST_SKIP() << "limit too low";
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error =
+      error_of([&] { files.replace_text(path("trip.GAM"), std::string(1 << 16, 'x')); });
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(error, kDiskFull);
+  EXPECT_EQ(file_text("trip.GAM"), "old\r\n");
+  EXPECT_FALSE(fs::exists(path("trip.GAM.new"))) << "the part written is removed";
 }
 
 TEST_F(DiskFilesTest, ANameInAMissingFolderIsAPathNotFound) {

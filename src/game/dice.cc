@@ -16,5 +16,9 @@ uint32_t RandomDice::seconds_since_midnight() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   if (std::tm* parts = std::localtime(&now)) local = *parts;
+  return seconds_of_day(local);
+}
+
+uint32_t RandomDice::seconds_of_day(const std::tm& local) {
   return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }

@@ -2,6 +2,7 @@
 #define HEXWEND_GAME_DICE_H_
 
 #include <cstdint>
+#include <ctime>
 #include <random>
 
 // The die behind every random choice of the game. roll(n) gives a whole number
@@ -21,6 +22,8 @@ class RandomDice : public Dice {
 
   // The seconds since midnight, local time: the seed of an ordinary run.
   static uint32_t seconds_since_midnight();
+  // The seconds since midnight of a local time (a leap second gives 86400).
+  static uint32_t seconds_of_day(const std::tm& local);
 
  private:
   std::mt19937 generator_;

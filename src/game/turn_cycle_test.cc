@@ -7,31 +7,26 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "encounters/hooks_file.h"
 #include "game/party_setup.h"
 #include "map/hex_lookup.h"
 #include "referee/autosave.h"
 #include "referee/saved_games.h"
 #include "testing/test_world.h"
+#include "testing/tiny_world.h"
 
 namespace {
 
-// The fixture world: plains everywhere, a special harbour town at column 10,
-// diagonal 1 (its continuation links on, so it offers work) and a ruin (marked,
-// but its continuation ends) at column 11, diagonal 2.
+// The records and hooks of the tiny fixture world on a map of plains, with
+// its special harbour town at column 10, diagonal 1 (its continuation links
+// on, so it offers work) and its ruin (marked, but its continuation ends) at
+// column 11, diagonal 2.
 class TurnCycleTest : public ::testing::Test {
  protected:
-  TurnCycleTest()
-      : world({
-            TerrainRecord::make("Rolling PLAINS of tall grass"),
-            TerrainRecord::make("Harbour town of Saltmere", "", 3),
-            TerrainRecord::make("  The guild hall posts work for hired blades", "", 4),
-            TerrainRecord::make("Guild ledger"),
-            TerrainRecord::make("Ruined watchtower", "Owls nest in the stair", 6),
-            TerrainRecord::make("  Crumbling stones, long empty"),
-        }) {
-    world.game.map.set(10, 1, 2);
-    world.game.map.set(11, 2, 5);
-    world.files.contents["MODULES.DAT"] = "Escort the salt wagons\r\n\"Find the lost ring, then return\"\r\n999\r\n";
+  TurnCycleTest() : world(tiny_world_records(), tiny_world::kPlains) {
+    world.game.map.set(10, 1, tiny_world::kTown);
+    world.game.map.set(11, 2, tiny_world::kRuin);
+    world.files.contents[kHooksFileName] = tiny_world_files()[kHooksFileName];
   }
 
   // One day on plains with fair weather: three encounter checks that miss,
@@ -62,6 +57,7 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   std::string town = TerrainRecord::make("Harbour town of Saltmere").description;
   std::string guild = TerrainRecord::make("  The guild hall posts work for hired blades").description;
   std::string ruin = TerrainRecord::make("Ruined watchtower").description;
+  std::string fish = TerrainRecord::make("", "Fish market at dawn").notes;
   std::string owls = TerrainRecord::make("", "Owls nest in the stair").notes;
   std::string stones = TerrainRecord::make("  Crumbling stones, long empty").description;
   EXPECT_EQ(transcript(),
@@ -72,7 +68,7 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
             "Date:  1 Kindlemoot         Day Temperature:  73 F      Night Temperature: 63 F\r\n"
             "Travel:  0  Miles,          Water:  15  Days            Food:  15  Days\r\n"
             "Terrain: Rolling PLAINS of tall grass\r\n"
-            "NORTH: " + town + "\r\n" + guild + "\r\n"
+            "NORTH: " + town + "\r\n" + fish + "\r\n" + guild + "\r\n"
             "SOUTH: " + plains + "\r\n"
             "NORTHEAST: " + plains + "\r\n"
             "SOUTHEAST: " + plains + "\r\n"
@@ -85,7 +81,8 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   const auto& screen = world.terminal.screen();
   EXPECT_EQ(screen[5], "TERRAIN:  Rolling PLAINS of tall grass");
   EXPECT_EQ(screen[6], "NORTH:    " + town);
-  EXPECT_EQ(screen[7], "          " + guild);
+  EXPECT_EQ(screen[7], fish) << "notes stand at the margin";
+  EXPECT_EQ(screen[8], "          " + guild);
   EXPECT_EQ(world.terminal.colour_at(6, 11), kNormal) << "a neighbour is never in reverse";
 }
 
@@ -135,8 +132,9 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[5], "TERRAIN:  Harbour town of Saltmere");
   EXPECT_EQ(world.terminal.colour_at(5, 11), kReverse) << "a marked hex stands in reverse video";
   EXPECT_EQ(world.terminal.colour_at(5, 9), kNormal);
-  EXPECT_EQ(screen[6], "          " + TerrainRecord::make("  The guild hall posts work for hired blades").description);
-  EXPECT_EQ(screen[7], "NORTH:   OFF MAP");
+  EXPECT_EQ(screen[6], TerrainRecord::make("", "Fish market at dawn").notes);
+  EXPECT_EQ(screen[7], "          " + TerrainRecord::make("  The guild hall posts work for hired blades").description);
+  EXPECT_EQ(screen[8], "NORTH:   OFF MAP");
   EXPECT_EQ(s.encounter_die, 20) << "the party's own special hex raises the die";
   EXPECT_EQ(world.terminal.bells(), 1) << "the step north bounced";
   EXPECT_EQ(s.column, 10);
@@ -160,7 +158,7 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   }
   ASSERT_GE(offer, 0);
   EXPECT_EQ(world.terminal.colour_at(offer, 1), kBlinking);
-  EXPECT_EQ(screen[offer + 1], "Find the lost ring, then return");
+  EXPECT_EQ(screen[offer + 1], "Find the lost ring, then return it to the widow");
   EXPECT_EQ(world.terminal.colour_at(offer + 1, 1), kReverse);
   EXPECT_EQ(screen[offer - 1].substr(0, 12), "            ") << "the offer follows the town's block";
   EXPECT_EQ(screen[offer + 2], "NORTH:   OFF MAP");
