@@ -21,6 +21,7 @@
 #include "map/terrain_record.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
+#include "testing/tiny_world.h"
 
 inline std::string_view fuzz_text(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);
@@ -57,10 +58,10 @@ inline bool readable_message(const std::string& message) {
   return true;
 }
 
-// A world of plains with a few places that every dialogue can reach: a town
-// whose continuation links on (a special place with job offers), a marked
-// ruin, deep sea and the landing codes 64 and 87. The die is a seeded random
-// one, so that a run of days never waits for a result a test forgot to queue.
+// The tiny fixture world (testing/tiny_world.h): plains with a special town,
+// a marked ruin, deep sea, a desert and the landing codes 64 and 87, which
+// every dialogue can reach. The die is a seeded random one, so that a run of
+// days never waits for a result a test forgot to queue.
 struct FuzzWorld {
   ScriptedTerminal terminal;
   Console console{terminal};
@@ -69,31 +70,13 @@ struct FuzzWorld {
   Game game{console, dice, files};
 
   explicit FuzzWorld(uint32_t seed = 1) : dice(seed) {
-    std::vector<TerrainRecord> records(87, TerrainRecord::make("Rolling PLAINS of tall grass"));
-    records[1] = TerrainRecord::make("Harbour town", "Fish market at dawn", 3);
-    records[2] = TerrainRecord::make("  The guild hall posts work", "", 4);
-    records[4] = TerrainRecord::make("Ruined watchtower", "", 6);
-    records[5] = TerrainRecord::make("  Crumbling stones", "", 0);
-    records[6] = TerrainRecord::make("Open SEA, forty FATHoms deep");
-    records[63] = TerrainRecord::make("Landing beach");
-    records[86] = TerrainRecord::make("Stone quay of a river port");
-    std::string bytes;
-    for (const TerrainRecord& record : records) bytes += record.encode();
-    files.contents[kTerrainFileName] = bytes;
-    files.contents["MODULES.DAT"] = "Escort the salt wagons\r\nClear the wolves\r\n999\r\n";
+    for (const auto& [name, bytes] : tiny_world_files()) {
+      if (name != kMapFileName) files.contents[name] = bytes;
+    }
     game.terrain = std::make_unique<TerrainFile>(files);
     for (int c = 1; c <= kMapColumns; ++c) {
-      for (int d = 1; d <= kMapDiagonals; ++d) game.map.set(c, d, code_at(c, d));
+      for (int d = 1; d <= kMapDiagonals; ++d) game.map.set(c, d, tiny_world_code(c, d));
     }
-  }
-
-  static int16_t code_at(int column, int diagonal) {
-    if (diagonal == 5 && column % 10 == 0) return 2;
-    if (diagonal == 6 && column % 10 == 0) return 5;
-    if (column % 20 == 13) return 7;
-    if (column % 20 == 14) return 64;
-    if (diagonal == 3 && column % 7 == 0) return 87;
-    return 1;
   }
 
   void type(std::initializer_list<std::string> lines) {

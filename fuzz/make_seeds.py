@@ -7,21 +7,19 @@ files. Run it again after the worlds change; the fuzzers only read the seeds.
 """
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
 TINY = os.path.join(TOP, "tests", "worlds", "tiny")
 WORLD = os.path.join(TOP, "world")
-RECORD = 152
+sys.path.insert(0, os.path.join(TOP, "tests"))
+from world_files import RECORD_LENGTH as RECORD, map_text, record  # noqa: E402
 
 
 def read(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def record(description, notes=b"", link=0):
-    return description.ljust(70) + notes.ljust(80) + struct.pack("<h", link)
 
 
 def write_seeds(target, seeds):
@@ -34,12 +32,6 @@ def write_seeds(target, seeds):
             data = data.encode("latin-1")
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
-
-
-def map_text(codes, separator=",", line_end="\r\n"):
-    """147 lines of 98 codes; codes(column, diagonal) gives each."""
-    return "".join(separator.join(str(codes(c, d)) for d in range(1, 99)) + line_end
-                   for c in range(1, 148))
 
 
 def world_input(switches, codes, terrain):
@@ -155,6 +147,41 @@ write_seeds("hooks", {
     "open_quote": "\"never closed\r\n999\r\n",
 })
 
+def journey_transcript(name):
+    """The first transcript a journey test wrote, as the game wrote it."""
+    golden = read(os.path.join(TOP, "tests", "journeys", name + ".files")).decode("latin-1")
+    body = golden.split("=== ")[1].split("\n", 1)[1]
+    return body.replace("<CRLF>\n", "\r\n")
+
+
+position = "Vertical:A 1  Diagonal: 1   Numeric Vertical= {}   Horizontal= {} \r\n"
+write_seeds("route", {
+    "journey": journey_transcript("town-stay-and-bounce"),
+    "absurd": "".join(position.format(c, d) for c, d in
+                      [("1e30", "45"), ("-3", "0"), ("1e999", "-1e999"), ("NaN", "1"),
+                       ("1.5", "2"), ("147", "98"), ("2", "98")]),
+    "missing": "Vertical:A 1 Diagonal: 1 Horizontal= 1 \r\nVertical:\r\n",
+    "none": "This is the beginning of file trip.txt\r\n",
+})
+
+write_seeds("saved_position", {
+    "full": full,
+    "marked": "\xef\xbb\xbf" + full,
+    "absurd": "1e30,NaN,585\r\n",
+    "negative": "-1e999,-0,585\r\n",
+    "quoted": '"23","45"\r\n',
+    "split_lines": "23\r\n\r\n45\r\n",
+})
+
+write_seeds("encounters", {
+    **world_file("ENCOUNTERS.DAT"),
+    "ranges": "table FORE d20\n1-4 Wolves (2d4)\n5\xe2\x80\x9319 Woodcutters\n20 An owlbear\n"
+              "table HILL d100\n01-50 Goats (3d6)\n51-99 A shepherd\n00 A giant\n",
+    "weights": "table default\n3 Travellers (1d6+1)\n1 A lost child (d4-3)\ntable sea\n1 Cog\n",
+    "errors": "1 before any table\ntable FORX\n1 x\ntable FORE 2d6\n2-6 Wolves\n6-13 Bears\n"
+              "table SWAM\n0 Leeches (0d4)\ntable PLAI\ntable PLAI\n1 " + "x" * 300 + "\n",
+})
+
 terrain_sources = {
     **world_file("terrain.src"),
     "example": 'record 52 marrowick  # a town\n'
@@ -177,4 +204,14 @@ map_sources = {
     "short_grid": legend + "grid\n" + "." * 147 + "\n",
     "bad_symbol": legend + grid.replace(".", "?", 1),
 }
+skerry = os.path.join(WORLD, "examples", "skerry")
+map_sources["fill_and_offset"] = read(os.path.join(skerry, "map.src"))
+map_sources["runs_off_the_map"] = "legend\n~ 1\nfill ~\noffset 146 97\ngrid 2\n~~\n~~\n"
 write_seeds("map_source", {**world_file("map.src"), **map_sources})
+
+write_seeds("world_description", {
+    "skerry": read(os.path.join(skerry, "WORLD.DAT")),
+    "partial": "name = Tern\r\nexample = d4 86\r\n",
+    "errors": "colour = red\nname =\nname = " + "N" * 50 + "\nlabel 17 = x\n"
+              "label 2 = Tab\there\nexample = Q7 5\nexample = A1 0\njust words\n",
+})

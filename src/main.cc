@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--no-autosave] "
-    "[--help] [--version]";
+    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
+    "[--no-autosave] [--log FILE] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -43,7 +44,11 @@ void print_help() {
       "  --new-game DIR    copy the sample world into DIR, a new or empty folder, and\n"
       "                    play it there; later games: --world DIR\n"
       "  --from WORLD      with --new-game, copy the world in WORLD instead\n"
+      "  --explain         show under the TRAVEL line how the day's miles came about\n"
       "  --no-autosave     do not write AUTOSAVE.GAM\n"
+      "  --log FILE        append the journey log (JSON Lines) to FILE, in the folder\n"
+      "                    played; without it the log goes beside the transcript\n"
+      "                    (trip.txt gives trip.jsonl)\n"
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n\n"
       "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
@@ -66,7 +71,9 @@ struct Options {
   enum class Action { kPlay, kHelp, kVersion, kUsageError };
   Action action = Action::kPlay;
   std::optional<uint32_t> seed;
+  bool explain = false;
   bool autosave = true;
+  std::string log;       // --log FILE
   std::string world;     // --world DIR, -C DIR
   std::string new_game;  // --new-game DIR
   std::string from;      // --from WORLD
@@ -108,8 +115,23 @@ Options parse_options(int argc, char** argv) {
       options.action = Options::Action::kVersion;
       return options;
     }
+    if (argument == "--explain") {
+      options.explain = true;
+      continue;
+    }
     if (argument == "--no-autosave") {
       options.autosave = false;
+      continue;
+    }
+    if (argument == "--log" || argument.rfind("--log=", 0) == 0) {
+      if (!options.log.empty()) return refuse("--log given twice");
+      if (argument == "--log") {
+        if (i + 1 >= argc) return refuse("--log needs a file name");
+        options.log = argv[++i];
+      } else {
+        options.log = argument.substr(6);
+      }
+      if (options.log.empty()) return refuse("--log needs a file name");
       continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
@@ -189,7 +211,9 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
+    game.explain_travel = options.explain;
     if (options.autosave) game.autosave_name = kAutosaveName;
+    game.journey_log.set_session(seed, options.log);
     try {
       play(game);
     } catch (const QuitGame&) {
@@ -201,8 +225,15 @@ int main(int argc, char** argv) {
       status = 1;
     } catch (const Stopped& stop) {
       if (console.column() > 1) console.end_line();
+      // The handler's own line, less the program name printed below.
       failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
       status = 128 + stop.signal;
+    } catch (const std::bad_alloc&) {
+      failure = kOutOfMemory;
+      status = 1;
+    } catch (const std::exception& error) {
+      failure = std::string("internal error: ") + error.what();
+      status = 1;
     }
     // A transcript that cannot be closed at the end, or failed unseen, is
     // told here rather than lost.

@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from tmux_session import Checks
+
 INSTALLED = [
     "bin/hexwend",
     "bin/hexwend-world",
@@ -20,20 +22,19 @@ INSTALLED = [
     "share/hexwend/world/MAP.DAT",
     "share/hexwend/world/terrain.dat",
     "share/hexwend/world/MODULES.DAT",
+    "share/hexwend/world/ENCOUNTERS.DAT",
     "share/hexwend/world/README.md",
     "share/hexwend/world/map.src",
     "share/hexwend/world/terrain.src",
-]
+] + ["share/hexwend/world/examples/skerry/" + name
+     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "WORLD.DAT", "README.md", "map.src",
+                  "terrain.src")]
 # The set-up questions (a transcript named day, a random entry), one day north,
 # then the end of input at the next direction.
 ONE_DAY = "y\nday\nn\nn\ny\nn\n"
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+checks = Checks()
+check = checks.check
 
 
 def run(command, **options):
@@ -72,18 +73,17 @@ def main():
         if os.path.isfile(transcript):
             with open(transcript, encoding="latin-1") as text:
                 check("Direction: N\n" in text.read(), "the day's direction is not in the transcript")
-        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
+        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT"):
             with open(os.path.join(campaign, name), "rb") as copy, \
                     open(os.path.join(moved, "share/hexwend/world", name), "rb") as original:
                 check(copy.read() == original.read(), f"{name} is not a copy of the sample world's")
         check(sorted(os.listdir(os.path.join(moved, "share/hexwend/world"))) ==
-              sorted(os.path.basename(name) for name in INSTALLED if "/world/" in name),
+              sorted({name.split("/world/")[1].split("/")[0] for name in INSTALLED
+                      if "/world/" in name}),
               "the installed sample world was written to")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":

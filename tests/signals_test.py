@@ -7,7 +7,8 @@ first), SIGPIPE and kill -9. After each it checks
 the exit status (128 + the signal's number), the one line on standard error
 where the game handles the signal, that the transcript holds all three days
 as they were shown, and that loading AUTOSAVE through the help menu takes the
-journey up at the third day's hex on the next day.
+journey up at the third day's hex on the next day. Last, SIGTERM is sent
+while the game is busy between questions.
 
     signals_test.py PROGRAM SOURCE_DIR
 """
@@ -15,6 +16,7 @@ import os
 import re
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -115,6 +117,41 @@ def check_resume(folder, program, name, shown):
     session.kill()
 
 
+def stop_while_busy(program, world):
+    """SIGTERM while the game is busy between questions (answers from a file,
+    so it never waits): it stops at its next question with the same line and
+    status, the days it showed whole in the transcript and the last of them in
+    the autosave."""
+    folder = tempfile.mkdtemp(prefix="hexwend-signals-")
+    try:
+        for file in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
+            shutil.copy(os.path.join(world, file), folder)
+        keys = os.path.join(folder, "keys")
+        with open(keys, "w") as f:
+            f.write("y\ntrip\nn\nn\ny\n?\n3\n30000\n4\n30000\n14\n" + "N\nS\n" * 50000)
+        with open(keys) as typed:
+            game = subprocess.Popen([program, "--seed", "11"], cwd=folder, stdin=typed,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            time.sleep(0.3)
+            game.send_signal(signal.SIGTERM)
+            stderr = game.stderr.read().decode()
+            status = game.wait(timeout=10)
+        check(status == 128 + signal.SIGTERM, f"while busy: exit status {status}")
+        check(stderr == "hexwend: stopped by SIGTERM\n", f"while busy: standard error {stderr!r}")
+        with open(os.path.join(folder, "trip.txt"), newline="") as f:
+            text = f.read()
+        days = text.count("YEAR: ")
+        check(days > 1 and text.count("ENCOUNTERS: ") == days and
+              re.search(r"ENCOUNTERS: +\d+ \r\n$", text) is not None,
+              f"while busy: {days} days begun, the end {text[-80:]!r}")
+        last = re.findall(r"Numeric Vertical= (\d+)   Horizontal= (\d+)", text)[-1]
+        with open(os.path.join(folder, "AUTOSAVE.GAM")) as f:
+            saved = f.read().split(",")[:2]
+        check(saved == list(last), f"while busy: autosave at {saved}, the last day shown at {last}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
@@ -134,6 +171,7 @@ def main():
         finally:
             session.kill()
             shutil.rmtree(folder, ignore_errors=True)
+    stop_while_busy(program, world)
     return checks.report()
 
 

@@ -8,48 +8,30 @@ referee sees it and the transcript the answers went into.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-SESSION = f"hexwend-editing-test-{os.getpid()}"
+from tmux_session import Checks, Session
+
+session = Session("hexwend-editing-test")
+checks = Checks()
+check = checks.check
 
 
-def tmux(*args):
-    return subprocess.run(["tmux", *args], capture_output=True, text=True, check=True).stdout
-
-
-def screen():
-    return tmux("capture-pane", "-t", SESSION, "-p").split("\n")
-
-
-def wait_for(text, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        rows = screen()
-        if any(text in row for row in rows):
-            return rows
-        time.sleep(0.05)
-    raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(screen()))
+def wait_for(text):
+    session.wait_for(text)
+    return session.screen()
 
 
 def keys(*names):
     """Sends each key: a name tmux knows (Left, BSpace, Up, Enter) or text."""
     for name in names:
         if name in ("Left", "Right", "BSpace", "Up", "Down", "End", "Home", "Enter", "F5"):
-            tmux("send-keys", "-t", SESSION, name)
+            session.tmux("send-keys", "-t", session.name, name)
         else:
-            tmux("send-keys", "-t", SESSION, "-l", name)
+            session.tmux("send-keys", "-t", session.name, "-l", name)
         time.sleep(0.05)
-
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
 
 
 def main():
@@ -58,9 +40,8 @@ def main():
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
     for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
         shutil.copy(os.path.join(world, name), folder)
-    tmux("new-session", "-d", "-s", SESSION, "-x", "80", "-y", "25",
-         "-e", "TERM=xterm-256color", "-e", "NO_COLOR=", "-e", "HOME=" + folder,
-         f"cd {folder} && {program} --seed 11; echo EXIT=$?; sleep 60")
+    # A home of its own: no ~/.editrc of the machine's changes the keys.
+    session.start(f"cd {folder} && HOME={folder} {program} --seed 11; echo EXIT=$?; sleep 60")
     try:
         wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
         keys("y", "Enter")
@@ -109,11 +90,9 @@ def main():
         check("\x1b" not in text and "~" not in text, "no escape sequence in the transcript")
         check(not os.path.exists(os.path.join(folder, "trpx.txt")), "only the mended name was used")
     finally:
-        subprocess.run(["tmux", "kill-session", "-t", SESSION], capture_output=True)
+        session.kill()
         shutil.rmtree(folder, ignore_errors=True)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 
 namespace {
@@ -33,6 +35,25 @@ TEST(ShownItem, CutsALongItemAfterItsBeginning) {
   EXPECT_EQ(shown_item(std::string(1 << 20, 'x')), std::string(kShownItemLength, 'x') + "...");
   // A cut counts the bytes of the item, not the characters they are shown as.
   EXPECT_EQ(shown_item(std::string(kShownItemLength + 1, '\0')).size(), kShownItemLength * 4 + 3);
+}
+
+// The name of every errno value a failed open, read, write or rename can
+// leave, and the name of any other.
+TEST(FileErrorName, EachErrnoHasTheNameTheRefereeKnows) {
+  static const struct {
+    int error_number;
+    const char* name;
+  } cases[] = {
+      {ENOENT, kFileNotFound},      {ENOTDIR, kPathNotFound},     {EACCES, kPermissionDenied},
+      {EPERM, kPermissionDenied},   {EROFS, kPermissionDenied},   {ENOSPC, kDiskFull},
+      {EDQUOT, kDiskFull},          {EFBIG, kDiskFull},           {ENAMETOOLONG, kBadFileName},
+      {EINVAL, kBadFileName},       {EISDIR, kBadFileName},       {EILSEQ, kBadFileName},
+      {EIO, kDeviceIoError},        {EBUSY, kDeviceIoError},      {0, kDeviceIoError},
+      {-1, kDeviceIoError},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileError::name_for_errno(c.error_number), c.name) << "errno " << c.error_number;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -54,8 +55,50 @@ TEST(RandomDice, EachRollTakesExactlyOneDrawWhateverTheDie) {
   EXPECT_EQ(a, b);
 }
 
-TEST(RandomDice, TheSeedOfARunIsASecondOfTheDay) {
-  EXPECT_LT(RandomDice::seconds_since_midnight(), 86400u + 1u);  // a leap second is 86400
+// Rolls taken aside leave the main sequence exactly as it was, and the aside
+// stream is itself replayed by the seed.
+TEST(RandomDice, RollsAsideNeverShiftTheMainSequence) {
+  RandomDice plain(31), interrupted(31), again(31);
+  std::vector<float> main_plain, main_interrupted, aside_first, aside_again;
+  for (int i = 0; i < 60; ++i) {
+    main_plain.push_back(plain.roll(100));
+    main_interrupted.push_back(interrupted.roll(100));
+    aside_first.push_back(interrupted.roll_aside(100));
+    aside_again.push_back(again.roll_aside(100));
+  }
+  EXPECT_EQ(main_plain, main_interrupted);
+  EXPECT_EQ(aside_first, aside_again);
+  EXPECT_NE(aside_first, main_plain);
+}
+
+TEST(RandomDice, SecondsOfTheDayCountFromMidnight) {
+  static const struct {
+    int hour, minute, second;
+    uint32_t seconds;
+  } cases[] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {0, 1, 0, 60}, {1, 0, 0, 3600},
+               {12, 34, 56, 45296}, {23, 59, 59, 86399}, {23, 59, 60, 86400}};
+  for (const auto& c : cases) {
+    std::tm local{};
+    local.tm_hour = c.hour;
+    local.tm_min = c.minute;
+    local.tm_sec = c.second;
+    EXPECT_EQ(RandomDice::seconds_of_day(local), c.seconds) << c.hour << ":" << c.minute;
+  }
+}
+
+// The seed of a run is the clock's local time of day: read between two
+// readings of the clock, it is the second of one of them.
+TEST(RandomDice, TheSeedOfARunIsTheSecondOfTheDayNow) {
+  auto second_of = [](std::time_t when) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    return RandomDice::seconds_of_day(local);
+  };
+  std::time_t before = std::time(nullptr);
+  uint32_t seed = RandomDice::seconds_since_midnight();
+  std::time_t after = std::time(nullptr);
+  EXPECT_TRUE(seed == second_of(before) || seed == second_of(after))
+      << seed << " is not " << second_of(before) << " or " << second_of(after);
 }
 
 TEST(FixedDice, HandsOutItsQueueInOrderAndRemembersEachDie) {

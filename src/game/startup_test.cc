@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "encounters/encounter_tables.h"
+#include "game/world_description.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
@@ -192,12 +194,37 @@ const Failure kFailures[] = {
      "Bad record length",
      kTerrainFileName,
      {"609 bytes"}},
+    {"a broken encounter table",
+     [](StartupWorld& w) {
+       w.files.contents[kEncounterTablesFileName] = "table FORE d6\n1-3 Wolves\ntable FORX\n1 x\n";
+     },
+     "Bad encounter table",
+     kEncounterTablesFileName,
+     {"line 1: table FORE: no entry for rolls 4-6", "1 more, listed by hexwend-world check"}},
+    {"an encounter file past its size",
+     [](StartupWorld& w) {
+       w.files.contents[kEncounterTablesFileName] = std::string(300 * 1024, '#');
+     },
+     kFileTooLarge,
+     kEncounterTablesFileName,
+     {"more than 262144 bytes"}},
     {"missing terrain file",
      [](StartupWorld& w) { w.files.contents.erase(kTerrainFileName); },
      kFileNotFound,
      kTerrainFileName,
      {}},
 };
+
+TEST(StartUp, EncounterTablesAreReadWhenTheWorldHasThem) {
+  StartupWorld without;
+  start_up(without.game);
+  EXPECT_FALSE(without.game.encounter_tables.has_value());
+  StartupWorld with;
+  with.files.contents[kEncounterTablesFileName] = "table FORE\n1 Wolves\ntable default\n1 Pilgrims\n";
+  start_up(with.game);
+  ASSERT_TRUE(with.game.encounter_tables.has_value());
+  EXPECT_EQ(with.game.encounter_tables->tables.size(), 2u);
+}
 
 TEST(StartUp, EveryBrokenWorldEndsTheRunBeforeAQuestion) {
   for (const Failure& f : kFailures) {
@@ -214,6 +241,42 @@ TEST(StartUp, EveryBrokenWorldEndsTheRunBeforeAQuestion) {
       }
     }
     EXPECT_EQ(world.terminal.keys_left(), 1u) << f.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartUp, TheWorldsDescriptionNamesTheTitleAndTheExample) {
+  StartupWorld world;
+  const std::string longest(kLongestWorldName, 'W');
+  world.files.contents[kWorldFileName] = "name = " + longest + "\nexample = A1 5\n";
+  start_up(world.game);
+  const std::vector<std::string>& screen = world.terminal.screen();
+  EXPECT_EQ(screen[5], std::string(30, ' ') + "World of " + longest);
+  EXPECT_EQ(screen[5].size(), 80u) << "the longest name ends in the screen's last column";
+  EXPECT_EQ(screen[8], std::string(27, ' ') + "Hexwend Version 1.1") << "nothing moved";
+  EXPECT_EQ(world.game.world.example_line(), "(e.g. " + longest + ": COL A1, DIAG 5)");
+}
+
+TEST(StartUp, ABrokenDescriptionIsRefusedBeforeTheTitleAnExampleAtSeaAfterTheMap) {
+  StartupWorld broken;
+  broken.files.contents[kWorldFileName] = "name = Tern\nweather = fine\n";
+  EXPECT_THROW(start_up(broken.game), FileError);
+  EXPECT_EQ(broken.terminal.clears(), 0) << "refused before the title";
+
+  StartupWorld sea;
+  // The code of hex A1 5 (column 1, diagonal 5) made deep water.
+  sea.records[code_at(1, 5) - 1] = TerrainRecord::make("FATHomless deep");
+  sea.write_terrain();
+  sea.files.contents[kWorldFileName] = "example = A1 5\n";
+  try {
+    start_up(sea.game);
+    FAIL() << "an example at sea was taken";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.name(), kBadWorldDescription);
+    EXPECT_NE(error.message().find("example A1 5 is water"), std::string::npos) << error.message();
   }
 }
 

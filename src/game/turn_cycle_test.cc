@@ -7,31 +7,28 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "encounters/encounter_tables.h"
+#include "encounters/hooks_file.h"
 #include "game/party_setup.h"
+#include "game/startup.h"
 #include "map/hex_lookup.h"
 #include "referee/autosave.h"
 #include "referee/saved_games.h"
 #include "testing/test_world.h"
+#include "testing/tiny_world.h"
 
 namespace {
 
-// The fixture world: plains everywhere, a special harbour town at column 10,
-// diagonal 1 (its continuation links on, so it offers work) and a ruin (marked,
-// but its continuation ends) at column 11, diagonal 2.
+// The records and hooks of the tiny fixture world on a map of plains, with
+// its special harbour town at column 10, diagonal 1 (its continuation links
+// on, so it offers work) and its ruin (marked, but its continuation ends) at
+// column 11, diagonal 2.
 class TurnCycleTest : public ::testing::Test {
  protected:
-  TurnCycleTest()
-      : world({
-            TerrainRecord::make("Rolling PLAINS of tall grass"),
-            TerrainRecord::make("Harbour town of Saltmere", "", 3),
-            TerrainRecord::make("  The guild hall posts work for hired blades", "", 4),
-            TerrainRecord::make("Guild ledger"),
-            TerrainRecord::make("Ruined watchtower", "Owls nest in the stair", 6),
-            TerrainRecord::make("  Crumbling stones, long empty"),
-        }) {
-    world.game.map.set(10, 1, 2);
-    world.game.map.set(11, 2, 5);
-    world.files.contents["MODULES.DAT"] = "Escort the salt wagons\r\n\"Find the lost ring, then return\"\r\n999\r\n";
+  TurnCycleTest() : world(tiny_world_records(), tiny_world::kPlains) {
+    world.game.map.set(10, 1, tiny_world::kTown);
+    world.game.map.set(11, 2, tiny_world::kRuin);
+    world.files.contents[kHooksFileName] = tiny_world_files()[kHooksFileName];
   }
 
   // One day on plains with fair weather: three encounter checks that miss,
@@ -62,6 +59,7 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   std::string town = TerrainRecord::make("Harbour town of Saltmere").description;
   std::string guild = TerrainRecord::make("  The guild hall posts work for hired blades").description;
   std::string ruin = TerrainRecord::make("Ruined watchtower").description;
+  std::string fish = TerrainRecord::make("", "Fish market at dawn").notes;
   std::string owls = TerrainRecord::make("", "Owls nest in the stair").notes;
   std::string stones = TerrainRecord::make("  Crumbling stones, long empty").description;
   EXPECT_EQ(transcript(),
@@ -72,7 +70,7 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
             "Date:  1 Kindlemoot         Day Temperature:  73 F      Night Temperature: 63 F\r\n"
             "Travel:  0  Miles,          Water:  15  Days            Food:  15  Days\r\n"
             "Terrain: Rolling PLAINS of tall grass\r\n"
-            "NORTH: " + town + "\r\n" + guild + "\r\n"
+            "NORTH: " + town + "\r\n" + fish + "\r\n" + guild + "\r\n"
             "SOUTH: " + plains + "\r\n"
             "NORTHEAST: " + plains + "\r\n"
             "SOUTHEAST: " + plains + "\r\n"
@@ -85,8 +83,35 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   const auto& screen = world.terminal.screen();
   EXPECT_EQ(screen[5], "TERRAIN:  Rolling PLAINS of tall grass");
   EXPECT_EQ(screen[6], "NORTH:    " + town);
-  EXPECT_EQ(screen[7], "          " + guild);
+  EXPECT_EQ(screen[7], fish) << "notes stand at the margin";
+  EXPECT_EQ(screen[8], "          " + guild);
   EXPECT_EQ(world.terminal.colour_at(6, 11), kNormal) << "a neighbour is never in reverse";
+}
+
+// A world's own calendar words stand where the sample world's do: the
+// longest label after a two-digit day and the longest season still end
+// before the tab to column 23, and the transcript keeps its zones.
+TEST_F(TurnCycleTest, AWorldsOwnCalendarWordsKeepTheirColumns) {
+  world.game.world.calendar[15] = {"Longestlabl", "Frozen Dar"};
+  world.type({"y", "trip", "n", "n", "y", "H"});
+  world.dice_results({10, 2});
+  fair_day();
+  run_party_setup(world.game);
+  world.game.state.julian_day = 365;
+  run_day(world.game);
+  const auto& screen = world.terminal.screen();
+  auto row_starting = [&](const std::string& start) {
+    for (const std::string& line : screen) {
+      if (line.rfind(start, 0) == 0) return line;
+    }
+    return std::string("no row starts with ") + start;
+  };
+  EXPECT_EQ(row_starting("SEASON:").substr(0, 34), "SEASON:    Frozen Dar DAY WEATHER:");
+  EXPECT_EQ(row_starting("DATE:").substr(0, 38), "DATE:  29 Longestlabl DAY TEMPERATURE:");
+  std::string file = transcript();
+  EXPECT_NE(file.find("\r\nSeason: Frozen Dar          Day Weather: "), std::string::npos) << file;
+  EXPECT_NE(file.find("\r\nDate:  29 Longestlabl       Day Temperature: "), std::string::npos)
+      << file;
 }
 
 // Five days: a move north into the special town, a step off the map and
@@ -109,8 +134,9 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[5], "TERRAIN:  Harbour town of Saltmere");
   EXPECT_EQ(world.terminal.colour_at(5, 11), kReverse) << "a marked hex stands in reverse video";
   EXPECT_EQ(world.terminal.colour_at(5, 9), kNormal);
-  EXPECT_EQ(screen[6], "          " + TerrainRecord::make("  The guild hall posts work for hired blades").description);
-  EXPECT_EQ(screen[7], "NORTH:   OFF MAP");
+  EXPECT_EQ(screen[6], TerrainRecord::make("", "Fish market at dawn").notes);
+  EXPECT_EQ(screen[7], "          " + TerrainRecord::make("  The guild hall posts work for hired blades").description);
+  EXPECT_EQ(screen[8], "NORTH:   OFF MAP");
   EXPECT_EQ(s.encounter_die, 20) << "the party's own special hex raises the die";
   EXPECT_EQ(world.terminal.bells(), 1) << "the step north bounced";
   EXPECT_EQ(s.column, 10);
@@ -134,7 +160,7 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   }
   ASSERT_GE(offer, 0);
   EXPECT_EQ(world.terminal.colour_at(offer, 1), kBlinking);
-  EXPECT_EQ(screen[offer + 1], "Find the lost ring, then return");
+  EXPECT_EQ(screen[offer + 1], "Find the lost ring, then return it to the widow");
   EXPECT_EQ(world.terminal.colour_at(offer + 1, 1), kReverse);
   EXPECT_EQ(screen[offer - 1].substr(0, 12), "            ") << "the offer follows the town's block";
   EXPECT_EQ(screen[offer + 2], "NORTH:   OFF MAP");
@@ -332,6 +358,72 @@ TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
       << screen();
   EXPECT_EQ(s.water_days, 6) << "6, less two days, plus the 2 found";
   EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole journey through a forest, played on the real two-stream die: the
+// same seed gives the same weather, miles, encounters and route with the
+// tables as without them; the tables only add what was met.
+struct ForestJourney {
+  explicit ForestJourney(bool with_tables) : dice(2024), game(console, dice, files) {
+    TerrainRecord forest = TerrainRecord::make("Dark FOREst by the RIVEr");
+    files.contents[kTerrainFileName] = forest.encode();
+    std::string map;
+    for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map += "1\r\n";
+    files.contents[kMapFileName] = map;
+    if (with_tables) {
+      files.contents[kEncounterTablesFileName] =
+          "table FORE 2d6\n2-6 Wolves (2d4)\n7-12 Woodcutters (1d6)\n";
+    }
+    // No transcript, no help, no mounts, a random entry, then south each day.
+    for (const char* answer : {"n", "n", "n", "y"}) terminal.type(answer);
+  }
+
+  struct Day {
+    std::string weather;
+    float miles, encounters, column, diagonal;
+    bool operator==(const Day&) const = default;
+  };
+
+  std::vector<Day> play(int days) {
+    start_up(game);
+    run_party_setup(game);
+    // Enough water that no day asks for more.
+    game.state.water_days = 1000;
+    std::vector<Day> journey;
+    for (int i = 0; i < days; ++i) {
+      terminal.type(i % 2 ? "S" : "SW");
+      run_day(game);
+      const GameState& s = game.state;
+      journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
+                             std::to_string(s.day_temperature) + "/" +
+                             std::to_string(s.night_temperature),
+                         s.daily_miles, s.encounters, s.column, s.diagonal});
+      drawn += game.state.today.met.size();
+    }
+    return journey;
+  }
+
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  RandomDice dice;
+  MemoryFiles files;
+  Game game;
+  size_t drawn = 0;
+};
+
+TEST(TurnCycle, EncounterTablesChangeNothingElseOfAJourney) {
+  ForestJourney without(false), with(true);
+  std::vector<ForestJourney::Day> plain = without.play(40);
+  EXPECT_TRUE(plain == with.play(40));
+  EXPECT_EQ(without.drawn, 0u);
+  float counted = 0;
+  for (const ForestJourney::Day& day : plain) counted += day.encounters;
+  EXPECT_GT(counted, 0) << "the journey meets something to draw";
+  EXPECT_EQ(static_cast<float>(with.drawn), counted);
 }
 
 }  // namespace

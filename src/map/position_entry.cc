@@ -60,7 +60,7 @@ void make_column_label(GameState& state) {
 void enter_position(Game& game) {
   GameState& s = game.state;
   while (true) {
-    game.console.print("(e.g. VASTMOOR: COL D4, DIAG 86)", Ending::kEndOfLine);
+    game.console.print(game.world.example_line(), Ending::kEndOfLine);
     int column = 0;
     while (column == 0) {
       std::string answer = game.console.ask_text("COLUMN ");

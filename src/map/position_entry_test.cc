@@ -67,15 +67,23 @@ TEST(PositionEntryTest, EmptyColumnIsAskedAgainSilently) {
 
 TEST(PositionEntryTest, DiagonalsOffTheColumnAreAskedAgain) {
   // 0 and 171 are refused before conversion, -0.5 is taken as -1, and 99 in
-  // column B is diagonal 98 of an even column.
-  for (std::string bad : {"0", "171", "-0.5", "99"}) {
+  // column B is diagonal 98 of an even column. In column Q6 (147, odd) map
+  // diagonal 171 would be diagonal 98, a hex of the map: only the bound of
+  // 170 refuses it.
+  struct Case {
+    std::string column, bad, good;
+    float diagonal;
+  } cases[] = {{"B", "0", "98", 97},   {"B", "171", "98", 97}, {"B", "-0.5", "98", 97},
+               {"B", "99", "98", 97},  {"Q6", "171", "170", 97}};
+  for (const Case& c : cases) {
     TestWorld world({TerrainRecord::make("Open PLAINS")});
-    world.type({"B", bad, "98"});
+    world.type({c.column, c.bad, c.good});
     enter_position(world.game);
-    EXPECT_EQ(world.terminal.bells(), 1) << bad;
-    EXPECT_EQ(count_lines(world.terminal.screen(), kExample), 1) << bad;
-    EXPECT_EQ(count_lines(world.terminal.screen(), "DIAGONAL ? "), 2) << bad;
-    EXPECT_EQ(world.game.state.diagonal, 97) << bad;
+    std::string where = c.column + " " + c.bad;
+    EXPECT_EQ(world.terminal.bells(), 1) << where;
+    EXPECT_EQ(count_lines(world.terminal.screen(), kExample), 1) << where;
+    EXPECT_EQ(count_lines(world.terminal.screen(), "DIAGONAL ? "), 2) << where;
+    EXPECT_EQ(world.game.state.diagonal, c.diagonal) << where;
   }
 }
 
@@ -95,6 +103,22 @@ TEST(PositionEntryTest, ColumnLabelOfTheParty) {
   state.column = 26;
   make_column_label(state);
   EXPECT_EQ(state.column_label, "Z 1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PositionEntryTest, TheExampleLineIsTheWorldsOwn) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.game.world.name = "Isle of Tern";
+  world.game.world.example_column = "B1";
+  world.game.world.example_map_diagonal = 5;
+  world.type({"B1", "5"});
+  enter_position(world.game);
+  EXPECT_EQ(world.terminal.screen()[0], "(e.g. ISLE OF TERN: COL B1, DIAG 5)");
+  EXPECT_EQ(world.game.state.column, 2);
+  EXPECT_EQ(world.game.state.diagonal, 4);
 }
 
 }  // namespace

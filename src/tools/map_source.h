@@ -1,6 +1,7 @@
 #ifndef HEXWEND_TOOLS_MAP_SOURCE_H_
 #define HEXWEND_TOOLS_MAP_SOURCE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,28 @@
 // '#' are comments, except inside the grid, whose 98 lines are all rows.
 // Every symbol of the grid is needed, also in row 98 of even columns, a cell
 // that is no hex but is stored in the map file all the same.
+//
+// A smaller map draws only its land:
+//
+//   fill ~                      the symbol of every hex the grid leaves out
+//   offset 10 40                the grid starts 10 columns east of the west
+//                               edge and 40 rows south of the north edge
+//   grid 6                      a grid of 6 rows, each as long as the first
+//
+// The fill and the offset may stand anywhere outside the grid.
+
+// Where a source's grid lies on the map.
+struct GridPlacement {
+  int columns = 0;
+  int rows = 0;
+  int west_column = kMapColumns;  // the column of each row's first symbol
+  int north_diagonal = 1;         // the diagonal of the first row
+  bool filled = false;            // a fill symbol covers the rest of the map
+};
 
 struct MapCompile {
   HexMap map;
+  GridPlacement grid;
   SourceErrors errors;  // every refused line; the map is not to be used then
 };
 
@@ -40,5 +60,14 @@ bool looks_like_map_source(std::string_view text);
 // diagonal 1 separated by commas, lines ending in carriage return and line
 // feed like every text file of the game.
 std::string map_file_text(const HexMap& map);
+
+// Whether a text reads as a compiled map file: its first bytes hold only
+// numbers and their separators.
+bool looks_like_map_file(std::string_view text);
+
+// The source of a map: a legend giving each code a symbol, in the order the
+// grid first meets them, and the whole grid. Compiling it gives the map back.
+// Nothing when the map uses more codes than there are symbols.
+std::optional<std::string> dump_map_source(const HexMap& map);
 
 #endif  // HEXWEND_TOOLS_MAP_SOURCE_H_

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -92,9 +93,26 @@ TEST(MapSourceTest, RefusesBadLinesWithTheirLineNumbers) {
       {source_with_row(1, std::string(kMapColumns, '.'), "legend\n~ 2\n"), 107,
        "symbol '~' is already in the legend at line 3"},
       {source_with_row(1, std::string(kMapColumns, '.'), "grid\n"), 106, "a second grid"},
-      {"legend\n~ 1\ngrid\n~~~\n", 3, "the grid has 1 rows; a map has 98"},
+      {"legend\n~ 1\ngrid\n~~~\n", 3, "the grid has 1 row; a map has 98"},
       {"legend\nab 1\n", 2, "legend symbol 'ab' must be one character"},
-      {"~ 1\n", 1, "expected legend, grid or places before '~'"},
+      {"~ 1\n", 1, "expected legend, grid, places, fill or offset before '~'"},
+      // A small grid that cannot be placed.
+      {"legend\n~ 1\ngrid 2\n~~\n~~\n", 3,
+       "a grid of 2 rows is smaller than the map's 98; name a fill symbol for the rest"},
+      {"legend\n~ 1\noffset 1 1\ngrid 2\n~~\n~~\n", 3,
+       "an offset grid needs a fill symbol for the rest of the map"},
+      {"legend\n~ 1\nfill .\ngrid 1\n~~\n", 3, "fill symbol '.' is not in the legend"},
+      {"legend\n~ 1\nfill ~\noffset 146 0\ngrid 1\n~~\n", 4,
+       "a grid of 2 x 1 symbols from column 1, diagonal 1 runs off the map"},
+      {"legend\n~ 1\nfill ~\noffset 0 97\ngrid 2\n~~\n~~\n", 4,
+       "a grid of 2 x 2 symbols from column 147, diagonal 98 runs off the map"},
+      {"legend\n~ 1\nfill ~\ngrid 2\n~~~\n~~\n", 6, "grid row 2 has 2 symbols; its first row has 3"},
+      {"legend\n~ 1\nfill ~\ngrid 99\n", 4, "grid takes the number of its rows, 1 to 98, not '99'"},
+      {"legend\n~ 1\nfill ~\ngrid 3\n~\n", 4, "the grid has 1 row; its line names 3"},
+      {"legend\n~ 1\nfill ~\nfill ~\n", 4, "a second fill; the first is at line 3"},
+      {"offset 1 1\noffset 1 2\n", 2, "a second offset; the first is at line 1"},
+      {"offset 147 0\n", 1, "offset takes the columns east of the west edge (0 to 146)"},
+      {"fill\n", 1, "fill takes one legend symbol, not ''"},
   };
   for (const auto& c : cases) {
     MapCompile compiled = compile_map_source(c.source, "world/map.src");
@@ -107,9 +125,54 @@ TEST(MapSourceTest, RefusesBadLinesWithTheirLineNumbers) {
   }
 }
 
+// A small island: a grid of 4 x 3 symbols set 10 columns east and 40 rows
+// south of the north-west corner, deep sea everywhere else.
+const std::string kSmallSource =
+    "legend\n~ 1 deep sea\n. 9 plains\nM 17 mountains\n"
+    "fill ~\noffset 10 40\n"
+    "grid 3\n"
+    "~..~\n"
+    ".MM.\n"
+    "~..~\n"
+    "places\nI6 82 5 a town\n";
+
+TEST(MapSourceTest, ASmallGridIsPlacedByItsOffsetAndTheFillCoversTheRest) {
+  MapCompile small = compile_map_source(kSmallSource, "small.src");
+  ASSERT_TRUE(small.errors.empty()) << small.errors.front().text();
+  EXPECT_EQ(small.grid.west_column, 137);
+  EXPECT_EQ(small.grid.north_diagonal, 41);
+  EXPECT_EQ(small.grid.columns, 4);
+  EXPECT_EQ(small.grid.rows, 3);
+
+  // The same world written out whole, as every map source once had to be.
+  std::vector<std::string> rows(kMapDiagonals, std::string(kMapColumns, '~'));
+  rows[40].replace(10, 4, "~..~");
+  rows[41].replace(10, 4, ".MM.");
+  rows[42].replace(10, 4, "~..~");
+  std::string whole = "legend\n~ 1\n. 9\nM 17\ngrid\n";
+  for (const std::string& row : rows) whole += row + "\n";
+  whole += "places\nI6 82 5\n";
+  MapCompile expanded = compile_map_source(whole, "whole.src");
+  ASSERT_TRUE(expanded.errors.empty()) << expanded.errors.front().text();
+  std::string text = map_file_text(small.map);
+  EXPECT_TRUE(text == map_file_text(expanded.map)) << "the small source expands to the whole map";
+
+  // Read back as the game reads it, the hexes are where the grid drew them.
+  HexMap loaded = parse_map(text);
+  EXPECT_EQ(loaded.cell(137, 41), 1);
+  EXPECT_EQ(loaded.cell(136, 41), 9);
+  EXPECT_EQ(loaded.cell(136, 42), 17);
+  EXPECT_EQ(loaded.cell(137, 42), 9);
+  EXPECT_EQ(loaded.cell(138, 42), 1) << "west of the grid is fill";
+  EXPECT_EQ(loaded.cell(1, 1), 1);
+  // I6 is column 9 + 5 x 26 = 139, where map diagonal 82 is diagonal 82 - 69 = 13.
+  EXPECT_EQ(loaded.cell(139, 13), 5);
+}
+
 TEST(MapSourceTest, TellsMapSourcesFromTerrainSources) {
   EXPECT_TRUE(looks_like_map_source("# a map\n\nlegend\n~ 1\n"));
   EXPECT_TRUE(looks_like_map_source("grid\n"));
+  EXPECT_TRUE(looks_like_map_source("fill ~\n"));
   EXPECT_FALSE(looks_like_map_source("# terrain\nrecord 1\n"));
   EXPECT_FALSE(looks_like_map_source(""));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "encounters/hooks_file.h"
+#include "map/hex_map.h"
 #include "testing/memory_files.h"
 #include "tools/terrain_source.h"
 #include "tools/world_survey.h"
@@ -41,6 +43,11 @@ TEST(WorldCommandsTest, UsageErrorsExitWithTwo) {
       {"draw", "world", "map.svg", "--colour", "red"},
       {"draw", "world", "map.svg", "--route"},
       {"draw", "world", "map.svg", "--game", "a.GAM", "--game", "b.GAM"},
+      {"draw", "world", "map.svg", "--explored"},
+      {"draw", "world", "map.svg", "--log"},
+      {"recap", "world", "page.html"},
+      {"recap", "world", "--log", "trip.jsonl"},
+      {"recap", "world", "--log", "trip.jsonl", "page.html", "--explored"},
   };
   for (const auto& arguments : cases) {
     MemoryFiles files;
@@ -57,8 +64,10 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
   MemoryFiles files;
   CommandRun result = run({"--help"}, files);
   EXPECT_EQ(result.status, kDone);
-  for (const char* command : {"check DIR", "compile SOURCE OUT", "dump FILE",
-                              "draw DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]"}) {
+  for (const char* command :
+       {"check DIR", "compile SOURCE OUT", "dump FILE",
+        "draw DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
+        "recap DIR --log JOURNEY.jsonl OUT.html [--full]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }
 }
@@ -103,11 +112,123 @@ TEST(WorldCommandsTest, CompileAndDumpGoRoundTrip) {
       << dumped.out;
 }
 
+TEST(WorldCommandsTest, CompileGivenACompiledFilePointsToDump) {
+  MemoryFiles files;
+  files.contents["t.src"] = "record 1\n  description \"Town\"\n";
+  files.contents["m.src"] = "legend\n~ 1\n. 2\nfill ~\ngrid 1\n.\n";
+  ASSERT_EQ(run({"compile", "t.src", "terrain.dat"}, files).status, kDone);
+  CommandRun map = run({"compile", "m.src", "MAP.DAT"}, files);
+  ASSERT_EQ(map.status, kDone) << map.err;
+  EXPECT_EQ(map.out,
+            "wrote MAP.DAT: a map of 147 x 98 codes (a grid of 1 x 1 from column 147, diagonal 1; "
+            "the fill elsewhere)\n");
+  for (const char* compiled : {"terrain.dat", "MAP.DAT"}) {
+    std::string before = files.contents["out"] = "old";
+    CommandRun result = run({"compile", compiled, "out"}, files);
+    EXPECT_EQ(result.status, kRefused) << compiled;
+    std::string kind = std::string(compiled) == "MAP.DAT" ? "map" : "terrain";
+    EXPECT_EQ(result.err, std::string(compiled) + " is a compiled " + kind +
+                              " file, not a source; 'hexwend-world dump " + compiled +
+                              "' writes its source\nnothing written\n");
+    EXPECT_EQ(files.contents["out"], before);
+  }
+}
+
+TEST(WorldCommandsTest, DumpOfAMapFileCompilesBackToTheSameFile) {
+  // A map file using `codes` terrain codes, 1 to codes, in a pattern.
+  auto map_with_codes = [](int codes) {
+    std::string text;
+    for (int column = 1; column <= kMapColumns; ++column) {
+      for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+        text += std::to_string(1 + (column * 7 + diagonal * 3) % codes) +
+                (diagonal < kMapDiagonals ? "," : "\r\n");
+      }
+    }
+    return text;
+  };
+  MemoryFiles files;
+  files.contents["MAP.DAT"] = map_with_codes(95);
+  CommandRun dumped = run({"dump", "MAP.DAT"}, files);
+  ASSERT_EQ(dumped.status, kRefused) << "95 codes are more than the symbols";
+  EXPECT_EQ(dumped.err, "MAP.DAT uses more terrain codes than a map source has symbols\n");
+
+  files.contents["MAP.DAT"] = map_with_codes(90);
+  dumped = run({"dump", "MAP.DAT"}, files);
+  ASSERT_EQ(dumped.status, kDone) << dumped.err;
+  files.contents["again.src"] = dumped.out;
+  CommandRun again = run({"compile", "again.src", "again.DAT"}, files);
+  ASSERT_EQ(again.status, kDone) << again.err;
+  EXPECT_TRUE(files.contents["again.DAT"] == files.contents["MAP.DAT"]);
+}
+
 TEST(WorldCommandsTest, AMissingFileIsRefusedByName) {
   MemoryFiles files;
   CommandRun result = run({"dump", "nowhere.dat"}, files);
   EXPECT_EQ(result.status, kRefused);
   EXPECT_EQ(result.err, "File not found: nowhere.dat\n");
+}
+
+// A compile never writes a terrain file over a map file or the other way
+// round unless told to; a file of its own kind, or a missing one, is written.
+TEST(WorldCommandsTest, CompileRefusesToWriteOverAFileOfTheOtherKind) {
+  MemoryFiles files;
+  files.contents["t.src"] = "record 1\n  description \"Town\"\n";
+  ASSERT_EQ(run({"compile", "t.src", "terrain.dat"}, files).status, kDone);
+  std::string map_text;
+  for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map_text += "1\r\n";
+  const std::string terrain_bytes = files.contents["terrain.dat"];
+  const struct {
+    std::string output;
+    std::string there;  // "" for no file
+    std::vector<std::string> options;
+    int status;
+  } cases[] = {
+      {"MAP.DAT", map_text, {}, kRefused},
+      {"MAP.DAT", map_text, {"--force"}, kDone},
+      {"other.dat", terrain_bytes, {}, kDone},
+      {"notes.txt", "a note\n", {}, kDone},
+      {"new.dat", "", {}, kDone},
+  };
+  for (const auto& c : cases) {
+    if (!c.there.empty()) files.contents[c.output] = c.there;
+    std::vector<std::string> arguments = {"compile", "t.src", c.output};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    CommandRun result = run(arguments, files);
+    EXPECT_EQ(result.status, c.status) << c.output << " " << result.err;
+    EXPECT_EQ(files.contents[c.output], c.status == kDone ? terrain_bytes : c.there) << c.output;
+    if (c.status == kRefused) {
+      EXPECT_EQ(result.err,
+                "hexwend-world: " + c.output +
+                    " is a compiled map file, and t.src makes a terrain file; give --force to "
+                    "write over it\nnothing written\n");
+    }
+    files.contents.erase(c.output);
+  }
+  // And a map over a terrain file.
+  std::ifstream map_source(fs::path(HEXWEND_SOURCE_DIR) / "world" / "map.src", std::ios::binary);
+  std::stringstream map_source_text;
+  map_source_text << map_source.rdbuf();
+  files.contents["map.src"] = map_source_text.str();
+  files.contents["terrain.dat"] = terrain_bytes;
+  CommandRun result = run({"compile", "map.src", "terrain.dat"}, files);
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_NE(result.err.find("terrain.dat is a compiled terrain file, and map.src makes a map file"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(files.contents["terrain.dat"], terrain_bytes);
+  EXPECT_EQ(run({"compile", "map.src", "terrain.dat", "--force"}, files).status, kDone);
+  EXPECT_NO_THROW(parse_map(files.contents["terrain.dat"], "terrain.dat"));
+}
+
+// Messages show the bytes of a name that would not print as \xHH, all of them.
+TEST(WorldCommandsTest, MessagesShowControlBytesEscaped) {
+  MemoryFiles files;
+  std::string name = std::string("ter\x1b[2Jrain\0.dat", 16);
+  CommandRun result = run({"dump", name}, files);
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_EQ(result.err, "File not found: ter\\x1B[2Jrain\\x00.dat\n");
+  result = run({"paint\x07"}, files);
+  EXPECT_NE(result.err.find("unknown command paint\\x07 ("), std::string::npos) << result.err;
 }
 
 // The real program on the shipped world and on worlds broken on disk.
@@ -179,6 +300,25 @@ TEST_F(WorldProgramTest, ABrokenWorldIsRefusedWithEveryProblemNamed) {
   EXPECT_NE(result.out.find("problem: Input past end of file: " + (copy / "MODULES.DAT").string()),
             std::string::npos)
       << result.out;
+}
+
+TEST_F(WorldProgramTest, TheExampleWorldIsPlayableAndItsSourcesRebuildItsFiles) {
+  fs::path example = world_ / "examples" / "skerry";
+  CommandRun result = program("check " + quoted(example));
+  EXPECT_EQ(result.status, kDone) << result.out << result.err;
+  EXPECT_NE(result.out.find("Description (WORLD.DAT): World of Skerry; example X3 85\n"
+                            "  Long Night: Yule Week, Frostmonth, Snowmonth, Lentmonth\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(result.out.find("warning"), std::string::npos) << result.out;
+  std::string map_source = read(example / "map.src");
+  EXPECT_EQ(std::count(map_source.begin(), map_source.end(), '\n'), 10) << "the ten-line world";
+  for (const auto& [source, compiled] : {std::pair{"map.src", "MAP.DAT"}, {"terrain.src", "terrain.dat"}}) {
+    fs::path rebuilt = folder_ / compiled;
+    result = program("compile " + quoted(example / source) + " " + quoted(rebuilt));
+    ASSERT_EQ(result.status, kDone) << result.err;
+    EXPECT_TRUE(read(rebuilt) == read(example / compiled)) << source << " and " << compiled << " differ";
+  }
 }
 
 TEST_F(WorldProgramTest, TheShippedSourcesRebuildTheShippedFiles) {
@@ -255,6 +395,37 @@ TEST_F(WorldProgramTest, DrawsAnSvgWithOneHexPerCellThatParsesAsXml) {
   EXPECT_EQ(read(folder_ / "count.txt"), "14333 14333 1 1\n");
 }
 
+// By identity: the same name, another spelling of it, a hard link and a
+// symbolic link all lead to the source, which stays as it was.
+TEST_F(WorldProgramTest, CompileRefusesToWriteOverItsOwnSource) {
+  fs::path source = folder_ / "terrain.src";
+  fs::copy_file(world_ / "terrain.src", source);
+  std::string before = read(source);
+  fs::create_hard_link(source, folder_ / "hard.src");
+  fs::create_symlink(source, folder_ / "soft.src");
+  fs::path spellings[] = {source, folder_ / "." / "terrain.src", folder_ / "hard.src",
+                          folder_ / "soft.src"};
+  for (const fs::path& output : spellings) {
+    CommandRun result = program("compile " + quoted(source) + " " + quoted(output));
+    EXPECT_EQ(result.status, kRefused) << output;
+    EXPECT_NE(result.err.find("is the source " + source.string() + " itself"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(read(source), before) << output;
+  }
+  EXPECT_EQ(program("compile " + quoted(source) + " " + quoted(folder_ / "terrain.dat")).status,
+            kDone);
+}
+
+TEST_F(WorldProgramTest, DrawWritesThePictureToStandardOutputForADash) {
+  fs::path svg = folder_ / "map.svg";
+  ASSERT_EQ(program("draw " + quoted(world_) + " " + quoted(svg)).status, kDone);
+  CommandRun result = program("draw " + quoted(world_) + " -");
+  EXPECT_EQ(result.status, kDone) << result.err;
+  EXPECT_EQ(result.out, read(svg));
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(fs::exists("-"));
+}
+
 TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {
   fs::path transcript = folder_ / "trip.txt";
   write(transcript, "Vertical:B 1 Diagonal: 99 Numeric Vertical= 2 Horizontal= 98 \r\n");
@@ -311,6 +482,39 @@ TEST_F(WorldProgramTest, HelpGivesTheExitStatuses) {
   EXPECT_EQ(result.status, kDone);
   EXPECT_NE(result.out.find("Exit status: 0 done, 1 the input was refused or a file failed"),
             std::string::npos) << result.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldProgramTest, TheTitleNamesTheWorldAlsoWhenItsFolderIsGivenAsADot) {
+  fs::path copy = copy_world();
+  fs::path named = folder_ / "Mistvale";
+  fs::rename(copy, named);
+  const struct {
+    std::string folder;  // as typed, from the folder the command runs in
+    std::string run_in;
+    std::string title;
+  } kCases[] = {
+      {".", named.string(), "World map of Mistvale"},
+      {"./", named.string(), "World map of Mistvale"},
+      {"Mistvale/", folder_.string(), "World map of Mistvale"},
+  };
+  for (const auto& c : kCases) {
+    fs::remove(folder_ / "map.svg");
+    std::string command = "cd " + quoted(c.run_in) + " && " +
+                          quoted(fs::path(HEXWEND_BINARY_DIR) / "hexwend-world") + " draw " +
+                          quoted(c.folder) + " " + quoted(folder_ / "map.svg") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << c.folder;
+    std::string svg = read(folder_ / "map.svg");
+    EXPECT_NE(svg.find("<title>" + c.title + "</title>"), std::string::npos) << c.folder;
+  }
+  // With a README heading, the world's own name.
+  write(named / "README.md", "# Mistvale, a world of fog\n");
+  ASSERT_EQ(program("draw " + quoted(named) + " " + quoted(folder_ / "map.svg")).status, kDone);
+  EXPECT_NE(read(folder_ / "map.svg").find("<title>World map: Mistvale, a world of fog</title>"),
+            std::string::npos);
 }
 
 }  // namespace

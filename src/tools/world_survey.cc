@@ -7,6 +7,7 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
+#include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
@@ -38,6 +39,8 @@ class Surveyor {
     std::unique_ptr<TerrainFile> terrain = open_terrain();
     if (map && terrain) survey_map(*map, *terrain);
     survey_hooks();
+    survey_encounter_tables();
+    survey_description(map ? &*map : nullptr, terrain.get());
     return std::move(survey_);
   }
 
@@ -206,6 +209,67 @@ class Surveyor {
     }
   }
 
+  // The game reads the tables at start-up and refuses a file with any bad
+  // line, so each is a problem, named "file:line: reason".
+  void survey_encounter_tables() {
+    std::string name = path_in(folder_, kEncounterTablesFileName);
+    std::optional<EncounterTablesRead> found;
+    try {
+      found = read_encounter_tables(files_, name, travel_keywords());
+    } catch (const FileError& error) {
+      problem(error);
+      return;
+    }
+    if (!found) return;
+    survey_.has_encounter_file = true;
+    const EncounterTablesRead& read = *found;
+    for (const EncounterTableProblem& found : read.problems) {
+      survey_.problems.push_back(name + ":" + std::to_string(found.line) + ": " + found.reason);
+    }
+    for (const EncounterTable& table : read.tables.tables) survey_.encounter_tables.push_back(table.key);
+    if (read.tables.find(kDefaultTable) != nullptr) return;
+    // Without a default table, a hex whose keywords have no table meets
+    // nothing the referee can read.
+    for (const auto& [keyword, hexes] : survey_.keyword_hexes) {
+      if (hexes > 0 && read.tables.find(keyword) == nullptr) {
+        survey_.warnings.push_back(name + ": no table for " + keyword + " (" +
+                                   std::to_string(hexes) + " hexes) and no default table");
+      }
+    }
+    if (survey_.hexes_without_keyword > 0) {
+      survey_.warnings.push_back(name + ": no default table for the " +
+                                 std::to_string(survey_.hexes_without_keyword) +
+                                 " hexes without a keyword");
+    }
+  }
+
+  // The description is optional; every bad line of it is a problem, as is
+  // an example the map cannot take, since the game refuses both at start-up.
+  void survey_description(const HexMap* map, TerrainFile* terrain) {
+    std::string name = path_in(folder_, kWorldFileName);
+    std::string text;
+    try {
+      text = files_.read_text(name, kWorldFileLimit);
+    } catch (const FileError& error) {
+      if (error.name() != kFileNotFound) problem(error);
+      return;
+    }
+    WorldDescriptionRead read = parse_world_description(text);
+    for (const std::string& reason : read.problems) {
+      problem(FileError(kBadWorldDescription, name, reason));
+    }
+    if (map && terrain) {
+      std::optional<std::string> reason = example_problem(read.description, *map, *terrain);
+      if (reason && read.gave("example")) problem(FileError(kBadWorldDescription, name, *reason));
+      // The game takes the sample world's example then, and shows it as it is.
+      if (reason && !read.gave("example")) {
+        survey_.warnings.push_back(name + " gives no example, so the entry question shows the "
+                                   "sample world's: " + *reason);
+      }
+    }
+    survey_.description = std::move(read);
+  }
+
   Files& files_;
   std::string folder_;
   WorldSurvey survey_;
@@ -225,9 +289,53 @@ std::string place_line(const PlaceSummary& place) {
     where += (i ? ", " : "") + referee_coordinates(place.hexes[i].first, place.hexes[i].second);
   }
   if (place.hexes.size() > 3) where += " and " + std::to_string(place.hexes.size() - 3) + " more";
-  line += pad(where, 14) + " " + place.description + "\n";
-  if (!place.continuation.empty()) line += pad("", 33) + "then: " + place.continuation + "\n";
+  // A text with a control byte is a problem of its own; here it is only shown.
+  line += pad(where, 14) + " " + printable(place.description) + "\n";
+  if (!place.continuation.empty()) {
+    line += pad("", 33) + "then: " + printable(place.continuation) + "\n";
+  }
   return line;
+}
+
+// The words the game will show, and where they come from.
+std::string description_lines(const WorldSurvey& survey) {
+  if (!survey.description) {
+    return std::string("Description: no ") + kWorldFileName + ", so the sample world's words (" +
+           WorldDescription().title() + ")\n";
+  }
+  const WorldDescription& d = survey.description->description;
+  std::string lines = std::string("Description (") + kWorldFileName + "): " + d.title() +
+                      "; example " + d.example_column + " " +
+                      std::to_string(d.example_map_diagonal) + "\n";
+  bool own_calendar = false;
+  for (const std::string& key : survey.description->keys_given) {
+    own_calendar = own_calendar || key.rfind("label", 0) == 0 || key.rfind("season", 0) == 0;
+  }
+  if (!own_calendar) return lines + "  the sample world's calendar words\n";
+  // One line for each run of rows in one season, in day order, wrapped
+  // to the width of a terminal.
+  const CalendarLabels& rows = d.calendar;
+  for (size_t first = 0; first < rows.size();) {
+    size_t end = first;
+    while (end < rows.size() && rows[end].season == rows[first].season) ++end;
+    std::string line = "  " + rows[first].season + ":";
+    for (size_t row = first; row < end; ++row) {
+      std::string item = " " + rows[row].label + (row + 1 < end ? "," : "");
+      if (line.size() + item.size() > 78) {
+        lines += line + "\n";
+        line = "   ";
+      }
+      line += item;
+    }
+    lines += line + "\n";
+    first = end;
+  }
+  return lines;
+}
+
+// "1 marked place", "2 marked places"; "1 hex", "2 hexes".
+std::string counted(int count, const std::string& one, const std::string& many = "") {
+  return std::to_string(count) + " " + (count == 1 ? one : many.empty() ? one + "s" : many);
 }
 
 }  // namespace
@@ -243,12 +351,20 @@ WorldSurvey survey_world(Files& files, const std::string& folder) {
 
 std::string survey_report(const WorldSurvey& survey, const std::string& folder) {
   std::string report =
-      "World " + folder + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
-  report += "  " + std::to_string(survey.hexes) + " hexes, " + std::to_string(survey.codes_used) +
-            " terrain codes on the map, " + std::to_string(survey.records) + " terrain records, ";
-  report += survey.hooks < 0 ? std::string("no hooks file")
-                             : std::to_string(survey.hooks) + " adventure hooks";
+      "World " + printable(folder) + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
+  report += "  " + counted(survey.hexes, "hex", "hexes") + ", " +
+            counted(survey.codes_used, "terrain code") + " on the map, " +
+            counted(static_cast<int>(survey.records), "terrain record") + ", ";
+  report += survey.hooks < 0 ? std::string("no hooks file") : counted(survey.hooks, "adventure hook");
   report += "\n";
+  if (survey.has_encounter_file) {
+    report += "  " + std::to_string(survey.encounter_tables.size()) + " encounter tables";
+    for (size_t i = 0; i < survey.encounter_tables.size(); ++i) {
+      report += (i == 0 ? ": " : " ") + survey.encounter_tables[i];
+    }
+    report += "\n";
+  }
+  report += description_lines(survey);
   if (survey.hexes > 0) {
     report += "Hexes by travel keyword (a hex counts once for each keyword of its description):\n";
     for (const auto& [keyword, count] : survey.keyword_hexes) {
@@ -256,18 +372,25 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
     }
     report += "  none  " + std::to_string(survey.hexes_without_keyword) + "\n";
     report += "Landings (codes 64 and 87, which clear the travel modes): " +
-              std::to_string(survey.landing_hexes) + " hexes\n";
+              counted(survey.landing_hexes, "hex", "hexes") + "\n";
+    // Counted as the drawing's legend counts them: a special place is not
+    // counted again among the marked ones.
     int marked = 0;
     int special = 0;
     for (const PlaceSummary& place : survey.places) {
-      marked += place.marked ? 1 : 0;
+      marked += place.marked && !place.special ? 1 : 0;
       special += place.special ? 1 : 0;
     }
-    report += "Places: " + std::to_string(marked) + " marked codes (shown with a continuation), " +
-              std::to_string(special) + " special (job offers)\n";
+    report += "Places by terrain code: " + counted(marked, "marked place") +
+              " (shown with a continuation), " + counted(special, "special place") +
+              " (job offers)\n";
     for (const PlaceSummary& place : survey.places) report += place_line(place);
   }
-  for (const std::string& warning : survey.warnings) report += "warning: " + warning + "\n";
-  for (const std::string& problem : survey.problems) report += "problem: " + problem + "\n";
+  for (const std::string& warning : survey.warnings) {
+    report += "warning: " + printable(warning) + "\n";
+  }
+  for (const std::string& problem : survey.problems) {
+    report += "problem: " + printable(problem) + "\n";
+  }
   return report;
 }

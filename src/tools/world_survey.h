@@ -2,10 +2,12 @@
 #define HEXWEND_TOOLS_WORLD_SURVEY_H_
 
 #include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "console/files.h"
+#include "game/world_description.h"
 
 // A terrain code whose hexes the report marks (its record continues in
 // another record) or treats as special (the record the report leaves in the
@@ -33,11 +35,16 @@ struct WorldSurvey {
   int landing_hexes = 0;  // codes 64 and 87, where the travel modes are cleared
   std::vector<PlaceSummary> places;
   int hooks = -1;  // -1 when the hooks file could not be read
+  std::vector<std::string> encounter_tables;  // the keys of the tables, in the file's order
+  bool has_encounter_file = false;
+  // The world's description file as read, when the folder has one.
+  std::optional<WorldDescriptionRead> description;
 
   bool playable() const { return problems.empty(); }
 };
 
-// Reads the map, terrain and hooks files of the folder, as the game would.
+// Reads the map, terrain, hooks and description files of the folder, as the
+// game would.
 WorldSurvey survey_world(Files& files, const std::string& folder);
 
 // The summary and the problems, for the console.

@@ -104,6 +104,19 @@ TEST_F(WorldSurveyTest, AnUnprintableTextIsAProblem) {
   expect_one_problem({"record 3 (continuing record 2) notes holds byte 9 at character 6"});
 }
 
+// The report names the bad byte, and shows the text it holds escaped, so a
+// description with an escape sequence cannot upset the terminal.
+TEST_F(WorldSurveyTest, TheReportShowsControlBytesEscaped) {
+  records[1].description = "Walled \x1b[2Jtown";
+  records[1].description.resize(70, ' ');
+  write_terrain();
+  std::string report = survey_report(survey_world(files, "w"), "w\x07");
+  EXPECT_NE(report.find("World w\\x07: NOT playable"), std::string::npos) << report;
+  EXPECT_NE(report.find(" Walled \\x1B[2Jtown\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("holds byte 27 at character 8"), std::string::npos) << report;
+  for (char c : report) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 32) << report;
+}
+
 TEST_F(WorldSurveyTest, HooksWithoutTheEndMarkerAreAProblem) {
   files.contents["w/MODULES.DAT"] = "Find the ring\r\n";
   expect_one_problem({"Input past end of file", "w/MODULES.DAT", "no item 999"});
@@ -148,10 +161,92 @@ TEST_F(WorldSurveyTest, WarnsOfHooksSplitByCommasEmptyOrTooLong) {
       << survey.warnings[2];
 }
 
+TEST_F(WorldSurveyTest, EncounterTablesAreCountedAndEachBadLineIsAProblem) {
+  files.contents["w/ENCOUNTERS.DAT"] = "table PLAI d6\n1-6 Aurochs (2d6)\ntable default\n1 Pilgrims\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable()) << survey_report(survey, "w");
+  EXPECT_TRUE(survey.warnings.empty()) << survey_report(survey, "w");
+  EXPECT_NE(survey_report(survey, "w").find("  2 encounter tables: PLAI default\n"),
+            std::string::npos)
+      << survey_report(survey, "w");
+
+  files.contents["w/ENCOUNTERS.DAT"] =
+      "table PLAI d6\n1-5 Aurochs (2d6)\ntable HILX\n1 Goats\ntable SWAM\n1 Leeches (0d4)\n";
+  survey = survey_world(files, "w");
+  EXPECT_FALSE(survey.playable());
+  EXPECT_EQ(survey.problems,
+            (std::vector<std::string>{"w/ENCOUNTERS.DAT:1: table PLAI: no entry for roll 6",
+                                      "w/ENCOUNTERS.DAT:3: unknown keyword 'HILX'; a table is "
+                                      "for FORE, HILL, ... or default",
+                                      "w/ENCOUNTERS.DAT:6: bad dice '0d4': no dice to roll"}));
+}
+
+// Without a default table a hex whose keywords have no table meets nothing
+// the referee can read: legal, and seldom meant.
+TEST_F(WorldSurveyTest, WarnsOfTerrainWithNoTableWhenThereIsNoDefault) {
+  files.contents["w/ENCOUNTERS.DAT"] = "table FORE\n1 Wolves\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable());
+  EXPECT_EQ(survey.warnings,
+            (std::vector<std::string>{
+                "w/ENCOUNTERS.DAT: no table for PLAI (14330 hexes) and no default table",
+                "w/ENCOUNTERS.DAT: no default table for the 3 hexes without a keyword"}));
+}
+
 TEST(PathInTest, JoinsWithOneSlash) {
   EXPECT_EQ(path_in("world", "MAP.DAT"), "world/MAP.DAT");
   EXPECT_EQ(path_in("world/", "MAP.DAT"), "world/MAP.DAT");
   EXPECT_EQ(path_in("", "MAP.DAT"), "MAP.DAT");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
+  std::string report = survey_report(survey_world(files, "w"), "w");
+  EXPECT_NE(report.find("Description: no WORLD.DAT, so the sample world's words (World of Vastmoor)"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Places by terrain code: 1 marked place (shown with a continuation), "
+                        "1 special place (job offers)\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("which clear the travel modes): 1 hex\n"), std::string::npos) << report;
+
+  files.contents["w/WORLD.DAT"] = "name = Tern\nexample = B1 5\nlabel 16 = Longnight\n";
+  WorldSurvey good = survey_world(files, "w");
+  report = survey_report(good, "w");
+  EXPECT_TRUE(good.playable()) << report;
+  EXPECT_NE(report.find("Description (WORLD.DAT): World of Tern; example B1 5\n"
+                        "  Winter: Kindlemoot, Rimewane, Thawgate, Sleetmere\n"
+                        "  Spring: Budmoot, Verdwane, Lambrise, Blazemere\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("  Fall: Cidertide, Leafwane, Hoarmere, Longnight\n"), std::string::npos)
+      << report;
+
+  // Every bad line is listed, and so is an example on water.
+  records[0] = TerrainRecord::make("Open OCEAn");
+  write_terrain();
+  files.contents["w/WORLD.DAT"] = "name = Tern\ncolour = red\nexample = A1 5\nseason 2 = Far too wet\n";
+  WorldSurvey broken = survey_world(files, "w");
+  EXPECT_FALSE(broken.playable());
+  ASSERT_EQ(broken.problems.size(), 3u) << survey_report(broken, "w");
+  EXPECT_NE(broken.problems[0].find("Bad world description: w/WORLD.DAT (line 2: unknown key"),
+            std::string::npos);
+  EXPECT_NE(broken.problems[1].find("line 4: season 2 is 11 characters"), std::string::npos);
+  EXPECT_NE(broken.problems[2].find("example A1 5 is water"), std::string::npos);
+
+  // Without an example the game shows D4 86, which is ocean here too: it
+  // plays, with a warning.
+  files.contents["w/WORLD.DAT"] = "name = Tern\n";
+  WorldSurvey no_example = survey_world(files, "w");
+  EXPECT_TRUE(no_example.playable()) << survey_report(no_example, "w");
+  ASSERT_EQ(no_example.warnings.size(), 1u) << survey_report(no_example, "w");
+  EXPECT_EQ(no_example.warnings[0],
+            "w/WORLD.DAT gives no example, so the entry question shows the sample world's: "
+            "example D4 86 is water (code 1, \"Open OCEAn\"); the example names a land hex");
 }
 
 }  // namespace

@@ -48,4 +48,25 @@ TEST(TerrainKeywords, ARuleTouchesOnlyTheFieldsItNames) {
   EXPECT_FALSE(scan.pass_seen);
 }
 
+// The water-craft column of the keyword tables: every land keyword but a
+// pass or a river takes the craft away, the open water keeps it.
+TEST(TerrainKeywords, WhichKeywordsTakeTheWaterCraftAway) {
+  static const struct {
+    const char* window;
+    int16_t water_craft_after;
+  } cases[] = {
+      {"SEA,", 1}, {"OCEA", 1}, {"LAKE", 1}, {"PLAI", 0}, {"PASS", 1},
+      {"MOUN", 0}, {"VOLC", 0}, {"SWAM", 0}, {"FORE", 0}, {"RIVE", 1},
+      {"DESE", 0}, {"BRIG", 0}, {"HILL", 0}, {"FARM", 1},
+  };
+  for (const auto& c : cases) {
+    GameState state;
+    state.water_craft = 1;
+    KeywordScan scan;
+    apply_keywords(kOpenWaterKeywords, c.window, state, scan);
+    apply_keywords(kLandKeywords, c.window, state, scan);
+    EXPECT_EQ(state.water_craft, c.water_craft_after) << c.window;
+  }
+}
+
 }  // namespace

@@ -83,13 +83,16 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
   EXPECT_EQ(terminal.screen_text(), "");
 }
 
+// Deep water first, so that the day is a crossing and only the hills can take
+// the craft away again (a day without deep water comes ashore anyway).
 TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
   game.state.water_craft = 1;
-  day_in("Green hills");
+  day_in("FATHoms off green hills");
 
   apply_terrain_rules(game);
 
   EXPECT_EQ(game.state.water_craft, 0);
+  EXPECT_EQ(terminal.screen_text(), "") << "a party with a craft is not asked";
 }
 
 TEST_F(TerrainRulesTest, DeepWaterByCraft) {

@@ -21,6 +21,17 @@ const std::array<CalendarRange, 16> calendar_ranges = {{
     {336, "Darkwane", "Fall", 12},
 }};
 
+const CalendarLabels& standard_calendar_labels() {
+  static const CalendarLabels labels = [] {
+    CalendarLabels made;
+    for (size_t row = 0; row < calendar_ranges.size(); ++row) {
+      made[row] = {std::string(calendar_ranges[row].label), std::string(calendar_ranges[row].season)};
+    }
+    return made;
+  }();
+  return labels;
+}
+
 CalendarDay lookup_calendar(int16_t julian_day) {
   // The last row whose bound the day is past; the first row takes the rest.
   for (auto row = calendar_ranges.rbegin(); row != calendar_ranges.rend(); ++row) {
@@ -31,10 +42,11 @@ CalendarDay lookup_calendar(int16_t julian_day) {
   return {&calendar_ranges.front(), julian_day};
 }
 
-int calendar_step(GameState& state) {
+int calendar_step(GameState& state, const CalendarLabels& labels) {
   CalendarDay day = lookup_calendar(state.julian_day);
-  state.month_name = day.range->label;
-  state.season = day.range->season;
+  const CalendarLabel& words = labels[static_cast<size_t>(day.range - calendar_ranges.data())];
+  state.month_name = words.label.empty() ? day.range->label : std::string_view(words.label);
+  state.season = words.season.empty() ? day.range->season : std::string_view(words.season);
   state.day_of_month = day.day_of_month;
   if (state.julian_day > 364) {
     state.julian_day = 1;

@@ -6,6 +6,33 @@
 
 namespace {
 
+// Every cell of the calendar, as the world's almanac lists it.
+TEST(CalendarRangesTest, EveryCellOfTheTable) {
+  static const struct {
+    int after_day;  // -1: the first row, which has no bound
+    const char* label;
+    const char* season;
+    int profile;
+  } rows[] = {
+      {-1, "Kindlemoot", "Winter", 1}, {7, "Rimewane", "Winter", 1},
+      {35, "Thawgate", "Winter", 2},   {63, "Sleetmere", "Winter", 3},
+      {91, "Budmoot", "Spring", 4},    {98, "Verdwane", "Spring", 4},
+      {126, "Lambrise", "Spring", 5},  {154, "Blazemere", "Spring", 6},
+      {182, "Midmoot", "Summer", 7},   {189, "Sheafwane", "Summer", 7},
+      {217, "Ambermere", "Summer", 8}, {245, "Gleanmoot", "Summer", 9},
+      {252, "Cidertide", "Fall", 10},  {280, "Leafwane", "Fall", 10},
+      {308, "Hoarmere", "Fall", 11},   {336, "Darkwane", "Fall", 12},
+  };
+  ASSERT_EQ(calendar_ranges.size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const CalendarRange& range = calendar_ranges[i];
+    EXPECT_EQ(range.after_day.value_or(-1), rows[i].after_day) << "row " << i + 1;
+    EXPECT_EQ(range.label, rows[i].label) << "row " << i + 1;
+    EXPECT_EQ(range.season, rows[i].season) << "row " << i + 1;
+    EXPECT_EQ(range.profile, rows[i].profile) << "row " << i + 1;
+  }
+}
+
 TEST(CalendarRangesTest, RowsRunInDayOrderFromAFirstRowWithoutBound) {
   EXPECT_FALSE(calendar_ranges.front().after_day.has_value());
   int previous = 0;
@@ -78,6 +105,38 @@ TEST(LookupCalendarTest, EveryDayOfTheYearHasAMonthOrWeekOfAtMost29Days) {
     CalendarDay found = lookup_calendar(day);
     EXPECT_GE(found.day_of_month, 1) << "day " << day;
     EXPECT_LE(found.day_of_month, 29) << "day " << day;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A world's own labels change only the words: the row, the day of month and
+// the climate profile of each day stay the calendar's.
+TEST(CalendarStepTest, AWorldsOwnLabelsNameTheRowsWithoutMovingThem) {
+  CalendarLabels labels = standard_calendar_labels();
+  labels[4] = {"Thaw Week", "Mud"};
+  labels[15] = {"Longnight", "Dark"};
+  struct Case {
+    int16_t day;
+    const char* label;
+    const char* season;
+    int day_of_month;
+    int profile;
+  };
+  for (Case c : std::initializer_list<Case>{{91, "Sleetmere", "Winter", 28, 3},
+                                            {92, "Thaw Week", "Mud", 1, 4},
+                                            {98, "Thaw Week", "Mud", 7, 4},
+                                            {99, "Verdwane", "Spring", 1, 4},
+                                            {365, "Longnight", "Dark", 29, 12}}) {
+    GameState state;
+    state.julian_day = c.day;
+    int profile = calendar_step(state, labels);
+    EXPECT_EQ(state.month_name, c.label) << c.day;
+    EXPECT_EQ(state.season, c.season) << c.day;
+    EXPECT_EQ(state.day_of_month, c.day_of_month) << c.day;
+    EXPECT_EQ(profile, c.profile) << c.day;
   }
 }
 

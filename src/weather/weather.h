@@ -5,6 +5,7 @@
 
 #include "game/dice.h"
 #include "game/game_state.h"
+#include "weather/calendar.h"
 
 // The day's weather at the party's position: runs the calendar, then sets the
 // temperatures, day and night weather, wind and latitude zone, and lets them
@@ -15,7 +16,8 @@
 //
 // Dice, in order: sky roll(100), precipitation roll(100), wind roll(6) +
 // roll(6), then the day die and the night die of the day's climate profile.
-void weather_step(GameState& state, Dice& dice);
+void weather_step(GameState& state, Dice& dice,
+                  const CalendarLabels& labels = standard_calendar_labels());
 
 // The latitude zone bounds: the Northern Zone lies below diagonal 24, the
 // Southern Zone above diagonal 74.

@@ -1,0 +1,25 @@
+// make_tiny_world: writes the tiny fixture world of the journey tests into
+// the folder named (tests/worlds/tiny), from its one generator.
+#include <cstdio>
+#include <string>
+
+#include "console/file_error.h"
+#include "console/files.h"
+#include "testing/tiny_world.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_tiny_world FOLDER\n");
+    return 2;
+  }
+  DiskFiles files;
+  try {
+    for (const auto& [name, bytes] : tiny_world_files()) {
+      files.replace_text(std::string(argv[1]) + "/" + name, bytes);
+    }
+  } catch (const FileError& error) {
+    std::fprintf(stderr, "make_tiny_world: %s\n", error.message().c_str());
+    return 1;
+  }
+  return 0;
+}
