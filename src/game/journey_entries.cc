@@ -13,18 +13,18 @@ namespace {
 
 // The party's own hex as the report showed it: the description and notes of
 // its record, and of the continuation record that follows on a marked hex.
-void add_terrain_fields(JourneyLine& line, Game& game) {
+void add_terrain_fields(JourneyText& line, Game& game) {
   const GameState& s = game.state;
-  add_field(line, "terrain_code", s.terrain_code);
+  add_field(line, "terrain_code", static_cast<long>(s.terrain_code));
   if (game.terrain == nullptr || s.terrain_code < 1 || s.terrain_code > game.terrain->record_count())
     return;
-  TerrainRecord record = game.terrain->read(s.terrain_code);
-  add_field(line, "terrain", trim_right(record.description));
-  if (record.has_notes()) add_field(line, "notes", trim_right(record.notes));
+  const TerrainRecord& record = game.terrain->read(s.terrain_code);
+  add_field(line, "terrain", trimmed_right(record.description));
+  if (record.has_notes()) add_field(line, "notes", trimmed_right(record.notes));
   if (record.next_record > 0 && record.next_record <= game.terrain->record_count()) {
-    TerrainRecord more = game.terrain->read(record.next_record);
-    add_field(line, "terrain_more", trim_right(more.description));
-    if (more.has_notes()) add_field(line, "notes_more", trim_right(more.notes));
+    const TerrainRecord& more = game.terrain->read(record.next_record);
+    add_field(line, "terrain_more", trimmed_right(more.description));
+    if (more.has_notes()) add_field(line, "notes_more", trimmed_right(more.notes));
   }
 }
 
@@ -61,17 +61,16 @@ void start_journey_log_beside_transcript(Game& game) {
   log.open(game.files, journey_log_beside(game.state.transcript_name), std::move(fields));
 }
 
+// Written as text field by field: the line is made every day.
 void log_day(Game& game) {
   JourneyLog& log = game.journey_log;
   if (!log.is_on()) return;
   const GameState& s = game.state;
-  JourneyLine line = JourneyLine::object();
-  // Room for every field at once: the line is made every day.
-  line.get_ref<JourneyLine::object_t&>().reserve(40);
-  add_field(line, "year", s.year);
+  JourneyText line;
+  add_field(line, "year", static_cast<long>(s.year));
   // The report head has already moved julian_day on to tomorrow.
-  add_field(line, "julian_day", s.julian_day - 1);
-  add_field(line, "day_of_month", s.day_of_month);
+  add_field(line, "julian_day", s.julian_day - 1L);
+  add_field(line, "day_of_month", static_cast<long>(s.day_of_month));
   add_field(line, "month", s.month_name);
   add_field(line, "season", s.season);
   add_field(line, "zone", s.climate_zone);
@@ -79,23 +78,23 @@ void log_day(Game& game) {
   add_terrain_fields(line, game);
   add_field(line, "day_weather", s.day_weather);
   add_field(line, "night_weather", s.night_weather);
-  add_field(line, "day_temperature", s.day_temperature);
-  add_field(line, "night_temperature", s.night_temperature);
+  add_field(line, "day_temperature", static_cast<long>(s.day_temperature));
+  add_field(line, "night_temperature", static_cast<long>(s.night_temperature));
   add_field(line, "wind", s.wind);
   add_field(line, "miles", single_value(s.daily_miles));
-  add_field(line, "hex_miles", s.hex_miles);
+  add_field(line, "hex_miles", static_cast<long>(s.hex_miles));
   add_field(line, "next_hex_tomorrow", s.advance != 0);
   add_field(line, "travel", s.direction_answer);
   add_field(line, "stay", s.direction == 0);
   add_field(line, "water_days", single_value(s.water_days));
-  add_field(line, "food_days", s.food_days);
+  add_field(line, "food_days", static_cast<long>(s.food_days));
   add_field(line, "encounters", single_value(s.encounters));
   if (!s.today.met.empty()) {
     JourneyLine met = JourneyLine::array();
     for (const MetEncounter& encounter : s.today.met) {
       met.push_back({{"table", encounter.table}, {"roll", encounter.roll}, {"text", encounter.text}});
     }
-    line["met"] = std::move(met);
+    add_field(line, "met", met);
   }
   if (log.job_offer()) add_field(line, "job_offer", *log.job_offer());
   add_field(line, "modes", travel_modes(s));

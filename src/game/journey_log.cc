@@ -1,5 +1,6 @@
 #include "game/journey_log.h"
 
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -26,21 +27,25 @@ void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_f
 
 void JourneyLog::write(std::string_view type, const JourneyLine& fields) {
   if (!is_on()) return;
-  // Bytes that are not UTF-8 (a hand-edited terrain file in Latin-1, say)
-  // are replaced rather than refused: the line is still written.
-  std::string body = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string body;
+  append_json(body, fields);
+  // The fields without the braces of their object, each after a comma.
+  write_line(type, body.size() > 2 ? "," + body.substr(1, body.size() - 2) : std::string());
+}
+
+void JourneyLog::write(std::string_view type, const JourneyText& fields) {
+  if (!is_on()) return;
+  write_line(type, fields.text());
+}
+
+void JourneyLog::write_line(std::string_view type, std::string_view fields) {
   // The three fields every line leads with; the types are the log's own names.
   std::string text = "{\"version\":" + std::to_string(kJourneyLogVersion) + ",\"type\":\"";
-  text.reserve(text.size() + type.size() + body.size() + 24);
+  text.reserve(text.size() + type.size() + fields.size() + 24);
   text += type;
   text += "\",\"session_day\":" + std::to_string(session_day_);
-  if (body.size() > 2) {
-    text += ',';
-    text.append(body, 1);
-  } else {
-    text += '}';
-  }
-  text += '\n';
+  text += fields;
+  text += "}\n";
   put(text);
 }
 
@@ -90,4 +95,103 @@ void add_field(JourneyLine& line, const char* name, JourneyLine value) {
   // looks for the name first.
   JourneyLine::object_t& fields = line.get_ref<JourneyLine::object_t&>();
   fields.Container::emplace_back(name, std::move(value));
+}
+
+namespace {
+
+constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
+
+// A text that dump writes as it stands between its quotes: printable ASCII
+// without a quote or a backslash, as nearly every text of the game is.
+bool is_plain_text(std::string_view text) {
+  for (char c : text) {
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+void append_text(std::string& out, std::string_view text) {
+  if (!is_plain_text(text)) {
+    out += JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+template <typename Number>
+void append_number(std::string& out, Number number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+}  // namespace
+
+void append_json(std::string& out, const JourneyLine& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [name, field] : value.get_ref<const JourneyLine::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        append_text(out, name);
+        out += ':';
+        append_json(out, field);
+      }
+      out += '}';
+      return;
+    }
+    case nlohmann::json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const JourneyLine& item : value) {
+        if (!first) out += ',';
+        first = false;
+        append_json(out, item);
+      }
+      out += ']';
+      return;
+    }
+    case nlohmann::json::value_t::string:
+      append_text(out, value.get_ref<const std::string&>());
+      return;
+    case nlohmann::json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case nlohmann::json::value_t::null: out += "null"; return;
+    case nlohmann::json::value_t::number_integer: append_number(out, value.get<int64_t>()); return;
+    case nlohmann::json::value_t::number_unsigned:
+      append_number(out, value.get<uint64_t>());
+      return;
+    default:
+      // Reals (whose shortest digits are dump's own) and the rest.
+      out += value.dump(-1, ' ', false, kReplaceBadBytes);
+      return;
+  }
+}
+
+void JourneyText::name(const char* name) {
+  text_ += ',';
+  append_text(text_, name);
+  text_ += ':';
+}
+
+void JourneyText::add(const char* field, std::string_view text) {
+  name(field);
+  append_text(text_, text);
+}
+
+void JourneyText::add(const char* field, long number) {
+  name(field);
+  append_number(text_, number);
+}
+
+void JourneyText::add(const char* field, bool value) {
+  name(field);
+  text_ += value ? "true" : "false";
+}
+
+void JourneyText::add(const char* field, const JourneyLine& value) {
+  name(field);
+  append_json(text_, value);
 }

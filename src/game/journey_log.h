@@ -14,6 +14,7 @@
 // One line of the journey log: a JSON object whose fields keep the order they
 // were set in, so that "version" and "type" lead every line.
 using JourneyLine = nlohmann::ordered_json;
+class JourneyText;
 
 // Raised whenever a line changes its meaning or loses a field; a reader that
 // meets a larger version knows to be careful.
@@ -45,6 +46,8 @@ class JourneyLog {
   // A line of the type given: version, type and the day of the session, then
   // the fields. Nothing happens while the log is off.
   void write(std::string_view type, const JourneyLine& fields = JourneyLine::object());
+  // The same, with the fields already written as text.
+  void write(std::string_view type, const JourneyText& fields);
 
   // The session's last line, then the file is closed.
   void end(const JourneyLine& fields);
@@ -68,6 +71,7 @@ class JourneyLog {
 
  private:
   void put(const std::string& text);
+  void write_line(std::string_view type, std::string_view fields);
   void stop(const FileError& error);
 
   std::optional<uint32_t> seed_;
@@ -81,10 +85,42 @@ class JourneyLog {
   std::string game_file_;
 };
 
+// Appends the value as dump(-1, ' ', false, replace) writes it (compact, the
+// bytes of a text kept, those that are not UTF-8 replaced), with the common
+// kinds (whole numbers, plain texts, true, false, null, objects and arrays of
+// them) written straight away and the others left to dump itself.
+void append_json(std::string& out, const JourneyLine& value);
+
+// The fields of a line written straight as text, in the order they are
+// added, for a line made every day: the same text append_json gives for an
+// object holding them, without the object.
+class JourneyText {
+ public:
+  void add(const char* name, std::string_view text);
+  void add(const char* name, const char* text) { add(name, std::string_view(text)); }
+  void add(const char* name, const std::string& text) { add(name, std::string_view(text)); }
+  void add(const char* name, long number);
+  void add(const char* name, int number) { add(name, static_cast<long>(number)); }
+  void add(const char* name, bool value);
+  // Any other value (a single through single_value, an array).
+  void add(const char* name, const JourneyLine& value);
+  // The fields, each after a comma: ",\"year\":585,...".
+  const std::string& text() const { return text_; }
+
+ private:
+  void name(const char* name);
+  std::string text_;
+};
+
 // Adds a field at the end of a line being built. The fields of a line are
 // distinct by how it is built, so no earlier field of the name is looked for:
 // a day's line is made every day, and the search would cost more than the rest.
 void add_field(JourneyLine& line, const char* name, JourneyLine value);
+// The same for a line written as text.
+template <typename Value>
+void add_field(JourneyText& line, const char* name, const Value& value) {
+  line.add(name, value);
+}
 
 // A number of the game as the report prints it, so that 0.1 is 0.1 and not
 // the nearest single; a value JSON cannot hold (infinite, not a number) is null.

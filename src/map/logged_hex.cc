@@ -4,7 +4,10 @@
 
 #include "map/coordinates.h"
 
-void add_hex_fields(JourneyLine& line, double column, double diagonal) {
+namespace {
+
+template <typename Line>
+void add_hex_fields_to(Line& line, double column, double diagonal) {
   // The referee types a column as "B4": the report's label without its space.
   std::string label = column_label_for(column);
   std::erase(label, ' ');
@@ -12,6 +15,16 @@ void add_hex_fields(JourneyLine& line, double column, double diagonal) {
   add_field(line, "map_diagonal", static_cast<long>(map_diagonal(column, diagonal)));
   add_field(line, "column", single_value(static_cast<float>(column)));
   add_field(line, "diagonal", single_value(static_cast<float>(diagonal)));
+}
+
+}  // namespace
+
+void add_hex_fields(JourneyLine& line, double column, double diagonal) {
+  add_hex_fields_to(line, column, diagonal);
+}
+
+void add_hex_fields(JourneyText& line, double column, double diagonal) {
+  add_hex_fields_to(line, column, diagonal);
 }
 
 JourneyLine hex_fields(double column, double diagonal) {

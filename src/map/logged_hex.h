@@ -9,5 +9,6 @@
 JourneyLine hex_fields(double column, double diagonal);
 // The same four fields added to a line being built.
 void add_hex_fields(JourneyLine& line, double column, double diagonal);
+void add_hex_fields(JourneyText& line, double column, double diagonal);
 
 #endif  // HEXWEND_MAP_LOGGED_HEX_H_
