@@ -28,15 +28,6 @@ void add_terrain_fields(JourneyText& line, Game& game) {
   }
 }
 
-JourneyLine travel_modes(const GameState& s) {
-  JourneyLine modes = JourneyLine::array();
-  if (s.mounted == 1) modes.push_back("mounted");
-  if (s.flying == 1) modes.push_back("flying");
-  if (s.underwater == 1) modes.push_back("underwater");
-  if (s.water_craft == 1) modes.push_back("boat");
-  return modes;
-}
-
 JourneyLine session_fields() {
   JourneyLine fields = JourneyLine::object();
   add_field(fields, "program", std::string("hexwend ") + kVersion);
@@ -97,7 +88,9 @@ void log_day(Game& game) {
     add_field(line, "met", met);
   }
   if (log.job_offer()) add_field(line, "job_offer", *log.job_offer());
-  add_field(line, "modes", travel_modes(s));
+  // The travel modes on, in this order.
+  line.add("modes", {s.mounted == 1 ? "mounted" : "", s.flying == 1 ? "flying" : "",
+                     s.underwater == 1 ? "underwater" : "", s.water_craft == 1 ? "boat" : ""});
   log.write("day", line);
 }
 

@@ -105,7 +105,8 @@ constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 // without a quote or a backslash, as nearly every text of the game is.
 bool is_plain_text(std::string_view text) {
   for (char c : text) {
-    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    auto byte = static_cast<unsigned char>(c);
+    if (byte - 0x20u > 0x7Eu - 0x20u || byte == '"' || byte == '\\') return false;
   }
   return true;
 }
@@ -170,10 +171,26 @@ void append_json(std::string& out, const JourneyLine& value) {
   }
 }
 
+JourneyText::JourneyText() { text_.reserve(1024); }
+
+// The names are the log's own, plain words that need no escaping.
 void JourneyText::name(const char* name) {
-  text_ += ',';
-  append_text(text_, name);
-  text_ += ':';
+  text_ += ",\"";
+  text_ += name;
+  text_ += "\":";
+}
+
+void JourneyText::add(const char* field, std::initializer_list<std::string_view> texts) {
+  name(field);
+  text_ += '[';
+  bool first = true;
+  for (std::string_view text : texts) {
+    if (text.empty()) continue;
+    if (!first) text_ += ',';
+    first = false;
+    append_text(text_, text);
+  }
+  text_ += ']';
 }
 
 void JourneyText::add(const char* field, std::string_view text) {

@@ -2,6 +2,7 @@
 #define HEXWEND_GAME_JOURNEY_LOG_H_
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,12 +97,15 @@ void append_json(std::string& out, const JourneyLine& value);
 // object holding them, without the object.
 class JourneyText {
  public:
+  JourneyText();
   void add(const char* name, std::string_view text);
   void add(const char* name, const char* text) { add(name, std::string_view(text)); }
   void add(const char* name, const std::string& text) { add(name, std::string_view(text)); }
   void add(const char* name, long number);
   void add(const char* name, int number) { add(name, static_cast<long>(number)); }
   void add(const char* name, bool value);
+  // An array of the texts given, leaving out the empty ones.
+  void add(const char* name, std::initializer_list<std::string_view> texts);
   // Any other value (a single through single_value, an array).
   void add(const char* name, const JourneyLine& value);
   // The fields, each after a comma: ",\"year\":585,...".

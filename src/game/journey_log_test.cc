@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "testing/memory_files.h"
 
@@ -48,6 +50,61 @@ TEST(JourneyLogLines, EveryLineLeadsWithItsVersionTypeAndDayAndIsFlushedWhole) {
   EXPECT_FALSE(log.is_on());
   log.write("water");
   EXPECT_EQ(files.contents["trip.jsonl"].find("\"water\"}"), std::string::npos) << "nothing after the end";
+}
+
+// The text written straight is what dump gives for the same values, for
+// texts of every kind (quotes, backslashes, control bytes, UTF-8, bytes that
+// are not UTF-8), numbers whole and real, true, false, null and arrays.
+TEST(JourneyLogValues, TextWrittenStraightIsWhatDumpWrites) {
+  const std::string texts[] = {
+      "", "Plains", "a \"quoted\" word", "back\\slash", "tab\tand\nline", std::string(1, '\x01'),
+      "\x7f", "Fj\xC3\xB6rd", "caf\xE9", "\xFF\xFE", "\xE2\x82", "end\xC3",
+  };
+  const float singles[] = {0, 82, -2.5f, 0.1f, 6.6666665f, 1e9f, 3e38f, -1e-7f,
+                           std::numeric_limits<float>::infinity()};
+  JourneyLine expected = JourneyLine::object();
+  JourneyText line;
+  // Names stay put while the line refers to them: room for all is kept first.
+  std::vector<std::string> names;
+  names.reserve(64);
+  auto next_name = [&names] {
+    names.push_back("f" + std::to_string(names.size()));
+    return names.back().c_str();
+  };
+  for (const std::string& text : texts) {
+    const char* n = next_name();
+    expected[n] = text;
+    line.add(n, std::string_view(text));
+  }
+  for (float single : singles) {
+    const char* n = next_name();
+    expected[n] = single_value(single);
+    line.add(n, single_value(single));
+  }
+  for (long number : {0L, -32768L, 32767L, 4000000000L}) {
+    const char* n = next_name();
+    expected[n] = number;
+    line.add(n, number);
+  }
+  for (bool value : {true, false}) {
+    const char* n = next_name();
+    expected[n] = value;
+    line.add(n, value);
+  }
+  const char* modes = next_name();
+  expected[modes] = JourneyLine::array({"mounted", "boat"});
+  line.add(modes, {"mounted", "", "", "boat"});
+  const char* nested = next_name();
+  JourneyLine met = JourneyLine::array();
+  met.push_back({{"table", "MOUN"}, {"roll", 5}, {"text", "a \"griffon\"\x01"}});
+  expected[nested] = met;
+  line.add(nested, met);
+
+  std::string dumped = expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  EXPECT_EQ("{" + line.text().substr(1) + "}", dumped);
+  std::string appended;
+  append_json(appended, expected);
+  EXPECT_EQ(appended, dumped);
 }
 
 }  // namespace
