@@ -192,11 +192,8 @@ class LibeditLineEditor : public LineEditor {
     libedit->el_set(editor_, EL_PROMPT_ESC, &LibeditLineEditor::prompt, kInvisible);
     libedit->el_set(editor_, EL_EDITOR, "emacs");
     libedit->el_set(editor_, EL_GETCFN, &LibeditLineEditor::read_key);
-    bind_keys(editor_);
     // The terminal is put back as it was on a signal and on a resize.
     libedit->el_set(editor_, EL_SIGNAL, 1);
-    // The user's own key bindings in ~/.editrc, as in every libedit program.
-    libedit->el_source(editor_, nullptr);
   }
   ~LibeditLineEditor() override {
     libedit->el_end(editor_);
@@ -262,12 +259,24 @@ class LibeditLineEditor : public LineEditor {
 
   static const char* prompt(EditLine* editor) { return self(editor).prompt_.c_str(); }
 
+  // The key bindings, and then the user's own in ~/.editrc (as in every
+  // libedit program), are set when the first key is read, before the editor
+  // acts on it: a few hundred bindings cost half as much again as the rest
+  // of the start-up, and the first question is on the screen sooner.
+  void bind_keys_once(EditLine* editor) {
+    if (keys_bound_) return;
+    keys_bound_ = true;
+    bind_keys(editor);
+    libedit->el_source(editor, nullptr);
+  }
+
   // The editor's reading of one key, in the user's character set: 1 with
   // the character, 0 at the end of input, -1 on an error. A line that holds
   // kLongestLine characters takes no more of them, whatever is pasted: the
   // editor's memory stays bounded, and editing and Enter still work.
   static int read_key(EditLine* editor, wchar_t* key) {
     LibeditLineEditor& editing = self(editor);
+    editing.bind_keys_once(editor);
     while (true) {
       int got = editing.read_character(key);
       if (got != 1) return got;
@@ -310,6 +319,7 @@ class LibeditLineEditor : public LineEditor {
   std::FILE* out_;
   locale_t typing_locale_;
   EditLine* editor_ = nullptr;
+  bool keys_bound_ = false;
   std::string prompt_;
   std::map<std::string, std::unique_ptr<History>> histories_;
   History shared_;
