@@ -260,9 +260,10 @@ class LibeditLineEditor : public LineEditor {
   static const char* prompt(EditLine* editor) { return self(editor).prompt_.c_str(); }
 
   // The key bindings, and then the user's own in ~/.editrc (as in every
-  // libedit program), are set when the first key is read, before the editor
-  // acts on it: a few hundred bindings cost half as much again as the rest
-  // of the start-up, and the first question is on the screen sooner.
+  // libedit program), are set when the first key has come, before the editor
+  // acts on it: the few hundred bindings cost as much as all the rest of the
+  // start-up, and so are made while the referee types, not before the first
+  // question waits.
   void bind_keys_once(EditLine* editor) {
     if (keys_bound_) return;
     keys_bound_ = true;
@@ -276,9 +277,10 @@ class LibeditLineEditor : public LineEditor {
   // editor's memory stays bounded, and editing and Enter still work.
   static int read_key(EditLine* editor, wchar_t* key) {
     LibeditLineEditor& editing = self(editor);
-    editing.bind_keys_once(editor);
     while (true) {
       int got = editing.read_character(key);
+      // The key has come, and the editor has yet to act on it.
+      editing.bind_keys_once(editor);
       if (got != 1) return got;
       const LineInfoW* line = libedit->el_wline(editor);
       bool full = line->lastchar - line->buffer >= static_cast<std::ptrdiff_t>(kLongestLine);
