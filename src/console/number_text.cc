@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -11,6 +12,14 @@ namespace {
 // Room for the longest text of a number: a long's 20 characters, or a real's
 // point, up to 7 zeros and 7 digits, or its mantissa and "E+38".
 constexpr size_t kRoom = 32;
+
+// 10^-8 to 10^6 (the lower ones only near their value: they only start the
+// search for the power of ten), and 5^0 to 5^14.
+constexpr double kPowersOfTen[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                                   1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6};
+constexpr uint64_t kPowersOfFive[] = {1,         5,          25,          125,         625,
+                                      3125,      15625,      78125,       390625,      1953125,
+                                      9765625,   48828125,   244140625,   1220703125,  6103515625};
 
 // The text of one number, built in place without allocating.
 class NumberText {
@@ -38,6 +47,64 @@ class NumberText {
   size_t size_ = 0;
 };
 
+// The value rounded to 7 significant digits, exactly and with a half going
+// to the even digit, as the C library's "%.6e" rounds: the digits, and the
+// power of ten of the first. Every real the game makes lies between 1e-8 and
+// 1e7, where the single is a whole number of at most 24 bits times a power
+// of two, so that value times 10^k (k up to 14) is a whole number of at
+// most 57 bits shifted: worked out in whole numbers, it is exact. Anything
+// else is rounded by std::to_chars.
+void seven_digits(double magnitude, char* digits, int* exponent) {
+  if (magnitude >= 1e-8 && magnitude < 1e7) {
+    int binary_exponent = 0;
+    double fraction = std::frexp(magnitude, &binary_exponent);
+    auto whole = static_cast<uint64_t>(std::ldexp(fraction, 24));  // exact for a single
+    int shift = binary_exponent - 24;  // magnitude = whole * 2^shift
+    int power = 6;
+    while (power > -8 && magnitude < kPowersOfTen[power + 8]) --power;
+    while (true) {
+      int scale = 6 - power;  // 0 to 14
+      uint64_t scaled = whole * kPowersOfFive[scale];
+      int twos = shift + scale;  // value * 10^scale = scaled * 2^twos
+      uint64_t rounded = scaled;
+      if (twos >= 0) {
+        rounded = scaled << twos;
+      } else {
+        int dropped = -twos;
+        rounded = dropped >= 64 ? 0 : scaled >> dropped;
+        uint64_t rest = dropped >= 64 ? scaled : scaled - (rounded << dropped);
+        uint64_t half = dropped >= 65 ? 0 : uint64_t{1} << (dropped - 1);
+        if (dropped < 65 && (rest > half || (rest == half && (rounded & 1) != 0))) ++rounded;
+      }
+      if (rounded >= 10000000 && scale > 0) {
+        ++power;
+        continue;
+      }
+      if (rounded < 1000000 && scale < 14) {
+        --power;
+        continue;
+      }
+      if (rounded >= 1000000 && rounded < 10000000) {
+        std::to_chars(digits, digits + 7, rounded);
+        *exponent = power;
+        return;
+      }
+      break;  // at the edge of the range: left to the general rounding
+    }
+  }
+  char scientific[kRoom];
+  const char* end =
+      std::to_chars(scientific, scientific + kRoom, magnitude, std::chars_format::scientific, 6)
+          .ptr;
+  std::string_view text(scientific, static_cast<size_t>(end - scientific));
+  // The text is not ended by a zero byte: the exponent is read within it.
+  std::string_view exponent_text = text.substr(text.find('e') + 1);
+  if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
+  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), *exponent);
+  digits[0] = text[0];
+  for (size_t i = 1; i < 7; ++i) digits[i] = text[i + 1];
+}
+
 // Digits of |value| rounded to 7 significant digits, without a sign.
 NumberText single_digits(float value) {
   NumberText out;
@@ -58,21 +125,9 @@ NumberText single_digits(float value) {
     out.add_whole(static_cast<long>(magnitude));
     return out;
   }
-  // d.dddddde±XX: the value rounded to 7 significant digits, exactly and
-  // with a half going to the even digit, as the C library's "%.6e" rounds.
-  char scientific[kRoom];
-  const char* end =
-      std::to_chars(scientific, scientific + kRoom, magnitude, std::chars_format::scientific, 6)
-          .ptr;
-  std::string_view text(scientific, static_cast<size_t>(end - scientific));
-  // The text is not ended by a zero byte: the exponent is read within it.
-  std::string_view exponent_text = text.substr(text.find('e') + 1);
-  if (exponent_text.front() == '+') exponent_text.remove_prefix(1);
   int exponent = 0;
-  std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
-  char mantissa[7];  // its 7 digits, without the point
-  mantissa[0] = text[0];
-  for (size_t i = 1; i < 7; ++i) mantissa[i] = text[i + 1];
+  char mantissa[7];  // the 7 significant digits, without a point
+  seven_digits(magnitude, mantissa, &exponent);
   std::string_view digits(mantissa, 7);
   // Reals this large or this small are written as a mantissa and exponent.
   if (exponent >= 7 || exponent < -7) {

@@ -149,6 +149,10 @@ std::vector<float> wide_table_of_singles() {
     values.push_back(static_cast<float>(whole) * 0.1f);
     values.push_back(1234560.0f + static_cast<float>(whole % 20) * 0.5f);
     values.push_back(9999990.0f + static_cast<float>(whole % 20) * 0.5f);
+    // Exact halves at the eighth digit, at several sizes.
+    values.push_back(static_cast<float>(100000 + whole % 400) + (whole % 2 == 0 ? 0.25f : 0.75f));
+    values.push_back(1000.0f + static_cast<float>(whole % 200) / 16);
+    values.push_back(static_cast<float>(whole % 4096) / 1024 / 1024);
   }
   size_t count = values.size();
   for (size_t i = 0; i < count; ++i) values.push_back(-values[i]);
