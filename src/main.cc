@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--no-autosave] "
-    "[--help] [--version]";
+    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
+    "[--no-autosave] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -43,6 +44,7 @@ void print_help() {
       "  --new-game DIR    copy the sample world into DIR, a new or empty folder, and\n"
       "                    play it there; later games: --world DIR\n"
       "  --from WORLD      with --new-game, copy the world in WORLD instead\n"
+      "  --explain         show under the TRAVEL line how the day's miles came about\n"
       "  --no-autosave     do not write AUTOSAVE.GAM\n"
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n\n"
@@ -66,6 +68,7 @@ struct Options {
   enum class Action { kPlay, kHelp, kVersion, kUsageError };
   Action action = Action::kPlay;
   std::optional<uint32_t> seed;
+  bool explain = false;
   bool autosave = true;
   std::string world;     // --world DIR, -C DIR
   std::string new_game;  // --new-game DIR
@@ -107,6 +110,10 @@ Options parse_options(int argc, char** argv) {
     if (argument == "--version") {
       options.action = Options::Action::kVersion;
       return options;
+    }
+    if (argument == "--explain") {
+      options.explain = true;
+      continue;
     }
     if (argument == "--no-autosave") {
       options.autosave = false;
@@ -189,6 +196,7 @@ int main(int argc, char** argv) {
     RandomDice dice(seed ? *seed : RandomDice::seconds_since_midnight());
     DiskFiles files;
     Game game(console, dice, files);
+    game.explain_travel = options.explain;
     if (options.autosave) game.autosave_name = kAutosaveName;
     try {
       play(game);
@@ -204,6 +212,12 @@ int main(int argc, char** argv) {
       // The handler's own line, less the program name printed below.
       failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
       status = 128 + stop.signal;
+    } catch (const std::bad_alloc&) {
+      failure = kOutOfMemory;
+      status = 1;
+    } catch (const std::exception& error) {
+      failure = std::string("internal error: ") + error.what();
+      status = 1;
     }
     // A transcript that cannot be closed at the end, or failed unseen, is
     // told here rather than lost.

@@ -4,9 +4,11 @@
 The layers, from the bottom (README.md, "Layers", numbers them from 1):
   0  console/                      printing and number rules, files, terminals
   1  map/hex_map, terrain_file,    the world's data as read from its files
-     terrain_record
+     terrain_record,
+     encounters/encounter_tables,
+     dice_expression
   2  game/game_state, game, dice,  the record of a run that every rule takes
-     transcript, world_words
+     transcript, day_record, world_words
   3  map/, weather/, travel/,      the rules of a day; these folders are
      encounters/                   independent and never include each other
   4  referee/                      the help menu and saved games
@@ -24,7 +26,9 @@ import sys
 # Files that sit below their folder's layer, by their name without extension.
 FILE_LAYERS = {
     "map/hex_map": 1, "map/terrain_file": 1, "map/terrain_record": 1,
+    "encounters/encounter_tables": 1, "encounters/dice_expression": 1,
     "game/game_state": 2, "game/game": 2, "game/dice": 2, "game/transcript": 2,
+    "game/day_record": 2,
     "game/world_words": 2,
 }
 FOLDER_LAYERS = {

@@ -3,10 +3,12 @@
 wrote with the reviewed golden files beside the script.
 
 A journey is tests/journeys/NAME.keys: header lines '# world: DIR' (a folder
-under the source tree holding MAP.DAT, terrain.dat and MODULES.DAT), '# seed: N'
-and optionally '# options: ...' (more options for the program) and '# run: K' to split the keys into several runs of the program
-in the same folder (a line '--- next run ---' starts the next), then the typed
-lines. The program's standard output of each run is compared with NAME.out and
+under the source tree holding MAP.DAT, terrain.dat and MODULES.DAT), '# seed: N',
+optionally '# also: FILE ...' for more files of the world to play with (such as
+ENCOUNTERS.DAT; without it the world is played without them) and '# options:
+...' for more options of the program, then the typed lines. A line
+'--- next run ---' starts another run of the program in the same folder. The
+program's standard output of each run is compared with NAME.out and
 the files it writes (transcripts, saved games) with NAME.files, a listing of
 each file's name and contents.
 
@@ -46,7 +48,7 @@ def play(program, source_dir, header, runs):
     folder = tempfile.mkdtemp(prefix="hexwend-journey-")
     try:
         world = os.path.join(source_dir, header["world"])
-        for name in WORLD_FILES:
+        for name in WORLD_FILES + tuple(header.get("also", "").split()):
             if os.path.exists(os.path.join(world, name)):
                 shutil.copy(os.path.join(world, name), folder)
         output = []
@@ -61,7 +63,7 @@ def play(program, source_dir, header, runs):
                 output.append("=== standard error\n" + result.stderr.decode("latin-1"))
         files = []
         for name in sorted(os.listdir(folder)):
-            if name in WORLD_FILES:
+            if name in WORLD_FILES or name in header.get("also", "").split():
                 continue
             with open(os.path.join(folder, name), "rb") as written:
                 contents = written.read().decode("latin-1").replace("\r\n", "<CRLF>\n")

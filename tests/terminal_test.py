@@ -4,6 +4,9 @@ with send-keys, and checks the screen as the referee sees it, attributes and
 all (capture-pane -e): the title rows and columns, the report's tab columns,
 reverse video for a marked hex and for rain, the blinking word ENCOUNTERS, and
 that no line runs past column 80 (a longer one would wrap onto the next row).
+Then a first day in the sample world with its encounter tables and --explain:
+the explanation stands on the row under TRAVEL, the encounters drawn on the
+rows under ENCOUNTERS, and nothing wraps.
 
     terminal_test.py PROGRAM SOURCE_DIR
 """
@@ -24,6 +27,38 @@ screen = session.screen
 
 def plain(line):
     return re.sub(ESC + r"\[[0-9;]*m", "", line)
+
+
+def check_explained_day(program, source_dir):
+    folder = tempfile.mkdtemp(prefix="hexwend-terminal-")
+    world = os.path.join(source_dir, "world")
+    for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT"):
+        shutil.copy(os.path.join(world, name), folder)
+    session.start(f"cd {folder} && {program} --seed 77 --explain --no-autosave; sleep 60")
+    try:
+        session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        # In the great forest at Vennholt, where this seed meets two encounters.
+        for line, wait in (("n", "HELP MENU"), ("n", "MOUNTS"), ("n", "RANDOM ENTRY"),
+                           ("n", "COLUMN"), ("R4", "DIAGONAL"), ("77", "DIRECTION ?")):
+            session.type_line(line, wait)
+        coloured = screen(attributes=True)
+        rows = [plain(row) for row in coloured]
+        travel = next(i for i, row in enumerate(rows) if row.startswith("TRAVEL:"))
+        explanation = rows[travel + 1]
+        miles = rows[travel].split()[1]
+        check(explanation.startswith("Travel: FORE 10") and f" = {miles} miles" in explanation,
+              f"explanation under {rows[travel]!r}: {explanation!r}")
+        check(rows[travel + 2].startswith("TERRAIN:"), f"nothing wrapped: {rows[travel + 2]!r}")
+        encounters = next(i for i, row in enumerate(rows) if row.startswith("ENCOUNTERS"))
+        check(rows[encounters].startswith("ENCOUNTERS:  2"), f"two met: {rows[encounters]!r}")
+        for row in rows[encounters + 1:encounters + 3]:
+            check(re.fullmatch(r"  FORE \d+: \S.*", row) is not None, f"an encounter drawn: {row!r}")
+        check(rows[encounters + 3].startswith("N,S,NW,NE"), f"then the prompt: {rows[encounters + 3]!r}")
+        for row in rows:
+            check(len(row) <= 80, f"line past column 80: {row!r}")
+    finally:
+        session.kill()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():
@@ -89,6 +124,7 @@ def main():
     finally:
         session.kill()
         shutil.rmtree(folder, ignore_errors=True)
+    check_explained_day(program, source_dir)
     return checks.report()
 
 

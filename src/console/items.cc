@@ -9,13 +9,6 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// A number may stand among blanks and before the carriage return of its line.
-std::string_view trim_blanks(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
 // An unquoted item loses the blanks before it but only the spaces after it:
 // a tab at its end is part of it, so "Y" and a tab is not the answer "Y".
 std::string_view trim_item(std::string_view text) {
@@ -42,6 +35,13 @@ std::optional<double> plain_whole_number(std::string_view item) {
 
 }  // namespace
 
+// A number may stand among blanks and before the carriage return of its line.
+std::string_view trim_blanks(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
 std::optional<double> parse_number(std::string_view item) {
   item = trim_blanks(item);
   size_t i = 0;
@@ -67,6 +67,12 @@ std::optional<double> parse_number(std::string_view item) {
     if (c == 'd' || c == 'D') c = 'E';
   }
   return std::strtod(text.c_str(), nullptr);
+}
+
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kMark.size()) == kMark) text.remove_prefix(kMark.size());
+  return text;
 }
 
 std::optional<std::vector<std::string>> split_answer(std::string_view line) {

@@ -3,14 +3,29 @@
 #include <cmath>
 #include <ctime>
 
-RandomDice::RandomDice(uint32_t seed) : generator_(seed) {}
+namespace {
 
-float RandomDice::roll(float n) {
-  // 24 bits give a real in [0, 1) with the same steps on every platform, so a
-  // seed replays the same journey anywhere.
-  double r = static_cast<double>(generator_() >> 8) / 16777216.0;
+// 24 bits give a real in [0, 1) with the same steps on every platform, so a
+// seed replays the same journey anywhere.
+float roll_on(std::mt19937& generator, float n) {
+  double r = static_cast<double>(generator() >> 8) / 16777216.0;
   return static_cast<float>(std::floor(r * n) + 1);
 }
+
+// The second stream starts from the same seed mixed with a constant of its
+// own, so the two never run in step.
+std::mt19937 aside_generator_for(uint32_t seed) {
+  std::seed_seq sequence{seed, 0x656e63u};
+  return std::mt19937(sequence);
+}
+
+}  // namespace
+
+RandomDice::RandomDice(uint32_t seed) : generator_(seed), aside_generator_(aside_generator_for(seed)) {}
+
+float RandomDice::roll(float n) { return roll_on(generator_, n); }
+
+float RandomDice::roll_aside(float n) { return roll_on(aside_generator_, n); }
 
 uint32_t RandomDice::seconds_since_midnight() {
   std::time_t now = std::time(nullptr);

@@ -55,6 +55,22 @@ TEST(RandomDice, EachRollTakesExactlyOneDrawWhateverTheDie) {
   EXPECT_EQ(a, b);
 }
 
+// Rolls taken aside leave the main sequence exactly as it was, and the aside
+// stream is itself replayed by the seed.
+TEST(RandomDice, RollsAsideNeverShiftTheMainSequence) {
+  RandomDice plain(31), interrupted(31), again(31);
+  std::vector<float> main_plain, main_interrupted, aside_first, aside_again;
+  for (int i = 0; i < 60; ++i) {
+    main_plain.push_back(plain.roll(100));
+    main_interrupted.push_back(interrupted.roll(100));
+    aside_first.push_back(interrupted.roll_aside(100));
+    aside_again.push_back(again.roll_aside(100));
+  }
+  EXPECT_EQ(main_plain, main_interrupted);
+  EXPECT_EQ(aside_first, aside_again);
+  EXPECT_NE(aside_first, main_plain);
+}
+
 TEST(RandomDice, SecondsOfTheDayCountFromMidnight) {
   static const struct {
     int hour, minute, second;

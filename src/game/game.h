@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
+#include "encounters/encounter_tables.h"
 #include "game/dice.h"
 #include "game/game_state.h"
 #include "game/transcript.h"
@@ -50,6 +51,8 @@ struct Game {
   TerrainRecord record_buffer;          // the one record read last
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run
   Transcript transcript;                 // channel 1, open during a day's report
+  std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
+  bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
 
   Console& console;

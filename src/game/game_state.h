@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/day_record.h"
+
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.
 // Singles are float, 16-bit fields int16_t, texts std::string. The values given
@@ -62,6 +64,8 @@ struct GameState {
   float game_loaded = 0;          // 1 after a saved game was loaded
   float day_log = 0;              // 1 turns the day log on; set only by loading a game
   std::string legacy_text;        // saved-game text item carried from load to save
+
+  DayRecord today;                // what the rules did today: the miles' steps, what was met
 
   bool transcript_on() const { return transcript_answer == "Y"; }
 };

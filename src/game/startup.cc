@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "console/file_error.h"
+#include "encounters/encounter_tables.h"
 #include "game/version.h"
 #include "game/world_description.h"
 #include "map/world_check.h"
+#include "travel/terrain_keywords.h"
 
 void show_title(Game& game) {
   Console& console = game.console;
@@ -34,6 +37,22 @@ void load_world(Game& game) {
   check_map_against_terrain(game.map, *game.terrain);
 }
 
+void load_encounter_tables(Game& game) {
+  std::optional<EncounterTablesRead> found =
+      read_encounter_tables(game.files, kEncounterTablesFileName, travel_keywords());
+  if (!found) return;
+  EncounterTablesRead& read = *found;
+  if (!read.problems.empty()) {
+    const EncounterTableProblem& first = read.problems.front();
+    std::string detail = "line " + std::to_string(first.line) + ": " + first.reason;
+    if (read.problems.size() > 1) {
+      detail += "; " + std::to_string(read.problems.size() - 1) + " more, listed by hexwend-world check";
+    }
+    throw FileError("Bad encounter table", kEncounterTablesFileName, detail);
+  }
+  game.encounter_tables = std::move(read.tables);
+}
+
 void start_up(Game& game) {
   WorldDescriptionRead description = read_world_description(game.files);
   game.world = description.description;
@@ -42,4 +61,5 @@ void start_up(Game& game) {
   set_start_values(game.state);
   load_world(game);
   check_example_against_map(description, game.map, *game.terrain);
+  load_encounter_tables(game);
 }

@@ -15,9 +15,15 @@ void set_start_values(GameState& state);
 // holds. Any failure throws FileError before a question is asked.
 void load_world(Game& game);
 
+// Reads the world's encounter tables when it has the file. A file with any
+// bad line throws FileError naming its first problem, so a broken table is
+// refused at start-up, never met in the middle of a journey.
+void load_encounter_tables(Game& game);
+
 // The whole of start-up: the world's description (WORLD.DAT, when there is
-// one), title, terrain file, start values, map; a broken description throws
-// FileError before the title, an example hex at sea after the map. The die is
+// one), title, terrain file, start values, map, encounter tables; a broken
+// description throws FileError before the title, an example hex at sea after
+// the map, a broken encounter table after that. The die is
 // seeded by whoever made it, before this runs.
 void start_up(Game& game);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "encounters/encounter_tables.h"
 #include "game/world_description.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
@@ -193,12 +194,37 @@ const Failure kFailures[] = {
      "Bad record length",
      kTerrainFileName,
      {"609 bytes"}},
+    {"a broken encounter table",
+     [](StartupWorld& w) {
+       w.files.contents[kEncounterTablesFileName] = "table FORE d6\n1-3 Wolves\ntable FORX\n1 x\n";
+     },
+     "Bad encounter table",
+     kEncounterTablesFileName,
+     {"line 1: table FORE: no entry for rolls 4-6", "1 more, listed by hexwend-world check"}},
+    {"an encounter file past its size",
+     [](StartupWorld& w) {
+       w.files.contents[kEncounterTablesFileName] = std::string(300 * 1024, '#');
+     },
+     kFileTooLarge,
+     kEncounterTablesFileName,
+     {"more than 262144 bytes"}},
     {"missing terrain file",
      [](StartupWorld& w) { w.files.contents.erase(kTerrainFileName); },
      kFileNotFound,
      kTerrainFileName,
      {}},
 };
+
+TEST(StartUp, EncounterTablesAreReadWhenTheWorldHasThem) {
+  StartupWorld without;
+  start_up(without.game);
+  EXPECT_FALSE(without.game.encounter_tables.has_value());
+  StartupWorld with;
+  with.files.contents[kEncounterTablesFileName] = "table FORE\n1 Wolves\ntable default\n1 Pilgrims\n";
+  start_up(with.game);
+  ASSERT_TRUE(with.game.encounter_tables.has_value());
+  EXPECT_EQ(with.game.encounter_tables->tables.size(), 2u);
+}
 
 TEST(StartUp, EveryBrokenWorldEndsTheRunBeforeAQuestion) {
   for (const Failure& f : kFailures) {

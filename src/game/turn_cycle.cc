@@ -1,6 +1,7 @@
 #include "game/turn_cycle.h"
 
 #include "encounters/encounter_checks.h"
+#include "encounters/encounter_draw.h"
 #include "encounters/job_offer.h"
 #include "game/turn_report.h"
 #include "map/hex_lookup.h"
@@ -42,6 +43,8 @@ void scan_neighbours(Game& game) {
 
 void run_day(Game& game) {
   GameState& s = game.state;
+  s.today.begin();
+  const std::string party_description = game.record_buffer.description;
   apply_terrain_rules(game);
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
@@ -65,6 +68,7 @@ void run_day(Game& game) {
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
+  meet_encounters(game, party_description);
   autosave(game);
   // The whole day is on disk before the direction waits, and a failure of
   // the transcript is told under the day's report.

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "game/party_setup.h"
+#include "game/startup.h"
 #include "map/hex_lookup.h"
 #include "referee/autosave.h"
 #include "referee/saved_games.h"
@@ -356,6 +358,72 @@ TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
       << screen();
   EXPECT_EQ(s.water_days, 6) << "6, less two days, plus the 2 found";
   EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A whole journey through a forest, played on the real two-stream die: the
+// same seed gives the same weather, miles, encounters and route with the
+// tables as without them; the tables only add what was met.
+struct ForestJourney {
+  explicit ForestJourney(bool with_tables) : dice(2024), game(console, dice, files) {
+    TerrainRecord forest = TerrainRecord::make("Dark FOREst by the RIVEr");
+    files.contents[kTerrainFileName] = forest.encode();
+    std::string map;
+    for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map += "1\r\n";
+    files.contents[kMapFileName] = map;
+    if (with_tables) {
+      files.contents[kEncounterTablesFileName] =
+          "table FORE 2d6\n2-6 Wolves (2d4)\n7-12 Woodcutters (1d6)\n";
+    }
+    // No transcript, no help, no mounts, a random entry, then south each day.
+    for (const char* answer : {"n", "n", "n", "y"}) terminal.type(answer);
+  }
+
+  struct Day {
+    std::string weather;
+    float miles, encounters, column, diagonal;
+    bool operator==(const Day&) const = default;
+  };
+
+  std::vector<Day> play(int days) {
+    start_up(game);
+    run_party_setup(game);
+    // Enough water that no day asks for more.
+    game.state.water_days = 1000;
+    std::vector<Day> journey;
+    for (int i = 0; i < days; ++i) {
+      terminal.type(i % 2 ? "S" : "SW");
+      run_day(game);
+      const GameState& s = game.state;
+      journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
+                             std::to_string(s.day_temperature) + "/" +
+                             std::to_string(s.night_temperature),
+                         s.daily_miles, s.encounters, s.column, s.diagonal});
+      drawn += game.state.today.met.size();
+    }
+    return journey;
+  }
+
+  ScriptedTerminal terminal;
+  Console console{terminal};
+  RandomDice dice;
+  MemoryFiles files;
+  Game game;
+  size_t drawn = 0;
+};
+
+TEST(TurnCycle, EncounterTablesChangeNothingElseOfAJourney) {
+  ForestJourney without(false), with(true);
+  std::vector<ForestJourney::Day> plain = without.play(40);
+  EXPECT_TRUE(plain == with.play(40));
+  EXPECT_EQ(without.drawn, 0u);
+  float counted = 0;
+  for (const ForestJourney::Day& day : plain) counted += day.encounters;
+  EXPECT_GT(counted, 0) << "the journey meets something to draw";
+  EXPECT_EQ(static_cast<float>(with.drawn), counted);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "console/number_text.h"
 #include "console/numbers.h"
+#include "game/travel_explanation.h"
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 
@@ -182,6 +183,8 @@ void report_head(Game& game) {
   season_line(game);
   date_line(game);
   travel_line(game);
+  // The explanation is for the referee at the screen, not for the transcript.
+  if (game.explain_travel) game.console.print(travel_explanation(game.state), kEnd);
 }
 
 void report_party_terrain(Game& game) {

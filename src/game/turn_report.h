@@ -8,7 +8,8 @@
 // screen line has its transcript line, often in other words and spacing; the
 // transcript takes them only while it is open.
 
-// Toggle lines, position, year, season, date and travel. Raises julian_day by
+// Toggle lines, position, year, season, date and travel, with the line that
+// explains the travel when the referee asked for it. Raises julian_day by
 // one right after printing it, and drops the fraction of water_days right
 // before printing it.
 void report_head(Game& game);

@@ -7,6 +7,7 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
+#include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
@@ -38,6 +39,7 @@ class Surveyor {
     std::unique_ptr<TerrainFile> terrain = open_terrain();
     if (map && terrain) survey_map(*map, *terrain);
     survey_hooks();
+    survey_encounter_tables();
     survey_description(map ? &*map : nullptr, terrain.get());
     return std::move(survey_);
   }
@@ -207,13 +209,47 @@ class Surveyor {
     }
   }
 
+  // The game reads the tables at start-up and refuses a file with any bad
+  // line, so each is a problem, named "file:line: reason".
+  void survey_encounter_tables() {
+    std::string name = path_in(folder_, kEncounterTablesFileName);
+    std::optional<EncounterTablesRead> found;
+    try {
+      found = read_encounter_tables(files_, name, travel_keywords());
+    } catch (const FileError& error) {
+      problem(error);
+      return;
+    }
+    if (!found) return;
+    survey_.has_encounter_file = true;
+    const EncounterTablesRead& read = *found;
+    for (const EncounterTableProblem& found : read.problems) {
+      survey_.problems.push_back(name + ":" + std::to_string(found.line) + ": " + found.reason);
+    }
+    for (const EncounterTable& table : read.tables.tables) survey_.encounter_tables.push_back(table.key);
+    if (read.tables.find(kDefaultTable) != nullptr) return;
+    // Without a default table, a hex whose keywords have no table meets
+    // nothing the referee can read.
+    for (const auto& [keyword, hexes] : survey_.keyword_hexes) {
+      if (hexes > 0 && read.tables.find(keyword) == nullptr) {
+        survey_.warnings.push_back(name + ": no table for " + keyword + " (" +
+                                   std::to_string(hexes) + " hexes) and no default table");
+      }
+    }
+    if (survey_.hexes_without_keyword > 0) {
+      survey_.warnings.push_back(name + ": no default table for the " +
+                                 std::to_string(survey_.hexes_without_keyword) +
+                                 " hexes without a keyword");
+    }
+  }
+
   // The description is optional; every bad line of it is a problem, as is
   // an example the map cannot take, since the game refuses both at start-up.
   void survey_description(const HexMap* map, TerrainFile* terrain) {
     std::string name = path_in(folder_, kWorldFileName);
     std::string text;
     try {
-      text = files_.read_small_text(name, kWorldFileLimit);
+      text = files_.read_text(name, kWorldFileLimit);
     } catch (const FileError& error) {
       if (error.name() != kFileNotFound) problem(error);
       return;
@@ -253,8 +289,11 @@ std::string place_line(const PlaceSummary& place) {
     where += (i ? ", " : "") + referee_coordinates(place.hexes[i].first, place.hexes[i].second);
   }
   if (place.hexes.size() > 3) where += " and " + std::to_string(place.hexes.size() - 3) + " more";
-  line += pad(where, 14) + " " + place.description + "\n";
-  if (!place.continuation.empty()) line += pad("", 33) + "then: " + place.continuation + "\n";
+  // A text with a control byte is a problem of its own; here it is only shown.
+  line += pad(where, 14) + " " + printable(place.description) + "\n";
+  if (!place.continuation.empty()) {
+    line += pad("", 33) + "then: " + printable(place.continuation) + "\n";
+  }
   return line;
 }
 
@@ -312,12 +351,19 @@ WorldSurvey survey_world(Files& files, const std::string& folder) {
 
 std::string survey_report(const WorldSurvey& survey, const std::string& folder) {
   std::string report =
-      "World " + folder + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
+      "World " + printable(folder) + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
   report += "  " + counted(survey.hexes, "hex", "hexes") + ", " +
             counted(survey.codes_used, "terrain code") + " on the map, " +
             counted(static_cast<int>(survey.records), "terrain record") + ", ";
   report += survey.hooks < 0 ? std::string("no hooks file") : counted(survey.hooks, "adventure hook");
   report += "\n";
+  if (survey.has_encounter_file) {
+    report += "  " + std::to_string(survey.encounter_tables.size()) + " encounter tables";
+    for (size_t i = 0; i < survey.encounter_tables.size(); ++i) {
+      report += (i == 0 ? ": " : " ") + survey.encounter_tables[i];
+    }
+    report += "\n";
+  }
   report += description_lines(survey);
   if (survey.hexes > 0) {
     report += "Hexes by travel keyword (a hex counts once for each keyword of its description):\n";
@@ -340,7 +386,11 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
               " (job offers)\n";
     for (const PlaceSummary& place : survey.places) report += place_line(place);
   }
-  for (const std::string& warning : survey.warnings) report += "warning: " + warning + "\n";
-  for (const std::string& problem : survey.problems) report += "problem: " + problem + "\n";
+  for (const std::string& warning : survey.warnings) {
+    report += "warning: " + printable(warning) + "\n";
+  }
+  for (const std::string& problem : survey.problems) {
+    report += "problem: " + printable(problem) + "\n";
+  }
   return report;
 }

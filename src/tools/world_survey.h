@@ -35,6 +35,8 @@ struct WorldSurvey {
   int landing_hexes = 0;  // codes 64 and 87, where the travel modes are cleared
   std::vector<PlaceSummary> places;
   int hooks = -1;  // -1 when the hooks file could not be read
+  std::vector<std::string> encounter_tables;  // the keys of the tables, in the file's order
+  bool has_encounter_file = false;
   // The world's description file as read, when the folder has one.
   std::optional<WorldDescriptionRead> description;
 

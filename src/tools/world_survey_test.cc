@@ -104,6 +104,19 @@ TEST_F(WorldSurveyTest, AnUnprintableTextIsAProblem) {
   expect_one_problem({"record 3 (continuing record 2) notes holds byte 9 at character 6"});
 }
 
+// The report names the bad byte, and shows the text it holds escaped, so a
+// description with an escape sequence cannot upset the terminal.
+TEST_F(WorldSurveyTest, TheReportShowsControlBytesEscaped) {
+  records[1].description = "Walled \x1b[2Jtown";
+  records[1].description.resize(70, ' ');
+  write_terrain();
+  std::string report = survey_report(survey_world(files, "w"), "w\x07");
+  EXPECT_NE(report.find("World w\\x07: NOT playable"), std::string::npos) << report;
+  EXPECT_NE(report.find(" Walled \\x1B[2Jtown\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("holds byte 27 at character 8"), std::string::npos) << report;
+  for (char c : report) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 32) << report;
+}
+
 TEST_F(WorldSurveyTest, HooksWithoutTheEndMarkerAreAProblem) {
   files.contents["w/MODULES.DAT"] = "Find the ring\r\n";
   expect_one_problem({"Input past end of file", "w/MODULES.DAT", "no item 999"});
@@ -146,6 +159,38 @@ TEST_F(WorldSurveyTest, WarnsOfHooksSplitByCommasEmptyOrTooLong) {
             "w/MODULES.DAT line 5: a hook of 80 characters wraps on the screen");
   EXPECT_NE(survey.warnings[2].find("line 1: 2 hooks on one line"), std::string::npos)
       << survey.warnings[2];
+}
+
+TEST_F(WorldSurveyTest, EncounterTablesAreCountedAndEachBadLineIsAProblem) {
+  files.contents["w/ENCOUNTERS.DAT"] = "table PLAI d6\n1-6 Aurochs (2d6)\ntable default\n1 Pilgrims\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable()) << survey_report(survey, "w");
+  EXPECT_TRUE(survey.warnings.empty()) << survey_report(survey, "w");
+  EXPECT_NE(survey_report(survey, "w").find("  2 encounter tables: PLAI default\n"),
+            std::string::npos)
+      << survey_report(survey, "w");
+
+  files.contents["w/ENCOUNTERS.DAT"] =
+      "table PLAI d6\n1-5 Aurochs (2d6)\ntable HILX\n1 Goats\ntable SWAM\n1 Leeches (0d4)\n";
+  survey = survey_world(files, "w");
+  EXPECT_FALSE(survey.playable());
+  EXPECT_EQ(survey.problems,
+            (std::vector<std::string>{"w/ENCOUNTERS.DAT:1: table PLAI: no entry for roll 6",
+                                      "w/ENCOUNTERS.DAT:3: unknown keyword 'HILX'; a table is "
+                                      "for FORE, HILL, ... or default",
+                                      "w/ENCOUNTERS.DAT:6: bad dice '0d4': no dice to roll"}));
+}
+
+// Without a default table a hex whose keywords have no table meets nothing
+// the referee can read: legal, and seldom meant.
+TEST_F(WorldSurveyTest, WarnsOfTerrainWithNoTableWhenThereIsNoDefault) {
+  files.contents["w/ENCOUNTERS.DAT"] = "table FORE\n1 Wolves\n";
+  WorldSurvey survey = survey_world(files, "w");
+  EXPECT_TRUE(survey.playable());
+  EXPECT_EQ(survey.warnings,
+            (std::vector<std::string>{
+                "w/ENCOUNTERS.DAT: no table for PLAI (14330 hexes) and no default table",
+                "w/ENCOUNTERS.DAT: no default table for the 3 hexes without a keyword"}));
 }
 
 TEST(PathInTest, JoinsWithOneSlash) {

@@ -4,10 +4,15 @@ namespace {
 
 constexpr size_t kKeywordLength = 4;
 
-void apply_effect(const KeywordEffect& effect, GameState& state, KeywordScan& scan) {
+void apply_effect(const KeywordEffect& effect, std::string_view keyword, GameState& state,
+                  KeywordScan& scan) {
   if (effect.encounter_checks) state.encounter_checks = *effect.encounter_checks;
-  if (effect.daily_miles) state.daily_miles = *effect.daily_miles;
+  if (effect.daily_miles) {
+    state.daily_miles = *effect.daily_miles;
+    state.today.miles(MilesCause::kTerrainSets, state.daily_miles, keyword);
+  }
   state.daily_miles = static_cast<float>(state.daily_miles / effect.miles_divisor);
+  if (effect.miles_divisor != 1) state.today.miles(MilesCause::kTerrainHalves, state.daily_miles, keyword);
   if (effect.water_craft) state.water_craft = *effect.water_craft;
   if (effect.water_chance) state.water_chance = *effect.water_chance;
   if (effect.rain_threshold_adjust) state.rain_threshold_adjust = *effect.rain_threshold_adjust;
@@ -89,6 +94,9 @@ std::vector<std::string_view> travel_keywords() {
 void apply_keywords(std::span<const KeywordRule> rules, std::string_view window, GameState& state,
                     KeywordScan& scan) {
   for (const KeywordRule& rule : rules) {
-    if (rule.matches(window, scan)) apply_effect(rule.effect, state, scan);
+    if (!rule.matches(window, scan)) continue;
+    // The day's record names the word that matched, which outlives the window.
+    apply_effect(rule.effect, window == rule.keyword ? rule.keyword : rule.other_keyword, state,
+                 scan);
   }
 }

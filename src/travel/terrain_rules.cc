@@ -45,11 +45,13 @@ bool apply_deep_water(Game& game, std::string_view window) {
     state.water_craft = 1;
     state.mounted = 0;
     state.daily_miles = kMaxDailyMiles;
+    state.today.miles(MilesCause::kCraft, state.daily_miles, kDeepWaterKeyword);
   }
   if (deep && state.underwater == 1) {
     state.encounter_checks = 6;
     state.water_craft = 0;
     state.daily_miles = static_cast<float>(state.daily_miles / 3.0);
+    state.today.miles(MilesCause::kUnderwater, state.daily_miles, kDeepWaterKeyword);
   }
   return deep;
 }
@@ -71,6 +73,7 @@ void come_ashore(GameState& state) {
 void apply_pass(GameState& state, KeywordScan& scan) {
   if (!scan.pass_seen) return;
   state.daily_miles = static_cast<float>(state.daily_miles * 2.0);
+  state.today.miles(MilesCause::kPassDoubles, state.daily_miles, "PASS");
   scan.pass_seen = false;
 }
 
@@ -94,16 +97,19 @@ bool scan_description(Game& game) {
 void apply_travel_modes(GameState& state) {
   if (state.mounted == 1) {
     state.daily_miles = static_cast<float>(state.daily_miles * 2.0);
+    state.today.miles(MilesCause::kMounted, state.daily_miles);
     // Mounts that would ride past the hex carry the party on into the next.
     if (state.daily_miles > kMaxDailyMiles) {
       state.daily_miles = kMaxDailyMiles;
       state.hex_miles = 30;
       state.advance = 1;
+      state.today.miles(MilesCause::kMountedCap, state.daily_miles);
     }
   }
   // In flight the day's water is given back.
   if (state.flying == 1) {
     state.daily_miles = kMaxDailyMiles;
+    state.today.miles(MilesCause::kFlight, state.daily_miles);
     state.water_days = static_cast<float>(state.water_days + 1.0);
   }
 }
@@ -118,5 +124,8 @@ void apply_terrain_rules(Game& game) {
   if (!scan_description(game)) come_ashore(game.state);
   apply_travel_modes(game.state);
   // A party that chose to stay travels no miles.
-  if (game.state.direction == 0) game.state.daily_miles = 0;
+  if (game.state.direction == 0) {
+    game.state.daily_miles = 0;
+    game.state.today.miles(MilesCause::kStay, 0);
+  }
 }

@@ -19,8 +19,12 @@ constexpr std::array<std::string_view, 11> kWindByTotal = {
 constexpr int kSnowBelow = 33;  // a half-day colder than this snows instead of raining
 constexpr std::array<std::string_view, 2> kPrecipitation = {"Rain", "Snow"};
 
-// Travel is cut in single precision, as daily_miles is held.
-void divide_miles(GameState& state, float by) { state.daily_miles = state.daily_miles / by; }
+// Travel is cut in single precision, as daily_miles is held; the day's record
+// keeps each cut and its cause.
+void divide_miles(GameState& state, float by, MilesCause cause) {
+  state.daily_miles = state.daily_miles / by;
+  state.today.miles(cause, state.daily_miles);
+}
 
 void set_temperatures(GameState& state, Dice& dice, const ClimateProfile& profile) {
   int16_t base = base_temperature(profile, state.diagonal);
@@ -46,7 +50,7 @@ void set_precipitation(GameState& state) {
 void apply_wet_halves(GameState& state) {
   for (std::string_view kind : kPrecipitation) {
     if (state.day_weather == kind || state.night_weather == kind) {
-      divide_miles(state, 2);
+      divide_miles(state, 2, kind == kPrecipitation[0] ? MilesCause::kRain : MilesCause::kSnow);
       state.water_chance = 100;
     }
   }
@@ -57,7 +61,7 @@ void apply_gale_storms(GameState& state) {
   for (std::string_view kind : kPrecipitation) {
     if (state.day_weather == kind) {
       state.day_weather += "storm";
-      divide_miles(state, 3);
+      divide_miles(state, 3, MilesCause::kStorm);
       state.direction = 0;
     }
     if (state.night_weather == kind) state.night_weather += "storm";
@@ -98,15 +102,22 @@ void weather_step(GameState& state, Dice& dice, const CalendarLabels& labels) {
   state.climate_zone = climate_zone_for(state.diagonal);
 
   state.wind = wind_for(wind_roll, state.wind);
-  if (state.wind == "Gale") divide_miles(state, 2);
+  if (state.wind == "Gale") divide_miles(state, 2, MilesCause::kGale);
   set_sky(state, sky_roll, profile);
   if (precipitation_roll > rain_threshold) set_precipitation(state);
   apply_wet_halves(state);
   if (state.wind == "Gale") apply_gale_storms(state);
 
   // A boat or raft makes its own pace, whatever the weather; a calm holds it back.
-  if (state.water_craft == 1) state.daily_miles = wind_roll == 2 ? 5 : 30;
+  if (state.water_craft == 1) {
+    state.daily_miles = wind_roll == 2 ? 5 : 30;
+    state.today.miles(wind_roll == 2 ? MilesCause::kBecalmed : MilesCause::kBoatPace,
+                      state.daily_miles);
+  }
   // Under water the weather shows but does not slow the party.
-  if (underwater) state.daily_miles = miles_on_entry;
+  if (underwater) {
+    state.daily_miles = miles_on_entry;
+    state.today.miles(MilesCause::kUnderwaterKeeps, state.daily_miles);
+  }
   state.rain_threshold_adjust = 0;
 }

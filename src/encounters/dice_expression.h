@@ -1,0 +1,40 @@
+#ifndef HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_
+#define HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Dice as printed tables write them: "2d6", "d20", "1d4+1", "3d6-2". The
+// bounds keep every total small enough to print in fewer characters than the
+// expression it replaces.
+struct DiceExpression {
+  static constexpr int kMaxCount = 100;
+  static constexpr int kMaxSides = 1000;
+  static constexpr int kMaxModifier = 1000;
+
+  int count = 1;
+  int sides = 6;
+  int modifier = 0;
+
+  int lowest() const { return count + modifier; }
+  int highest() const { return count * sides + modifier; }
+};
+
+// A whole word such as "2d6"; nothing when it is no dice expression, or one
+// out of bounds, with the reason in *error.
+std::optional<DiceExpression> parse_dice(std::string_view word, std::string* error);
+
+// A dice expression standing in a text, with no letter or digit touching it.
+struct DiceInText {
+  size_t position = 0;
+  size_t length = 0;
+  DiceExpression dice;
+};
+
+// Every dice expression of the text, from the left. An expression out of
+// bounds is left out and its reason put in *error (the first one only).
+std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error);
+
+#endif  // HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_

@@ -1,0 +1,57 @@
+#include "encounters/dice_expression.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+TEST(DiceExpression, ReadsTheWaysPrintedTablesWriteDice) {
+  struct Case {
+    const char* word;
+    int count, sides, modifier;
+  } cases[] = {
+      {"2d6", 2, 6, 0},     {"d20", 1, 20, 0},   {"1d4+1", 1, 4, 1},
+      {"3d6-2", 3, 6, -2},  {"d100", 1, 100, 0}, {"100d1000+1000", 100, 1000, 1000},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::optional<DiceExpression> dice = parse_dice(c.word, &error);
+    ASSERT_TRUE(dice.has_value()) << c.word << ": " << error;
+    EXPECT_EQ(dice->count, c.count) << c.word;
+    EXPECT_EQ(dice->sides, c.sides) << c.word;
+    EXPECT_EQ(dice->modifier, c.modifier) << c.word;
+  }
+}
+
+TEST(DiceExpression, RefusesWhatIsNoDieOrBreaksABound) {
+  struct Case {
+    const char* word;
+    const char* reason;
+  } cases[] = {
+      {"0d6", "bad dice '0d6': no dice to roll"},
+      {"2d0", "bad dice '2d0': a die with no sides"},
+      {"101d6", "bad dice '101d6': more than 100 dice"},
+      {"1d1001", "bad dice '1d1001': a die of more than 1000 sides"},
+      {"1d6+1001", "bad dice '1d6+1001': more than 1000 added"},
+      {"2d6+99999999999999999999", "bad dice '2d6+99999999999999999999': more than 1000 added"},
+      {"2d", "'2d' is no die such as d20 or 2d6"},
+      {"D6", "'D6' is no die such as d20 or 2d6"},
+      {"2d6x", "'2d6x' is no die such as d20 or 2d6"},
+      {"", "'' is no die such as d20 or 2d6"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(parse_dice(c.word, &error).has_value()) << c.word;
+    EXPECT_EQ(error, c.reason) << c.word;
+  }
+}
+
+TEST(DiceExpression, ReportsTheFirstExpressionOfATextThatBreaksABound) {
+  std::string error;
+  std::vector<DiceInText> found = dice_in_text("2d6 orcs, 0d4 trolls, 2d0 imps", &error);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].position, 0u);
+  EXPECT_EQ(error, "bad dice '0d4': no dice to roll");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "encounters/encounter_draw.h"
+
+namespace {
+
+// Shown when the party's terrain has no table and the world no default one.
+constexpr const char* kNoTable = "  (no encounter table for this terrain)";
+
+const EncounterEntry& entry_for_roll(const EncounterTable& table, int total) {
+  for (const EncounterEntry& entry : table.entries) {
+    if (entry.low <= total && total <= entry.high) return entry;
+  }
+  // A table is kept only when its entries cover every total of its die.
+  return table.entries.back();
+}
+
+const EncounterEntry& entry_for_weight(const EncounterTable& table, int pick) {
+  for (const EncounterEntry& entry : table.entries) {
+    if (pick <= entry.weight) return entry;
+    pick -= entry.weight;
+  }
+  return table.entries.back();
+}
+
+}  // namespace
+
+int roll_dice(const DiceExpression& expression, Dice& dice) {
+  int total = expression.modifier;
+  for (int i = 0; i < expression.count; ++i) {
+    total += static_cast<int>(dice.roll_aside(static_cast<float>(expression.sides)));
+  }
+  return total;
+}
+
+std::string roll_dice_in_text(std::string_view text, Dice& dice) {
+  std::string rolled;
+  size_t copied = 0;
+  for (const DiceInText& expression : dice_in_text(text, nullptr)) {
+    rolled += text.substr(copied, expression.position - copied);
+    rolled += std::to_string(roll_dice(expression.dice, dice));
+    copied = expression.position + expression.length;
+  }
+  rolled += text.substr(copied);
+  return rolled;
+}
+
+MetEncounter draw_encounter(const EncounterTable& table, Dice& dice) {
+  MetEncounter met;
+  met.table = table.key;
+  const EncounterEntry* entry;
+  if (table.die) {
+    met.roll = roll_dice(*table.die, dice);
+    entry = &entry_for_roll(table, met.roll);
+  } else {
+    entry = &entry_for_weight(table,
+                              static_cast<int>(dice.roll_aside(static_cast<float>(table.total_weight()))));
+  }
+  met.text = roll_dice_in_text(entry->text, dice);
+  return met;
+}
+
+std::string met_encounter_line(const MetEncounter& met) {
+  std::string line = "  " + met.table;
+  if (met.roll != 0) line += " " + std::to_string(met.roll);
+  return line + ": " + met.text;
+}
+
+void meet_encounters(Game& game, const std::string& party_description) {
+  if (!game.encounter_tables || game.state.encounters < 1) return;
+  const EncounterTable* table = game.encounter_tables->for_description(party_description);
+  if (table == nullptr) {
+    game.console.print(kNoTable, Ending::kEndOfLine);
+    game.transcript.print(kNoTable, Ending::kEndOfLine);
+    return;
+  }
+  // The count is a whole number no greater than the day's checks.
+  for (float i = 1; i <= game.state.encounters; ++i) {
+    MetEncounter met = draw_encounter(*table, game.dice);
+    std::string line = met_encounter_line(met);
+    game.console.print(line, Ending::kEndOfLine);
+    game.transcript.print(line, Ending::kEndOfLine);
+    game.state.today.met.push_back(std::move(met));
+  }
+}

@@ -1,0 +1,59 @@
+#ifndef HEXWEND_GAME_DAY_RECORD_H_
+#define HEXWEND_GAME_DAY_RECORD_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the rules did to a day's miles, one step each time a rule changed
+// them, in the order the rules ran. The explanation of the day's travel is
+// read from these steps, never worked out again.
+enum class MilesCause {
+  kTerrainSets,     // a keyword set the miles: "FORE 10"
+  kTerrainHalves,   // a river halved them: "RIVE /2"
+  kPassDoubles,     // a pass doubled them: "PASS x2"
+  kCraft,           // deep water crossed by craft: 30
+  kUnderwater,      // deep water under water: a third
+  kMounted,         // mounts doubled the miles
+  kMountedCap,      // and were held to a hex a day
+  kFlight,          // flight: 30 whatever the terrain
+  kStay,            // the party stayed: no miles
+  kGale,            // the weather: each cut
+  kRain,
+  kSnow,
+  kStorm,           // a gale storm by day
+  kBoatPace,        // a water craft makes its own pace: 30
+  kBecalmed,        // or 5 in a calm
+  kUnderwaterKeeps, // under water the weather's cuts are undone
+};
+
+struct MilesStep {
+  MilesCause cause = MilesCause::kTerrainSets;
+  std::string_view keyword;  // the terrain keyword, for the terrain steps
+  float miles = 0;           // the miles after the step
+};
+
+// One encounter drawn from the world's tables: the table's key, the total
+// rolled on its die (0 for a table of weights) and the entry with its dice
+// rolled.
+struct MetEncounter {
+  std::string table;
+  int roll = 0;
+  std::string text;
+};
+
+// The record of one day as the rules run it, begun afresh each morning.
+struct DayRecord {
+  std::vector<MilesStep> miles_steps;
+  std::vector<MetEncounter> met;
+
+  void begin() {
+    miles_steps.clear();
+    met.clear();
+  }
+  void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
+    miles_steps.push_back({cause, keyword, miles_after});
+  }
+};
+
+#endif  // HEXWEND_GAME_DAY_RECORD_H_
