@@ -272,6 +272,20 @@ TEST_F(DiskFilesTest, AWriteThatFindsNoRoomIsADiskFull) {
             kDiskFull);
 }
 
+TEST_F(DiskFilesTest, FlushPutsTheLinesOnDiskWhileTheFileStaysOpen) {
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.jsonl"));
+  channel->write("{\"day\":1}\n");
+  channel->flush();
+  EXPECT_EQ(file_text("trip.jsonl"), "{\"day\":1}\n");
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::unique_ptr<OutputChannel> full = files.open_append("/dev/full");
+  EXPECT_EQ(error_of([&] {
+              full->write("a day of travel\n");
+              full->flush();
+            }),
+            kDiskFull);
+}
+
 TEST_F(DiskFilesTest, AppendCreatesTheFileThenWritesAtItsEnd) {
   for (const char* line : {"day 1\r\n", "day 2\r\n"}) {
     std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt"));
