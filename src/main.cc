@@ -23,13 +23,14 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
-    "[--no-autosave] [--log FILE] [--help] [--version]";
+// One line after a usage error; --help shows it in two, to fit the screen.
+constexpr const char* kUsageOptions = "[--seed N] [--world DIR | --new-game DIR [--from WORLD]]";
+constexpr const char* kUsageSwitches = "[--explain] [--no-autosave] [--log FILE] [--help] [--version]";
 
 void print_help() {
   std::printf(
-      "%s\n\n"
+      "usage: hexwend %s\n"
+      "               %s\n\n"
       "Hexwend moves a party across the hex map of the world one day a turn and\n"
       "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
       "It reads MAP.DAT, terrain.dat and MODULES.DAT from the current folder and\n"
@@ -53,7 +54,7 @@ void print_help() {
       "  --version         print the version and exit\n\n"
       "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
       "world cannot be played, 2 a usage error, 128 + N ended by signal N.\n",
-      kUsage);
+      kUsageOptions, kUsageSwitches);
 }
 
 std::optional<uint32_t> parse_seed(const std::string& text) {
@@ -187,7 +188,8 @@ int main(int argc, char** argv) {
       std::printf("hexwend %s\n", kVersion);
       return 0;
     case Options::Action::kUsageError:
-      std::fprintf(stderr, "hexwend: %s (%s)\n", options.usage_problem.c_str(), kUsage);
+      std::fprintf(stderr, "hexwend: %s (usage: hexwend %s %s)\n", options.usage_problem.c_str(),
+                   kUsageOptions, kUsageSwitches);
       return 2;
     case Options::Action::kPlay:
       break;
