@@ -90,6 +90,13 @@ void log_day(Game& game) {
   add_field(line, "water_days", single_value(s.water_days));
   add_field(line, "food_days", s.food_days);
   add_field(line, "encounters", single_value(s.encounters));
+  if (!s.today.met.empty()) {
+    JourneyLine met = JourneyLine::array();
+    for (const MetEncounter& encounter : s.today.met) {
+      met.push_back({{"table", encounter.table}, {"roll", encounter.roll}, {"text", encounter.text}});
+    }
+    line["met"] = std::move(met);
+  }
   if (log.job_offer()) add_field(line, "job_offer", *log.job_offer());
   add_field(line, "modes", travel_modes(s));
   log.write("day", line);

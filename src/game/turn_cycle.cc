@@ -66,12 +66,13 @@ void run_day(Game& game) {
   if (s.direction == 0) offer_job(game);
 
   scan_neighbours(game);
+  draw_day_encounters(game, party_description);
   log_day(game);
 
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
-  meet_encounters(game, party_description);
+  show_day_encounters(game);
   autosave(game);
   // The whole day is on disk before the direction waits, and a failure of
   // the transcript is told under the day's report.

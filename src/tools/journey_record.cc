@@ -67,7 +67,14 @@ LoggedDay day_of(const Json& line, int number, HexPosition hex) {
   if (!more_notes.empty()) day.notes += (day.notes.empty() ? "" : "; ") + more_notes;
   day.miles = number_of(line, "miles");
   day.encounters = number_of(line, "encounters");
-  day.met = text_of(line, "met");
+  // What was met, each entry's text in the order drawn.
+  if (auto met = line.find("met"); met != line.end() && met->is_array()) {
+    for (const Json& encounter : *met) {
+      std::string text = encounter.is_object() ? text_of(encounter, "text") : "";
+      if (text.empty()) continue;
+      day.met += (day.met.empty() ? "" : "; ") + text;
+    }
+  }
   if (line.contains("job_offer")) day.job_offer = text_of(line, "job_offer");
   day.stay = line.value("stay", false);
   day.travel = text_of(line, "travel");

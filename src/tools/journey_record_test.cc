@@ -26,7 +26,7 @@ TEST(JourneyRecordTest, ReadsDaysJumpsAndEventsAcrossSessions) {
   std::string log = R"({"version":1,"type":"session_start","seed":7})" "\n" +
                     day(10, 10, R"(,"stay":true,"job_offer":"Guard the wagons","notes":"Smugglers")") +
                     R"({"version":1,"type":"water","source":"rain","gained":3})" "\n" +
-                    teleport("teleport", 10, 10, 40, 20) + day(40, 20, R"(,"encounters":2,"met":"wolves")") +
+                    teleport("teleport", 10, 10, 40, 20) + day(40, 20, R"(,"encounters":2,"met":[{"table":"FORE","roll":3,"text":"wolves"},{"table":"FORE","roll":9,"text":"a bear"}])") +
                     teleport("load", 40, 20, 60, 30, R"(,"file":"camp.GAM","failure":"File not found: camp.GAM")") +
                     R"({"version":1,"type":"session_end","reason":"quit"})" "\n" +
                     R"({"version":1,"type":"session_start"})" "\n" + teleport("load", 40, 20, 60, 30, R"(,"file":"camp.GAM")") +
@@ -40,7 +40,7 @@ TEST(JourneyRecordTest, ReadsDaysJumpsAndEventsAcrossSessions) {
   EXPECT_TRUE(record.days[0].stay);
   EXPECT_EQ(record.days[0].job_offer, "Guard the wagons");
   EXPECT_EQ(record.days[0].notes, "Smugglers");
-  EXPECT_EQ(record.days[1].met, "wolves");
+  EXPECT_EQ(record.days[1].met, "wolves; a bear");
   EXPECT_EQ(record.days[1].encounters, 2);
   EXPECT_EQ(record.days[2].number, 3) << "days count on across sessions";
   EXPECT_EQ(record.days[2].hex, (HexPosition{60, 30}));
