@@ -1,6 +1,9 @@
 // The adventure hooks file: any text as "MODULES.DAT", read as hooks and shown
 // as a job offer in a special place on a day the party stayed.
+#include <optional>
+
 #include "console/file_error.h"
+#include "console/items.h"
 #include "encounters/hooks_file.h"
 #include "encounters/job_offer.h"
 #include "fuzz_support.h"
@@ -15,6 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(hook.size() <= text.size());
   }
   if (list.has_marker) FUZZ_REQUIRE(text.find(kHooksEndMarker) != std::string_view::npos);
+  // Read a line at a time, the file gives the hooks the whole text gives.
+  ItemReader whole(text);
+  size_t i = 0;
+  bool marker = false;
+  while (std::optional<std::string> item = whole.next_text()) {
+    if (*item == kHooksEndMarker) {
+      marker = true;
+      break;
+    }
+    FUZZ_REQUIRE(i < list.hooks.size() && list.hooks[i] == *item);
+    ++i;
+  }
+  FUZZ_REQUIRE(i == list.hooks.size() && marker == list.has_marker);
 
   for (uint32_t seed = 1; seed <= 3; ++seed) {
     FuzzWorld world(seed);

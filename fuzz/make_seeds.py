@@ -156,6 +156,33 @@ write_seeds("encounters", {
               "table SWAM\n0 Leeches (0d4)\ntable PLAI\ntable PLAI\n1 " + "x" * 300 + "\n",
 })
 
+
+def journey_transcript(name):
+    """The first transcript a journey test wrote, as the game wrote it."""
+    golden = read(os.path.join(TOP, "tests", "journeys", name + ".files")).decode("latin-1")
+    body = golden.split("=== ")[1].split("\n", 1)[1]
+    return body.replace("<CRLF>\n", "\r\n")
+
+
+position = "Vertical:A 1  Diagonal: 1   Numeric Vertical= {}   Horizontal= {} \r\n"
+write_seeds("route", {
+    "journey": journey_transcript("town-stay-and-bounce"),
+    "absurd": "".join(position.format(c, d) for c, d in
+                      [("1e30", "45"), ("-3", "0"), ("1e999", "-1e999"), ("NaN", "1"),
+                       ("1.5", "2"), ("147", "98"), ("2", "98")]),
+    "missing": "Vertical:A 1 Diagonal: 1 Horizontal= 1 \r\nVertical:\r\n",
+    "none": "This is the beginning of file trip.txt\r\n",
+})
+
+write_seeds("saved_position", {
+    "full": full,
+    "marked": "\xef\xbb\xbf" + full,
+    "absurd": "1e30,NaN,585\r\n",
+    "negative": "-1e999,-0,585\r\n",
+    "quoted": '"23","45"\r\n',
+    "split_lines": "23\r\n\r\n45\r\n",
+})
+
 terrain_sources = {
     **world_file("terrain.src"),
     "example": 'record 52 marrowick  # a town\n'

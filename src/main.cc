@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -211,6 +212,12 @@ int main(int argc, char** argv) {
       // The handler's own line, less the program name printed below.
       failure = stopped_message(stop.signal) + std::strlen("hexwend: ");
       status = 128 + stop.signal;
+    } catch (const std::bad_alloc&) {
+      failure = kOutOfMemory;
+      status = 1;
+    } catch (const std::exception& error) {
+      failure = std::string("internal error: ") + error.what();
+      status = 1;
     }
     // A transcript that cannot be closed at the end, or failed unseen, is
     // told here rather than lost.

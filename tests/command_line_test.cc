@@ -100,6 +100,39 @@ TEST(CommandLineTest, AMissingWorldEndsWithTheErrorOnStandardError) {
   EXPECT_NE(run.out.find("hexwend: File not found: terrain.dat"), std::string::npos) << run.out;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HEXWEND_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HEXWEND_ADDRESS_SANITIZER 1
+#endif
+
+// Memory that runs out ends the run with one plain line, not an abort. The
+// address space is limited to 12 MB and the map holds 15 MiB of spaces after
+// its codes, so reading it cannot be done.
+TEST(CommandLineTest, RunningOutOfMemoryEndsWithAClearMessage) {
+#ifdef HEXWEND_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the address sanitizer needs far more address space";
+#else
+  std::string command =
+      "cd \"$(mktemp -d)\" && cp \"" HEXWEND_SOURCE_DIR "/world/terrain.dat\" . && "
+      "{ cat \"" HEXWEND_SOURCE_DIR "/world/MAP.DAT\"; head -c 15728640 /dev/zero | tr '\\0' ' '; } "
+      ">MAP.DAT && ulimit -v 12000 && \"" HEXWEND_BINARY_DIR "/hexwend\" --seed 1 </dev/null "
+      "2>&1 >/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+  int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(out, "hexwend: Out of memory\n");
+#endif
+}
+
 TEST(CommandLineTest, AFolderThatHoldsNoWorldIsRefusedInOneLine) {
   struct Case {
     std::string setup;

@@ -4,10 +4,16 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file, encounter tables (ENCOUNTERS.DAT) that are
-broken, huge, a folder or a pipe, and a world description (WORLD.DAT) that is
-broken, too large, a folder or a pipe. Nothing is typed: a refused world must stop
-before its first question.
+bytes, an empty or missing file, encounter tables (ENCOUNTERS.DAT) and a
+world description (WORLD.DAT) that are broken, too large, a folder or a pipe,
+and names that lead to no regular file: a pipe with no writer, the endless
+device /dev/zero, a folder, and a sparse file of 2 GiB. Nothing is typed: a refused world must stop before its
+first question.
+
+The hooks file is read only when a job offer is due, so a hooks file that is
+a pipe, a device or a folder is met in play: the offer says why there is none
+in one line and the game goes on. A terrain file padded to 2 GiB after its
+records plays: only the records a code can name are read.
 
 When the world tool is given, its check of each broken world must also end
 with exit status 1 and name the broken file, without a crash or a hang.
@@ -35,9 +41,6 @@ CRASH_WORDS = ("Sanitizer", "runtime error", "terminate called", "Segmentation f
                "Aborted", "core dumped", "std::")
 
 failures = []
-# Stand-ins for a file's contents: the name is made a folder or a named pipe.
-FOLDER = "folder"
-PIPE = "pipe"
 
 
 def check(condition, name, message):
@@ -58,6 +61,16 @@ def change_value(map_bytes, index, value):
     values[diagonal] = value
     lines[column] = ",".join(values)
     return "\r\n".join(lines).encode("latin-1")
+
+
+# Stand-ins for a file's contents: the name is made a named pipe, a link to
+# the endless device, or a folder.
+PIPE, DEVICE, FOLDER = "a pipe", "/dev/zero", "a folder"
+
+
+def sparse(head, size=1 << 31):
+    """A file of `size` bytes that begins with head and holds nothing else."""
+    return ("sparse", head, size)
 
 
 def refused_worlds(tiny):
@@ -105,6 +118,11 @@ def refused_worlds(tiny):
         ("an empty ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": b""}, "ENCOUNTERS.DAT"),
         ("a folder as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": FOLDER}, "ENCOUNTERS.DAT"),
         ("a pipe as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": PIPE}, "ENCOUNTERS.DAT"),
+        *[(f"{what} as {file_name}", {file_name: what}, file_name)
+          for file_name in ("MAP.DAT", "terrain.dat") for what in (PIPE, DEVICE, FOLDER)],
+        ("a sparse MAP.DAT of 2 GiB", {"MAP.DAT": sparse(plain_map)}, "MAP.DAT"),
+        ("a terrain.dat of 2 GiB, not whole records", {"terrain.dat": sparse(terrain)},
+         "terrain.dat"),
         ("an unknown key in WORLD.DAT", {"WORLD.DAT": b"name = Tern\ncolour = red\n"},
          "WORLD.DAT"),
         ("a name too long for the title", {"WORLD.DAT": b"name = " + b"N" * 60 + b"\n"},
@@ -129,12 +147,21 @@ def run(program, folder, name, typed=b"", arguments=("--seed", "7")):
 def world_folder(tiny, changes):
     folder = tempfile.mkdtemp(prefix="hexwend-malformed-")
     for file_name, contents in {**tiny, **changes}.items():
-        if contents is FOLDER:
-            os.mkdir(os.path.join(folder, file_name))
-        elif contents is PIPE:
-            os.mkfifo(os.path.join(folder, file_name))
-        elif contents is not None:
-            with open(os.path.join(folder, file_name), "wb") as f:
+        path = os.path.join(folder, file_name)
+        if contents is None:
+            continue
+        if contents == PIPE:
+            os.mkfifo(path)
+        elif contents == DEVICE:
+            os.symlink(DEVICE, path)
+        elif contents == FOLDER:
+            os.mkdir(path)
+        elif isinstance(contents, tuple):
+            with open(path, "wb") as f:
+                f.write(contents[1])
+                f.truncate(contents[2])
+        else:
+            with open(path, "wb") as f:
                 f.write(contents)
     return folder
 
@@ -193,22 +220,67 @@ def check_link_loops_play(program, tiny):
             record(b"Rolling PLAINS") + record(b"Mirror town", b"", 2),
     }
     for name, terrain in loops.items():
-        folder = world_folder(tiny, {"terrain.dat": terrain,
-                                     "MAP.DAT": map_text(lambda c, d: 2 if c % 2 else 1)})
         # No transcript, no help, no mounts, a random entry; two days staying,
         # two moving, then quit from the help menu.
-        typed = b"N\nN\nN\nY\nH\nH\nNW\nH\n?\n15\n"
-        try:
-            result = run(program, folder, name, typed)
-        finally:
-            shutil.rmtree(folder)
-        if result is None:
+        played = play(program, tiny, name,
+                      {"terrain.dat": terrain, "MAP.DAT": map_text(lambda c, d: 2 if c % 2 else 1)},
+                      b"N\nN\nN\nY\nH\nH\nNW\nH\n?\n15\n")
+        if played is None:
             continue
-        check_no_crash(name, result)
-        check(result.returncode == 0, name,
-              f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
-        check(b"HELP MENU" in result.stdout, name, "the game never reached the help menu")
-        print(f"ok  {name}: plays, exit status {result.returncode}")
+        check(b"HELP MENU" in played[0].stdout, name, "the game never reached the help menu")
+        print(f"ok  {name}: plays, exit status {played[0].returncode}")
+
+
+def play(program, tiny, name, changes, typed, seed="7", kept=None):
+    """Plays the world with the changes to a normal end (exit status 0): the
+    run and the bytes of the file `kept` it wrote, or None."""
+    folder = world_folder(tiny, changes)
+    try:
+        result = run(program, folder, name, typed, arguments=("--seed", seed))
+        kept_path = os.path.join(folder, kept) if kept else None
+        kept_bytes = open(kept_path, "rb").read() if kept_path and os.path.exists(kept_path) else b""
+    finally:
+        shutil.rmtree(folder)
+    if result is None:
+        return None
+    check_no_crash(name, result)
+    check(result.returncode == 0, name,
+          f"exit status {result.returncode}: {result.stderr.decode('latin-1')[:500]}")
+    return result, kept_bytes
+
+
+def check_hooks_met_in_play(program, tiny):
+    """A stay in the tiny world's town, where a job offer is due each day."""
+    # A transcript, no help, mounts, the town's hex typed in; two stays, a move.
+    typed = b"y\ntown\nn\ny\nn\nJ1\n10\nH\nH\nN\n"
+    cases = {
+        "a pipe as MODULES.DAT": (PIPE, "(a pipe, not a file)"),
+        "/dev/zero as MODULES.DAT": (DEVICE, "(a device, not a file)"),
+        "a folder as MODULES.DAT": (FOLDER, "(a folder, not a file)"),
+        "a sparse MODULES.DAT of 2 GiB": (sparse(b"A hook\r\n"),
+                                          "String too long: MODULES.DAT"),
+    }
+    for name, (contents, said) in cases.items():
+        played = play(program, tiny, name, {"MODULES.DAT": contents}, typed, "11", "town.txt")
+        if played is None:
+            continue
+        result, transcript = played
+        screen = result.stdout.decode("latin-1")
+        offers = [line for line in screen.splitlines() if line.startswith("No job offer: ")]
+        check(len(offers) == 2 and all(said in line for line in offers), name,
+              f"the stays say {offers!r}, not {said!r}")
+        check(transcript.count(b"ENCOUNTERS:") == 4, name,
+              "the four days are not all in the transcript")
+        print(f"ok  {name}: {offers[0] if offers else '?'}")
+
+
+def check_huge_terrain_plays(program, tiny):
+    name = "a terrain.dat padded to 2 GiB of whole records"
+    size = (1 << 31) // RECORD * RECORD
+    played = play(program, tiny, name, {"terrain.dat": sparse(tiny["terrain.dat"], size)},
+                  b"N\nN\nN\nY\nH\n?\n15\n")
+    if played is not None:
+        print(f"ok  {name}: plays, exit status {played[0].returncode}")
 
 
 def main():
@@ -222,6 +294,8 @@ def main():
     for name, changes, named_file in refused_worlds(tiny):
         check_refused(program, tool, tiny, name, changes, named_file)
     check_link_loops_play(program, tiny)
+    check_hooks_met_in_play(program, tiny)
+    check_huge_terrain_plays(program, tiny)
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ios>
 #include <string>
 
 #include "console/stop_signals.h"
@@ -92,11 +93,38 @@ std::optional<std::string> AnsiTerminal::read_line() {
     return line;
   }
   std::string line;
+  // Read by hand rather than with getline, so that a line of any length costs
+  // no more than kLongestAnswer + 1 bytes: the rest of it is read and dropped.
+  bool cut = false;
   {
     WaitingForKeys waiting;
-    if (!std::getline(in_, line)) return std::nullopt;
+    std::streambuf* keys = in_.rdbuf();
+    bool any = false;
+    while (true) {
+      int c = std::char_traits<char>::eof();
+      try {
+        c = keys->sbumpc();
+      } catch (const std::ios_base::failure&) {
+        // A keyboard that cannot be read (the terminal closed) ends the input,
+        // as it does for getline.
+        in_.setstate(std::ios::badbit);
+        return std::nullopt;
+      }
+      if (c == std::char_traits<char>::eof()) {
+        in_.setstate(std::ios::eofbit);
+        if (!any) return std::nullopt;
+        break;
+      }
+      any = true;
+      if (c == '\n') break;
+      if (line.size() <= kLongestAnswer) {
+        line += static_cast<char>(c);
+      } else {
+        cut = true;
+      }
+    }
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   if (mode_.echo) {
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);

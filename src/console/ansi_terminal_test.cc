@@ -68,4 +68,41 @@ TEST(AnsiTerminal, ReadLineGivesEachLineThenNothing) {
   std::fclose(out);
 }
 
+// A line of any length costs at most kLongestAnswer + 1 bytes: the rest of
+// it is dropped, and the next line is read whole.
+TEST(AnsiTerminal, ALineLongerThanAnyAnswerIsCut) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  std::string longest(kLongestAnswer, 'a');
+  std::istringstream in(std::string(3 * kLongestAnswer, ',') + "\n" + longest + "\r\n" +
+                        longest + "b\r\nnorth\n");
+  {
+    AnsiTerminal terminal({}, out, in);
+    EXPECT_EQ(terminal.read_line(), std::string(kLongestAnswer + 1, ','));
+    EXPECT_EQ(terminal.read_line(), longest);
+    // The carriage return of a cut line is not taken for its line end.
+    EXPECT_EQ(terminal.read_line(), longest + "b");
+    EXPECT_EQ(terminal.read_line(), "north");
+    EXPECT_EQ(terminal.read_line(), std::nullopt);
+  }
+  std::fclose(out);
+}
+
+// A keyboard whose reading fails (a closed terminal gives EIO, which the
+// C++ library throws) ends the input instead of escaping as an exception.
+TEST(AnsiTerminal, AKeyboardThatCannotBeReadEndsTheInput) {
+  class Broken : public std::streambuf {
+   protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+  } broken;
+  std::istream in(&broken);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  {
+    AnsiTerminal terminal({}, out, in);
+    EXPECT_EQ(terminal.read_line(), std::nullopt);
+  }
+  std::fclose(out);
+}
+
 }  // namespace

@@ -27,10 +27,19 @@ std::string Console::read_answer(std::string_view prompt) {
 
 void Console::redo() { print("Redo from start", Ending::kEndOfLine); }
 
+std::optional<std::string> Console::read_one_item(std::string_view prompt) {
+  std::string line = read_answer(prompt);
+  // A line longer than any answer is refused whole, before it is split: a
+  // pasted megabyte of commas would otherwise become a million items.
+  if (line.size() > kLongestAnswer) return std::nullopt;
+  std::optional<std::vector<std::string>> items = split_answer(line);
+  if (!items || items->size() != 1) return std::nullopt;
+  return std::move(items->front());
+}
+
 std::string Console::ask_text(std::string_view prompt) {
   while (true) {
-    std::optional<std::vector<std::string>> items = split_answer(read_answer(prompt));
-    if (items && items->size() == 1) return items->front();
+    if (std::optional<std::string> item = read_one_item(prompt)) return *item;
     redo();
   }
 }
@@ -38,9 +47,8 @@ std::string Console::ask_text(std::string_view prompt) {
 double Console::ask_number(std::string_view prompt,
                            const std::function<bool(double)>& acceptable) {
   while (true) {
-    std::optional<std::vector<std::string>> items = split_answer(read_answer(prompt));
-    if (items && items->size() == 1) {
-      std::optional<double> value = parse_number(items->front());
+    if (std::optional<std::string> item = read_one_item(prompt)) {
+      std::optional<double> value = parse_number(*item);
       if (value && (!acceptable || acceptable(*value))) return *value;
     }
     redo();

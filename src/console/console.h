@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ class Console : public PrintCursor {
 
  private:
   std::string read_answer(std::string_view prompt);
+  // The one item of the typed line, or nothing when it holds another number
+  // of items or is longer than any answer.
+  std::optional<std::string> read_one_item(std::string_view prompt);
   void redo();
 
   Terminal& terminal_;

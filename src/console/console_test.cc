@@ -122,6 +122,20 @@ TEST(Console, SingleAnswersBeyondTheRangeOfASingleAreAskedAgain) {
             (Lines{"N? 1e39", "Redo from start", "N? -1e39", "Redo from start", "N? 2.5", ""}));
 }
 
+// A line longer than any answer is refused whole, whatever it holds, before
+// it is split into items.
+TEST(Console, ALineLongerThanAnyAnswerIsAskedAgain) {
+  std::string longest(kLongestAnswer, 'a');
+  ScriptedTerminal terminal({longest + "a", "\"" + longest + "\"", longest, "1" + longest, "7"});
+  Console console(terminal);
+  EXPECT_EQ(console.ask_text("Q"), longest);
+  EXPECT_EQ(console.ask_number("N"), 7);
+  std::vector<std::string> screen = terminal.screen();
+  size_t redone = 0;
+  for (const std::string& line : screen) redone += line == "Redo from start";
+  EXPECT_EQ(redone, 3u);
+}
+
 TEST(Console, EndOfInputThrowsInsteadOfAskingForever) {
   using Script = std::vector<std::string>;
   for (const Script& script : {Script{}, Script{"1,2"}, Script{"a,b", "\"c\"d"}}) {

@@ -3,9 +3,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "console/file_error.h"
@@ -27,44 +31,139 @@ bool folder_missing(const std::string& name) {
   return !std::filesystem::is_directory(folder, error);
 }
 
-// Reads a file just opened onto the end of bytes. The string is sized to
-// the file first, so the chunks can be small: a buffer of a file's size on
-// the stack would stay resident for the rest of the run. The size is only a
-// hint: a folder, say, reports one that nothing could hold.
-bool read_all(std::FILE* file, std::string& bytes) {
-  constexpr long kLargestHint = 1L << 24;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    long size = std::ftell(file);
-    if (size > 0 && size <= kLargestHint) bytes.reserve(bytes.size() + static_cast<size_t>(size));
-    std::rewind(file);
-  }
-  char chunk[4096];
-  size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
-  return std::ferror(file) == 0;
+[[noreturn]] void fail_to_open(const std::string& name, int error_number) {
+  // A missing folder on the way to the file is a path that is not found.
+  if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
+  fail(name, error_number);
 }
 
-std::FILE* open_or_fail(const std::string& name, const char* mode) {
-  if (name.empty()) throw FileError(kBadFileName, name);
-  errno = 0;
-  std::FILE* file = std::fopen(name.c_str(), mode);
-  if (file == nullptr) {
-    int error_number = errno;
-    // A missing folder on the way to the file is a path that is not found.
-    if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
-    // A file that would be created cannot be missing itself: its folder is
-    // gone (removed while the game runs in it, say).
-    if (error_number == ENOENT && mode[0] != 'r') throw FileError(kPathNotFound, name);
-    fail(name, error_number);
+// What a name that is no regular file leads to, in the referee's words.
+std::string not_a_file(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISFIFO(mode)) return "a pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+  if (S_ISSOCK(mode)) return "a socket, not a file";
+  return "not a regular file";
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
+  int get() const { return fd_; }
+  // Closes it now; false, with errno set, when the close reports a failure.
+  bool close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens a file for reading and makes sure it is a regular file, so that a
+// pipe, a device such as /dev/zero or a folder is refused at once: the open
+// does not wait for a pipe's writer, and nothing is read from any of them.
+Descriptor open_regular(const std::string& name, struct stat* status) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) fail_to_open(name, errno);
+  Descriptor file(fd);
+  if (::fstat(fd, status) != 0) fail(name, errno);
+  if (!S_ISREG(status->st_mode)) throw FileError(kBadFileName, name, not_a_file(status->st_mode));
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return file;
 }
 
+// One read(2) into buffer, tried again when a signal cut it short.
+ssize_t read_some(int fd, char* buffer, size_t size) {
+  ssize_t got;
+  do {
+    got = ::read(fd, buffer, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+// Reads up to `most` bytes (and one more, to tell whether there were more)
+// onto the end of bytes. The string is sized by the file's own size where it
+// tells one, so the chunks can be small: a buffer of a file's size on the
+// stack would stay resident for the rest of the run. Files of /proc tell no
+// size and are read all the same.
+void read_up_to(int fd, const std::string& name, size_t most, off_t size_hint,
+                std::string& bytes) {
+  if (size_hint > 0) bytes.reserve(bytes.size() + std::min(static_cast<size_t>(size_hint), most));
+  char chunk[4096];
+  size_t start = bytes.size();
+  while (bytes.size() - start <= most) {
+    ssize_t got = read_some(fd, chunk, sizeof chunk);
+    if (got < 0) fail(name, errno);
+    if (got == 0) return;
+    bytes.append(chunk, static_cast<size_t>(got));
+  }
+}
+
+// Writes all of text, or reports why not.
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    text.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+class DiskLineChannel : public LineChannel {
+ public:
+  DiskLineChannel(std::string name, Descriptor file)
+      : name_(std::move(name)), file_(std::move(file)) {}
+
+  bool next_line(std::string* line, size_t longest) override {
+    line->clear();
+    while (true) {
+      if (position_ == filled_) {
+        ssize_t got = read_some(file_.get(), buffer_, sizeof buffer_);
+        if (got < 0) fail(name_, errno);
+        if (got == 0) return !line->empty();
+        position_ = 0;
+        filled_ = static_cast<size_t>(got);
+      }
+      const char* start = buffer_ + position_;
+      const void* found = std::memchr(start, '\n', filled_ - position_);
+      size_t taken = found == nullptr ? filled_ - position_
+                                      : static_cast<size_t>(static_cast<const char*>(found) - start) + 1;
+      if (line->size() + taken > longest) {
+        throw FileError(kStringTooLong, name_, line_too_long(longest));
+      }
+      line->append(start, taken);
+      position_ += taken;
+      if (found != nullptr) return true;
+    }
+  }
+
+ private:
+  std::string name_;
+  Descriptor file_;
+  char buffer_[65536];
+  size_t position_ = 0;
+  size_t filled_ = 0;
+};
+
 class DiskOutputChannel : public OutputChannel {
  public:
-  // A durable channel is synced to the disk before it is closed.
-  DiskOutputChannel(std::string name, std::FILE* file, bool durable = false)
-      : name_(std::move(name)), file_(file), durable_(durable) {}
+  DiskOutputChannel(std::string name, std::FILE* file) : name_(std::move(name)), file_(file) {}
   ~DiskOutputChannel() override {
     if (file_ != nullptr) std::fclose(file_);
   }
@@ -81,7 +180,6 @@ class DiskOutputChannel : public OutputChannel {
     if (file_ == nullptr) return;
     errno = 0;
     int flushed = std::fflush(file_);
-    if (flushed == 0 && durable_) flushed = ::fsync(::fileno(file_));
     int error_number = errno;
     int closed = std::fclose(file_);
     file_ = nullptr;
@@ -91,22 +189,20 @@ class DiskOutputChannel : public OutputChannel {
  private:
   std::string name_;
   std::FILE* file_;
-  bool durable_;
 };
 
 class DiskRecordChannel : public RecordChannel {
  public:
-  // The whole file is taken into memory once, while it stays open on its
-  // channel: every record of the run is then served without touching the disk.
-  DiskRecordChannel(std::string name, std::FILE* file, size_t record_length)
-      : name_(std::move(name)), file_(file), record_length_(record_length) {
-    if (!read_all(file_, bytes_)) {
-      int error_number = errno;
-      std::fclose(file_);
-      fail(name_, error_number != 0 ? error_number : EIO);
-    }
+  // The records that can be asked for are taken into memory once, while the
+  // file stays open on its channel: every record of the run is then served
+  // without touching the disk.
+  DiskRecordChannel(const std::string& name, Descriptor file, off_t size, size_t record_length,
+                    size_t most_records)
+      : file_(std::move(file)), size_(size), record_length_(record_length) {
+    size_t most = record_length * most_records;
+    read_up_to(file_.get(), name, most, size, bytes_);
+    if (bytes_.size() > most) bytes_.resize(most);
   }
-  ~DiskRecordChannel() override { std::fclose(file_); }
 
   std::optional<std::string> read(long n) override {
     if (n < 1 || record_length_ == 0) return std::nullopt;
@@ -114,58 +210,87 @@ class DiskRecordChannel : public RecordChannel {
     if (index >= bytes_.size() / record_length_) return std::nullopt;
     return bytes_.substr(index * record_length_, record_length_);
   }
-  long size_in_bytes() const override { return static_cast<long>(bytes_.size()); }
+  // The size of the whole file, of which only the first records were read.
+  long size_in_bytes() const override {
+    return std::max(static_cast<long>(size_), static_cast<long>(bytes_.size()));
+  }
 
  private:
-  std::string name_;
-  std::FILE* file_;
+  Descriptor file_;
+  off_t size_;
   size_t record_length_;
   std::string bytes_;
 };
 
+std::FILE* open_or_fail(const std::string& name, const char* mode) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  errno = 0;
+  std::FILE* file = std::fopen(name.c_str(), mode);
+  if (file == nullptr) {
+    int error_number = errno;
+    // A file that would be created cannot be missing itself: its folder is
+    // gone (removed while the game runs in it, say).
+    if (error_number == ENOENT && mode[0] != 'r') throw FileError(kPathNotFound, name);
+    fail_to_open(name, error_number);
+  }
+  return file;
+}
+
+// The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
+// or "" for a name in the current folder.
+std::string folder_of(const std::string& name) {
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
+// Creates a new file in folder (a name ending in '/', or "") under a name no
+// other process chose, and puts that name in *temporary. O_EXCL makes the
+// create fail on anything already there, a link or a pipe included, and a
+// taken name is simply passed over. The name is short whatever the file's
+// own, and the permissions are those any new file gets under the umask.
+int create_helper(const std::string& folder, std::string* temporary) {
+  static const unsigned long long salt =
+      (static_cast<unsigned long long>(std::random_device{}()) << 32) ^
+      static_cast<unsigned long long>(::getpid());
+  static unsigned long long counter = 0;
+  char suffix[40];
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned long long mixed = (salt + ++counter) * 0x9E3779B97F4A7C15ull;
+    std::snprintf(suffix, sizeof suffix, ".hexwend-%016llx", mixed);
+    *temporary = folder + suffix;
+    int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
 
-std::string DiskFiles::read_text(const std::string& name) {
-  std::FILE* file = open_or_fail(name, "rb");
+std::string DiskFiles::read_text_within(const std::string& name, size_t largest) {
+  struct stat status {};
+  Descriptor file = open_regular(name, &status);
+  if (static_cast<unsigned long long>(status.st_size) > largest) {
+    throw FileError(kFileTooLarge, name, too_large(largest));
+  }
   std::string text;
-  bool failed = !read_all(file, text);
-  int error_number = errno;
-  std::fclose(file);
-  if (failed) fail(name, error_number);
+  read_up_to(file.get(), name, largest, status.st_size, text);
+  // A file that grew since it was sized, or one of /proc that tells no size.
+  if (text.size() > largest) throw FileError(kFileTooLarge, name, too_large(largest));
   return text;
 }
 
-std::string DiskFiles::read_small_text(const std::string& name, size_t limit) {
-  if (name.empty()) throw FileError(kBadFileName, name);
-  // Opened without waiting, so that a pipe with no writer is refused below
-  // instead of holding the run up.
-  int descriptor = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    int error_number = errno;
-    if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
-    fail(name, error_number);
-  }
+std::unique_ptr<LineChannel> DiskFiles::open_lines(const std::string& name) {
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(descriptor);
-    throw FileError(kNotAFile, name, "a folder, device or pipe, not a plain file");
-  }
-  std::string text;
-  char chunk[4096];
-  while (text.size() <= limit) {
-    ssize_t got = ::read(descriptor, chunk, sizeof chunk);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      int error_number = errno;
-      ::close(descriptor);
-      fail(name, error_number);
-    }
-    text.append(chunk, static_cast<size_t>(got));
-  }
-  ::close(descriptor);
-  if (text.size() > limit) throw FileError(kFileTooLarge, name, too_large_detail(limit));
-  return text;
+  Descriptor file = open_regular(name, &status);
+  return std::make_unique<DiskLineChannel>(name, std::move(file));
+}
+
+std::optional<FileIdentity> DiskFiles::identity(const std::string& name) {
+  struct stat status {};
+  if (name.empty() || ::stat(name.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<unsigned long long>(status.st_dev),
+                      static_cast<unsigned long long>(status.st_ino)};
 }
 
 void DiskFiles::make_folder(const std::string& name) {
@@ -192,39 +317,45 @@ std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
   return std::make_unique<DiskOutputChannel>(name, open_or_fail(name, "ab"));
 }
 
+// The new contents go to a file of our own beside the old one, created new
+// under a name no other process chose (so no link or pipe already there is
+// ever followed or opened), and are renamed over it only once they are all
+// written: a failure on the way leaves any older file whole. The helper's
+// name is short, whatever the target's, so a name of the longest length the
+// file system allows is still written.
 void DiskFiles::replace_text(const std::string& name, std::string_view contents) {
   if (name.empty()) throw FileError(kBadFileName, name);
-  std::string temporary = name + ".new";
-  std::FILE* file = nullptr;
-  try {
-    file = open_or_fail(temporary, "wb");
-  } catch (const FileError& error) {
-    // The referee asked for the file itself; the helper beside it is ours.
-    throw FileError(error.name(), name);
-  }
-  {
-    // Synced before the rename, so that after a power cut the name holds the
-    // old file or the new one whole, never an empty one.
-    DiskOutputChannel channel(name, file, true);
-    try {
-      channel.write(contents);
-      channel.close();
-    } catch (const FileError&) {
-      std::remove(temporary.c_str());
-      throw;
-    }
-  }
-  errno = 0;
+  std::string temporary;
+  int fd = create_helper(folder_of(name), &temporary);
+  // Every failure names the file the referee asked for; the helper is ours.
+  if (fd < 0) fail_to_open(name, errno);
+  Descriptor file(fd);
+  auto give_up = [&](int error_number) {
+    ::unlink(temporary.c_str());
+    fail(name, error_number);
+  };
+  if (!write_all(fd, contents)) give_up(errno);
+  // Synced before the rename, so that after a power cut the name holds the
+  // old file or the new one whole, never an empty one.
+  if (::fsync(fd) != 0) give_up(errno);
+  if (!file.close()) give_up(errno);
   if (std::rename(temporary.c_str(), name.c_str()) != 0) {
     int error_number = errno;
-    std::remove(temporary.c_str());
+    ::unlink(temporary.c_str());
+    // A folder of that name is found here, by the rename, so that a save
+    // costs no look at the name beforehand.
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
     fail(name, error_number);
   }
 }
 
 std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
-                                                       size_t record_length) {
-  return std::make_unique<DiskRecordChannel>(name, open_or_fail(name, "rb"), record_length);
+                                                       size_t record_length,
+                                                       size_t most_records) {
+  struct stat status {};
+  Descriptor file = open_regular(name, &status);
+  return std::make_unique<DiskRecordChannel>(name, std::move(file), status.st_size, record_length,
+                                             most_records);
 }
 
 bool DiskFiles::ends_mid_line(const std::string& name) {

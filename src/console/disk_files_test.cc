@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,27 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Files of the process may not grow past a limit while it stands; a write
+// past it fails with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = nullptr;
+};
 
 // Each test works in a fresh folder of its own, removed afterwards.
 class DiskFilesTest : public ::testing::Test {
@@ -36,6 +59,25 @@ class DiskFilesTest : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
+  // The names in the folder, sorted.
+  std::vector<std::string> names_in_folder() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The error's message, or "" when the operation went through.
+  template <typename Operation>
+  static std::string message_of(Operation operation) {
+    try {
+      operation();
+    } catch (const FileError& error) {
+      return error.message();
+    }
+    return "";
+  }
   // The error's name, or "" when the operation went through.
   template <typename Operation>
   static std::string error_of(Operation operation) {
@@ -55,16 +97,80 @@ TEST_F(DiskFilesTest, ReplaceTextWritesTheWholeFileAndLeavesNoHelperBehind) {
   write_file("trip.GAM", "old\r\n");
   files.replace_text(path("trip.GAM"), "new\r\n");
   EXPECT_EQ(file_text("trip.GAM"), "new\r\n");
-  EXPECT_FALSE(fs::exists(path("trip.GAM.new")));
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"trip.GAM"});
 }
 
-TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenTheWriteFails) {
+// A write that fails halfway: the file size limit of the process makes
+// write(2) fail with EFBIG once the limit is reached, as a full disk would.
+TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteFails) {
+  static const struct {
+    rlim_t limit;
+    size_t size;
+  } cases[] = {{0, 20}, {10, 100}, {5000, 300000}};
+  for (const auto& c : cases) {
+    write_file("trip.GAM", "old\r\n");
+    std::string error;
+    {
+      FileSizeLimit limit(c.limit);
+      error = error_of([&] { files.replace_text(path("trip.GAM"), std::string(c.size, 'n')); });
+    }
+    EXPECT_EQ(error, kDiskFull) << c.limit;
+    EXPECT_EQ(file_text("trip.GAM"), "old\r\n") << c.limit;
+    EXPECT_EQ(names_in_folder(), std::vector<std::string>{"trip.GAM"}) << c.limit;
+  }
+}
+
+// A helper name chosen beforehand could be a link or a pipe planted there:
+// the new file is written under a name of its own, and nothing planted is
+// touched, followed or left behind.
+TEST_F(DiskFilesTest, ReplaceTextFollowsNoLinkPlantedBesideTheFile) {
+  write_file("elsewhere", "keep me");
   write_file("trip.GAM", "old\r\n");
-  // A folder where the new copy would be written makes the write fail.
-  fs::create_directory(path("trip.GAM.new"));
-  std::string error = error_of([&] { files.replace_text(path("trip.GAM"), "new\r\n"); });
-  EXPECT_NE(error, "");
-  EXPECT_EQ(file_text("trip.GAM"), "old\r\n");
+  fs::create_symlink(path("elsewhere"), path("trip.GAM.new"));
+  fs::create_symlink(path("elsewhere"), path("trip.GAM.tmp"));
+  ASSERT_EQ(mkfifo(path("trip.GAM~").c_str(), 0600), 0);
+  files.replace_text(path("trip.GAM"), "new\r\n");
+  EXPECT_EQ(file_text("trip.GAM"), "new\r\n");
+  EXPECT_EQ(file_text("elsewhere"), "keep me");
+  EXPECT_EQ(names_in_folder(),
+            (std::vector<std::string>{"elsewhere", "trip.GAM", "trip.GAM.new", "trip.GAM.tmp",
+                                      "trip.GAM~"}));
+}
+
+TEST_F(DiskFilesTest, ReplaceTextWritesNamesAsLongAsTheFileSystemAllows) {
+  std::string longest = std::string(251, 'a') + ".GAM";  // 255 bytes
+  files.replace_text(path(longest), "new\r\n");
+  EXPECT_EQ(file_text(longest), "new\r\n");
+  std::string too_long = std::string(252, 'a') + ".GAM";
+  try {
+    files.replace_text(path(too_long), "new\r\n");
+    FAIL() << "a name of 256 bytes was written";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.name(), kBadFileName);
+    EXPECT_EQ(error.file(), path(too_long));
+  }
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{longest});
+}
+
+TEST_F(DiskFilesTest, ReplacingAFolderNamesTheFolder) {
+  fs::create_directory(path("trip.GAM"));
+  try {
+    files.replace_text(path("trip.GAM"), "new\r\n");
+    FAIL() << "a folder was replaced";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.message(), "Bad file name: " + path("trip.GAM") + " (a folder, not a file)");
+  }
+  EXPECT_TRUE(fs::is_directory(path("trip.GAM")));
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"trip.GAM"});
+}
+
+TEST_F(DiskFilesTest, ReplaceTextGivesTheUsualPermissions) {
+  mode_t mask = umask(022);
+  files.replace_text(path("trip.GAM"), "new\r\n");
+  umask(mask);
+  EXPECT_EQ(fs::status(path("trip.GAM")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 // The new copy opens, and its writing fails part of the way: a limit on the
@@ -84,7 +190,8 @@ TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteAfterTheOpenFails) {
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(error, kDiskFull);
   EXPECT_EQ(file_text("trip.GAM"), "old\r\n");
-  EXPECT_FALSE(fs::exists(path("trip.GAM.new"))) << "the part written is removed";
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"trip.GAM"})
+      << "the part written is removed";
 }
 
 TEST_F(DiskFilesTest, ANameInAMissingFolderIsAPathNotFound) {
@@ -99,12 +206,60 @@ TEST_F(DiskFilesTest, ANameInAMissingFolderIsAPathNotFound) {
   EXPECT_EQ(error_of([&] { files.open_write(name); }), kPathNotFound);
   EXPECT_EQ(error_of([&] { files.open_append(name); }), kPathNotFound);
   EXPECT_EQ(error_of([&] { files.read_text(name); }), kPathNotFound);
-  EXPECT_EQ(error_of([&] { files.open_records(name, 152); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { files.open_records(name, 152, 10); }), kPathNotFound);
 }
 
-TEST_F(DiskFilesTest, AFolderIsNoFileToRead) {
-  EXPECT_EQ(error_of([&] { files.read_text(folder_.string()); }), kBadFileName);
-  EXPECT_EQ(error_of([&] { files.open_records(folder_.string(), 152); }), kBadFileName);
+// A pipe with no writer, an endless device and a folder are each refused at
+// once with one line naming them, by every way of reading.
+TEST_F(DiskFilesTest, OnlyARegularFileIsRead) {
+  fs::create_directory(path("MAP.DAT"));
+  ASSERT_EQ(mkfifo(path("MODULES.DAT").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    std::string what;
+  } cases[] = {{path("MAP.DAT"), "a folder, not a file"},
+               {path("MODULES.DAT"), "a pipe, not a file"},
+               {"/dev/zero", "a device, not a file"}};
+  for (const auto& c : cases) {
+    std::string expected = "Bad file name: " + c.name + " (" + c.what + ")";
+    EXPECT_EQ(message_of([&] { files.read_text(c.name); }), expected);
+    EXPECT_EQ(message_of([&] { files.open_lines(c.name); }), expected);
+    EXPECT_EQ(message_of([&] { files.open_records(c.name, 152, 10); }), expected);
+  }
+}
+
+// A sparse file of 2 GiB costs no more than what is read of it.
+TEST_F(DiskFilesTest, AHugeFileIsRefusedOrReadOnlyAsFarAsNeeded) {
+  write_file("MAP.DAT", std::string(101, '1'));
+  EXPECT_EQ(message_of([&] { files.read_text(path("MAP.DAT"), 100); }),
+            "File too large: " + path("MAP.DAT") + " (more than 100 bytes)");
+  EXPECT_EQ(files.read_text(path("MAP.DAT"), 101), std::string(101, '1'));
+
+  write_file("terrain.dat", std::string(152, 'a') + std::string(152, 'b'));
+  fs::resize_file(path("terrain.dat"), 1ull << 31);
+  EXPECT_EQ(message_of([&] { files.read_text(path("terrain.dat")); }),
+            "File too large: " + path("terrain.dat") + " (more than 16 MiB)");
+  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152, 2);
+  EXPECT_EQ(records->size_in_bytes(), 1l << 31);
+  EXPECT_EQ(records->read(2), std::string(152, 'b'));
+  EXPECT_EQ(records->read(3), std::nullopt);
+}
+
+TEST_F(DiskFilesTest, OpenLinesReadsLineByLineWithTheirEnds) {
+  // Lines that straddle the reader's 64 KiB buffer, and a last line without
+  // its line end.
+  std::string long_line = std::string(70000, 'x') + "\r\n";
+  write_file("MODULES.DAT", "one\n" + long_line + "\n" + long_line + "999");
+  std::unique_ptr<LineChannel> lines = files.open_lines(path("MODULES.DAT"));
+  std::vector<std::string> got;
+  std::string line;
+  while (lines->next_line(&line, 80000)) got.push_back(line);
+  EXPECT_EQ(got, (std::vector<std::string>{"one\n", long_line, "\n", long_line, "999"}));
+
+  lines = files.open_lines(path("MODULES.DAT"));
+  ASSERT_TRUE(lines->next_line(&line, 69999));
+  EXPECT_EQ(message_of([&] { lines->next_line(&line, 69999); }),
+            "String too long: " + path("MODULES.DAT") + " (a line of more than 69999 bytes)");
 }
 
 TEST_F(DiskFilesTest, AWriteThatFindsNoRoomIsADiskFull) {
@@ -135,7 +290,7 @@ TEST_F(DiskFilesTest, ReadTextTakesTheWholeFileOrReportsItMissing) {
   write_file("MAP.DAT", bytes);
   EXPECT_EQ(files.read_text(path("MAP.DAT")), bytes);
   EXPECT_EQ(error_of([&] { files.read_text(path("nothing.DAT")); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { files.open_records(path("nothing.dat"), 152); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { files.open_records(path("nothing.dat"), 152, 10); }), kFileNotFound);
   EXPECT_EQ(error_of([&] { files.read_text(""); }), kBadFileName);
   EXPECT_EQ(error_of([&] { files.replace_text("", "x"); }), kBadFileName);
 }
@@ -152,7 +307,7 @@ TEST_F(DiskFilesTest, AFileThatTellsNoSizeIsStillReadWhole) {
 
 TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
   write_file("terrain.dat", std::string(152, 'a') + std::string(152, 'b') + "tail");
-  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152);
+  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152, 10);
   EXPECT_EQ(records->size_in_bytes(), 308);
   static const struct {
     long n;
@@ -164,20 +319,19 @@ TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
 
 }  // namespace
 
-TEST_F(DiskFilesTest, ReadSmallTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
+TEST_F(DiskFilesTest, ReadTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
   write_file("WORLD.DAT", "name = Tern\n");
-  EXPECT_EQ(files.read_small_text(path("WORLD.DAT"), 12), "name = Tern\n");
-  EXPECT_EQ(error_of([&] { files.read_small_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
-  EXPECT_EQ(error_of([&] { files.read_small_text(path("nothing.DAT"), 100); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { files.read_small_text(path("missing/WORLD.DAT"), 100); }),
-            kPathNotFound);
-  EXPECT_EQ(error_of([&] { files.read_small_text(folder_.string(), 100); }), kNotAFile);
+  EXPECT_EQ(files.read_text(path("WORLD.DAT"), 12), "name = Tern\n");
+  EXPECT_EQ(error_of([&] { files.read_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
+  EXPECT_EQ(error_of([&] { files.read_text(path("nothing.DAT"), 100); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { files.read_text(path("missing/WORLD.DAT"), 100); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { files.read_text(folder_.string(), 100); }), kBadFileName);
   // A pipe nobody writes to would block an ordinary read for ever.
   ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(error_of([&] { files.read_small_text(path("pipe"), 100); }), kNotAFile);
+  EXPECT_EQ(error_of([&] { files.read_text(path("pipe"), 100); }), kBadFileName);
   // A device that never ends is refused before a byte of it is kept.
   if (fs::exists("/dev/zero")) {
-    EXPECT_EQ(error_of([&] { files.read_small_text("/dev/zero", 100); }), kNotAFile);
+    EXPECT_EQ(error_of([&] { files.read_text("/dev/zero", 100); }), kBadFileName);
   }
 }
 

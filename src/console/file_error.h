@@ -15,7 +15,8 @@ class FileError : public std::runtime_error {
   const std::string& name() const { return name_; }
   const std::string& file() const { return file_; }
   const std::string& detail() const { return detail_; }
-  // "File not found: MAP.DAT", with the detail after it where there is one.
+  // "File not found: MAP.DAT", with the detail after it where there is one;
+  // both printable.
   std::string message() const;
 
   // The error's name for an errno value left by a failed open, read or write.
@@ -48,16 +49,27 @@ inline constexpr const char* kBadRecordLength = "Bad record length";
 // large for its field.
 inline constexpr const char* kTypeMismatch = "Type mismatch";
 inline constexpr const char* kOverflow = "Overflow";
-
-// A file that must be small (a world's description) and is not, or a name
-// that is no plain file; and a folder for a new world that already holds files.
+// A file larger than the game ever reads of it, and a line longer than any
+// the game keeps: refused before they can fill the memory.
 inline constexpr const char* kFileTooLarge = "File too large";
+inline constexpr const char* kStringTooLong = "String too long";
+// What the game tells when the memory runs out.
+inline constexpr const char* kOutOfMemory = "Out of memory";
+
+// The details of those two refusals ("more than 16 MiB", "a line of more
+// than 65536 bytes").
+std::string too_large(size_t largest);
+std::string line_too_long(size_t longest);
+
+// A text for a message, with every control byte written \xHH, so that a file
+// name holding an escape sequence or a NUL byte cannot upset the terminal or
+// cut the message short; other bytes (the letters of UTF-8 names) stay.
+std::string printable(std::string_view text);
+
+// A name that must be a new world's folder and is a file; and a folder for a
+// new world that already holds files.
 inline constexpr const char* kNotAFile = "Not a file";
 inline constexpr const char* kFolderNotEmpty = "Folder not empty";
-// The detail of a kFileTooLarge error.
-inline std::string too_large_detail(size_t limit) {
-  return "more than " + std::to_string(limit) + " bytes";
-}
 
 // Input has ended (a closed pipe, Ctrl-D): the run stops quietly.
 struct InputEnded {};

@@ -32,19 +32,39 @@ class RecordChannel {
   virtual long size_in_bytes() const = 0;
 };
 
+// A text file read one line at a time, so that a file of any size costs only
+// its longest line.
+class LineChannel {
+ public:
+  virtual ~LineChannel() = default;
+  // The next line into *line, with its line end when it has one; false at the
+  // end of the file. A line longer than `longest` bytes is refused.
+  virtual bool next_line(std::string* line, size_t longest) = 0;
+};
+
+// The most a text file read whole may hold: far more than any map, source or
+// saved game, and still a size that memory holds with ease.
+inline constexpr size_t kLargestTextFile = size_t{16} << 20;
+
+// Where two names lead to the same file.
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class Files {
  public:
   virtual ~Files() = default;
-  // Opens a text file for reading, takes all of it and closes it.
-  virtual std::string read_text(const std::string& name) = 0;
-  // A small text file whole: one of more than `limit` bytes is refused
-  // without being read on, and so is anything but a plain file (a folder, a
-  // pipe, a device), which could block or never end.
-  virtual std::string read_small_text(const std::string& name, size_t limit) {
-    std::string text = read_text(name);
-    if (text.size() > limit) throw FileError(kFileTooLarge, name, too_large_detail(limit));
-    return text;
+  // Opens a text file for reading, takes all of it and closes it. Only a
+  // regular file is read (a folder, a pipe or a device could block or never
+  // end), and one larger than `largest` bytes is refused without being read on.
+  std::string read_text(const std::string& name, size_t largest = kLargestTextFile) {
+    return read_text_within(name, largest);
   }
+  virtual std::unique_ptr<LineChannel> open_lines(const std::string& name) = 0;
+  // The file a name leads to, or nothing when there is none.
+  virtual std::optional<FileIdentity> identity(const std::string& name) = 0;
   // Makes a folder for new files; one that is already there must be empty.
   // Files held in memory need none: their names only begin with the folder.
   virtual void make_folder(const std::string& /*name*/) {}
@@ -55,25 +75,34 @@ class Files {
   // Writes the whole file beside the old one and renames it into place, so a
   // failure halfway leaves any older file of that name as it was.
   virtual void replace_text(const std::string& name, std::string_view contents) = 0;
+  // Only the first `most_records` records can ever be asked for, so no more
+  // than those are read, however large the file.
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
-                                                      size_t record_length) = 0;
+                                                      size_t record_length,
+                                                      size_t most_records) = 0;
   // Whether the file ends part-way through a line (a write torn by an earlier
   // fault); false for an empty or missing file, or one that cannot be read.
   virtual bool ends_mid_line(const std::string& name) = 0;
+
+ protected:
+  virtual std::string read_text_within(const std::string& name, size_t largest) = 0;
 };
 
 // The files of the current directory, through the C library.
 class DiskFiles : public Files {
  public:
-  std::string read_text(const std::string& name) override;
-  std::string read_small_text(const std::string& name, size_t limit) override;
+  std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
+  std::optional<FileIdentity> identity(const std::string& name) override;
   void make_folder(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
-  std::unique_ptr<RecordChannel> open_records(const std::string& name,
-                                              size_t record_length) override;
+  std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
+                                              size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;
+
+ protected:
+  std::string read_text_within(const std::string& name, size_t largest) override;
 };
 
 #endif  // HEXWEND_CONSOLE_FILES_H_

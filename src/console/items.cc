@@ -69,6 +69,12 @@ std::optional<double> parse_number(std::string_view item) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+std::string_view without_byte_order_mark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kMark.size()) == kMark) text.remove_prefix(kMark.size());
+  return text;
+}
+
 std::optional<std::vector<std::string>> split_answer(std::string_view line) {
   // A carriage return before the line end belongs to the line end.
   if (line.ends_with('\r')) line.remove_suffix(1);

@@ -16,6 +16,10 @@ inline constexpr Colour kNormal{7, 0};
 inline constexpr Colour kReverse{0, 7};
 inline constexpr Colour kBlinking{23, 0};
 
+// The longest typed line an answer can be: far beyond any answer, and a line
+// the memory holds with ease whatever the referee pastes.
+inline constexpr size_t kLongestAnswer = size_t{1} << 16;
+
 // The raw screen and keyboard. The console above it keeps the cursor column and
 // applies the printing rules; a terminal only draws what it is given.
 class Terminal {
@@ -29,7 +33,9 @@ class Terminal {
   // Blanks the screen and puts the cursor at line 1, column 1.
   virtual void clear() = 0;
   virtual void beep() = 0;
-  // One typed line without its line end, or nothing when input has ended.
+  // One typed line without its line end, or nothing when input has ended. A
+  // terminal may cut a line longer than kLongestAnswer after its first
+  // kLongestAnswer + 1 bytes, as the console refuses it all the same.
   virtual std::optional<std::string> read_line() = 0;
 };
 

@@ -300,14 +300,16 @@ const EncounterTable* EncounterTables::for_description(std::string_view descript
 
 EncounterTablesRead parse_encounter_tables(std::string_view text,
                                            const std::vector<std::string_view>& keywords) {
-  return TableReader(keywords).run(text);
+  // An editor may start the file with a byte-order mark; it is no part of
+  // the first line.
+  return TableReader(keywords).run(without_byte_order_mark(text));
 }
 
 std::optional<EncounterTablesRead> read_encounter_tables(
     Files& files, const std::string& name, const std::vector<std::string_view>& keywords) {
   std::string text;
   try {
-    text = files.read_small_text(name, EncounterTableLimits::kFileBytes);
+    text = files.read_text(name, EncounterTableLimits::kFileBytes);
   } catch (const FileError& error) {
     // The tables are optional: a world without them shows only the count.
     if (error.name() == kFileNotFound) return std::nullopt;

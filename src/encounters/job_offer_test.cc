@@ -112,6 +112,9 @@ TEST_F(JobOfferTest, AFileThatCannotServeCostsOnlyTheOffer) {
       {"", "No job offer: File not found: MODULES.DAT"},
       {"Guard the caravan\r\nSlay the wyrm\r\n",
        "No job offer: Input past end of file: MODULES.DAT (no end marker 999)"},
+      // A line no hook could fill: a megabyte of NUL bytes, say.
+      {"Guard the caravan\r\n" + std::string(kLongestHookLine + 1, '\0') + "\r\n999\r\n",
+       "No job offer: String too long: MODULES.DAT (a line of more than 1 MiB)"},
   };
   for (const Case& c : cases) {
     TestWorld fresh({TerrainRecord::make("Open PLAINS")});
@@ -121,6 +124,21 @@ TEST_F(JobOfferTest, AFileThatCannotServeCostsOnlyTheOffer) {
     EXPECT_EQ(fresh.terminal.screen(), (std::vector<std::string>{c.line, ""})) << c.file;
     EXPECT_TRUE(fresh.dice.dice_asked().empty()) << c.file;
   }
+}
+
+// A file of 100,000 hooks: every pick, the first and the last included, shows
+// its own hook, read afresh from the file.
+TEST_F(JobOfferTest, AnyHookOfALargeFileCanBePicked) {
+  std::string file;
+  for (int i = 1; i <= 100000; ++i) file += "Hook " + std::to_string(i) + "\r\n";
+  files.contents[kHooksFileName] = file + "999\r\n";
+  for (float pick : {1.0f, 2.0f, 54321.0f, 100000.0f}) {
+    world.terminal.clear();
+    world.dice_results({pick});
+    offer_job(world.game);
+    EXPECT_EQ(world.terminal.screen()[1], "Hook " + std::to_string(static_cast<int>(pick)));
+  }
+  EXPECT_EQ(world.dice.dice_asked(), std::vector<float>(4, 100000.0f));
 }
 
 TEST_F(JobOfferTest, TheTranscriptGetsNothingOfIt) {

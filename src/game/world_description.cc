@@ -227,7 +227,7 @@ std::optional<std::string> example_problem(const WorldDescription& description, 
 WorldDescriptionRead read_world_description(Files& files, const std::string& name) {
   std::string text;
   try {
-    text = files.read_small_text(name, kWorldFileLimit);
+    text = files.read_text(name, kWorldFileLimit);
   } catch (const FileError& error) {
     // The file is optional: a world without one keeps the sample world's words.
     if (error.name() == kFileNotFound) return parse_world_description("");

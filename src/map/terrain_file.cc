@@ -1,17 +1,18 @@
 #include "map/terrain_file.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "console/file_error.h"
 
 TerrainFile::TerrainFile(Files& files, const std::string& name)
-    : name_(name), channel_(files.open_records(name, TerrainRecord::kSize)) {
+    : name_(name), channel_(files.open_records(name, TerrainRecord::kSize, kMostRecords)) {
   long size = channel_->size_in_bytes();
   if (size % static_cast<long>(TerrainRecord::kSize) != 0) {
     throw FileError(kBadRecordLength, name,
                     std::to_string(size) + " bytes is not a whole number of 152-byte records");
   }
-  count_ = size / static_cast<long>(TerrainRecord::kSize);
+  count_ = std::min(size / static_cast<long>(TerrainRecord::kSize), kMostRecords);
 }
 
 TerrainRecord TerrainFile::read(long n) {

@@ -13,6 +13,10 @@ inline constexpr const char* kTerrainFileName = "terrain.dat";
 // record at a time by record number (the terrain code).
 class TerrainFile {
  public:
+  // A terrain code, and so a record number, is a 16-bit number: records past
+  // this one can never be asked for, and are neither read nor counted.
+  static constexpr long kMostRecords = 32767;
+
   // Opens the file; a size that is not a whole number of records is refused.
   TerrainFile(Files& files, const std::string& name = kTerrainFileName);
 

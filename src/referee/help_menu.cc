@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <new>
 #include <string>
 
 #include "console/file_error.h"
@@ -204,6 +205,10 @@ void run_option(Game& game, int choice, std::string& notice) {
   } catch (const FileError& error) {
     if (!option.uses_files) throw;
     notice = error.message();
+  } catch (const std::bad_alloc&) {
+    // The game is as it was before the option: only its file is lost.
+    if (!option.uses_files) throw;
+    notice = kOutOfMemory;
   }
 }
 

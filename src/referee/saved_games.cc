@@ -102,16 +102,20 @@ class LayoutReader {
   int item_ = 0;
 };
 
+// A saved game is one short line; a file far larger is no saved game and is
+// not taken into memory.
+constexpr size_t kLargestSavedGame = size_t{1} << 20;
+
 std::string ask_file_name(Game& game, std::string_view prompt) {
   return ask_for_file(game.console, prompt, kSavedGameSuffix);
 }
 
 std::string load(Game& game, std::string_view prompt, size_t item_count) {
   std::string name = ask_file_name(game, prompt);
-  std::string text = game.files.read_text(name);
+  std::string text = game.files.read_text(name, kLargestSavedGame);
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
   GameState loaded = game.state;
-  LayoutReader reader(text, name);
+  LayoutReader reader(without_byte_order_mark(text), name);
   for (size_t i = 0; i < item_count; ++i) reader.read(loaded, kFullLayout[i]);
   loaded.game_loaded = 1;
   loaded.column = loaded.saved_column;

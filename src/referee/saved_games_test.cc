@@ -1,6 +1,7 @@
 #include "referee/saved_games.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,32 @@ TEST_F(SavedGamesTest, TextsReadAlikeWithOrWithoutQuotes) {
   EXPECT_EQ(state.climate_zone, "Temparate Zone");
 }
 
+// An editor may write a UTF-8 byte-order mark before the first item.
+TEST_F(SavedGamesTest, AByteOrderMarkAtTheStartIsNotPartOfTheGame) {
+  const std::string kMark = "\xEF\xBB\xBF";
+  const std::string kShortLine = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n";
+  const struct {
+    std::string (*load)(Game&);
+    std::string line;
+  } cases[] = {{load_game, kExampleLine}, {load_short_game, kShortLine}};
+  for (const auto& c : cases) {
+    files.contents["plain.GAM"] = c.line;
+    files.contents["marked.GAM"] = kMark + c.line;
+    world.game.state = GameState{};
+    world.type({"plain"});
+    c.load(world.game);
+    std::string plain = saved_fields(state);
+    world.game.state = GameState{};
+    world.type({"marked"});
+    c.load(world.game);
+    EXPECT_EQ(saved_fields(state), plain) << c.line;
+  }
+  // Only one mark, and only at the start: anything else is an item as before.
+  files.contents["twice.GAM"] = kMark + kMark + kExampleLine;
+  world.type({"twice"});
+  EXPECT_THROW(load_game(world.game), FileError);
+}
+
 TEST_F(SavedGamesTest, TheSecondWaterItemWins) {
   files.contents["trip.GAM"] = "23,45,585,12,\"\",\"\",3,0,\"\",0,\"\",5,0,10\r\n";
   world.type({"trip"});
@@ -293,7 +320,8 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   std::ifstream in(name + ".GAM", std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written, kExampleLine);
-  EXPECT_FALSE(fs::exists(name + ".GAM.new")) << "nothing is left beside the save";
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+      << "nothing is left beside the save";
 
   try {
     save_game(game);
@@ -307,6 +335,46 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   EXPECT_EQ(game.state.food_days, 10);
   EXPECT_EQ(game.state.climate_zone, "Temparate Zone");
   EXPECT_EQ(game.state.column, 23);
+  fs::remove_all(folder);
+}
+
+// On disk: a name of 250 characters (254 with .GAM, the file system allows
+// 255) is saved and loaded back; a name that is a folder is reported naming
+// it, and so is a saved game that is a pipe, at once.
+TEST_F(SavedGamesTest, LongNamesFoldersAndPipesOnDisk) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() /
+                    ("hexwend-saved-names-" + std::to_string(std::random_device{}()));
+  fs::create_directories(folder);
+  DiskFiles disk;
+  Game game(world.console, world.dice, disk);
+  set_example_party();
+  game.state = state;
+  std::string chdir_back = fs::current_path().string();
+  fs::current_path(folder);
+  std::string long_name(250, 'w');
+  fs::create_directory("camp.GAM");
+  ASSERT_EQ(mkfifo("pipe.GAM", 0600), 0);
+  world.type({long_name, long_name, "camp", "pipe"});
+  save_game(game);
+  EXPECT_EQ(fs::file_size(long_name + ".GAM"), kExampleLine.size());
+  game.state = GameState{};
+  load_game(game);
+  EXPECT_EQ(game.state.column, 23);
+  std::string errors[2];
+  try {
+    save_game(game);
+  } catch (const FileError& error) {
+    errors[0] = error.message();
+  }
+  try {
+    load_game(game);
+  } catch (const FileError& error) {
+    errors[1] = error.message();
+  }
+  EXPECT_EQ(errors[0], "Bad file name: camp.GAM (a folder, not a file)");
+  EXPECT_EQ(errors[1], "Bad file name: pipe.GAM (a pipe, not a file)");
+  fs::current_path(chdir_back);
   fs::remove_all(folder);
 }
 

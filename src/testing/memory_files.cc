@@ -1,6 +1,7 @@
 #include "testing/memory_files.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,26 @@ class MemoryOutputChannel : public OutputChannel {
   std::string pending_;
 };
 
+class MemoryLineChannel : public LineChannel {
+ public:
+  MemoryLineChannel(std::string name, std::string text)
+      : name_(std::move(name)), text_(std::move(text)) {}
+  bool next_line(std::string* line, size_t longest) override {
+    if (position_ >= text_.size()) return false;
+    size_t end = text_.find('\n', position_);
+    end = end == std::string::npos ? text_.size() : end + 1;
+    if (end - position_ > longest) throw FileError(kStringTooLong, name_, line_too_long(longest));
+    line->assign(text_, position_, end - position_);
+    position_ = end;
+    return true;
+  }
+
+ private:
+  std::string name_;
+  std::string text_;
+  size_t position_ = 0;
+};
+
 class MemoryRecordChannel : public RecordChannel {
  public:
   MemoryRecordChannel(const std::string* bytes, size_t record_length)
@@ -67,11 +88,24 @@ void MemoryFiles::check(const std::string& name) {
   if (failure != failures.end()) throw FileError(failure->second, name);
 }
 
-std::string MemoryFiles::read_text(const std::string& name) {
+std::string MemoryFiles::read_text_within(const std::string& name, size_t largest) {
   check(name);
   auto found = contents.find(name);
   if (found == contents.end()) throw FileError(kFileNotFound, name);
+  if (found->second.size() > largest) throw FileError(kFileTooLarge, name, too_large(largest));
   return found->second;
+}
+
+std::unique_ptr<LineChannel> MemoryFiles::open_lines(const std::string& name) {
+  check(name);
+  auto found = contents.find(name);
+  if (found == contents.end()) throw FileError(kFileNotFound, name);
+  return std::make_unique<MemoryLineChannel>(name, found->second);
+}
+
+std::optional<FileIdentity> MemoryFiles::identity(const std::string& name) {
+  if (!exists(name)) return std::nullopt;
+  return FileIdentity{0, std::hash<std::string>{}(name)};
 }
 
 std::unique_ptr<OutputChannel> MemoryFiles::open_write(const std::string& name) {
@@ -91,7 +125,8 @@ void MemoryFiles::replace_text(const std::string& name, std::string_view text) {
 }
 
 std::unique_ptr<RecordChannel> MemoryFiles::open_records(const std::string& name,
-                                                         size_t record_length) {
+                                                         size_t record_length,
+                                                         size_t /*most_records*/) {
   check(name);
   auto found = contents.find(name);
   if (found == contents.end()) throw FileError(kFileNotFound, name);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,18 @@ class MemoryFiles : public Files {
   std::map<std::string, size_t> room;
   int opens = 0;  // files opened so far, of any kind
 
-  std::string read_text(const std::string& name) override;
+  std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
+  std::optional<FileIdentity> identity(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
-  std::unique_ptr<RecordChannel> open_records(const std::string& name,
-                                              size_t record_length) override;
+  std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
+                                              size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;
   bool exists(const std::string& name) const { return contents.count(name) != 0; }
+
+ protected:
+  std::string read_text_within(const std::string& name, size_t largest) override;
 
  private:
   void check(const std::string& name);

@@ -1,6 +1,7 @@
 #include "tools/route.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "console/items.h"
 #include "map/hex_map.h"
@@ -18,15 +19,24 @@ std::optional<double> number_after(std::string_view line, std::string_view label
   return parse_number(rest.substr(0, rest.find(' ')));
 }
 
-// A whole-numbered position on the map, or the reason it is not one.
+// A number as a message shows it, however large: %g never overflows.
+std::string number_shown(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// A whole-numbered position on the map, or the reason it is not one. Only a
+// position on the map is turned into whole numbers; the reason shows any
+// other as it was written, however large.
 std::optional<HexPosition> to_position(double column, double diagonal, std::string* reason) {
   if (column != std::floor(column) || diagonal != std::floor(diagonal)) {
     *reason = "the column and diagonal are not whole numbers";
     return std::nullopt;
   }
   if (is_off_map(column, diagonal)) {
-    *reason = "column " + std::to_string(static_cast<long>(column)) + ", diagonal " +
-              std::to_string(static_cast<long>(diagonal)) + " is off the map";
+    *reason = "column " + number_shown(column) + ", diagonal " + number_shown(diagonal) +
+              " is off the map";
     return std::nullopt;
   }
   return HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
@@ -64,7 +74,7 @@ RouteRead read_transcript_route(std::string_view text, const std::string& file_n
 
 SavedPosition read_saved_position(std::string_view text, const std::string& file_name) {
   SavedPosition saved;
-  ItemReader reader(text);
+  ItemReader reader(without_byte_order_mark(text));
   double values[2] = {0, 0};
   for (double& value : values) {
     if (reader.next_number(&value) != ItemReader::Status::kOk) {

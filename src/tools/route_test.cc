@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr const char* kTranscript =
@@ -45,10 +47,45 @@ TEST(RouteTest, RefusesPositionLinesItCannotUse) {
   }
 }
 
+// Numbers no position can have are refused and shown as written, never
+// turned into whole numbers they cannot be (which would be undefined).
+TEST(RouteTest, AbsurdCoordinatesAreRefusedAndShown) {
+  const struct {
+    const char* column;
+    const char* diagonal;
+    const char* reason;
+  } cases[] = {
+      {"1e30", "45", "column 1e+30, diagonal 45 is off the map"},
+      {"-1e30", "-7", "column -1e+30, diagonal -7 is off the map"},
+      {"1e999", "45", "column inf, diagonal 45 is off the map"},
+      {"82", "-1e999", "column 82, diagonal -inf is off the map"},
+      {"-3", "0", "column -3, diagonal 0 is off the map"},
+      {"1e-30", "45", "not whole numbers"},
+      {"NaN", "45", "numbers after Numeric Vertical= and Horizontal="},
+  };
+  for (const auto& c : cases) {
+    std::string line = std::string("Vertical:A 1 Diagonal: 1 Numeric Vertical= ") + c.column +
+                       " Horizontal= " + c.diagonal + " \r\n";
+    RouteRead route = read_transcript_route(line, "trip.txt");
+    EXPECT_TRUE(route.positions.empty()) << line;
+    ASSERT_EQ(route.errors.size(), 1u) << line;
+    EXPECT_NE(route.errors[0].reason.find(c.reason), std::string::npos)
+        << line << " gave " << route.errors[0].text();
+
+    SavedPosition saved = read_saved_position(std::string(c.column) + "," + c.diagonal + ",585\r\n",
+                                              "trip.GAM");
+    EXPECT_FALSE(saved.position) << c.column;
+    EXPECT_EQ(saved.errors.size(), 1u) << c.column;
+  }
+}
+
 TEST(RouteTest, ReadsTheSavedPosition) {
   SavedPosition saved = read_saved_position(
       "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n", "trip.GAM");
   ASSERT_TRUE(saved.errors.empty());
+  EXPECT_EQ(saved.position, (HexPosition{23, 45}));
+  // An editor's byte-order mark before the first item changes nothing.
+  saved = read_saved_position("\xEF\xBB\xBF" "23,45,585\r\n", "trip.GAM");
   EXPECT_EQ(saved.position, (HexPosition{23, 45}));
 }
 

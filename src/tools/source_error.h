@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "console/file_error.h"
+
 // Why a line of a file the world tools read was refused, in the form
 // "file:line: reason" that editors jump to.
 struct SourceError {
@@ -11,7 +13,10 @@ struct SourceError {
   int line = 0;
   std::string reason;
 
-  std::string text() const { return file + ":" + std::to_string(line) + ": " + reason; }
+  // Printable, whatever bytes the file's name or the reason hold.
+  std::string text() const {
+    return printable(file) + ":" + std::to_string(line) + ": " + printable(reason);
+  }
 };
 
 using SourceErrors = std::vector<SourceError>;

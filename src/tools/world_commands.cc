@@ -1,6 +1,8 @@
 #include "tools/world_commands.h"
 
 #include <chrono>
+#include <map>
+#include <new>
 #include <optional>
 
 #include "console/file_error.h"
@@ -17,11 +19,25 @@
 
 namespace {
 
+// The most of a transcript a route is drawn from: some hundred thousand days.
+constexpr size_t kLargestTranscript = size_t{256} << 20;
+// A saved game is one short line.
+constexpr size_t kLargestSavedGame = size_t{1} << 20;
+
 struct Context {
   const std::vector<std::string>& arguments;  // after the command's name
   Files& files;
   std::string* out;
   std::string* err;
+  // The options given: each name with its file, or "" for a switch.
+  std::map<std::string, std::string> options;
+};
+
+// An option after a command's fixed arguments: a switch, or one that takes
+// a file.
+struct Option {
+  const char* name;
+  bool takes_file;
 };
 
 struct Command {
@@ -30,7 +46,17 @@ struct Command {
   const char* summary;
   int (*run)(Context&);
   size_t fixed_arguments;  // the arguments before any option
+  std::vector<Option> options;
 };
+
+// The file given after an option, or nothing when the option was not given.
+const std::string* option_file(const Context& context, const std::string& name) {
+  auto found = context.options.find(name);
+  return found == context.options.end() ? nullptr : &found->second;
+}
+
+// The name of standard output where a command takes a file to write.
+constexpr std::string_view kStandardOutput = "-";
 
 int refuse(Context& context, const SourceErrors& errors) {
   for (const SourceError& error : errors) *context.err += error.text() + "\n";
@@ -66,9 +92,35 @@ std::string placement_text(const GridPlacement& grid) {
          std::to_string(grid.north_diagonal) + "; the fill elsewhere)";
 }
 
+int refuse(Context& context, const std::string& complaint) {
+  *context.err += "hexwend-world: " + printable(complaint) + "\n";
+  *context.err += "nothing written\n";
+  return kRefused;
+}
+
+// What kind of compiled file a file already there is, so that a compile
+// never writes a terrain file over a map file or a map over a terrain file by
+// a slip of the hand: "" when it is neither (or is missing).
+std::string existing_file_kind(Files& files, const std::string& name) {
+  if (!files.identity(name)) return "";
+  try {
+    return compiled_file_kind(files.read_text(name));
+  } catch (const FileError&) {
+    return "";
+  }
+}
+
 int run_compile(Context& context) {
   const std::string& source_name = context.arguments[0];
   const std::string& output_name = context.arguments[1];
+  bool forced = context.options.count("--force") != 0;
+  // By identity, not by name: "./map.src", a link and a second name of the
+  // same file are the source all the same.
+  std::optional<FileIdentity> source_file = context.files.identity(source_name);
+  if (source_file && source_file == context.files.identity(output_name)) {
+    return refuse(context, output_name + " is the source " + source_name +
+                               " itself; give another name to write to");
+  }
   std::string source = context.files.read_text(source_name);
   std::string kind = compiled_file_kind(source);
   if (!kind.empty()) {
@@ -79,7 +131,14 @@ int run_compile(Context& context) {
   }
   std::string bytes;
   std::string what;
-  if (looks_like_map_source(source)) {
+  bool map = looks_like_map_source(source);
+  std::string kind_there = forced ? "" : existing_file_kind(context.files, output_name);
+  std::string made = map ? "map file" : "terrain file";
+  if (!kind_there.empty() && kind_there != "a compiled " + made) {
+    return refuse(context, output_name + " is " + kind_there + ", and " + source_name +
+                               " makes a " + made + "; give --force to write over it");
+  }
+  if (map) {
     MapCompile compiled = compile_map_source(source, source_name);
     if (!compiled.errors.empty()) return refuse(context, compiled.errors);
     bytes = map_file_text(compiled.map);
@@ -96,7 +155,7 @@ int run_compile(Context& context) {
     return kDone;
   }
   context.files.replace_text(output_name, bytes);
-  *context.out += "wrote " + output_name + ": " + what + "\n";
+  *context.out += "wrote " + printable(output_name) + ": " + what + "\n";
   return kDone;
 }
 
@@ -144,26 +203,28 @@ int run_draw(Context& context) {
   std::vector<TerrainRecord> records = read_all_records(terrain);
   MapOverlay overlay;
   SourceErrors errors;
-  for (size_t i = 2; i + 1 < context.arguments.size(); i += 2) {
-    const std::string& option = context.arguments[i];
-    const std::string& file = context.arguments[i + 1];
-    std::string text = context.files.read_text(file);
-    if (option == "--route") {
-      RouteRead route = read_transcript_route(text, file);
-      errors.insert(errors.end(), route.errors.begin(), route.errors.end());
-      overlay.route = std::move(route.positions);
-    } else {
-      SavedPosition saved = read_saved_position(text, file);
-      errors.insert(errors.end(), saved.errors.begin(), saved.errors.end());
-      overlay.party = saved.position;
-    }
+  if (const std::string* file = option_file(context, "--route")) {
+    RouteRead route = read_transcript_route(context.files.read_text(*file, kLargestTranscript), *file);
+    errors.insert(errors.end(), route.errors.begin(), route.errors.end());
+    overlay.route = std::move(route.positions);
+  }
+  if (const std::string* file = option_file(context, "--game")) {
+    SavedPosition saved = read_saved_position(context.files.read_text(*file, kLargestSavedGame), *file);
+    errors.insert(errors.end(), saved.errors.begin(), saved.errors.end());
+    overlay.party = saved.position;
   }
   if (!errors.empty()) return refuse(context, errors);
-  context.files.replace_text(output_name,
-                             draw_map_svg(map, records, overlay, world_title(context.files, folder)));
+  std::string svg = draw_map_svg(map, records, overlay, world_title(context.files, folder));
+  if (output_name == kStandardOutput) {
+    // The picture is all that goes to standard output.
+    *context.out += svg;
+    return kDone;
+  }
+  context.files.replace_text(output_name, svg);
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
-  *context.out += "wrote " + output_name + " in " + std::to_string(elapsed.count()) + " ms\n";
+  *context.out +=
+      "wrote " + printable(output_name) + " in " + std::to_string(elapsed.count()) + " ms\n";
   return kDone;
 }
 
@@ -196,15 +257,18 @@ int run_new(Context& context) {
 }
 
 const Command kCommands[] = {
-    {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1},
-    {"compile", "SOURCE OUT",
+    {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
+    {"compile", "SOURCE OUT [--force]",
      "compile a terrain source into a terrain file, or a map source into a map file;\n"
-     "      OUT - writes the file to standard output",
-     run_compile, 2},
-    {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1},
-    {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1},
+     "      OUT - writes the file to standard output; --force writes over a file of\n"
+     "      the other kind",
+     run_compile, 2, {{"--force", false}}},
+    {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1, {}},
+    {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1, {}},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]",
-     "draw the world in DIR as an SVG picture, with a party's route and position", run_draw, 2},
+     "draw the world in DIR as an SVG picture, with a party's route and position;\n"
+     "      OUT.svg - writes the picture to standard output",
+     run_draw, 2, {{"--route", true}, {"--game", true}}},
 };
 
 // After a usage error, one line: the rest is in --help.
@@ -223,22 +287,24 @@ std::string usage() {
   return text;
 }
 
-// What is wrong with the arguments of the command, or nothing. The options
-// of draw come in pairs after its two fixed arguments, each at most once.
-std::string usage_problem(const Command& command, const std::vector<std::string>& arguments) {
+// What is wrong with the arguments of the command, or nothing. Options come
+// after the fixed arguments, each at most once, a file after those that take
+// one; they are gathered into *options.
+std::string usage_problem(const Command& command, const std::vector<std::string>& arguments,
+                          std::map<std::string, std::string>* options) {
   std::string takes = std::string(command.name) + " takes " + command.arguments;
   if (arguments.size() < command.fixed_arguments) return takes;
-  bool takes_options = std::string_view(command.name) == "draw";
-  if (!takes_options && arguments.size() != command.fixed_arguments) return takes;
-  std::vector<std::string> seen;
-  for (size_t i = command.fixed_arguments; i < arguments.size(); i += 2) {
-    const std::string& option = arguments[i];
-    if (option != "--route" && option != "--game") return "unknown option " + option;
-    if (i + 1 >= arguments.size()) return option + " needs a file";
-    for (const std::string& earlier : seen) {
-      if (earlier == option) return option + " given twice";
+  if (command.options.empty() && arguments.size() != command.fixed_arguments) return takes;
+  for (size_t i = command.fixed_arguments; i < arguments.size(); ++i) {
+    const std::string& given = arguments[i];
+    const Option* option = nullptr;
+    for (const Option& known : command.options) {
+      if (given == known.name) option = &known;
     }
-    seen.push_back(option);
+    if (option == nullptr) return "unknown option " + printable(given);
+    if (option->takes_file && ++i >= arguments.size()) return given + " needs a file";
+    if (options->count(given) != 0) return given + " given twice";
+    (*options)[given] = option->takes_file ? arguments[i] : "";
   }
   return "";
 }
@@ -262,19 +328,23 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
   for (const Command& command : kCommands) {
     if (arguments[0] != command.name) continue;
     std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    std::string reason = usage_problem(command, rest);
+    std::map<std::string, std::string> options;
+    std::string reason = usage_problem(command, rest, &options);
     if (!reason.empty()) {
       *err += "hexwend-world: " + reason + " (" + kShortUsage + ")\n";
       return kUsageError;
     }
-    Context context{rest, files, out, err};
+    Context context{rest, files, out, err, std::move(options)};
     try {
       return command.run(context);
     } catch (const FileError& error) {
       *err += error.message() + "\n";
       return kRefused;
+    } catch (const std::bad_alloc&) {
+      *err += std::string(kOutOfMemory) + "\n";
+      return kRefused;
     }
   }
-  *err += "hexwend-world: unknown command " + arguments[0] + " (" + kShortUsage + ")\n";
+  *err += "hexwend-world: unknown command " + printable(arguments[0]) + " (" + kShortUsage + ")\n";
   return kUsageError;
 }

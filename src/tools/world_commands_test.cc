@@ -161,6 +161,69 @@ TEST(WorldCommandsTest, AMissingFileIsRefusedByName) {
   EXPECT_EQ(result.err, "File not found: nowhere.dat\n");
 }
 
+// A compile never writes a terrain file over a map file or the other way
+// round unless told to; a file of its own kind, or a missing one, is written.
+TEST(WorldCommandsTest, CompileRefusesToWriteOverAFileOfTheOtherKind) {
+  MemoryFiles files;
+  files.contents["t.src"] = "record 1\n  description \"Town\"\n";
+  ASSERT_EQ(run({"compile", "t.src", "terrain.dat"}, files).status, kDone);
+  std::string map_text;
+  for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map_text += "1\r\n";
+  const std::string terrain_bytes = files.contents["terrain.dat"];
+  const struct {
+    std::string output;
+    std::string there;  // "" for no file
+    std::vector<std::string> options;
+    int status;
+  } cases[] = {
+      {"MAP.DAT", map_text, {}, kRefused},
+      {"MAP.DAT", map_text, {"--force"}, kDone},
+      {"other.dat", terrain_bytes, {}, kDone},
+      {"notes.txt", "a note\n", {}, kDone},
+      {"new.dat", "", {}, kDone},
+  };
+  for (const auto& c : cases) {
+    if (!c.there.empty()) files.contents[c.output] = c.there;
+    std::vector<std::string> arguments = {"compile", "t.src", c.output};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    CommandRun result = run(arguments, files);
+    EXPECT_EQ(result.status, c.status) << c.output << " " << result.err;
+    EXPECT_EQ(files.contents[c.output], c.status == kDone ? terrain_bytes : c.there) << c.output;
+    if (c.status == kRefused) {
+      EXPECT_EQ(result.err,
+                "hexwend-world: " + c.output +
+                    " is a compiled map file, and t.src makes a terrain file; give --force to "
+                    "write over it\nnothing written\n");
+    }
+    files.contents.erase(c.output);
+  }
+  // And a map over a terrain file.
+  std::ifstream map_source(fs::path(HEXWEND_SOURCE_DIR) / "world" / "map.src", std::ios::binary);
+  std::stringstream map_source_text;
+  map_source_text << map_source.rdbuf();
+  files.contents["map.src"] = map_source_text.str();
+  files.contents["terrain.dat"] = terrain_bytes;
+  CommandRun result = run({"compile", "map.src", "terrain.dat"}, files);
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_NE(result.err.find("terrain.dat is a compiled terrain file, and map.src makes a map file"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(files.contents["terrain.dat"], terrain_bytes);
+  EXPECT_EQ(run({"compile", "map.src", "terrain.dat", "--force"}, files).status, kDone);
+  EXPECT_NO_THROW(parse_map(files.contents["terrain.dat"], "terrain.dat"));
+}
+
+// Messages show the bytes of a name that would not print as \xHH, all of them.
+TEST(WorldCommandsTest, MessagesShowControlBytesEscaped) {
+  MemoryFiles files;
+  std::string name = std::string("ter\x1b[2Jrain\0.dat", 16);
+  CommandRun result = run({"dump", name}, files);
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_EQ(result.err, "File not found: ter\\x1B[2Jrain\\x00.dat\n");
+  result = run({"paint\x07"}, files);
+  EXPECT_NE(result.err.find("unknown command paint\\x07 ("), std::string::npos) << result.err;
+}
+
 // The real program on the shipped world and on worlds broken on disk.
 class WorldProgramTest : public ::testing::Test {
  protected:
@@ -323,6 +386,37 @@ TEST_F(WorldProgramTest, DrawsAnSvgWithOneHexPerCellThatParsesAsXml) {
       "python3 " + quoted(script) + " " + quoted(svg) + " >" + quoted(folder_ / "count.txt");
   ASSERT_EQ(std::system(command.c_str()), 0) << "the SVG does not parse as XML";
   EXPECT_EQ(read(folder_ / "count.txt"), "14333 14333 1 1\n");
+}
+
+// By identity: the same name, another spelling of it, a hard link and a
+// symbolic link all lead to the source, which stays as it was.
+TEST_F(WorldProgramTest, CompileRefusesToWriteOverItsOwnSource) {
+  fs::path source = folder_ / "terrain.src";
+  fs::copy_file(world_ / "terrain.src", source);
+  std::string before = read(source);
+  fs::create_hard_link(source, folder_ / "hard.src");
+  fs::create_symlink(source, folder_ / "soft.src");
+  fs::path spellings[] = {source, folder_ / "." / "terrain.src", folder_ / "hard.src",
+                          folder_ / "soft.src"};
+  for (const fs::path& output : spellings) {
+    CommandRun result = program("compile " + quoted(source) + " " + quoted(output));
+    EXPECT_EQ(result.status, kRefused) << output;
+    EXPECT_NE(result.err.find("is the source " + source.string() + " itself"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(read(source), before) << output;
+  }
+  EXPECT_EQ(program("compile " + quoted(source) + " " + quoted(folder_ / "terrain.dat")).status,
+            kDone);
+}
+
+TEST_F(WorldProgramTest, DrawWritesThePictureToStandardOutputForADash) {
+  fs::path svg = folder_ / "map.svg";
+  ASSERT_EQ(program("draw " + quoted(world_) + " " + quoted(svg)).status, kDone);
+  CommandRun result = program("draw " + quoted(world_) + " -");
+  EXPECT_EQ(result.status, kDone) << result.err;
+  EXPECT_EQ(result.out, read(svg));
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(fs::exists("-"));
 }
 
 TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {

@@ -15,8 +15,15 @@ int main(int argc, char** argv) {
   std::string out;
   std::string err;
   int status = run_world_command(arguments, files, &out, &err);
-  // Compiled files are bytes, not text: a terrain record may hold a zero byte.
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  std::fputs(with_prefix(err, "hexwend-world: ").c_str(), stderr);
+  // Written by length, so that nothing is cut short at a NUL byte: compiled
+  // files are bytes, not text, and a terrain record may hold a zero byte.
+  bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+  written = std::fflush(stdout) == 0 && written;
+  std::string complaints = with_prefix(err, "hexwend-world: ");
+  std::fwrite(complaints.data(), 1, complaints.size(), stderr);
+  if (!written) {
+    std::fputs("hexwend-world: the output could not be written\n", stderr);
+    return status == 0 ? 1 : status;
+  }
   return status;
 }

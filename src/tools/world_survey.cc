@@ -249,7 +249,7 @@ class Surveyor {
     std::string name = path_in(folder_, kWorldFileName);
     std::string text;
     try {
-      text = files_.read_small_text(name, kWorldFileLimit);
+      text = files_.read_text(name, kWorldFileLimit);
     } catch (const FileError& error) {
       if (error.name() != kFileNotFound) problem(error);
       return;
@@ -289,8 +289,11 @@ std::string place_line(const PlaceSummary& place) {
     where += (i ? ", " : "") + referee_coordinates(place.hexes[i].first, place.hexes[i].second);
   }
   if (place.hexes.size() > 3) where += " and " + std::to_string(place.hexes.size() - 3) + " more";
-  line += pad(where, 14) + " " + place.description + "\n";
-  if (!place.continuation.empty()) line += pad("", 33) + "then: " + place.continuation + "\n";
+  // A text with a control byte is a problem of its own; here it is only shown.
+  line += pad(where, 14) + " " + printable(place.description) + "\n";
+  if (!place.continuation.empty()) {
+    line += pad("", 33) + "then: " + printable(place.continuation) + "\n";
+  }
   return line;
 }
 
@@ -348,7 +351,7 @@ WorldSurvey survey_world(Files& files, const std::string& folder) {
 
 std::string survey_report(const WorldSurvey& survey, const std::string& folder) {
   std::string report =
-      "World " + folder + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
+      "World " + printable(folder) + ": " + (survey.playable() ? "playable" : "NOT playable") + "\n";
   report += "  " + counted(survey.hexes, "hex", "hexes") + ", " +
             counted(survey.codes_used, "terrain code") + " on the map, " +
             counted(static_cast<int>(survey.records), "terrain record") + ", ";
@@ -383,7 +386,11 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
               " (job offers)\n";
     for (const PlaceSummary& place : survey.places) report += place_line(place);
   }
-  for (const std::string& warning : survey.warnings) report += "warning: " + warning + "\n";
-  for (const std::string& problem : survey.problems) report += "problem: " + problem + "\n";
+  for (const std::string& warning : survey.warnings) {
+    report += "warning: " + printable(warning) + "\n";
+  }
+  for (const std::string& problem : survey.problems) {
+    report += "problem: " + printable(problem) + "\n";
+  }
   return report;
 }

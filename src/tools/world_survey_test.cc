@@ -104,6 +104,19 @@ TEST_F(WorldSurveyTest, AnUnprintableTextIsAProblem) {
   expect_one_problem({"record 3 (continuing record 2) notes holds byte 9 at character 6"});
 }
 
+// The report names the bad byte, and shows the text it holds escaped, so a
+// description with an escape sequence cannot upset the terminal.
+TEST_F(WorldSurveyTest, TheReportShowsControlBytesEscaped) {
+  records[1].description = "Walled \x1b[2Jtown";
+  records[1].description.resize(70, ' ');
+  write_terrain();
+  std::string report = survey_report(survey_world(files, "w"), "w\x07");
+  EXPECT_NE(report.find("World w\\x07: NOT playable"), std::string::npos) << report;
+  EXPECT_NE(report.find(" Walled \\x1B[2Jtown\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("holds byte 27 at character 8"), std::string::npos) << report;
+  for (char c : report) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 32) << report;
+}
+
 TEST_F(WorldSurveyTest, HooksWithoutTheEndMarkerAreAProblem) {
   files.contents["w/MODULES.DAT"] = "Find the ring\r\n";
   expect_one_problem({"Input past end of file", "w/MODULES.DAT", "no item 999"});
