@@ -147,16 +147,6 @@ write_seeds("hooks", {
     "open_quote": "\"never closed\r\n999\r\n",
 })
 
-write_seeds("encounters", {
-    **world_file("ENCOUNTERS.DAT"),
-    "ranges": "table FORE d20\n1-4 Wolves (2d4)\n5\xe2\x80\x9319 Woodcutters\n20 An owlbear\n"
-              "table HILL d100\n01-50 Goats (3d6)\n51-99 A shepherd\n00 A giant\n",
-    "weights": "table default\n3 Travellers (1d6+1)\n1 A lost child (d4-3)\ntable sea\n1 Cog\n",
-    "errors": "1 before any table\ntable FORX\n1 x\ntable FORE 2d6\n2-6 Wolves\n6-13 Bears\n"
-              "table SWAM\n0 Leeches (0d4)\ntable PLAI\ntable PLAI\n1 " + "x" * 300 + "\n",
-})
-
-
 def journey_transcript(name):
     """The first transcript a journey test wrote, as the game wrote it."""
     golden = read(os.path.join(TOP, "tests", "journeys", name + ".files")).decode("latin-1")
@@ -181,6 +171,15 @@ write_seeds("saved_position", {
     "negative": "-1e999,-0,585\r\n",
     "quoted": '"23","45"\r\n',
     "split_lines": "23\r\n\r\n45\r\n",
+})
+
+write_seeds("encounters", {
+    **world_file("ENCOUNTERS.DAT"),
+    "ranges": "table FORE d20\n1-4 Wolves (2d4)\n5\xe2\x80\x9319 Woodcutters\n20 An owlbear\n"
+              "table HILL d100\n01-50 Goats (3d6)\n51-99 A shepherd\n00 A giant\n",
+    "weights": "table default\n3 Travellers (1d6+1)\n1 A lost child (d4-3)\ntable sea\n1 Cog\n",
+    "errors": "1 before any table\ntable FORX\n1 x\ntable FORE 2d6\n2-6 Wolves\n6-13 Bears\n"
+              "table SWAM\n0 Leeches (0d4)\ntable PLAI\ntable PLAI\n1 " + "x" * 300 + "\n",
 })
 
 terrain_sources = {

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
-    "[--no-autosave] [--help] [--version]";
+    "[--no-autosave] [--log FILE] [--help] [--version]";
 
 void print_help() {
   std::printf(
@@ -46,6 +46,9 @@ void print_help() {
       "  --from WORLD      with --new-game, copy the world in WORLD instead\n"
       "  --explain         show under the TRAVEL line how the day's miles came about\n"
       "  --no-autosave     do not write AUTOSAVE.GAM\n"
+      "  --log FILE        append the journey log (JSON Lines) to FILE, in the folder\n"
+      "                    played; without it the log goes beside the transcript\n"
+      "                    (trip.txt gives trip.jsonl)\n"
       "  --help            print this help and exit\n"
       "  --version         print the version and exit\n\n"
       "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
@@ -70,6 +73,7 @@ struct Options {
   std::optional<uint32_t> seed;
   bool explain = false;
   bool autosave = true;
+  std::string log;       // --log FILE
   std::string world;     // --world DIR, -C DIR
   std::string new_game;  // --new-game DIR
   std::string from;      // --from WORLD
@@ -117,6 +121,17 @@ Options parse_options(int argc, char** argv) {
     }
     if (argument == "--no-autosave") {
       options.autosave = false;
+      continue;
+    }
+    if (argument == "--log" || argument.rfind("--log=", 0) == 0) {
+      if (!options.log.empty()) return refuse("--log given twice");
+      if (argument == "--log") {
+        if (i + 1 >= argc) return refuse("--log needs a file name");
+        options.log = argv[++i];
+      } else {
+        options.log = argument.substr(6);
+      }
+      if (options.log.empty()) return refuse("--log needs a file name");
       continue;
     }
     if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
@@ -198,6 +213,7 @@ int main(int argc, char** argv) {
     Game game(console, dice, files);
     game.explain_travel = options.explain;
     if (options.autosave) game.autosave_name = kAutosaveName;
+    game.journey_log.set_session(seed, options.log);
     try {
       play(game);
     } catch (const QuitGame&) {

@@ -8,7 +8,7 @@ The layers, from the bottom (README.md, "Layers", numbers them from 1):
      encounters/encounter_tables,
      dice_expression
   2  game/game_state, game, dice,  the record of a run that every rule takes
-     transcript, day_record, world_words
+     transcript, day_record, journey_log, world_words
   3  map/, weather/, travel/,      the rules of a day; these folders are
      encounters/                   independent and never include each other
   4  referee/                      the help menu and saved games
@@ -30,6 +30,7 @@ FILE_LAYERS = {
     "game/game_state": 2, "game/game": 2, "game/dice": 2, "game/transcript": 2,
     "game/day_record": 2,
     "game/world_words": 2,
+    "game/journey_log": 2,
 }
 FOLDER_LAYERS = {
     "console": 0, "map": 3, "weather": 3, "travel": 3, "encounters": 3,

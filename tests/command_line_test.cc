@@ -180,7 +180,7 @@ TEST(CommandLineTest, AWorldElsewhereIsPlayedInItsOwnFolder) {
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
   // The transcript and the autosave are written beside the world, nothing in
   // the folder started from.
-  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"),
+  EXPECT_NE(run.out.find("far/w:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.jsonl\ntrip.txt\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find(".:\nfar\n\n"), std::string::npos) << run.out;
@@ -191,7 +191,7 @@ TEST(CommandLineTest, ANewGameCopiesTheWorldAndPlaysTheCopy) {
                               kOneDay + kProgram + " --seed 2 --new-game games/first --from source" +
                               " >/dev/null; echo status $?; ls source games/first; cmp source/MAP.DAT games/first/MAP.DAT && echo same");
   EXPECT_NE(run.out.find("status 0\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("games/first:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.txt\n"),
+  EXPECT_NE(run.out.find("games/first:\nAUTOSAVE.GAM\nMAP.DAT\nMODULES.DAT\nterrain.dat\ntrip.jsonl\ntrip.txt\n"),
             std::string::npos) << run.out;
   // The world copied from is left as it was.
   EXPECT_NE(run.out.find("source:\nMAP.DAT\nMODULES.DAT\nterrain.dat\nsame\n"), std::string::npos)

@@ -4,10 +4,11 @@ the way a referee can act on: a non-zero exit, one short line on standard
 error that names the broken file, nothing from a sanitizer or a crash, and no
 hang. The worlds are the tiny test world with one file spoiled: a truncated
 terrain.dat, a map with letters, huge numbers or fractions in it, files of NUL
-bytes, an empty or missing file, encounter tables (ENCOUNTERS.DAT) and a
-world description (WORLD.DAT) that are broken, too large, a folder or a pipe,
-and names that lead to no regular file: a pipe with no writer, the endless
-device /dev/zero, a folder, and a sparse file of 2 GiB. Nothing is typed: a refused world must stop before its
+bytes, an empty or missing file, encounter tables (ENCOUNTERS.DAT) that are
+broken, huge, a folder or a pipe, a world description (WORLD.DAT) that is
+broken, too large, a folder or a pipe, and names that lead to no regular
+file: a pipe with no writer, the endless device /dev/zero, a folder, and a
+sparse file of 2 GiB. Nothing is typed: a refused world must stop before its
 first question.
 
 The hooks file is read only when a job offer is due, so a hooks file that is
@@ -107,6 +108,11 @@ def refused_worlds(tiny):
         ("a megabyte of one letter as MAP.DAT", {"MAP.DAT": b"x" * (1 << 20)}, "MAP.DAT"),
         ("empty MAP.DAT", {"MAP.DAT": b""}, "MAP.DAT"),
         ("missing MAP.DAT", {"MAP.DAT": None}, "MAP.DAT"),
+        *[(f"{what} as {file_name}", {file_name: what}, file_name)
+          for file_name in ("MAP.DAT", "terrain.dat") for what in (PIPE, DEVICE, FOLDER)],
+        ("a sparse MAP.DAT of 2 GiB", {"MAP.DAT": sparse(plain_map)}, "MAP.DAT"),
+        ("a terrain.dat of 2 GiB, not whole records", {"terrain.dat": sparse(terrain)},
+         "terrain.dat"),
         ("an encounter table with a gap",
          {"ENCOUNTERS.DAT": b"table PLAI d6\r\n1-3 Aurochs (2d6)\r\n5-6 Centaurs\r\n"},
          "ENCOUNTERS.DAT"),
@@ -118,11 +124,6 @@ def refused_worlds(tiny):
         ("an empty ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": b""}, "ENCOUNTERS.DAT"),
         ("a folder as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": FOLDER}, "ENCOUNTERS.DAT"),
         ("a pipe as ENCOUNTERS.DAT", {"ENCOUNTERS.DAT": PIPE}, "ENCOUNTERS.DAT"),
-        *[(f"{what} as {file_name}", {file_name: what}, file_name)
-          for file_name in ("MAP.DAT", "terrain.dat") for what in (PIPE, DEVICE, FOLDER)],
-        ("a sparse MAP.DAT of 2 GiB", {"MAP.DAT": sparse(plain_map)}, "MAP.DAT"),
-        ("a terrain.dat of 2 GiB, not whole records", {"terrain.dat": sparse(terrain)},
-         "terrain.dat"),
         ("an unknown key in WORLD.DAT", {"WORLD.DAT": b"name = Tern\ncolour = red\n"},
          "WORLD.DAT"),
         ("a name too long for the title", {"WORLD.DAT": b"name = " + b"N" * 60 + b"\n"},

@@ -224,14 +224,33 @@ class DiskRecordChannel : public RecordChannel {
 
 std::FILE* open_or_fail(const std::string& name, const char* mode) {
   if (name.empty()) throw FileError(kBadFileName, name);
-  errno = 0;
-  std::FILE* file = std::fopen(name.c_str(), mode);
-  if (file == nullptr) {
+  bool writing = mode[0] != 'r';
+  int flags = O_CLOEXEC | O_NOCTTY;
+  if (writing) {
+    flags |= O_WRONLY | O_CREAT | (mode[0] == 'a' ? O_APPEND : O_TRUNC);
+    // A pipe without a reader would hold the game at the open for ever;
+    // without waiting, the open says so at once.
+    flags |= O_NONBLOCK;
+  }
+  int fd = ::open(name.c_str(), flags, 0666);
+  if (fd < 0) {
     int error_number = errno;
+    if (error_number == ENXIO) throw FileError(kBadFileName, name, "a pipe with no reader");
     // A file that would be created cannot be missing itself: its folder is
     // gone (removed while the game runs in it, say).
-    if (error_number == ENOENT && mode[0] != 'r') throw FileError(kPathNotFound, name);
+    if (error_number == ENOENT && writing) throw FileError(kPathNotFound, name);
     fail_to_open(name, error_number);
+  }
+  if (writing) {
+    // Once open, writes wait as usual (a pipe with a slow reader, say).
+    int now = ::fcntl(fd, F_GETFL);
+    if (now >= 0) ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
+  }
+  std::FILE* file = ::fdopen(fd, mode);
+  if (file == nullptr) {
+    int error_number = errno;
+    ::close(fd);
+    fail(name, error_number);
   }
   return file;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -228,6 +230,24 @@ TEST_F(DiskFilesTest, OnlyARegularFileIsRead) {
   }
 }
 
+TEST_F(DiskFilesTest, APipeWithNoReaderIsRefusedAtOnceAndOneWithAReaderIsWritten) {
+  ASSERT_EQ(mkfifo(path("trip.txt").c_str(), 0600), 0);
+  std::string expected = "Bad file name: " + path("trip.txt") + " (a pipe with no reader)";
+  EXPECT_EQ(message_of([&] { files.open_append(path("trip.txt")); }), expected);
+  EXPECT_EQ(message_of([&] { files.open_write(path("trip.txt")); }), expected);
+
+  // A reader at the other end (another program following the transcript).
+  int reader = ::open(path("trip.txt").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt"));
+  channel->write("Day one\r\n");
+  channel->close();
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 9);
+  EXPECT_STREQ(got, "Day one\r\n");
+  ::close(reader);
+}
+
 // A sparse file of 2 GiB costs no more than what is read of it.
 TEST_F(DiskFilesTest, AHugeFileIsRefusedOrReadOnlyAsFarAsNeeded) {
   write_file("MAP.DAT", std::string(101, '1'));
@@ -268,6 +288,20 @@ TEST_F(DiskFilesTest, AWriteThatFindsNoRoomIsADiskFull) {
   EXPECT_EQ(error_of([&] {
               channel->write("a day of travel\r\n");
               channel->close();
+            }),
+            kDiskFull);
+}
+
+TEST_F(DiskFilesTest, FlushPutsTheLinesOnDiskWhileTheFileStaysOpen) {
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.jsonl"));
+  channel->write("{\"day\":1}\n");
+  channel->flush();
+  EXPECT_EQ(file_text("trip.jsonl"), "{\"day\":1}\n");
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  std::unique_ptr<OutputChannel> full = files.open_append("/dev/full");
+  EXPECT_EQ(error_of([&] {
+              full->write("a day of travel\n");
+              full->flush();
             }),
             kDiskFull);
 }

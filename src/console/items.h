@@ -17,13 +17,13 @@
 // point, and an optional exponent (E or D). Anything else is not a number.
 std::optional<double> parse_number(std::string_view item);
 
-// The text without the spaces and tabs at either end, and without a carriage
-// return left at its end.
-std::string_view trim_blanks(std::string_view text);
-
 // The text without the UTF-8 byte-order mark that some editors write at the
 // start of a file.
 std::string_view without_byte_order_mark(std::string_view text);
+
+// The text without the spaces and tabs at either end, and without a carriage
+// return left at its end.
+std::string_view trim_blanks(std::string_view text);
 
 // Splits a typed line into its items at commas. An empty line is one empty
 // item. Nothing when a quoted item is followed by anything but a comma.

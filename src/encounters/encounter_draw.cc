@@ -64,20 +64,32 @@ std::string met_encounter_line(const MetEncounter& met) {
   return line + ": " + met.text;
 }
 
-void meet_encounters(Game& game, const std::string& party_description) {
+void draw_day_encounters(Game& game, const std::string& party_description) {
   if (!game.encounter_tables || game.state.encounters < 1) return;
   const EncounterTable* table = game.encounter_tables->for_description(party_description);
   if (table == nullptr) {
-    game.console.print(kNoTable, Ending::kEndOfLine);
-    game.transcript.print(kNoTable, Ending::kEndOfLine);
+    game.state.today.no_encounter_table = true;
     return;
   }
   // The count is a whole number no greater than the day's checks.
   for (float i = 1; i <= game.state.encounters; ++i) {
-    MetEncounter met = draw_encounter(*table, game.dice);
+    game.state.today.met.push_back(draw_encounter(*table, game.dice));
+  }
+}
+
+void show_day_encounters(Game& game) {
+  if (game.state.today.no_encounter_table) {
+    game.console.print(kNoTable, Ending::kEndOfLine);
+    game.transcript.print(kNoTable, Ending::kEndOfLine);
+  }
+  for (const MetEncounter& met : game.state.today.met) {
     std::string line = met_encounter_line(met);
     game.console.print(line, Ending::kEndOfLine);
     game.transcript.print(line, Ending::kEndOfLine);
-    game.state.today.met.push_back(std::move(met));
   }
+}
+
+void meet_encounters(Game& game, const std::string& party_description) {
+  draw_day_encounters(game, party_description);
+  show_day_encounters(game);
 }

@@ -28,8 +28,15 @@ std::string met_encounter_line(const MetEncounter& met);
 // On a day with encounters, in a world with tables: draws one entry per
 // encounter from the table of the party's hex (the description the day's
 // travel was read from, in the record buffer when the day began) into the
-// day's record, and shows each under the ENCOUNTERS line and in the
-// transcript. Runs after every other roll of the day.
+// day's record. Its rolls are all aside, so drawing them early changes no
+// other roll of the day, and the day's log can hold them.
+void draw_day_encounters(Game& game, const std::string& party_description);
+
+// Shows each encounter drawn today under the ENCOUNTERS line and in the
+// transcript (or says the party's terrain has no table).
+void show_day_encounters(Game& game);
+
+// Both of the above, one after the other.
 void meet_encounters(Game& game, const std::string& party_description);
 
 #endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_

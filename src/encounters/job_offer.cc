@@ -68,6 +68,7 @@ void offer_job(Game& game) {
     say_no_offer(game, std::string(kOutOfMemory) + ": " + kHooksFileName);
     return;
   }
+  game.journey_log.note_job_offer(hook);
   Console& console = game.console;
   console.set_colour(kBlinking);
   console.print("JOB OFFER", Ending::kEndOfLine);

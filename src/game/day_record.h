@@ -46,10 +46,12 @@ struct MetEncounter {
 struct DayRecord {
   std::vector<MilesStep> miles_steps;
   std::vector<MetEncounter> met;
+  bool no_encounter_table = false;  // encounters, but no table for the terrain
 
   void begin() {
     miles_steps.clear();
     met.clear();
+    no_encounter_table = false;
   }
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});

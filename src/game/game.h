@@ -10,6 +10,7 @@
 #include "encounters/encounter_tables.h"
 #include "game/dice.h"
 #include "game/game_state.h"
+#include "game/journey_log.h"
 #include "game/transcript.h"
 #include "game/world_words.h"
 #include "map/hex_map.h"
@@ -35,7 +36,15 @@ struct Game {
   // line of its own, so that it never splits a prompt from its "? ".
   void before_question() {
     transcript.flush();
-    if (console.column() == 1) tell_transcript_failure();
+    if (console.column() == 1) {
+      tell_transcript_failure();
+      tell_journey_log_failure();
+    }
+  }
+  // Shows the line that says why the journey log stopped, once.
+  void tell_journey_log_failure() {
+    std::string line = journey_log.take_notice();
+    if (!line.empty()) console.print(line, Ending::kEndOfLine);
   }
   // Shows the line of a transcript failure not yet told, if there is one.
   void tell_transcript_failure() {
@@ -54,6 +63,7 @@ struct Game {
   std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
   bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
+  JourneyLog journey_log;                // beside the transcript or named with --log
 
   Console& console;
   Dice& dice;

@@ -5,6 +5,7 @@
 
 #include "console/capitals.h"
 #include "console/file_names.h"
+#include "game/journey_entries.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/help_menu.h"
@@ -21,6 +22,7 @@ void ask_transcript(Game& game) {
   game.transcript.begin(game.files, s.transcript_name,
                         "This is the beginning of file " + s.transcript_name);
   game.tell_transcript_failure();
+  start_journey_log_beside_transcript(game);
 }
 
 // Returns true when a saved game was loaded and play starts at once.

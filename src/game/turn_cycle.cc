@@ -3,6 +3,7 @@
 #include "encounters/encounter_checks.h"
 #include "encounters/encounter_draw.h"
 #include "encounters/job_offer.h"
+#include "game/journey_entries.h"
 #include "game/turn_report.h"
 #include "map/hex_lookup.h"
 #include "map/moves.h"
@@ -45,6 +46,7 @@ void run_day(Game& game) {
   GameState& s = game.state;
   s.today.begin();
   const std::string party_description = game.record_buffer.description;
+  game.journey_log.begin_day();
   apply_terrain_rules(game);
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
@@ -64,11 +66,13 @@ void run_day(Game& game) {
   if (s.direction == 0) offer_job(game);
 
   scan_neighbours(game);
+  draw_day_encounters(game, party_description);
+  log_day(game);
 
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
-  meet_encounters(game, party_description);
+  show_day_encounters(game);
   autosave(game);
   // The whole day is on disk before the direction waits, and a failure of
   // the transcript is told under the day's report.

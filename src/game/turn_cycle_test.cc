@@ -9,6 +9,7 @@
 #include "console/file_error.h"
 #include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
+#include "game/journey_entries.h"
 #include "game/party_setup.h"
 #include "game/startup.h"
 #include "map/hex_lookup.h"
@@ -424,6 +425,38 @@ TEST(TurnCycle, EncounterTablesChangeNothingElseOfAJourney) {
   for (const ForestJourney::Day& day : plain) counted += day.encounters;
   EXPECT_GT(counted, 0) << "the journey meets something to draw";
   EXPECT_EQ(static_cast<float>(with.drawn), counted);
+}
+
+TEST(TurnCycle, TheJourneyLogHoldsWhatEachDayMet) {
+  ForestJourney journey(true);
+  journey.game.journey_log.set_session(2024, "trip.jsonl");
+  start_requested_journey_log(journey.game);
+  journey.play(40);
+  const std::string& log = journey.files.contents["trip.jsonl"];
+  size_t logged = 0;
+  size_t start = 0;
+  for (size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+    JourneyLine line = JourneyLine::parse(log.substr(start, end - start));
+    if (line["type"] != "day") continue;
+    float encounters = line["encounters"].get<float>();
+    if (encounters == 0) {
+      EXPECT_FALSE(line.contains("met")) << line.dump();
+      continue;
+    }
+    ASSERT_TRUE(line["met"].is_array()) << line.dump();
+    EXPECT_EQ(static_cast<float>(line["met"].size()), encounters) << line.dump();
+    for (const JourneyLine& met : line["met"]) {
+      EXPECT_EQ(met["table"], "FORE") << line.dump();
+      int roll = met["roll"].get<int>();
+      std::string text = met["text"].get<std::string>();
+      EXPECT_TRUE((roll >= 2 && roll <= 6 && text.rfind("Wolves (", 0) == 0) ||
+                  (roll >= 7 && roll <= 12 && text.rfind("Woodcutters (", 0) == 0))
+          << line.dump();
+      ++logged;
+    }
+  }
+  EXPECT_GT(logged, 0u);
+  EXPECT_EQ(logged, journey.drawn);
 }
 
 }  // namespace

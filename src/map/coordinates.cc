@@ -24,3 +24,9 @@ std::string referee_coordinates(double column, double diagonal, std::string_view
   return column_label_for(column) + std::string(separator) +
          bare_integer_text(store_int16(map_diagonal(column, diagonal)));
 }
+
+std::string typed_coordinates(double column, double diagonal) {
+  std::string name = referee_coordinates(column, diagonal, " ");
+  name.erase(name.find(' '), 1);
+  return name;
+}

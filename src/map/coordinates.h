@@ -25,4 +25,8 @@ double map_diagonal(double column, double diagonal);
 // saved game) shows a diagonal stopped at the 16-bit bounds.
 std::string referee_coordinates(double column, double diagonal, std::string_view separator = " ");
 
+// A hex as the referee types it: the column without its space, a space, and
+// the map diagonal ("D4 86" for column 82, diagonal 45).
+std::string typed_coordinates(double column, double diagonal);
+
 #endif  // HEXWEND_MAP_COORDINATES_H_

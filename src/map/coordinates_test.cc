@@ -47,6 +47,9 @@ TEST(RefereeCoordinatesTest, NamesTheColumnLabelAndMapDiagonal) {
     EXPECT_EQ(referee_coordinates(c.column, c.diagonal), c.name) << c.column << ", " << c.diagonal;
   }
   EXPECT_EQ(referee_coordinates(82, 45, " / "), "D 4 / 86");
+  EXPECT_EQ(typed_coordinates(82, 45), "D4 86");
+  EXPECT_EQ(typed_coordinates(30, 68), "D2 83");
+  EXPECT_EQ(typed_coordinates(147, 98), "Q6 171");
   EXPECT_EQ(referee_coordinates(1, 3e38), "A 1 32767") << "far off the map";
 }
 

@@ -11,6 +11,7 @@
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "referee/menu_log.h"
 #include "referee/saved_games.h"
 
 namespace {
@@ -198,18 +199,23 @@ float show_menu(Game& game, std::string& notice) {
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, std::string& notice) {
+void run_option(Game& game, int choice, float typed, std::string& notice) {
   const MenuOption& option = kOptions[choice - kFirstChoice];
+  GameState before = game.state;
+  std::string failure;
   try {
     notice = option.action(game);
   } catch (const FileError& error) {
     if (!option.uses_files) throw;
-    notice = error.message();
+    failure = error.message();
+    notice = failure;
   } catch (const std::bad_alloc&) {
     // The game is as it was before the option: only its file is lost.
     if (!option.uses_files) throw;
-    notice = kOutOfMemory;
+    failure = kOutOfMemory;
+    notice = failure;
   }
+  log_menu_option(game, typed, choice, before, failure);
 }
 
 }  // namespace
@@ -230,7 +236,7 @@ void run_help_menu(Game& game) {
       // when the referee returns.
       double rounded = round_half_even(choice);
       if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), notice);
+        run_option(game, static_cast<int>(rounded), choice, notice);
       }
       bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
       if (!valid) continue;

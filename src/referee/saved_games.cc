@@ -107,7 +107,9 @@ class LayoutReader {
 constexpr size_t kLargestSavedGame = size_t{1} << 20;
 
 std::string ask_file_name(Game& game, std::string_view prompt) {
-  return ask_for_file(game.console, prompt, kSavedGameSuffix);
+  std::string name = ask_for_file(game.console, prompt, kSavedGameSuffix);
+  game.journey_log.note_game_file(name);
+  return name;
 }
 
 std::string load(Game& game, std::string_view prompt, size_t item_count) {

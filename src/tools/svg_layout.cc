@@ -41,6 +41,12 @@ std::string svg_number(double value) {
   return buffer;
 }
 
+std::string short_number(double value) {
+  std::string text = svg_number(value);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text;
+}
+
 std::string xml_escape(std::string_view text) {
   std::string out;
   for (char c : text) {
@@ -53,6 +59,8 @@ std::string xml_escape(std::string_view text) {
       out += "&gt;";
     } else if (c == '"') {
       out += "&quot;";
+    } else if (c == '\n') {
+      out += "&#10;";  // a line break within a hover title
     } else if (byte >= 128) {
       out += "&#" + std::to_string(byte) + ";";
     } else if (byte < 32 || byte == 127) {

@@ -34,9 +34,13 @@ std::pair<HexPosition, HexPosition> diagonal_ends(int k);
 
 // A coordinate with one decimal, as the picture writes it.
 std::string svg_number(double value);
+// A count or a distance for people to read: one decimal, none when it is 0
+// ("12.5", "10").
+std::string short_number(double value);
 
 // Text safe inside XML: the markup characters as entities, bytes past ASCII
-// as the Latin-1 characters they most likely are, control bytes as '?'.
+// as the Latin-1 characters they most likely are, a line end as a character
+// reference (a hover title keeps its lines), other control bytes as '?'.
 std::string xml_escape(std::string_view text);
 
 #endif  // HEXWEND_TOOLS_SVG_LAYOUT_H_

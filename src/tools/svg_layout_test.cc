@@ -43,7 +43,11 @@ TEST(SvgLayoutTest, MapDiagonalsEndOnTheEdges) {
 TEST(SvgLayoutTest, EscapesTextForXml) {
   EXPECT_EQ(xml_escape("Fish & \"chips\" <here>"), "Fish &amp; &quot;chips&quot; &lt;here&gt;");
   EXPECT_EQ(xml_escape("caf\xE9\t!"), "caf&#233;?!");
+  EXPECT_EQ(xml_escape("Day 1\nDay 2"), "Day 1&#10;Day 2");
   EXPECT_EQ(svg_number(13.856), "13.9");
+  EXPECT_EQ(short_number(12.5), "12.5");
+  EXPECT_EQ(short_number(10), "10");
+  EXPECT_EQ(short_number(1.5), "1.5");
 }
 
 }  // namespace

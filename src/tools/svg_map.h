@@ -7,12 +7,21 @@
 
 #include "map/hex_map.h"
 #include "map/terrain_record.h"
+#include "tools/journey_record.h"
 #include "tools/route.h"
+
+// The colour of the page the map is drawn on; every terrain colour must
+// stand apart from it.
+inline constexpr const char* kPageColour = "#fbf8f1";
 
 // What is drawn over the terrain: the party's journey and where it stands.
 struct MapOverlay {
-  std::vector<HexPosition> route;
+  std::vector<HexPosition> route;     // the days of a transcript
   std::optional<HexPosition> party;
+  const JourneyRecord* journey = nullptr;  // a journey log: days, marks and jumps
+  // The players' map: only the hexes the party stood in or saw around it
+  // are drawn, and nothing the referee alone knows.
+  bool explored_only = false;
 };
 
 // The world as an SVG picture: one hex per map cell in the true arrangement

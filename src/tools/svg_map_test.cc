@@ -65,10 +65,10 @@ TEST_F(SvgMapTest, ColumnsRunFromEastToWestAndOddColumnsSitHigher) {
     ADD_FAILURE() << "no hex titled " << prefix;
     return std::make_pair(0.0, 0.0);
   };
-  auto column1 = at("A 1 / 1 (column 1, diagonal 1)");
-  auto column2 = at("B 1 / 2 (column 2, diagonal 1)");
-  auto column3 = at("C 1 / 2 (column 3, diagonal 1)");
-  auto below = at("A 1 / 2 (column 1, diagonal 2)");
+  auto column1 = at("A1 1 (column 1, diagonal 1)");
+  auto column2 = at("B1 2 (column 2, diagonal 1)");
+  auto column3 = at("C1 2 (column 3, diagonal 1)");
+  auto below = at("A1 2 (column 1, diagonal 2)");
   EXPECT_GT(column1.first, column2.first);    // column 1 is the east edge
   EXPECT_LT(column1.second, column2.second);  // odd columns half a hex further north
   EXPECT_DOUBLE_EQ(column1.second, column3.second);
@@ -77,9 +77,9 @@ TEST_F(SvgMapTest, ColumnsRunFromEastToWestAndOddColumnsSitHigher) {
 
 TEST_F(SvgMapTest, PicksOutPlacesRiversAndLandings) {
   std::string svg = draw_map_svg(map, records, {}, "Test world");
-  EXPECT_NE(svg.find("fill=\"#f5c230\"><title>J 1 / 15: Quillgate, a walled town</title>"),
+  EXPECT_NE(svg.find("fill=\"#f5c230\"><title>J1 15: Quillgate, a walled town</title>"),
             std::string::npos);
-  EXPECT_NE(svg.find("fill=\"#ffffff\"><title>T 1 / 30: Ruins of &lt;Sarn&gt; &amp; more</title>"),
+  EXPECT_NE(svg.find("fill=\"#ffffff\"><title>T1 30: Ruins of &lt;Sarn&gt; &amp; more</title>"),
             std::string::npos);
   EXPECT_NE(svg.find(">Quillgate</text>"), std::string::npos);
   EXPECT_NE(svg.find("Landing, codes 64 and 87 (1)"), std::string::npos);
@@ -95,8 +95,8 @@ TEST_F(SvgMapTest, LabelsTheEdgesWithTheRefereesCoordinates) {
   std::string columns = svg.substr(svg.find("<g id=\"column-labels\""));
   columns = columns.substr(0, columns.find("</g>"));
   EXPECT_EQ(std::count(columns.begin(), columns.end(), '\n') - 1, 2 * kMapColumns);
-  EXPECT_NE(columns.find(">D 4</text>"), std::string::npos);
-  EXPECT_NE(columns.find(">Q 6</text>"), std::string::npos);
+  EXPECT_NE(columns.find(">D4</text>"), std::string::npos);
+  EXPECT_NE(columns.find(">Q6</text>"), std::string::npos);
   std::string diagonals = svg.substr(svg.find("<g id=\"diagonal-labels\""));
   diagonals = diagonals.substr(0, diagonals.find("</g>"));
   EXPECT_EQ(std::count(diagonals.begin(), diagonals.end(), '\n') - 1, 2 * 171);
@@ -114,7 +114,7 @@ TEST_F(SvgMapTest, DrawsTheRouteAndTheParty) {
   EXPECT_EQ(std::count(route.begin(), route.end(), '\n') - 1,
             4);  // two stretches, a jump, the start
   EXPECT_NE(route.find("stroke-dasharray"), std::string::npos);
-  EXPECT_NE(svg.find("<title>Party at J 1 / 16</title>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Party at J1 16</title>"), std::string::npos);
   EXPECT_NE(svg.find("Route, 6 days"), std::string::npos);
 }
 
@@ -123,6 +123,147 @@ TEST_F(SvgMapTest, ACodeWithoutARecordHasItsOwnColour) {
   std::string svg = draw_map_svg(map, records, {}, "Test world");
   EXPECT_NE(svg.find("code 300: no record"), std::string::npos);
   EXPECT_NE(svg.find("No terrain record (1)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The text of the group with the id given, the groups within it included.
+std::string group(const std::string& svg, const std::string& id) {
+  size_t start = svg.find("<g id=\"" + id + "\"");
+  if (start == std::string::npos) return "";
+  int depth = 0;
+  for (size_t at = start; at < svg.size(); ++at) {
+    if (svg.compare(at, 3, "<g ") == 0 || svg.compare(at, 3, "<g>") == 0) ++depth;
+    if (svg.compare(at, 4, "</g>") == 0 && --depth == 0) return svg.substr(start, at - start);
+  }
+  return svg.substr(start);
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A journey on the fixture map: three days in the town of Quillgate at
+// column 10, diagonal 10 (a stay with a job offer, then an encounter), a
+// teleport, two days by the ruin at column 20, diagonal 20, and a load.
+JourneyRecord fixture_journey() {
+  JourneyRecord journey;
+  auto day = [&](HexPosition hex, bool stay, double encounters, std::optional<std::string> job) {
+    LoggedDay logged;
+    logged.number = static_cast<int>(journey.days.size()) + 1;
+    logged.hex = hex;
+    logged.date = std::to_string(logged.number) + " Kindlemoot 585";
+    logged.weather = "Rain by day, Clear by night";
+    logged.miles = 12.5;
+    logged.stay = stay;
+    logged.encounters = encounters;
+    logged.met = encounters > 0 ? "a pack of wolves" : "";
+    logged.job_offer = job;
+    journey.days.push_back(logged);
+  };
+  day({10, 9}, false, 0, std::nullopt);
+  day({10, 10}, true, 0, "Guard the salt wagons");
+  day({10, 10}, false, 1, std::nullopt);
+  journey.jumps.push_back({LoggedJump::Kind::kTeleport, 3, HexPosition{10, 10}, {21, 20}, ""});
+  day({21, 20}, true, 0, std::nullopt);
+  day({21, 21}, false, 0, std::nullopt);
+  journey.jumps.push_back({LoggedJump::Kind::kLoad, 5, HexPosition{21, 21}, {60, 60}, "camp.GAM"});
+  day({60, 60}, false, 0, std::nullopt);
+  return journey;
+}
+
+TEST_F(SvgMapTest, DrawsTheJourneyWithItsDaysMarksAndJumps) {
+  records[0].notes = TerrainRecord::make("", "The referee's secret").notes;
+  JourneyRecord journey = fixture_journey();
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  std::string svg = draw_map_svg(map, records, overlay, "Test world");
+  std::string numbers = group(svg, "day-numbers");
+  for (const char* label : {">1</text>", ">2-3</text>", ">4</text>", ">5</text>", ">6</text>"}) {
+    EXPECT_NE(numbers.find(label), std::string::npos) << label;
+  }
+  std::string marks = group(svg, "day-marks");
+  EXPECT_EQ(count_of(marks, "<rect"), 2u) << "two hexes with a stay";
+  EXPECT_EQ(count_of(marks, "fill=\"#f5c230\""), 1u) << "one job offer";
+  EXPECT_EQ(count_of(marks, "fill=\"#e8590c\""), 1u) << "one hex with encounters";
+  EXPECT_EQ(count_of(marks, "<circle"), 2u) << "a ring where each jump landed";
+  std::string route = group(svg, "route");
+  EXPECT_EQ(count_of(route, "<path"), 2u) << "the teleport and the load are bowed lines";
+  EXPECT_EQ(count_of(route, "<polyline"), 3u);
+  // Hovering over a day's hex tells its days.
+  std::string titles = group(svg, "day-titles");
+  EXPECT_EQ(count_of(titles, "<use"), 5u);
+  EXPECT_NE(titles.find("<title>J1 15&#10;Day 2, 2 Kindlemoot 585: Rain by day, Clear by night, "
+                        "12.5 miles, stayed; job offer: Guard the salt wagons&#10;Day 3, 3 "
+                        "Kindlemoot 585: Rain by day, Clear by night, 12.5 miles, 1 encounter, "
+                        "met a pack of wolves</title>"),
+            std::string::npos)
+      << titles.substr(0, 600);
+  EXPECT_NE(svg.find("<title>Party at H3 90</title>"), std::string::npos) << "the last day's hex";
+  EXPECT_NE(svg.find("Teleport (1)"), std::string::npos);
+  EXPECT_NE(svg.find("Saved game loaded (1)"), std::string::npos);
+  // The names of places stand above the route, so no line strikes through them.
+  EXPECT_LT(svg.find("<g id=\"route\""), svg.find(">Quillgate</text>"));
+  EXPECT_EQ(svg.find("secret"), std::string::npos) << "notes are never drawn";
+}
+
+TEST_F(SvgMapTest, TheExploredMapDrawsOnlyWhatThePartySaw) {
+  JourneyRecord journey = fixture_journey();
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  std::vector<HexPosition> stood;
+  for (const LoggedDay& day : journey.days) stood.push_back(day.hex);
+  auto seen = explored_hexes(stood);
+  auto centres = hex_centres(group(svg, "hexes"));
+  EXPECT_EQ(centres.size(), seen.size());
+  auto drawn = [&](const std::string& title) {
+    for (const auto& [hex_title, centre] : centres) {
+      if (hex_title.rfind(title, 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawn("J1 15: ")) << "stood in";
+  EXPECT_TRUE(drawn("K1 15: ")) << "seen beside it";
+  EXPECT_FALSE(drawn("L1 16: ")) << "two hexes away";
+  EXPECT_TRUE(drawn("H3 90: ")) << "where the load put the party";
+  for (const auto& [title, centre] : centres) {
+    EXPECT_EQ(title.find("code"), std::string::npos) << "no terrain codes for the players: " << title;
+  }
+  // The town was visited and the ruin seen; the river and the landing never were.
+  EXPECT_NE(svg.find(">Quillgate</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("#f5c230\"><title>"), std::string::npos) << "no place marked as offering work";
+  EXPECT_NE(svg.find("Ruins of &lt;Sarn&gt;"), std::string::npos);
+  EXPECT_EQ(svg.find("Landing beach"), std::string::npos);
+  EXPECT_EQ(svg.find("RIVEr"), std::string::npos);
+  EXPECT_EQ(svg.find("Special place"), std::string::npos);
+  EXPECT_NE(svg.find("Place (2)"), std::string::npos);
+  EXPECT_NE(svg.find("Plains ("), std::string::npos);
+}
+
+TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
+  map.set(30, 30, 3);  // a second town the party never comes near
+  records[2] = TerrainRecord::make("Quillgate, a walled town", "", 4);
+  JourneyRecord journey;
+  LoggedDay day;
+  day.number = 1;
+  day.hex = {10, 12};
+  journey.days.push_back(day);
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_EQ(svg.find("Quillgate"), std::string::npos) << "two hexes away is not seen";
+  day.number = 2;
+  day.hex = {10, 11};
+  journey.days.push_back(day);
+  svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_EQ(count_of(svg, ">Quillgate</text>"), 1u) << "seen as a neighbour, named; the other not";
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
+
+#include "tools/svg_map.h"
 
 namespace {
 
@@ -39,6 +44,38 @@ TEST(TerrainClassesTest, OnlyTheSeaIsShadedByDepth) {
   EXPECT_TRUE(is_sea_class(classify_terrain("Coastal SEA, three FATHoms")));
   EXPECT_FALSE(is_sea_class(classify_terrain("Deep LAKE, FATHoms down")));
   EXPECT_FALSE(is_sea_class(terrain_classes().size()));
+}
+
+}  // namespace
+
+namespace {
+
+// Red, green and blue of a colour written #rrggbb.
+std::array<int, 3> rgb(std::string_view colour) {
+  std::array<int, 3> parts{};
+  for (size_t i = 0; i < 3; ++i) {
+    parts[i] = std::stoi(std::string(colour.substr(1 + 2 * i, 2)), nullptr, 16);
+  }
+  return parts;
+}
+
+// Every kind of terrain drawn in a colour of its own stands apart from every
+// other and from the page: mountain passes from heath and hills, ice from the
+// page it lies on. (Sea is drawn in its shades of distance, not its colour.)
+TEST(TerrainClassesTest, EveryColourStandsApartFromTheOthersAndThePage) {
+  std::vector<std::pair<std::string, std::string>> colours = {{"page", kPageColour}};
+  for (const TerrainClass& kind : terrain_classes()) {
+    if (!is_sea_class(&kind - terrain_classes().data())) colours.emplace_back(kind.name, kind.colour);
+  }
+  for (size_t i = 0; i < colours.size(); ++i) {
+    for (size_t j = i + 1; j < colours.size(); ++j) {
+      std::array<int, 3> a = rgb(colours[i].second);
+      std::array<int, 3> b = rgb(colours[j].second);
+      double distance = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+      EXPECT_GE(distance, 28) << colours[i].first << " " << colours[i].second << " and "
+                              << colours[j].first << " " << colours[j].second;
+    }
+  }
 }
 
 }  // namespace

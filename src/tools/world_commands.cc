@@ -1,6 +1,7 @@
 #include "tools/world_commands.h"
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <optional>
@@ -10,8 +11,10 @@
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
+#include "tools/journey_record.h"
 #include "tools/map_source.h"
 #include "tools/new_world.h"
+#include "tools/recap_page.h"
 #include "tools/route.h"
 #include "tools/svg_map.h"
 #include "tools/terrain_source.h"
@@ -25,16 +28,16 @@ constexpr size_t kLargestTranscript = size_t{256} << 20;
 constexpr size_t kLargestSavedGame = size_t{1} << 20;
 
 struct Context {
-  const std::vector<std::string>& arguments;  // after the command's name
+  std::vector<std::string> arguments;         // the command's own, options taken out
+  std::map<std::string, std::string> options;  // each option given, with its file ("" for a switch)
   Files& files;
   std::string* out;
   std::string* err;
-  // The options given: each name with its file, or "" for a switch.
-  std::map<std::string, std::string> options;
+
+  bool has(const std::string& option) const { return options.count(option) != 0; }
 };
 
-// An option after a command's fixed arguments: a switch, or one that takes
-// a file.
+// An option a command takes: its name, and whether a file name follows it.
 struct Option {
   const char* name;
   bool takes_file;
@@ -45,15 +48,10 @@ struct Command {
   const char* arguments;
   const char* summary;
   int (*run)(Context&);
-  size_t fixed_arguments;  // the arguments before any option
+  size_t fixed_arguments;  // the arguments besides the options
   std::vector<Option> options;
+  const char* required_option = nullptr;
 };
-
-// The file given after an option, or nothing when the option was not given.
-const std::string* option_file(const Context& context, const std::string& name) {
-  auto found = context.options.find(name);
-  return found == context.options.end() ? nullptr : &found->second;
-}
 
 // The name of standard output where a command takes a file to write.
 constexpr std::string_view kStandardOutput = "-";
@@ -177,44 +175,76 @@ int run_dump(Context& context) {
 }
 
 // The world's own name when its folder has a README whose first line is a
-// heading ("# Vastmoor, the sample world"), else the folder's name.
-std::string world_title(Files& files, std::string folder) {
+// heading ("# Vastmoor, the sample world": "map: Vastmoor, the sample world"),
+// else the folder's name, found on the disk for "." or "..".
+std::string world_title(Files& files, std::string folder, const std::string& kind) {
   try {
     std::string readme = files.read_text(path_in(folder, "README.md"));
     std::string first = readme.substr(0, readme.find_first_of("\r\n"));
-    if (first.rfind("# ", 0) == 0 && first.size() > 2) return "World map: " + first.substr(2);
+    if (first.rfind("# ", 0) == 0 && first.size() > 2) return kind + ": " + first.substr(2);
   } catch (const FileError&) {
     // No README: the folder's name will do.
   }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  size_t slash = folder.find_last_of('/');
-  std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
-  if (name.empty() || name == ".") name = "the current folder";
-  return "World map of " + name;
+  std::string name = std::filesystem::path(folder).filename().string();
+  if (name.empty() || name == "." || name == "..") {
+    std::error_code error;
+    std::filesystem::path real = std::filesystem::weakly_canonical(folder, error);
+    name = error ? "" : real.filename().string();
+  }
+  if (name.empty()) name = "the current folder";
+  return kind + " of " + name;
+}
+
+// The map of the world in the folder, with its terrain records.
+struct World {
+  HexMap map;
+  std::vector<TerrainRecord> records;
+};
+
+World read_world(Files& files, const std::string& folder) {
+  std::string map_name = path_in(folder, kMapFileName);
+  World world{parse_map(files.read_text(map_name), map_name), {}};
+  TerrainFile terrain(files, path_in(folder, kTerrainFileName));
+  world.records = read_all_records(terrain);
+  return world;
+}
+
+void add_errors(SourceErrors& errors, const SourceErrors& more) {
+  errors.insert(errors.end(), more.begin(), more.end());
 }
 
 int run_draw(Context& context) {
   auto start = std::chrono::steady_clock::now();
   const std::string& folder = context.arguments[0];
   const std::string& output_name = context.arguments[1];
-  std::string map_name = path_in(folder, kMapFileName);
-  HexMap map = parse_map(context.files.read_text(map_name), map_name);
-  TerrainFile terrain(context.files, path_in(folder, kTerrainFileName));
-  std::vector<TerrainRecord> records = read_all_records(terrain);
+  World world = read_world(context.files, folder);
   MapOverlay overlay;
+  JourneyRecord journey;
   SourceErrors errors;
-  if (const std::string* file = option_file(context, "--route")) {
-    RouteRead route = read_transcript_route(context.files.read_text(*file, kLargestTranscript), *file);
-    errors.insert(errors.end(), route.errors.begin(), route.errors.end());
+  if (context.has("--route")) {
+    const std::string& file = context.options["--route"];
+    RouteRead route = read_transcript_route(context.files.read_text(file, kLargestTranscript), file);
+    add_errors(errors, route.errors);
     overlay.route = std::move(route.positions);
   }
-  if (const std::string* file = option_file(context, "--game")) {
-    SavedPosition saved = read_saved_position(context.files.read_text(*file, kLargestSavedGame), *file);
-    errors.insert(errors.end(), saved.errors.begin(), saved.errors.end());
+  if (context.has("--log")) {
+    const std::string& file = context.options["--log"];
+    journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
+    add_errors(errors, journey.errors);
+    overlay.journey = &journey;
+  }
+  if (context.has("--game")) {
+    const std::string& file = context.options["--game"];
+    SavedPosition saved = read_saved_position(context.files.read_text(file, kLargestSavedGame), file);
+    add_errors(errors, saved.errors);
     overlay.party = saved.position;
   }
+  overlay.explored_only = context.has("--explored");
   if (!errors.empty()) return refuse(context, errors);
-  std::string svg = draw_map_svg(map, records, overlay, world_title(context.files, folder));
+  std::string title = world_title(context.files, folder,
+                                  overlay.explored_only ? "Explored map" : "World map");
+  std::string svg = draw_map_svg(world.map, world.records, overlay, title);
   if (output_name == kStandardOutput) {
     // The picture is all that goes to standard output.
     *context.out += svg;
@@ -225,6 +255,28 @@ int run_draw(Context& context) {
       std::chrono::steady_clock::now() - start);
   *context.out +=
       "wrote " + printable(output_name) + " in " + std::to_string(elapsed.count()) + " ms\n";
+  return kDone;
+}
+
+int run_recap(Context& context) {
+  const std::string& folder = context.arguments[0];
+  const std::string& output_name = context.arguments[1];
+  World world = read_world(context.files, folder);
+  const std::string& file = context.options["--log"];
+  JourneyRecord journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
+  if (!journey.errors.empty()) return refuse(context, journey.errors);
+  RecapPage page;
+  page.full = context.has("--full");
+  page.title = world_title(context.files, folder, "Journey");
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = !page.full;
+  page.map_svg = draw_map_svg(world.map, world.records, overlay,
+                              world_title(context.files, folder,
+                                          page.full ? "World map" : "Explored map"));
+  context.files.replace_text(output_name, recap_html(page, journey));
+  *context.out += "wrote " + output_name + ": " + std::to_string(journey.days.size()) + " days" +
+                  (page.full ? ", the referee's full version" : ", for the players") + "\n";
   return kDone;
 }
 
@@ -265,10 +317,17 @@ const Command kCommands[] = {
      run_compile, 2, {{"--force", false}}},
     {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1, {}},
     {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1, {}},
-    {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]",
-     "draw the world in DIR as an SVG picture, with a party's route and position;\n"
-     "      OUT.svg - writes the picture to standard output",
-     run_draw, 2, {{"--route", true}, {"--game", true}}},
+    {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
+     "draw the world in DIR as an SVG picture (OUT.svg - writes it to standard output),\n"
+     "      with a party's route and position; --log marks\n"
+     "      its days, stays, job offers, encounters, teleports and loads; --explored draws only\n"
+     "      what the party has seen, for the players",
+     run_draw, 2,
+     {{"--route", true}, {"--log", true}, {"--game", true}, {"--explored", false}}},
+    {"recap", "DIR --log JOURNEY.jsonl OUT.html [--full]",
+     "write one HTML page of the journey for the players: the explored map and a table of\n"
+     "      the days; --full writes the referee's version, with the whole map and the notes",
+     run_recap, 2, {{"--log", true}, {"--full", false}}, "--log"},
 };
 
 // After a usage error, one line: the rest is in --help.
@@ -287,24 +346,30 @@ std::string usage() {
   return text;
 }
 
-// What is wrong with the arguments of the command, or nothing. Options come
-// after the fixed arguments, each at most once, a file after those that take
-// one; they are gathered into *options.
-std::string usage_problem(const Command& command, const std::vector<std::string>& arguments,
-                          std::map<std::string, std::string>* options) {
+// Sorts the arguments of the command into its own and its options, or says
+// what is wrong with them. Each option may come anywhere, at most once.
+std::string read_arguments(const Command& command, const std::vector<std::string>& arguments,
+                           Context& context) {
   std::string takes = std::string(command.name) + " takes " + command.arguments;
-  if (arguments.size() < command.fixed_arguments) return takes;
-  if (command.options.empty() && arguments.size() != command.fixed_arguments) return takes;
-  for (size_t i = command.fixed_arguments; i < arguments.size(); ++i) {
-    const std::string& given = arguments[i];
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.rfind("--", 0) != 0) {
+      context.arguments.push_back(argument);
+      continue;
+    }
     const Option* option = nullptr;
     for (const Option& known : command.options) {
-      if (given == known.name) option = &known;
+      if (argument == known.name) option = &known;
     }
-    if (option == nullptr) return "unknown option " + printable(given);
-    if (option->takes_file && ++i >= arguments.size()) return given + " needs a file";
-    if (options->count(given) != 0) return given + " given twice";
-    (*options)[given] = option->takes_file ? arguments[i] : "";
+    if (option == nullptr) return "unknown option " + printable(argument);
+    if (context.has(argument)) return argument + " given twice";
+    if (option->takes_file && i + 1 >= arguments.size()) return argument + " needs a file";
+    context.options[argument] = option->takes_file ? arguments[++i] : "";
+  }
+  if (context.arguments.size() != command.fixed_arguments) return takes;
+  if (command.required_option != nullptr && !context.has(command.required_option)) return takes;
+  if (context.has("--explored") && !context.has("--log") && !context.has("--route")) {
+    return "--explored needs the journey: --log or --route";
   }
   return "";
 }
@@ -328,13 +393,12 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
   for (const Command& command : kCommands) {
     if (arguments[0] != command.name) continue;
     std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    std::map<std::string, std::string> options;
-    std::string reason = usage_problem(command, rest, &options);
+    Context context{{}, {}, files, out, err};
+    std::string reason = read_arguments(command, rest, context);
     if (!reason.empty()) {
       *err += "hexwend-world: " + reason + " (" + kShortUsage + ")\n";
       return kUsageError;
     }
-    Context context{rest, files, out, err, std::move(options)};
     try {
       return command.run(context);
     } catch (const FileError& error) {

@@ -43,6 +43,11 @@ TEST(WorldCommandsTest, UsageErrorsExitWithTwo) {
       {"draw", "world", "map.svg", "--colour", "red"},
       {"draw", "world", "map.svg", "--route"},
       {"draw", "world", "map.svg", "--game", "a.GAM", "--game", "b.GAM"},
+      {"draw", "world", "map.svg", "--explored"},
+      {"draw", "world", "map.svg", "--log"},
+      {"recap", "world", "page.html"},
+      {"recap", "world", "--log", "trip.jsonl"},
+      {"recap", "world", "--log", "trip.jsonl", "page.html", "--explored"},
   };
   for (const auto& arguments : cases) {
     MemoryFiles files;
@@ -59,8 +64,10 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
   MemoryFiles files;
   CommandRun result = run({"--help"}, files);
   EXPECT_EQ(result.status, kDone);
-  for (const char* command : {"check DIR", "compile SOURCE OUT", "dump FILE",
-                              "draw DIR OUT.svg [--route TRANSCRIPT] [--game FILE.GAM]"}) {
+  for (const char* command :
+       {"check DIR", "compile SOURCE OUT", "dump FILE",
+        "draw DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
+        "recap DIR --log JOURNEY.jsonl OUT.html [--full]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }
 }
@@ -475,6 +482,39 @@ TEST_F(WorldProgramTest, HelpGivesTheExitStatuses) {
   EXPECT_EQ(result.status, kDone);
   EXPECT_NE(result.out.find("Exit status: 0 done, 1 the input was refused or a file failed"),
             std::string::npos) << result.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldProgramTest, TheTitleNamesTheWorldAlsoWhenItsFolderIsGivenAsADot) {
+  fs::path copy = copy_world();
+  fs::path named = folder_ / "Mistvale";
+  fs::rename(copy, named);
+  const struct {
+    std::string folder;  // as typed, from the folder the command runs in
+    std::string run_in;
+    std::string title;
+  } kCases[] = {
+      {".", named.string(), "World map of Mistvale"},
+      {"./", named.string(), "World map of Mistvale"},
+      {"Mistvale/", folder_.string(), "World map of Mistvale"},
+  };
+  for (const auto& c : kCases) {
+    fs::remove(folder_ / "map.svg");
+    std::string command = "cd " + quoted(c.run_in) + " && " +
+                          quoted(fs::path(HEXWEND_BINARY_DIR) / "hexwend-world") + " draw " +
+                          quoted(c.folder) + " " + quoted(folder_ / "map.svg") + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << c.folder;
+    std::string svg = read(folder_ / "map.svg");
+    EXPECT_NE(svg.find("<title>" + c.title + "</title>"), std::string::npos) << c.folder;
+  }
+  // With a README heading, the world's own name.
+  write(named / "README.md", "# Mistvale, a world of fog\n");
+  ASSERT_EQ(program("draw " + quoted(named) + " " + quoted(folder_ / "map.svg")).status, kDone);
+  EXPECT_NE(read(folder_ / "map.svg").find("<title>World map: Mistvale, a world of fog</title>"),
+            std::string::npos);
 }
 
 }  // namespace

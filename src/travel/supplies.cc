@@ -19,9 +19,10 @@ void warn(Game& game, std::string_view text) {
 
 // The collecting message for the day's weather, day before night and snow
 // before rain; storms count, as their texts begin with the same word.
+constexpr const char* kMelt = "You can melt snow to get more water.";
+constexpr const char* kCatch = "You can catch rain to get more water.";
+
 const char* rain_or_snow_message(const GameState& state) {
-  constexpr const char* kMelt = "You can melt snow to get more water.";
-  constexpr const char* kCatch = "You can catch rain to get more water.";
   std::string_view day = state.day_weather;
   std::string_view night = state.night_weather;
   if (day.starts_with("Snow")) return kMelt;
@@ -52,12 +53,17 @@ bool keeps_water_storable(double water_days, double gained) {
   return beyond_snapshot(sum) <= beyond_snapshot(water_days) && beyond_snapshot(water_days) > 0;
 }
 
-void ask_water_gained(Game& game) {
+// `source` names where the water came from, for the journey log: "found",
+// "rain" or "snow".
+void ask_water_gained(Game& game, const char* source) {
   GameState& state = game.state;
   double water_gained = game.console.ask_number("Days more water ", [&state](double gained) {
     return keeps_water_storable(state.water_days, gained);
   });
   state.water_days = static_cast<float>(state.water_days + water_gained);
+  game.journey_log.write("water", {{"source", source},
+                                   {"gained", single_value(static_cast<float>(water_gained))},
+                                   {"water_days", single_value(state.water_days)}});
 }
 
 }  // namespace
@@ -87,12 +93,12 @@ void find_water(Game& game) {
     float water_roll = game.dice.roll(100);
     if (water_roll <= state.water_chance) {
       game.console.print("You find a water source.", Ending::kEndOfLine);
-      ask_water_gained(game);
+      ask_water_gained(game, "found");
       return;
     }
   }
   const char* message = rain_or_snow_message(state);
   if (message == nullptr) return;
   game.console.print(message, Ending::kEndOfLine);
-  ask_water_gained(game);
+  ask_water_gained(game, message == kMelt ? "snow" : "rain");
 }

@@ -21,6 +21,7 @@ void set_defaults(GameState& state) {
 void ask_over_water(Game& game) {
   game.console.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
   game.state.over_water_answer = capitals(game.console.ask_text(""));
+  game.journey_log.write("over_water", {{"answer", game.state.over_water_answer}});
 }
 
 // Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every

@@ -1,0 +1,21 @@
+#include "map/logged_hex.h"
+
+#include <string>
+
+#include "map/coordinates.h"
+
+void add_hex_fields(JourneyLine& line, double column, double diagonal) {
+  // The referee types a column as "B4": the report's label without its space.
+  std::string label = column_label_for(column);
+  std::erase(label, ' ');
+  add_field(line, "map_column", std::move(label));
+  add_field(line, "map_diagonal", static_cast<long>(map_diagonal(column, diagonal)));
+  add_field(line, "column", single_value(static_cast<float>(column)));
+  add_field(line, "diagonal", single_value(static_cast<float>(diagonal)));
+}
+
+JourneyLine hex_fields(double column, double diagonal) {
+  JourneyLine line = JourneyLine::object();
+  add_hex_fields(line, column, diagonal);
+  return line;
+}

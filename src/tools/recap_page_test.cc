@@ -1,0 +1,62 @@
+#include "tools/recap_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+JourneyRecord two_days() {
+  JourneyRecord journey;
+  LoggedDay day;
+  day.number = 1;
+  day.hex = {82, 45};
+  day.date = "1 Kindlemoot 585";
+  day.weather = "Rain by day, Clear by night";
+  day.temperatures = "40F by day, 29F by night";
+  day.terrain = "Marrowick, walled port city";
+  day.notes = "Seat of the <Tallow> Compact";
+  day.miles = 10;
+  journey.days.push_back(day);
+  day.number = 2;
+  day.stay = true;
+  day.encounters = 2;
+  day.met = "river pirates";
+  day.job_offer = "Find the lost ring, then return";
+  journey.days.push_back(day);
+  journey.events.push_back({2, "help menu: save camp.GAM"});
+  return journey;
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(RecapPageTest, ThePlayersPageHoldsTheMapAndTheDaysAndNothingOfTheReferee) {
+  RecapPage page{"Journey: Vastmoor", "<?xml version=\"1.0\"?>\n<svg id=\"drawn\"></svg>\n", false};
+  std::string html = recap_html(page, two_days());
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"en\">", 0), 0u);
+  EXPECT_EQ(html.find("<?xml"), std::string::npos) << "the map stands inside the page";
+  EXPECT_NE(html.find("<div class=\"map\" id=\"map\">\n<svg id=\"drawn\"></svg>"), std::string::npos);
+  EXPECT_EQ(count_of(html, "<tr class=\"day"), 2u);
+  EXPECT_NE(html.find("<td>D4 86: Marrowick, walled port city</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>2 encounters: river pirates</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"offer\">Find the lost ring, then return</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"travel\">stayed</td>"), std::string::npos);
+  EXPECT_EQ(html.find("Tallow"), std::string::npos) << "no notes in the players' page";
+  EXPECT_EQ(html.find("camp.GAM"), std::string::npos) << "no help-menu actions either";
+  // Self-contained: nothing to run and nothing to fetch.
+  for (const char* outside : {"<script", "src=", "<link", "url(", "@import"}) {
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+}
+
+TEST(RecapPageTest, TheRefereesPageAddsTheNotesAndTheActions) {
+  RecapPage page{"Journey: Vastmoor", "<svg></svg>", true};
+  std::string html = recap_html(page, two_days());
+  EXPECT_NE(html.find("<th>Notes</th>"), std::string::npos);
+  EXPECT_EQ(count_of(html, "<td class=\"notes\">Seat of the &lt;Tallow&gt; Compact</td>"), 2u);
+  EXPECT_NE(html.find("<td class=\"events\">help menu: save camp.GAM</td>"), std::string::npos);
+}
+
+}  // namespace

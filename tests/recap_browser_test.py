@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Plays a short journey through the sample world, makes its recap page and
+opens the page in headless Chromium: the DOM the browser built must hold the
+map and one table row per day of the journey log, and the screenshot must be
+a picture. Nothing is fetched: the page is a local file.
+
+    recap_browser_test.py HEXWEND HEXWEND_WORLD SOURCE_DIR CHROMIUM [SCREENSHOT.png]
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+KEYS = ["y", "trip", "n", "n", "n", "D4", "86", "H", "H", "NW", "NW", "NW", "?", "15"]
+
+
+def chromium_command(chromium, profile):
+    command = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--user-data-dir=" + profile]
+    # Chromium refuses to run as root inside its sandbox.
+    if os.geteuid() == 0:
+        command.append("--no-sandbox")
+    return command
+
+
+def main():
+    hexwend, world_tool, source_dir = (os.path.abspath(path) for path in sys.argv[1:4])
+    chromium = sys.argv[4]
+    keep = sys.argv[5] if len(sys.argv) > 5 else None
+    folder = tempfile.mkdtemp(prefix="hexwend-recap-")
+    try:
+        world = os.path.join(source_dir, "world")
+        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
+            shutil.copy(os.path.join(world, name), folder)
+        typed = "".join(key + "\n" for key in KEYS).encode()
+        subprocess.run([hexwend, "--seed", "86"], input=typed, cwd=folder, check=True,
+                       capture_output=True, timeout=60)
+        with open(os.path.join(folder, "trip.jsonl"), encoding="utf-8") as log:
+            days = [line for line in map(json.loads, log) if line["type"] == "day"]
+        page = os.path.join(folder, "recap.html")
+        subprocess.run([world_tool, "recap", world, "--log", os.path.join(folder, "trip.jsonl"),
+                        page], check=True, capture_output=True, timeout=60)
+        url = "file://" + page
+        base = chromium_command(chromium, os.path.join(folder, "profile"))
+        dom = subprocess.run(base + ["--dump-dom", url], capture_output=True, timeout=120,
+                             check=True).stdout.decode("utf-8")
+        problems = []
+        if "<svg" not in dom or 'id="hexes"' not in dom:
+            problems.append("the map is not in the page the browser built")
+        rows = dom.count('<tr class="day')
+        if rows != len(days) or rows == 0:
+            problems.append(f"{rows} rows of days in the page for {len(days)} days in the log")
+        if "Marrowick" not in dom:
+            problems.append("the first day's hex, Marrowick, is not named in the page")
+        screenshot = os.path.join(folder, "recap.png")
+        subprocess.run(base + ["--window-size=1400,1600", "--screenshot=" + screenshot, url],
+                       capture_output=True, timeout=120, check=True)
+        with open(screenshot, "rb") as picture:
+            if picture.read(8) != b"\x89PNG\r\n\x1a\n":
+                problems.append("the screenshot is not a PNG picture")
+        if keep:
+            shutil.copy(screenshot, keep)
+        for problem in problems:
+            print(problem)
+        return 1 if problems else 0
+    finally:
+        shutil.rmtree(folder)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
