@@ -84,6 +84,24 @@ TEST(CommandLineTest, HelpAndVersionPrintAndSucceed) {
   EXPECT_EQ(version.out, "hexwend 1.1\n");
 }
 
+// The help is read in the referee's 80-column terminal: no line of it may
+// wrap there, the usage line and each command's arguments included.
+TEST(CommandLineTest, HelpFitsAnEightyColumnTerminal) {
+  const std::string tool = "\"" HEXWEND_BINARY_DIR "/hexwend-world\"";
+  for (const std::string& command : {std::string(kProgram) + " --help", tool + " --help"}) {
+    ProgramRun help = run_script(command);
+    EXPECT_EQ(help.status, 0) << command;
+    EXPECT_NE(help.out.find("--version"), std::string::npos) << command << ": " << help.out;
+    size_t start = 0;
+    while (start < help.out.size()) {
+      size_t end = help.out.find('\n', start);
+      if (end == std::string::npos) end = help.out.size();
+      EXPECT_LE(end - start, 80u) << command << ": " << help.out.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+}
+
 TEST(CommandLineTest, BadOptionsAreUsageErrors) {
   for (std::string arguments : {"--fly", "--explain=yes", "--seed", "--seed x", "--seed -1",
                                 "--seed 4294967296", "--seed=", "extra"}) {

@@ -300,7 +300,9 @@ const EncounterTable* EncounterTables::for_description(std::string_view descript
 
 EncounterTablesRead parse_encounter_tables(std::string_view text,
                                            const std::vector<std::string_view>& keywords) {
-  return TableReader(keywords).run(text);
+  // An editor may start the file with a byte-order mark; it is no part of
+  // the first line.
+  return TableReader(keywords).run(without_byte_order_mark(text));
 }
 
 std::optional<EncounterTablesRead> read_encounter_tables(

@@ -42,6 +42,12 @@ TEST(EncounterTables, ReadsTablesOnADieAndTablesOfWeights) {
   EXPECT_EQ(read.tables.tables[2].die->lowest(), 2);
 }
 
+TEST(EncounterTables, AByteOrderMarkBeforeTheFirstTableIsNoPartOfIt) {
+  EncounterTablesRead read = parse("\xEF\xBB\xBFtable FORE\n1 Wolves\n");
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front().reason;
+  EXPECT_EQ(read.tables.tables[0].key, "FORE");
+}
+
 TEST(EncounterTables, PercentileTablesCountDoubleZeroAsAHundred) {
   EncounterTablesRead read = parse(
       "table HILL d100\n01-50 Goats (3d6)\n51-99 A shepherd\n00 A giant\n");

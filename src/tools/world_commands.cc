@@ -1,6 +1,7 @@
 #include "tools/world_commands.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -311,24 +312,40 @@ int run_new(Context& context) {
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
     {"compile", "SOURCE OUT [--force]",
-     "compile a terrain source into a terrain file, or a map source into a map file;\n"
-     "      OUT - writes the file to standard output; --force writes over a file of\n"
-     "      the other kind",
+     "compile a terrain source into a terrain file, or a map source into a map\n"
+     "      file; OUT - writes the file to standard output; --force writes over a file\n"
+     "      of the other kind",
      run_compile, 2, {{"--force", false}}},
     {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1, {}},
     {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1, {}},
     {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
-     "draw the world in DIR as an SVG picture (OUT.svg - writes it to standard output),\n"
-     "      with a party's route and position; --log marks\n"
-     "      its days, stays, job offers, encounters, teleports and loads; --explored draws only\n"
-     "      what the party has seen, for the players",
+     "draw the world in DIR as an SVG picture (OUT.svg - writes it to standard\n"
+     "      output), with a party's route and position; --log marks its days, stays,\n"
+     "      job offers, encounters, teleports and loads; --explored draws only what\n"
+     "      the party has seen, for the players",
      run_draw, 2,
      {{"--route", true}, {"--log", true}, {"--game", true}, {"--explored", false}}},
     {"recap", "DIR --log JOURNEY.jsonl OUT.html [--full]",
-     "write one HTML page of the journey for the players: the explored map and a table of\n"
-     "      the days; --full writes the referee's version, with the whole map and the notes",
+     "write one HTML page of the journey for the players: the explored map and a\n"
+     "      table of the days; --full writes the referee's version, with the whole map\n"
+     "      and the notes",
      run_recap, 2, {{"--log", true}, {"--full", false}}, "--log"},
 };
+
+// Breaks a command's line of arguments at spaces so that the help fits an
+// 80-column terminal, each further line indented under the first argument.
+std::string fold_to_screen(const std::string& line, const std::string& indent) {
+  constexpr size_t kScreenWidth = 80;
+  std::string folded;
+  std::string rest = line;
+  while (rest.size() > kScreenWidth) {
+    size_t cut = rest.rfind(' ', kScreenWidth);
+    if (cut == std::string::npos || cut <= indent.size()) break;
+    folded += rest.substr(0, cut) + "\n";
+    rest = indent + rest.substr(cut + 1);
+  }
+  return folded + rest;
+}
 
 // After a usage error, one line: the rest is in --help.
 const std::string kShortUsage = "usage: hexwend-world COMMAND ARGUMENTS; --help lists the commands";
@@ -337,7 +354,8 @@ std::string usage() {
   std::string text = "usage: hexwend-world COMMAND ARGUMENTS\n\n";
   for (const Command& command : kCommands) {
     std::string line = std::string("  ") + command.name + " " + command.arguments;
-    text += line + "\n      " + command.summary + "\n";
+    const std::string indent(std::strlen(command.name) + 3, ' ');
+    text += fold_to_screen(line, indent) + "\n      " + command.summary + "\n";
   }
   text += "  --help\n      print this help\n";
   text += "  --version\n      print the version\n";

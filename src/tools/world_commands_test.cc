@@ -66,7 +66,8 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
   EXPECT_EQ(result.status, kDone);
   for (const char* command :
        {"check DIR", "compile SOURCE OUT", "dump FILE",
-        "draw DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
+        "draw DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM]\n"
+        "       [--explored]\n",
         "recap DIR --log JOURNEY.jsonl OUT.html [--full]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }

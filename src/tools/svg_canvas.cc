@@ -1,0 +1,35 @@
+#include "tools/svg_canvas.h"
+
+#include "tools/journey_record.h"
+#include "tools/svg_layout.h"
+
+MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
+    : analysis(analysis), overlay(overlay) {
+  if (overlay.journey != nullptr) {
+    for (const LoggedDay& day : overlay.journey->days) route.push_back(day.hex);
+  } else {
+    route = overlay.route;
+  }
+  if (overlay.explored_only) explored = explored_hexes(route);
+}
+
+bool MapCanvas::shown(HexPosition hex) const {
+  return !overlay.explored_only || explored.count({hex.column, hex.diagonal}) != 0;
+}
+
+void MapCanvas::text(double x, double y, const char* anchor, const std::string& content) {
+  out.element("text", {{"x", n(x)}, {"y", n(y)}, {"text-anchor", anchor}}, content);
+}
+
+void MapCanvas::rotated_text(double x, double y, const char* anchor, int angle,
+                             const std::string& content) {
+  out.element("text",
+              {{"x", n(x)},
+               {"y", n(y)},
+               {"text-anchor", anchor},
+               {"transform", "rotate(" + std::to_string(angle) + " " + n(x) + " " + n(y) + ")"}},
+              content);
+}
+
+double x_of(HexPosition hex) { return centre_x(hex.column); }
+double y_of(HexPosition hex) { return centre_y(hex.column, hex.diagonal); }
