@@ -28,6 +28,14 @@ class TextBuffer {
     size_ += text.size();
   }
   void append(char c) { append(std::string_view(&c, 1)); }
+  TextBuffer& operator+=(std::string_view text) {
+    append(text);
+    return *this;
+  }
+  TextBuffer& operator+=(char c) {
+    append(c);
+    return *this;
+  }
   std::string_view view() const { return {bytes_.get(), size_}; }
   bool empty() const { return size_ == 0; }
   void clear() { size_ = 0; }

@@ -111,9 +111,10 @@ bool is_plain_text(std::string_view text) {
   return true;
 }
 
-void append_text(std::string& out, std::string_view text) {
+template <typename Out>
+void append_text(Out& out, std::string_view text) {
   if (!is_plain_text(text)) {
-    out += JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes);
+    out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
     return;
   }
   out += '"';
@@ -121,15 +122,16 @@ void append_text(std::string& out, std::string_view text) {
   out += '"';
 }
 
-template <typename Number>
-void append_number(std::string& out, Number number) {
+template <typename Out, typename Number>
+void append_number(Out& out, Number number) {
   char digits[24];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out += std::string_view(digits, static_cast<size_t>(end - digits));
 }
 
-}  // namespace
 
-void append_json(std::string& out, const JourneyLine& value) {
+template <typename Out>
+void append_json_to(Out& out, const JourneyLine& value) {
   switch (value.type()) {
     case nlohmann::json::value_t::object: {
       out += '{';
@@ -139,7 +141,7 @@ void append_json(std::string& out, const JourneyLine& value) {
         first = false;
         append_text(out, name);
         out += ':';
-        append_json(out, field);
+        append_json_to(out, field);
       }
       out += '}';
       return;
@@ -150,7 +152,7 @@ void append_json(std::string& out, const JourneyLine& value) {
       for (const JourneyLine& item : value) {
         if (!first) out += ',';
         first = false;
-        append_json(out, item);
+        append_json_to(out, item);
       }
       out += ']';
       return;
@@ -166,12 +168,16 @@ void append_json(std::string& out, const JourneyLine& value) {
       return;
     default:
       // Reals (whose shortest digits are dump's own) and the rest.
-      out += value.dump(-1, ' ', false, kReplaceBadBytes);
+      out += std::string_view(value.dump(-1, ' ', false, kReplaceBadBytes));
       return;
   }
 }
 
-JourneyText::JourneyText() { text_.reserve(1024); }
+}  // namespace
+
+void append_json(std::string& out, const JourneyLine& value) { append_json_to(out, value); }
+
+JourneyText::JourneyText() = default;
 
 // The names are the log's own, plain words that need no escaping.
 void JourneyText::name(const char* name) {
@@ -210,5 +216,5 @@ void JourneyText::add(const char* field, bool value) {
 
 void JourneyText::add(const char* field, const JourneyLine& value) {
   name(field);
-  append_json(text_, value);
+  append_json_to(text_, value);
 }

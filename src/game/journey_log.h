@@ -11,6 +11,7 @@
 
 #include "console/file_error.h"
 #include "console/files.h"
+#include "console/text_buffer.h"
 
 // One line of the journey log: a JSON object whose fields keep the order they
 // were set in, so that "version" and "type" lead every line.
@@ -109,11 +110,11 @@ class JourneyText {
   // Any other value (a single through single_value, an array).
   void add(const char* name, const JourneyLine& value);
   // The fields, each after a comma: ",\"year\":585,...".
-  const std::string& text() const { return text_; }
+  std::string_view text() const { return text_.view(); }
 
  private:
   void name(const char* name);
-  std::string text_;
+  TextBuffer text_;
 };
 
 // Adds a field at the end of a line being built. The fields of a line are

@@ -101,7 +101,7 @@ TEST(JourneyLogValues, TextWrittenStraightIsWhatDumpWrites) {
   line.add(nested, met);
 
   std::string dumped = expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  EXPECT_EQ("{" + line.text().substr(1) + "}", dumped);
+  EXPECT_EQ("{" + std::string(line.text().substr(1)) + "}", dumped);
   std::string appended;
   append_json(appended, expected);
   EXPECT_EQ(appended, dumped);
