@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "map/coordinates.h"
+#include "tools/counted.h"
 #include "tools/svg_shapes.h"
 #include "tools/terrain_classes.h"
 
@@ -92,7 +93,7 @@ void draw_journey_legend(MapCanvas& canvas, double x, double& y) {
                         {"fill", kRouteColour}},
                        "3");
   });
-  legend_line(canvas, x, y, "Stayed a day (" + std::to_string(canvas.marks.stays) + " hexes)",
+  legend_line(canvas, x, y, "Stayed a day (" + counted(canvas.marks.stays, "hex", "hexes") + ")",
               [&](double sx, double sy) {
                 canvas.out.element("rect", {{"x", n(sx + 5.4)},
                                             {"y", n(sy - 2.6)},
@@ -100,14 +101,14 @@ void draw_journey_legend(MapCanvas& canvas, double x, double& y) {
                                             {"height", "5.2"},
                                             {"fill", "#1a1a1a"}});
               });
-  legend_line(canvas, x, y, "Job offer (" + std::to_string(canvas.marks.jobs) + " hexes)",
+  legend_line(canvas, x, y, "Job offer (" + counted(canvas.marks.jobs, "hex", "hexes") + ")",
               [&](double sx, double sy) {
                 canvas.out.element("path", {{"d", star_path(sx + 8, sy, 5)},
                                             {"fill", kJobColour},
                                             {"stroke", "#1a1a1a"},
                                             {"stroke-width", "0.8"}});
               });
-  legend_line(canvas, x, y, "Encounters (" + std::to_string(canvas.marks.encounters) + " hexes)",
+  legend_line(canvas, x, y, "Encounters (" + counted(canvas.marks.encounters, "hex", "hexes") + ")",
               [&](double sx, double sy) {
                 canvas.out.element("path", {{"d", triangle_path(sx + 8, sy, 4)},
                                             {"fill", kEncounterColour},

@@ -206,6 +206,9 @@ TEST_F(SvgMapTest, DrawsTheJourneyWithItsDaysMarksAndJumps) {
   EXPECT_NE(svg.find("<title>Party at H3 90</title>"), std::string::npos) << "the last day's hex";
   EXPECT_NE(svg.find("Teleport (1)"), std::string::npos);
   EXPECT_NE(svg.find("Saved game loaded (1)"), std::string::npos);
+  for (const char* legend : {"Stayed a day (2 hexes)", "Job offer (1 hex)", "Encounters (1 hex)"}) {
+    EXPECT_NE(svg.find(legend), std::string::npos) << legend;
+  }
   // The names of places stand above the route, so no line strikes through them.
   EXPECT_LT(svg.find("<g id=\"route\""), svg.find(">Quillgate</text>"));
   EXPECT_EQ(svg.find("secret"), std::string::npos) << "notes are never drawn";

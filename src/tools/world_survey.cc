@@ -14,6 +14,7 @@
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/world_check.h"
+#include "tools/counted.h"
 #include "tools/terrain_keywords.h"
 #include "tools/terrain_source.h"
 #include "travel/terrain_keywords.h"
@@ -233,7 +234,7 @@ class Surveyor {
     for (const auto& [keyword, hexes] : survey_.keyword_hexes) {
       if (hexes > 0 && read.tables.find(keyword) == nullptr) {
         survey_.warnings.push_back(name + ": no table for " + keyword + " (" +
-                                   std::to_string(hexes) + " hexes) and no default table");
+                                   counted(hexes, "hex", "hexes") + ") and no default table");
       }
     }
     if (survey_.hexes_without_keyword > 0) {
@@ -331,11 +332,6 @@ std::string description_lines(const WorldSurvey& survey) {
     first = end;
   }
   return lines;
-}
-
-// "1 marked place", "2 marked places"; "1 hex", "2 hexes".
-std::string counted(int count, const std::string& one, const std::string& many = "") {
-  return std::to_string(count) + " " + (count == 1 ? one : many.empty() ? one + "s" : many);
 }
 
 }  // namespace
