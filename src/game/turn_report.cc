@@ -33,15 +33,19 @@ void toggle_lines(Game& game) {
 
 void position_line(Game& game) {
   const GameState& s = game.state;
+  // Each number's text is made once for the screen and the transcript.
+  const std::string diagonal = single_text(static_cast<float>(map_diagonal(s.column, s.diagonal)));
+  const std::string numeric_column = single_text(s.column);
+  const std::string numeric_diagonal = single_text(s.diagonal);
   auto print = [&](auto& out) {
     out.print("Vertical:", kJoin);
     out.print(s.column_label, kZone);
     out.print("Diagonal:", kJoin);
-    out.print(single_text(static_cast<float>(map_diagonal(s.column, s.diagonal))), kJoin);
+    out.print(diagonal, kJoin);
     out.print("  Numeric Vertical=", kJoin);
-    out.print(single_text(s.column), kJoin);
+    out.print(numeric_column, kJoin);
     out.print("  Horizontal=", kJoin);
-    out.print(single_text(s.diagonal), kEnd);
+    out.print(numeric_diagonal, kEnd);
   };
   print(game.console);
   print(game.transcript);
@@ -50,8 +54,9 @@ void position_line(Game& game) {
 void year_line(Game& game) {
   GameState& s = game.state;
   Console& screen = game.console;
+  const std::string year = integer_text(s.year);
   screen.print("YEAR=", kJoin);
-  screen.print(integer_text(s.year), kJoin);
+  screen.print(year, kJoin);
   screen.tab(12);
   screen.print("JDAY=", kJoin);
   screen.print(integer_text(s.julian_day), kJoin);
@@ -65,7 +70,7 @@ void year_line(Game& game) {
 
   Transcript& file = game.transcript;
   file.print("YEAR: ", kJoin);
-  file.print(integer_text(s.year), kJoin);
+  file.print(year, kJoin);
   file.tab(29);
   file.print("Latitude: ", kJoin);
   file.print(s.climate_zone, kZone);
@@ -102,57 +107,63 @@ void season_line(Game& game) {
 void date_line(Game& game) {
   const GameState& s = game.state;
   Console& screen = game.console;
+  const std::string day = integer_text(s.day_of_month);
+  const std::string day_temperature = integer_text(s.day_temperature);
+  const std::string night_temperature = integer_text(s.night_temperature);
   screen.print("DATE: ", kJoin);
-  screen.print(integer_text(s.day_of_month), kJoin);
+  screen.print(day, kJoin);
   screen.print(s.month_name, kJoin);
   screen.tab(23);
   screen.print("DAY TEMPERATURE:", kJoin);
-  screen.print(integer_text(s.day_temperature), kJoin);
+  screen.print(day_temperature, kJoin);
   screen.print("F", kJoin);
   screen.tab(50);
   screen.print("NIGHT TEMPERATURE:", kJoin);
-  screen.print(integer_text(s.night_temperature), kJoin);
+  screen.print(night_temperature, kJoin);
   screen.print("F", kEnd);
 
   Transcript& file = game.transcript;
   file.print("Date: ", kJoin);
-  file.print(integer_text(s.day_of_month), kJoin);
+  file.print(day, kJoin);
   file.print(s.month_name, kZone);
   file.print("Day Temperature: ", kJoin);
-  file.print(integer_text(s.day_temperature), kJoin);
+  file.print(day_temperature, kJoin);
   file.print("F", kZone);
   file.print("Night Temperature:", kJoin);
-  file.print(integer_text(s.night_temperature), kJoin);
+  file.print(night_temperature, kJoin);
   file.print("F", kEnd);
 }
 
 void travel_line(Game& game) {
   GameState& s = game.state;
   Console& screen = game.console;
-  screen.print("TRAVEL: ", kJoin);
-  screen.print(single_text(s.daily_miles), kJoin);
-  screen.print(" MILES, ", kJoin);
+  const std::string miles = single_text(s.daily_miles);
   // The report counts water in whole days, and keeps it that way.
   s.water_days = static_cast<float>(int_floor(s.water_days));
+  const std::string water = single_text(s.water_days);
+  const std::string food = integer_text(s.food_days);
+  screen.print("TRAVEL: ", kJoin);
+  screen.print(miles, kJoin);
+  screen.print(" MILES, ", kJoin);
   screen.tab(23);
   screen.print("WATER: ", kJoin);
-  screen.print(single_text(s.water_days), kJoin);
+  screen.print(water, kJoin);
   screen.print(" DAYS", kJoin);
   screen.tab(50);
   screen.print("FOOD:", kJoin);
-  screen.print(integer_text(s.food_days), kJoin);
+  screen.print(food, kJoin);
   screen.print(" Days", kEnd);
 
   Transcript& file = game.transcript;
   file.print("Travel: ", kJoin);
-  file.print(single_text(s.daily_miles), kJoin);
+  file.print(miles, kJoin);
   file.print(" Miles, ", kJoin);
   file.print(s.direction_answer, kZone);
   file.print("Water: ", kJoin);
-  file.print(single_text(s.water_days), kJoin);
+  file.print(water, kJoin);
   file.print(" Days", kZone);
   file.print("Food: ", kJoin);
-  file.print(integer_text(s.food_days), kJoin);
+  file.print(food, kJoin);
   file.print(" Days", kEnd);
 }
 
@@ -277,9 +288,10 @@ void report_encounters(Game& game) {
   game.console.print("ENCOUNTERS", kJoin);
   game.console.set_colour(kNormal);
   game.console.print(": ", kJoin);
-  game.console.print(single_text(s.encounters), kEnd);
+  const std::string encounters = single_text(s.encounters);
+  game.console.print(encounters, kEnd);
   game.transcript.print("ENCOUNTERS: ", kJoin);
-  game.transcript.print(single_text(s.encounters), kEnd);
+  game.transcript.print(encounters, kEnd);
 }
 
 void report_separator(Game& game) {
