@@ -58,4 +58,13 @@ struct DayRecord {
   }
 };
 
+// The travel words of a terrain description, window by window in order, an
+// empty word standing for each run of windows that hold none. The day's
+// description is nearly always the one scanned the day before, which is then
+// not scanned again.
+struct DescriptionWords {
+  std::string description;
+  std::vector<std::string_view> words;  // views of the rules' own constant words
+};
+
 #endif  // HEXWEND_GAME_DAY_RECORD_H_

@@ -66,6 +66,7 @@ struct GameState {
   std::string legacy_text;        // saved-game text item carried from load to save
 
   DayRecord today;                // what the rules did today: the miles' steps, what was met
+  DescriptionWords last_scan;     // the travel words of the last terrain description scanned
 
   bool transcript_on() const { return transcript_answer == "Y"; }
 };

@@ -132,16 +132,18 @@ const TravelWords& travel_words() {
   return words;
 }
 
-// Returns whether the description holds deep water. Every position is a
-// window of four letters; one that is no travel word matches no rule, and
-// all it does is set the switches of the over-water answer, the same each
-// time, so a run of them is played as one.
-bool scan_description(Game& game) {
-  std::string_view description = game.record_buffer.description;
-  KeywordScan scan;
-  bool deep_water = false;
-  bool after_other_window = false;
+// The travel words of the description, found again only when it is not the
+// one scanned last. Every position is a window of four letters; one that is
+// no travel word matches no rule, and all it does is set the switches of the
+// over-water answer, the same each time, so a run of them is kept as one.
+const std::vector<std::string_view>& description_words(GameState& state,
+                                                        std::string_view description) {
+  DescriptionWords& last = state.last_scan;
+  if (!last.words.empty() && last.description == description) return last.words;
+  last.description.assign(description);
+  last.words.clear();
   const TravelWords& words = travel_words();
+  bool after_other_window = false;
   for (size_t position = 0; position < TerrainRecord::kDescriptionLength; ++position) {
     std::string_view window = words.at(description, position);
     if (window.empty()) {
@@ -150,6 +152,16 @@ bool scan_description(Game& game) {
     } else {
       after_other_window = false;
     }
+    last.words.push_back(window);
+  }
+  return last.words;
+}
+
+// Returns whether the description holds deep water.
+bool scan_description(Game& game) {
+  KeywordScan scan;
+  bool deep_water = false;
+  for (std::string_view window : description_words(game.state, game.record_buffer.description)) {
     apply_keywords(kOpenWaterKeywords, window, game.state, scan);
     if (apply_deep_water(game, window)) deep_water = true;
     apply_keywords(kLandKeywords, window, game.state, scan);
