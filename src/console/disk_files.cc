@@ -275,7 +275,14 @@ int create_helper(const std::string& folder, std::string* temporary) {
   char suffix[40];
   for (int attempt = 0; attempt < 100; ++attempt) {
     unsigned long long mixed = (salt + ++counter) * 0x9E3779B97F4A7C15ull;
-    std::snprintf(suffix, sizeof suffix, ".hexwend-%016llx", mixed);
+    // ".hexwend-" and 16 hexadecimal digits, written without the C library's
+    // formatting, which costs more than the rest of a save.
+    constexpr std::string_view kPrefix = ".hexwend-";
+    kPrefix.copy(suffix, kPrefix.size());
+    for (int digit = 0; digit < 16; ++digit) {
+      suffix[kPrefix.size() + digit] = "0123456789abcdef"[(mixed >> (4 * (15 - digit))) & 0xF];
+    }
+    suffix[kPrefix.size() + 16] = '\0';
     *temporary = folder + suffix;
     int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;

@@ -6,6 +6,13 @@
 
 #include "console/number_text.h"
 
+namespace {
+
+template <typename Out, typename Number>
+void append_number(Out& out, Number number);
+
+}  // namespace
+
 void JourneyLog::set_session(std::optional<uint32_t> seed, std::string requested_name) {
   seed_ = seed;
   requested_name_ = std::move(requested_name);
@@ -40,10 +47,14 @@ void JourneyLog::write(std::string_view type, const JourneyText& fields) {
 
 void JourneyLog::write_line(std::string_view type, std::string_view fields) {
   // The three fields every line leads with; the types are the log's own names.
-  std::string text = "{\"version\":" + std::to_string(kJourneyLogVersion) + ",\"type\":\"";
-  text.reserve(text.size() + type.size() + fields.size() + 24);
+  std::string text;
+  text.reserve(type.size() + fields.size() + 64);
+  text += "{\"version\":";
+  append_number(text, kJourneyLogVersion);
+  text += ",\"type\":\"";
   text += type;
-  text += "\",\"session_day\":" + std::to_string(session_day_);
+  text += "\",\"session_day\":";
+  append_number(text, session_day_);
   text += fields;
   text += "}\n";
   put(text);
