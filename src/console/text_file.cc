@@ -2,22 +2,23 @@
 
 #include "console/number_text.h"
 
+void add_record_item(std::string& line, const RecordItem& item) {
+  if (!line.empty()) line += ',';
+  if (const auto* text = std::get_if<std::string>(&item)) {
+    line += '"';
+    line += *text;
+    line += '"';
+  } else if (const auto* single = std::get_if<float>(&item)) {
+    line += bare_single_text(*single);
+  } else {
+    line += bare_integer_text(std::get<int>(item));
+  }
+}
+
 std::string record_line(const std::vector<RecordItem>& items) {
   std::string line;
   line.reserve(128);  // a saved game's line, in one allocation
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) line += ',';
-    const RecordItem& item = items[i];
-    if (const auto* text = std::get_if<std::string>(&item)) {
-      line += '"';
-      line += *text;
-      line += '"';
-    } else if (const auto* single = std::get_if<float>(&item)) {
-      line += bare_single_text(*single);
-    } else {
-      line += bare_integer_text(std::get<int>(item));
-    }
-  }
+  for (const RecordItem& item : items) add_record_item(line, item);
   line += "\r\n";
   return line;
 }

@@ -48,5 +48,8 @@ using RecordItem = std::variant<std::string, float, int>;
 // between double quotes, numbers without their spaces; the line ends with
 // carriage return and line feed.
 std::string record_line(const std::vector<RecordItem>& items);
+// Adds one item to a record line being built (after a comma, unless the line
+// is still empty), for a line made item by item.
+void add_record_item(std::string& line, const RecordItem& item);
 
 #endif  // HEXWEND_CONSOLE_TEXT_FILE_H_

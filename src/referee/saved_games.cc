@@ -135,10 +135,11 @@ std::string save_game(Game& game) {
 }
 
 void save_game_as(Game& game, const std::string& name) {
-  std::vector<RecordItem> items;
-  items.reserve(kFullItems);
-  for (const Field& field : kFullLayout) items.push_back(record_item(game.state, field));
-  game.files.replace_text(name, record_line(items));
+  std::string line;
+  line.reserve(128);  // a saved game's line, in one allocation
+  for (const Field& field : kFullLayout) add_record_item(line, record_item(game.state, field));
+  line += "\r\n";
+  game.files.replace_text(name, line);
 }
 
 std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }
