@@ -36,6 +36,10 @@ class TextBuffer {
     append(c);
     return *this;
   }
+  // Room for at least `size` bytes in all, made at once.
+  void reserve(size_t size) {
+    if (size > capacity_) grow(size - size_);
+  }
   std::string_view view() const { return {bytes_.get(), size_}; }
   bool empty() const { return size_ == 0; }
   void clear() { size_ = 0; }

@@ -29,7 +29,9 @@ TEST(TextBuffer, GathersPiecesInOrderThroughGrowthAndMoves) {
 
   moved.clear();
   moved.append("x");
-  EXPECT_EQ(moved.view(), "x");
+  moved.reserve(5000);
+  moved.append("y");
+  EXPECT_EQ(moved.view(), "xy");
 }
 
 }  // namespace

@@ -188,16 +188,17 @@ void append_json_to(Out& out, const JourneyLine& value) {
 
 void append_json(std::string& out, const JourneyLine& value) { append_json_to(out, value); }
 
-JourneyText::JourneyText() = default;
+// Room for a day's line at once.
+JourneyText::JourneyText() { text_.reserve(1024); }
 
 // The names are the log's own, plain words that need no escaping.
-void JourneyText::name(const char* name) {
+void JourneyText::name(std::string_view name) {
   text_ += ",\"";
   text_ += name;
   text_ += "\":";
 }
 
-void JourneyText::add(const char* field, std::initializer_list<std::string_view> texts) {
+void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
   name(field);
   text_ += '[';
   bool first = true;
@@ -210,22 +211,22 @@ void JourneyText::add(const char* field, std::initializer_list<std::string_view>
   text_ += ']';
 }
 
-void JourneyText::add(const char* field, std::string_view text) {
+void JourneyText::add(std::string_view field, std::string_view text) {
   name(field);
   append_text(text_, text);
 }
 
-void JourneyText::add(const char* field, long number) {
+void JourneyText::add(std::string_view field, long number) {
   name(field);
   append_number(text_, number);
 }
 
-void JourneyText::add(const char* field, bool value) {
+void JourneyText::add(std::string_view field, bool value) {
   name(field);
   text_ += value ? "true" : "false";
 }
 
-void JourneyText::add(const char* field, const JourneyLine& value) {
+void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);
   append_json_to(text_, value);
 }

@@ -99,21 +99,23 @@ void append_json(std::string& out, const JourneyLine& value);
 class JourneyText {
  public:
   JourneyText();
-  void add(const char* name, std::string_view text);
-  void add(const char* name, const char* text) { add(name, std::string_view(text)); }
-  void add(const char* name, const std::string& text) { add(name, std::string_view(text)); }
-  void add(const char* name, long number);
-  void add(const char* name, int number) { add(name, static_cast<long>(number)); }
-  void add(const char* name, bool value);
+  // The names are given as they stand in the code, so their lengths are
+  // known there.
+  void add(std::string_view name, std::string_view text);
+  void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
+  void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
+  void add(std::string_view name, long number);
+  void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
+  void add(std::string_view name, bool value);
   // An array of the texts given, leaving out the empty ones.
-  void add(const char* name, std::initializer_list<std::string_view> texts);
+  void add(std::string_view name, std::initializer_list<std::string_view> texts);
   // Any other value (a single through single_value, an array).
-  void add(const char* name, const JourneyLine& value);
+  void add(std::string_view name, const JourneyLine& value);
   // The fields, each after a comma: ",\"year\":585,...".
   std::string_view text() const { return text_.view(); }
 
  private:
-  void name(const char* name);
+  void name(std::string_view name);
   TextBuffer text_;
 };
 
@@ -123,7 +125,7 @@ class JourneyText {
 void add_field(JourneyLine& line, const char* name, JourneyLine value);
 // The same for a line written as text.
 template <typename Value>
-void add_field(JourneyText& line, const char* name, const Value& value) {
+void add_field(JourneyText& line, std::string_view name, const Value& value) {
   line.add(name, value);
 }
 
