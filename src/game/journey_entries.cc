@@ -57,7 +57,7 @@ void log_day(Game& game) {
   JourneyLog& log = game.journey_log;
   if (!log.is_on()) return;
   const GameState& s = game.state;
-  JourneyText line;
+  JourneyText& line = log.day_line();
   add_field(line, "year", static_cast<long>(s.year));
   // The report head has already moved julian_day on to tomorrow.
   add_field(line, "julian_day", s.julian_day - 1L);

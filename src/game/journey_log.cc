@@ -47,17 +47,16 @@ void JourneyLog::write(std::string_view type, const JourneyText& fields) {
 
 void JourneyLog::write_line(std::string_view type, std::string_view fields) {
   // The three fields every line leads with; the types are the log's own names.
-  std::string text;
-  text.reserve(type.size() + fields.size() + 64);
-  text += "{\"version\":";
-  append_number(text, kJourneyLogVersion);
-  text += ",\"type\":\"";
-  text += type;
-  text += "\",\"session_day\":";
-  append_number(text, session_day_);
-  text += fields;
-  text += "}\n";
-  put(text);
+  line_.clear();
+  line_ += "{\"version\":";
+  append_number(line_, kJourneyLogVersion);
+  line_ += ",\"type\":\"";
+  line_ += type;
+  line_ += "\",\"session_day\":";
+  append_number(line_, session_day_);
+  line_ += fields;
+  line_ += "}\n";
+  put(line_.view());
 }
 
 void JourneyLog::end(const JourneyLine& fields) {
@@ -71,7 +70,7 @@ void JourneyLog::end(const JourneyLine& fields) {
   }
 }
 
-void JourneyLog::put(const std::string& text) {
+void JourneyLog::put(std::string_view text) {
   try {
     channel_->write(text);
     channel_->flush();

@@ -22,6 +22,33 @@ class JourneyText;
 // meets a larger version knows to be careful.
 inline constexpr int kJourneyLogVersion = 1;
 
+// The fields of a line written straight as text, in the order they are
+// added, for a line made every day: the same text append_json gives for an
+// object holding them, without the object.
+class JourneyText {
+ public:
+  JourneyText();
+  // The names are given as they stand in the code, so their lengths are
+  // known there.
+  void add(std::string_view name, std::string_view text);
+  void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
+  void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
+  void add(std::string_view name, long number);
+  void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
+  void add(std::string_view name, bool value);
+  // An array of the texts given, leaving out the empty ones.
+  void add(std::string_view name, std::initializer_list<std::string_view> texts);
+  // Any other value (a single through single_value, an array).
+  void add(std::string_view name, const JourneyLine& value);
+  // The fields, each after a comma: ",\"year\":585,...".
+  std::string_view text() const { return text_.view(); }
+  void clear() { text_.clear(); }
+
+ private:
+  void name(std::string_view name);
+  TextBuffer text_;
+};
+
 // The journey log beside the transcript ("trip.txt" gives "trip.jsonl"), or
 // in the file named with --log: one JSON object a line for every day and every
 // event of the journey. It is appended to, so the sessions of a campaign
@@ -51,6 +78,12 @@ class JourneyLog {
   // The same, with the fields already written as text.
   void write(std::string_view type, const JourneyText& fields);
 
+  // The day's line to be filled, empty, its room kept from day to day.
+  JourneyText& day_line() {
+    day_line_.clear();
+    return day_line_;
+  }
+
   // The session's last line, then the file is closed.
   void end(const JourneyLine& fields);
 
@@ -72,7 +105,7 @@ class JourneyLog {
   std::string take_notice() { return std::exchange(notice_, ""); }
 
  private:
-  void put(const std::string& text);
+  void put(std::string_view text);
   void write_line(std::string_view type, std::string_view fields);
   void stop(const FileError& error);
 
@@ -85,6 +118,8 @@ class JourneyLog {
   int session_day_ = 0;
   std::optional<std::string> job_offer_;
   std::string game_file_;
+  TextBuffer line_;  // the line being written, its room kept from line to line
+  JourneyText day_line_;
 };
 
 // Appends the value as dump(-1, ' ', false, replace) writes it (compact, the
@@ -93,31 +128,6 @@ class JourneyLog {
 // them) written straight away and the others left to dump itself.
 void append_json(std::string& out, const JourneyLine& value);
 
-// The fields of a line written straight as text, in the order they are
-// added, for a line made every day: the same text append_json gives for an
-// object holding them, without the object.
-class JourneyText {
- public:
-  JourneyText();
-  // The names are given as they stand in the code, so their lengths are
-  // known there.
-  void add(std::string_view name, std::string_view text);
-  void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, long number);
-  void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
-  void add(std::string_view name, bool value);
-  // An array of the texts given, leaving out the empty ones.
-  void add(std::string_view name, std::initializer_list<std::string_view> texts);
-  // Any other value (a single through single_value, an array).
-  void add(std::string_view name, const JourneyLine& value);
-  // The fields, each after a comma: ",\"year\":585,...".
-  std::string_view text() const { return text_.view(); }
-
- private:
-  void name(std::string_view name);
-  TextBuffer text_;
-};
 
 // Adds a field at the end of a line being built. The fields of a line are
 // distinct by how it is built, so no earlier field of the name is looked for:
