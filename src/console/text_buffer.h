@@ -1,6 +1,7 @@
 #ifndef HEXWEND_CONSOLE_TEXT_BUFFER_H_
 #define HEXWEND_CONSOLE_TEXT_BUFFER_H_
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -24,7 +25,7 @@ class TextBuffer {
 
   void append(std::string_view text) {
     if (text.size() > capacity_ - size_) grow(text.size());
-    if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+    copy(bytes_.get() + size_, text.data(), text.size());
     size_ += text.size();
   }
   void append(char c) { append(std::string_view(&c, 1)); }
@@ -45,6 +46,32 @@ class TextBuffer {
   void clear() { size_ = 0; }
 
  private:
+  // Most pieces are a few bytes: they are copied here by two overlapping
+  // moves of a word, without a call; longer ones by memcpy.
+  static void copy(char* to, const char* from, size_t size) {
+    if (size >= 16) {
+      std::memcpy(to, from, size);
+    } else if (size >= 8) {
+      copy_ends<uint64_t>(to, from, size);
+    } else if (size >= 4) {
+      copy_ends<uint32_t>(to, from, size);
+    } else if (size > 0) {
+      to[0] = from[0];
+      to[size / 2] = from[size / 2];
+      to[size - 1] = from[size - 1];
+    }
+  }
+  // The first and the last Word of a piece at least one Word long.
+  template <typename Word>
+  static void copy_ends(char* to, const char* from, size_t size) {
+    Word first;
+    Word last;
+    std::memcpy(&first, from, sizeof(Word));
+    std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &first, sizeof(Word));
+    std::memcpy(to + size - sizeof(Word), &last, sizeof(Word));
+  }
+
   void grow(size_t more) {
     size_t capacity = capacity_ < 256 ? 256 : capacity_;
     while (capacity - size_ < more) capacity *= 2;
