@@ -52,8 +52,10 @@ void draw_map_layers(MapCanvas& canvas) {
   draw_day_titles(canvas);
 }
 
-void open_picture(SvgWriter& out, double width, double height, const std::string& view,
-                  const std::string& title) {
+// The picture's opening: its size, title and the hex shape, on a page of its
+// colour.
+void open_picture(SvgWriter& out, double width, double height, const std::string& title) {
+  std::string view = "0.0 0.0 " + n(width) + " " + n(height);
   out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                    {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
@@ -65,6 +67,11 @@ void open_picture(SvgWriter& out, double width, double height, const std::string
   out.open("defs");
   out.element("path", {{"id", "hex"}, {"d", hex_path(kHexRadius)}});
   out.close();
+  out.element("rect", {{"x", n(0)},
+                       {"y", n(0)},
+                       {"width", n(width)},
+                       {"height", n(height)},
+                       {"fill", kPageColour}});
 }
 
 // The referee's map: the whole world with its edge labels, the legend
@@ -78,12 +85,7 @@ std::string draw_full(MapCanvas& canvas, const std::string& title) {
   double width = legend_left + legend_wide;
   double height = std::max(map_bottom + kBottomMargin, kLegendHeight);
   out.reserve(canvas.analysis.hexes().size() * 160);
-  open_picture(out, width, height, "0.0 0.0 " + n(width) + " " + n(height), title);
-  out.element("rect", {{"x", n(0)},
-                       {"y", n(0)},
-                       {"width", n(width)},
-                       {"height", n(height)},
-                       {"fill", kPageColour}});
+  open_picture(out, width, height, title);
   draw_map_layers(canvas);
   draw_edges(canvas, map_right, map_bottom);
   out.element("rect", {{"x", n(legend_left)},
@@ -127,12 +129,7 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title) {
   double width = map_wide + kLegendGap + legend_width(title);
   double height = std::max(map_high, legend_bottom + kPlayersPadding);
   SvgWriter out;
-  open_picture(out, width, height, "0.0 0.0 " + n(width) + " " + n(height), title);
-  out.element("rect", {{"x", n(0)},
-                       {"y", n(0)},
-                       {"width", n(width)},
-                       {"height", n(height)},
-                       {"fill", kPageColour}});
+  open_picture(out, width, height, title);
   out.open("g", {{"id", "map"}, {"transform", placing}});
   out.append(map);
   out.close();
