@@ -113,7 +113,8 @@ void draw_route(MapCanvas& canvas) {
 void draw_day_marks(MapCanvas& canvas) {
   if (canvas.overlay.journey == nullptr) return;
   // The numbers stand left of the hex's centre, on its own row, where they
-  // cover least of the hexes around; the marks are drawn over them.
+  // cover least of the hexes around; they are drawn over the marks, their
+  // halo keeping them legible where a neighbour's mark reaches under them.
   double size = 7 * canvas.sign_scale;
   SvgWriter numbers;
   numbers.open("g", {{"id", "day-numbers"},
@@ -152,12 +153,12 @@ void draw_day_marks(MapCanvas& canvas) {
     }
     if (job) {
       ++canvas.marks.jobs;
-      marks.element("path", {{"d", star_path(x + 5.5, y - 5, 4.4 * canvas.sign_scale)}, {"fill", kJobColour}});
+      marks.element("path", {{"d", star_path(x + 2.5, y - 5.2, 4.4 * canvas.sign_scale)}, {"fill", kJobColour}});
     }
     if (encounter) {
       ++canvas.marks.encounters;
       marks.element("path",
-                    {{"d", triangle_path(x + 5.5, y + 5, 3.4 * canvas.sign_scale)}, {"fill", kEncounterColour}});
+                    {{"d", triangle_path(x + 2.5, y + 5.2, 3.4 * canvas.sign_scale)}, {"fill", kEncounterColour}});
     }
     std::string label = day_ranges(numbers_here);
     double baseline = y + 2.4 * canvas.sign_scale;
@@ -177,8 +178,8 @@ void draw_day_marks(MapCanvas& canvas) {
                              {"stroke-width", "1.8"},
                              {"stroke-dasharray", load ? "none" : "3 2"}});
   }
-  canvas.out.append(numbers.finish());
   canvas.out.append(marks.finish());
+  canvas.out.append(numbers.finish());
 }
 
 // On top of everything, each day's hex answers a hover with its days.
