@@ -241,11 +241,9 @@ std::FILE* open_or_fail(const std::string& name, const char* mode) {
     if (error_number == ENOENT && writing) throw FileError(kPathNotFound, name);
     fail_to_open(name, error_number);
   }
-  if (writing) {
-    // Once open, writes wait as usual (a pipe with a slow reader, say).
-    int now = ::fcntl(fd, F_GETFL);
-    if (now >= 0) ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK);
-  }
+  // Once open, writes wait as usual (a pipe with a slow reader, say). The
+  // status flags are the ones just given, so they need no asking.
+  if (writing) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   std::FILE* file = ::fdopen(fd, mode);
   if (file == nullptr) {
     int error_number = errno;
