@@ -41,7 +41,10 @@ void draw_zone_lines(MapCanvas& canvas) {
   for (int last_of_zone : {23, 74}) {
     std::string points;
     auto end_line = [&] {
-      if (!points.empty()) canvas.out.element("polyline", {{"points", points}});
+      if (!points.empty()) {
+        canvas.out.element("polyline", {{"points", points}});
+        canvas.zone_lines = true;
+      }
       points.clear();
     };
     for (int column = kMapColumns; column >= 1; --column) {

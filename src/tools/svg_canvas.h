@@ -70,6 +70,7 @@ struct MapCanvas {
   int rivers = 0;  // river reaches
   int marked_places = 0;
   int special_places = 0;
+  bool zone_lines = false;  // any stretch of a latitude zone's edge
   std::optional<HexPosition> party;  // where the party was drawn
   // The size of the labels, marks and route on the map against the
   // referee's map: an enlarged players' map enlarges them less than its

@@ -218,6 +218,10 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
     canvas.text(x, y, "start", "Only what the party has seen is drawn.");
     canvas.text(x, y + 13, "start", "Hover over a hex for its name and map coordinates.");
     y += 26;
+    if (canvas.zone_lines) {
+      canvas.text(x, y, "start", "Dashed: where one latitude zone meets the next.");
+      y += 13;
+    }
   } else {
     for (const char* note : notes) {
       canvas.text(x, y, "start", note);

@@ -387,6 +387,8 @@ TEST_F(SvgMapTest, TheExploredMapsZoneLinesStayWithinTheHexesSeen) {
     ASSERT_NE(zones, std::string::npos);
     std::string lines = svg.substr(zones, svg.find("</g>", zones) - zones);
     EXPECT_EQ(count_of(lines, "<polyline"), static_cast<size_t>(test.lines));
+    // The legend tells what the dashes are only where the map has some.
+    EXPECT_EQ(svg.find("latitude zone meets") != std::string::npos, test.lines > 0);
     std::regex point(R"re(([0-9.]+),[0-9.]+)re");
     for (auto it = std::sregex_iterator(lines.begin(), lines.end(), point);
          it != std::sregex_iterator(); ++it) {
