@@ -13,7 +13,9 @@ constexpr const char* kStyle =
     "body{font-family:Helvetica,Arial,sans-serif;margin:1.5em;color:#222;background:#fbf8f1}"
     "h1{font-size:1.6em;margin:0 0 .2em}"
     "p.summary{margin:0 0 1em;color:#555}"
-    "div.map{overflow:auto;max-height:80vh;border:1px solid #ccc;background:#fff}"
+    // The frame hugs the map: no empty band beside a small one, scroll bars
+    // for a large one.
+    "div.map{overflow:auto;max-height:80vh;width:fit-content;max-width:100%;border:1px solid #ccc}"
     "div.map svg{display:block}"
     "table{border-collapse:collapse;margin-top:1.2em;font-size:.92em}"
     "th,td{border:1px solid #ccc;padding:.3em .5em;text-align:left;vertical-align:top}"

@@ -30,7 +30,8 @@ std::string hex_title(const MapCanvas& canvas, HexPosition hex) {
 }
 
 // The latitude zones change between diagonals 23 and 24 and between 74
-// and 75; the line follows the hex edges.
+// and 75; the line follows the hex edges. On the players' map it runs only
+// where a hex beside it is drawn, so it never leaves the hexes they saw.
 void draw_zone_lines(MapCanvas& canvas) {
   canvas.out.open("g", {{"stroke", "#222"},
                         {"stroke-opacity", "0.7"},
@@ -39,12 +40,23 @@ void draw_zone_lines(MapCanvas& canvas) {
                         {"fill", "none"}});
   for (int last_of_zone : {23, 74}) {
     std::string points;
+    auto end_line = [&] {
+      if (!points.empty()) {
+        canvas.out.element("polyline", {{"points", points}});
+        canvas.zone_lines = true;
+      }
+      points.clear();
+    };
     for (int column = kMapColumns; column >= 1; --column) {
+      if (!canvas.shown({column, last_of_zone}) && !canvas.shown({column, last_of_zone + 1})) {
+        end_line();
+        continue;
+      }
       double x = centre_x(column);
       double y = centre_y(column, last_of_zone) + kHexHeight / 2;
       points += n(x - kHexRadius / 2) + "," + n(y) + " " + n(x + kHexRadius / 2) + "," + n(y) + " ";
     }
-    canvas.out.element("polyline", {{"points", points}});
+    end_line();
   }
   canvas.out.close();
 }
@@ -58,6 +70,8 @@ void draw_hexes(MapCanvas& canvas) {
     by_fill[fill_of(canvas, hex)].titled(
         "use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
         hex_title(canvas, hex));
+    canvas.drawn.take(x_of(hex) - kHexRadius, y_of(hex) - kHexHeight / 2, x_of(hex) + kHexRadius,
+                      y_of(hex) + kHexHeight / 2);
     ++canvas.class_count[canvas.analysis.class_of(hex)];
   }
   canvas.out.open(
@@ -131,7 +145,10 @@ void draw_landings(MapCanvas& canvas) {
 }
 
 void draw_place_markers(MapCanvas& canvas) {
-  canvas.out.open("g", {{"id", "places"}, {"stroke", "#1a1a1a"}, {"stroke-width", "1.3"}});
+  canvas.out.open("g", {{"id", "places"},
+                        {"stroke", "#1a1a1a"},
+                        {"stroke-width", short_number(1.3 * canvas.sign_scale)}});
+  std::string radius = short_number(4.6 * canvas.sign_scale);
   for (const MapAnalysis::Place& place : canvas.analysis.places()) {
     if (!canvas.shown(place.hex)) continue;
     // Which places offer work is the referee's to know.
@@ -143,14 +160,14 @@ void draw_place_markers(MapCanvas& canvas) {
       canvas.out.titled("circle",
                         {{"cx", n(x_of(place.hex))},
                          {"cy", n(y_of(place.hex))},
-                         {"r", "4.6"},
+                         {"r", radius},
                          {"fill", special ? "#f5c230" : "#ffffff"}},
                         title);
     } else {
       canvas.out.titled("circle",
                         {{"cx", n(x_of(place.hex))},
                          {"cy", n(y_of(place.hex))},
-                         {"r", "4.6"},
+                         {"r", radius},
                          {"fill", special ? "#f5c230" : "#ffffff"},
                          {"stroke-dasharray", "2 1.5"}},
                         title);
@@ -160,17 +177,20 @@ void draw_place_markers(MapCanvas& canvas) {
 }
 
 void draw_place_labels(MapCanvas& canvas) {
-  canvas.out.open("g", {{"font-size", "9.5"},
+  double size = 9.5 * canvas.sign_scale;
+  canvas.out.open("g", {{"font-size", short_number(size)},
                         {"font-weight", "bold"},
                         {"fill", "#1a1a1a"},
                         {"stroke", kPageColour},
-                        {"stroke-width", "2.6"},
+                        {"stroke-width", short_number(2.6 * canvas.sign_scale)},
                         {"paint-order", "stroke"},
                         {"stroke-linejoin", "round"}});
   for (const MapAnalysis::Place& place : canvas.analysis.places()) {
     if (place.name.empty() || !canvas.shown(place.hex)) continue;
-    canvas.out.element("text", {{"x", n(x_of(place.hex) + 6.5)}, {"y", n(y_of(place.hex) + 3.2)}},
-                       place.name);
+    double x = x_of(place.hex) + 6.5;
+    double y = y_of(place.hex) + 3.2 * canvas.sign_scale;
+    canvas.out.element("text", {{"x", n(x)}, {"y", n(y)}}, place.name);
+    canvas.drawn.take(x, y - size, x + text_width(place.name, size) + 2, y + 3);
   }
   canvas.out.close();
 }

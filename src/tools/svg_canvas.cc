@@ -1,5 +1,7 @@
 #include "tools/svg_canvas.h"
 
+#include <algorithm>
+
 #include "tools/journey_record.h"
 #include "tools/svg_layout.h"
 
@@ -29,6 +31,13 @@ void MapCanvas::rotated_text(double x, double y, const char* anchor, int angle,
                {"text-anchor", anchor},
                {"transform", "rotate(" + std::to_string(angle) + " " + n(x) + " " + n(y) + ")"}},
               content);
+}
+
+void Extent::take(double from_x, double from_y, double to_x, double to_y) {
+  left = std::min(left, from_x);
+  top = std::min(top, from_y);
+  right = std::max(right, to_x);
+  bottom = std::max(bottom, to_y);
 }
 
 double x_of(HexPosition hex) { return centre_x(hex.column); }

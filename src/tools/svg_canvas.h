@@ -27,6 +27,20 @@ inline constexpr const char* kLoadColour = "#0d6e8a";
 inline constexpr const char* kJobColour = "#f5c230";
 inline constexpr const char* kEncounterColour = "#e8590c";
 
+// A box in the picture's coordinates: left, top, right and bottom.
+struct Extent {
+  double left = 1e9;
+  double top = 1e9;
+  double right = -1e9;
+  double bottom = -1e9;
+
+  bool empty() const { return left > right; }
+  // Widens the box to hold the box given.
+  void take(double from_x, double from_y, double to_x, double to_y);
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+
 // One map drawing in the making: the world and what is drawn over it, the
 // picture written so far, and the counts of what it shows, which the legend
 // reads at the end. The parts of the drawing (the base map, the journey, the
@@ -56,7 +70,16 @@ struct MapCanvas {
   int rivers = 0;  // river reaches
   int marked_places = 0;
   int special_places = 0;
+  bool zone_lines = false;  // any stretch of a latitude zone's edge
   std::optional<HexPosition> party;  // where the party was drawn
+  // The size of the labels, marks and route on the map against the
+  // referee's map: an enlarged players' map enlarges them less than its
+  // hexes, so that a name stays a name beside the hexes and not a banner
+  // across them, and a mark leaves the day numbers beside it to be read.
+  double sign_scale = 1;
+  // How far the hexes, marks and labels of the map reach: the players' map
+  // is framed to it.
+  Extent drawn;
   struct {
     int stays = 0;       // hexes where the party stayed a day
     int jobs = 0;        // hexes with a job offer

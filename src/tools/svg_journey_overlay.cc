@@ -70,7 +70,7 @@ void draw_route(MapCanvas& canvas) {
   canvas.out.open("g", {{"id", "route"},
                         {"fill", "none"},
                         {"stroke", kRouteColour},
-                        {"stroke-width", "2.6"},
+                        {"stroke-width", short_number(2.6 * canvas.sign_scale)},
                         {"stroke-linejoin", "round"},
                         {"stroke-linecap", "round"}});
   std::string points;
@@ -83,6 +83,8 @@ void draw_route(MapCanvas& canvas) {
         points.clear();
         const LoggedJump* jump = jump_after(canvas, static_cast<int>(i));
         if (jump != nullptr) {
+          auto [middle_x, middle_y] = arc_middle(before, hex);
+          canvas.drawn.take(middle_x - 2, middle_y - 2, middle_x + 2, middle_y + 2);
           bool load = jump->kind == LoggedJump::Kind::kLoad;
           canvas.out.element("path", {{"d", arc_path(before, hex)},
                                       {"stroke", load ? kLoadColour : kTeleportColour},
@@ -111,19 +113,23 @@ void draw_route(MapCanvas& canvas) {
 void draw_day_marks(MapCanvas& canvas) {
   if (canvas.overlay.journey == nullptr) return;
   // The numbers stand left of the hex's centre, on its own row, where they
-  // cover least of the hexes around; the marks are drawn over them.
+  // cover least of the hexes around; they are drawn over the marks, their
+  // halo keeping them legible where a neighbour's mark reaches under them.
+  double size = 7 * canvas.sign_scale;
   SvgWriter numbers;
   numbers.open("g", {{"id", "day-numbers"},
-                     {"font-size", "7"},
+                     {"font-size", short_number(size)},
                      {"font-weight", "bold"},
                      {"fill", kRouteColour},
                      {"stroke", kPageColour},
-                     {"stroke-width", "2.4"},
+                     {"stroke-width", short_number(2.4 * canvas.sign_scale)},
                      {"paint-order", "stroke"},
                      {"stroke-linejoin", "round"},
                      {"text-anchor", "end"}});
   SvgWriter marks;
-  marks.open("g", {{"id", "day-marks"}, {"stroke", "#1a1a1a"}, {"stroke-width", "0.8"}});
+  marks.open("g", {{"id", "day-marks"},
+                   {"stroke", "#1a1a1a"},
+                   {"stroke-width", short_number(0.8 * canvas.sign_scale)}});
   for (const auto& [hex, days] : days_by_hex(canvas)) {
     double x = x_of(hex);
     double y = y_of(hex);
@@ -137,27 +143,33 @@ void draw_day_marks(MapCanvas& canvas) {
     }
     if (stay) {
       ++canvas.marks.stays;
-      marks.element("rect", {{"x", n(x - 2.6)},
-                             {"y", n(y - 2.6)},
-                             {"width", "5.2"},
-                             {"height", "5.2"},
+      double side = 5.2 * canvas.sign_scale;
+      marks.element("rect", {{"x", n(x - side / 2)},
+                             {"y", n(y - side / 2)},
+                             {"width", short_number(side)},
+                             {"height", short_number(side)},
                              {"fill", "#1a1a1a"},
                              {"stroke", "#ffffff"}});
     }
     if (job) {
       ++canvas.marks.jobs;
-      marks.element("path", {{"d", star_path(x + 5.5, y - 5, 4.4)}, {"fill", kJobColour}});
+      marks.element("path", {{"d", star_path(x + 2.5, y - 5.2, 4.4 * canvas.sign_scale)}, {"fill", kJobColour}});
     }
     if (encounter) {
       ++canvas.marks.encounters;
       marks.element("path",
-                    {{"d", triangle_path(x + 5.5, y + 5, 3.4)}, {"fill", kEncounterColour}});
+                    {{"d", triangle_path(x + 2.5, y + 5.2, 3.4 * canvas.sign_scale)}, {"fill", kEncounterColour}});
     }
-    numbers.element("text", {{"x", n(x - 4.2)}, {"y", n(y + 2.4)}}, day_ranges(numbers_here));
+    std::string label = day_ranges(numbers_here);
+    double baseline = y + 2.4 * canvas.sign_scale;
+    numbers.element("text", {{"x", n(x - 4.2)}, {"y", n(baseline)}}, label);
+    canvas.drawn.take(x - 4.2 - text_width(label, size) - 2, baseline - size, x - 4.2,
+                      baseline + 2);
   }
   for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
     bool load = jump.kind == LoggedJump::Kind::kLoad;
     (load ? canvas.marks.loads : canvas.marks.teleports)++;
+    canvas.drawn.take(x_of(jump.to) - 8, y_of(jump.to) - 8, x_of(jump.to) + 8, y_of(jump.to) + 8);
     marks.element("circle", {{"cx", n(x_of(jump.to))},
                              {"cy", n(y_of(jump.to))},
                              {"r", "7"},
@@ -166,8 +178,8 @@ void draw_day_marks(MapCanvas& canvas) {
                              {"stroke-width", "1.8"},
                              {"stroke-dasharray", load ? "none" : "3 2"}});
   }
-  canvas.out.append(numbers.finish());
   canvas.out.append(marks.finish());
+  canvas.out.append(numbers.finish());
 }
 
 // On top of everything, each day's hex answers a hover with its days.
@@ -193,10 +205,10 @@ void draw_party(MapCanvas& canvas) {
   canvas.out.titled("circle",
                     {{"cx", n(x_of(*party))},
                      {"cy", n(y_of(*party))},
-                     {"r", "6.5"},
+                     {"r", short_number(6.5 * canvas.sign_scale)},
                      {"fill", kRouteColour},
                      {"stroke", "#ffffff"},
-                     {"stroke-width", "2"}},
+                     {"stroke-width", short_number(2 * canvas.sign_scale)}},
                     "Party at " + typed_coordinates(party->column, party->diagonal));
   canvas.out.close();
 }

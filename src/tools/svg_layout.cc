@@ -47,6 +47,10 @@ std::string short_number(double value) {
   return text;
 }
 
+double text_width(std::string_view text, double font_size) {
+  return static_cast<double>(text.size()) * font_size * 0.62;
+}
+
 std::string xml_escape(std::string_view text) {
   std::string out;
   for (char c : text) {

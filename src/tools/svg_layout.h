@@ -38,6 +38,10 @@ std::string svg_number(double value);
 // ("12.5", "10").
 std::string short_number(double value);
 
+// About how wide a line of bold sans-serif text is drawn: nothing measures
+// text in the picture, so room for it is kept by this reckoning.
+double text_width(std::string_view text, double font_size);
+
 // Text safe inside XML: the markup characters as entities, bytes past ASCII
 // as the Latin-1 characters they most likely are, a line end as a character
 // reference (a hover title keeps its lines), other control bytes as '?'.

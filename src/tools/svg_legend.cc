@@ -16,12 +16,6 @@ constexpr double kTitleSize = 16;
 constexpr std::array<const char*, 3> kSeaShadeNames = {"Sea beside the coast", "Sea 2-3 hexes out",
                                                        "Open sea, 4 hexes or more out"};
 
-// About how wide a line of bold sans-serif text is: the picture must be wide
-// enough for its title, since nothing clips it but the picture's edge.
-double text_width(const std::string& text, double font_size) {
-  return static_cast<double>(text.size()) * font_size * 0.62;
-}
-
 // One line of the legend: its sign drawn at (x, y) by `sign`, then its words.
 template <typename Sign>
 void legend_line(MapCanvas& canvas, double x, double& y, const std::string& words, Sign sign,
@@ -93,32 +87,45 @@ void draw_journey_legend(MapCanvas& canvas, double x, double& y) {
                         {"fill", kRouteColour}},
                        "3");
   });
-  legend_line(canvas, x, y, "Stayed a day (" + counted(canvas.marks.stays, "hex", "hexes") + ")",
-              [&](double sx, double sy) {
-                canvas.out.element("rect", {{"x", n(sx + 5.4)},
-                                            {"y", n(sy - 2.6)},
-                                            {"width", "5.2"},
-                                            {"height", "5.2"},
-                                            {"fill", "#1a1a1a"}});
-              });
-  legend_line(canvas, x, y, "Job offer (" + counted(canvas.marks.jobs, "hex", "hexes") + ")",
-              [&](double sx, double sy) {
-                canvas.out.element("path", {{"d", star_path(sx + 8, sy, 5)},
-                                            {"fill", kJobColour},
-                                            {"stroke", "#1a1a1a"},
-                                            {"stroke-width", "0.8"}});
-              });
-  legend_line(canvas, x, y, "Encounters (" + counted(canvas.marks.encounters, "hex", "hexes") + ")",
-              [&](double sx, double sy) {
-                canvas.out.element("path", {{"d", triangle_path(sx + 8, sy, 4)},
-                                            {"fill", kEncounterColour},
-                                            {"stroke", "#1a1a1a"},
-                                            {"stroke-width", "0.8"}});
-              });
-  legend_line(canvas, x, y, "Teleport (" + std::to_string(canvas.marks.teleports) + ")",
-              line_sign(kTeleportColour, "6 3"));
-  legend_line(canvas, x, y, "Saved game loaded (" + std::to_string(canvas.marks.loads) + ")",
-              line_sign(kLoadColour, "6 3"));
+  // A mark the journey never made has no line: the legend tells what is on
+  // this map.
+  if (canvas.marks.stays > 0) {
+    legend_line(canvas, x, y, "Stayed a day (" + counted(canvas.marks.stays, "hex", "hexes") + ")",
+                [&](double sx, double sy) {
+                  canvas.out.element("rect", {{"x", n(sx + 5.4)},
+                                              {"y", n(sy - 2.6)},
+                                              {"width", "5.2"},
+                                              {"height", "5.2"},
+                                              {"fill", "#1a1a1a"}});
+                });
+  }
+  if (canvas.marks.jobs > 0) {
+    legend_line(canvas, x, y, "Job offer (" + counted(canvas.marks.jobs, "hex", "hexes") + ")",
+                [&](double sx, double sy) {
+                  canvas.out.element("path", {{"d", star_path(sx + 8, sy, 5)},
+                                              {"fill", kJobColour},
+                                              {"stroke", "#1a1a1a"},
+                                              {"stroke-width", "0.8"}});
+                });
+  }
+  if (canvas.marks.encounters > 0) {
+    legend_line(canvas, x, y,
+                "Encounters (" + counted(canvas.marks.encounters, "hex", "hexes") + ")",
+                [&](double sx, double sy) {
+                  canvas.out.element("path", {{"d", triangle_path(sx + 8, sy, 4)},
+                                              {"fill", kEncounterColour},
+                                              {"stroke", "#1a1a1a"},
+                                              {"stroke-width", "0.8"}});
+                });
+  }
+  if (canvas.marks.teleports > 0) {
+    legend_line(canvas, x, y, "Teleport (" + std::to_string(canvas.marks.teleports) + ")",
+                line_sign(kTeleportColour, "6 3"));
+  }
+  if (canvas.marks.loads > 0) {
+    legend_line(canvas, x, y, "Saved game loaded (" + std::to_string(canvas.marks.loads) + ")",
+                line_sign(kLoadColour, "6 3"));
+  }
   legend_line(canvas, x, y, "Hover over a day's hex for its days", [](double, double) {});
 }
 
@@ -128,7 +135,7 @@ double legend_width(const std::string& title) {
   return std::max(kLegendWidth, text_width(title, kTitleSize) + 24);
 }
 
-void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title) {
+double draw_legend(MapCanvas& canvas, double x, double y, const std::string& title) {
   canvas.out.open("g", {{"id", "legend"}, {"font-size", "10"}, {"fill", "#222"}});
   canvas.out.element(
       "text", {{"x", n(x)}, {"y", n(y)}, {"font-size", n(kTitleSize)}, {"font-weight", "bold"}},
@@ -139,7 +146,8 @@ void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title
   draw_terrain_legend(canvas, x, y);
   y += 6;
   if (!canvas.players() || canvas.rivers > 0) {
-    legend_line(canvas, x, y, "River (RIVE in the description)", [&](double sx, double sy) {
+    const char* river = canvas.players() ? "River" : "River (RIVE in the description)";
+    legend_line(canvas, x, y, river, [&](double sx, double sy) {
       canvas.out.element("line", {{"x1", n(sx)},
                                   {"y1", n(sy)},
                                   {"x2", n(sx + 16)},
@@ -148,11 +156,17 @@ void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title
                                   {"stroke-width", "2.2"}});
     });
   }
-  legend_line(
-      canvas, x, y, "Landing, codes 64 and 87 (" + std::to_string(canvas.landings) + ")",
-      [&](double sx, double sy) {
-        canvas.out.element("path", {{"d", diamond_path(sx + 8, sy, 3.2)}, {"fill", "#1b2f57"}});
-      });
+  // The referee's map keys every sign of the world; the players' map only
+  // those it shows.
+  if (!canvas.players() || canvas.landings > 0) {
+    // Terrain codes are the referee's; the players' legend names the sign.
+    std::string landing = canvas.players() ? "Landing (" : "Landing, codes 64 and 87 (";
+    legend_line(
+        canvas, x, y, landing + std::to_string(canvas.landings) + ")",
+        [&](double sx, double sy) {
+          canvas.out.element("path", {{"d", diamond_path(sx + 8, sy, 3.2)}, {"fill", "#1b2f57"}});
+        });
+  }
   auto place_sign = [&](const char* fill) {
     return [&canvas, fill](double sx, double sy) {
       canvas.out.element("circle", {{"cx", n(sx + 8)},
@@ -164,8 +178,10 @@ void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title
     };
   };
   if (canvas.players()) {
-    legend_line(canvas, x, y, "Place (" + std::to_string(canvas.marked_places) + ")",
-                place_sign("#ffffff"));
+    if (canvas.marked_places > 0) {
+      legend_line(canvas, x, y, "Place (" + std::to_string(canvas.marked_places) + ")",
+                  place_sign("#ffffff"));
+    }
   } else {
     legend_line(canvas, x, y, "Marked place (" + std::to_string(canvas.marked_places) + ")",
                 place_sign("#ffffff"));
@@ -201,6 +217,11 @@ void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title
   if (canvas.players()) {
     canvas.text(x, y, "start", "Only what the party has seen is drawn.");
     canvas.text(x, y + 13, "start", "Hover over a hex for its name and map coordinates.");
+    y += 26;
+    if (canvas.zone_lines) {
+      canvas.text(x, y, "start", "Dashed: where one latitude zone meets the next.");
+      y += 13;
+    }
   } else {
     for (const char* note : notes) {
       canvas.text(x, y, "start", note);
@@ -208,4 +229,5 @@ void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title
     }
   }
   canvas.out.close();
+  return y;
 }

@@ -16,7 +16,8 @@ inline constexpr double kLegendHeight = 560;
 // How wide the legend is drawn with this title.
 double legend_width(const std::string& title);
 
-// The legend with its top left corner at (x, y).
-void draw_legend(MapCanvas& canvas, double x, double y, const std::string& title);
+// The legend with its top left corner at (x, y); gives how far down it
+// reaches.
+double draw_legend(MapCanvas& canvas, double x, double y, const std::string& title);
 
 #endif  // HEXWEND_TOOLS_SVG_LEGEND_H_

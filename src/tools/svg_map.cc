@@ -1,6 +1,8 @@
 #include "tools/svg_map.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "tools/map_analysis.h"
 #include "tools/svg_base_map.h"
@@ -14,55 +16,46 @@ namespace {
 
 constexpr double kRightMargin = 50;
 constexpr double kBottomMargin = 46;
-// How far the players' map reaches past what they have seen.
-constexpr double kFrameMargin = 48;
+// The players' map: the room around what they have seen, and the size a
+// small journey is enlarged to, in the picture's units. A journey is drawn
+// at least at the referee map's scale and at most this many times larger,
+// so that one of a few days is read at a glance and a long one stays a
+// sensible size.
+constexpr double kPlayersPadding = 16;
+constexpr double kPlayersWide = 560;
+constexpr double kPlayersHigh = 500;
+constexpr double kPlayersMostScale = 4;
+// Room between the map and the legend beside it.
+constexpr double kLegendGap = 8;
 
-// The part of the picture shown: left, top, right and bottom.
-struct Frame {
-  double left;
-  double top;
-  double right;
-  double bottom;
-};
-
-// Around every hex the party saw, and the bows of its jumps.
-Frame explored_frame(const MapCanvas& canvas) {
-  Frame frame{1e9, 1e9, -1e9, -1e9};
-  auto take = [&frame](double x, double y) {
-    frame.left = std::min(frame.left, x - kFrameMargin);
-    frame.top = std::min(frame.top, y - kFrameMargin);
-    frame.right = std::max(frame.right, x + kFrameMargin);
-    frame.bottom = std::max(frame.bottom, y + kFrameMargin);
-  };
-  for (const auto& [column, diagonal] : canvas.explored) {
-    take(centre_x(column), centre_y(column, diagonal));
-  }
-  if (canvas.overlay.journey != nullptr) {
-    for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
-      if (!jump.from) continue;
-      auto [x, y] = arc_middle(*jump.from, jump.to);
-      take(x, y);
-    }
-  }
-  if (frame.left > frame.right) return {0, 0, 2 * kFrameMargin, 2 * kFrameMargin};
-  return frame;
+// The scale the players' map is drawn at: as large as fits the size wanted,
+// within the bounds.
+double players_scale(const Extent& drawn) {
+  double scale = std::min(kPlayersWide / std::max(drawn.width(), 1.0),
+                          kPlayersHigh / std::max(drawn.height(), 1.0));
+  // In hundredths, as the picture writes it.
+  return std::round(std::clamp(scale, 1.0, kPlayersMostScale) * 100) / 100;
 }
 
-// The picture: the base map, the journey over it, and the legend beside.
-// The order of the parts is the order they cover each other in.
-std::string draw(MapCanvas& canvas, const std::string& title) {
-  SvgWriter& out = canvas.out;
-  double map_right = centre_x(1) + kHexRadius;
-  double map_bottom = kMapTop + kMapDiagonals * kHexHeight;
-  Frame frame = canvas.players()
-                    ? explored_frame(canvas)
-                    : Frame{0, 0, map_right + kRightMargin, map_bottom + kBottomMargin};
-  double legend_left = frame.right;
-  double legend_wide = legend_width(title);
-  double width = frame.right - frame.left + legend_wide;
-  double height = std::max(frame.bottom - frame.top, kLegendHeight);
-  std::string view = n(frame.left) + " " + n(frame.top) + " " + n(width) + " " + n(height);
-  out.reserve(canvas.analysis.hexes().size() * 160);
+// The layers of the map, in the order they cover each other in.
+void draw_map_layers(MapCanvas& canvas) {
+  draw_hexes(canvas);
+  draw_grid_lines(canvas);
+  draw_rivers(canvas);
+  draw_landings(canvas);
+  draw_route(canvas);
+  draw_place_markers(canvas);
+  // The party lies under the day numbers, so its own hex's days still read.
+  draw_party(canvas);
+  draw_day_marks(canvas);
+  draw_place_labels(canvas);
+  draw_day_titles(canvas);
+}
+
+// The picture's opening: its size, title and the hex shape, on a page of its
+// colour.
+void open_picture(SvgWriter& out, double width, double height, const std::string& title) {
+  std::string view = "0.0 0.0 " + n(width) + " " + n(height);
   out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                    {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
@@ -74,29 +67,73 @@ std::string draw(MapCanvas& canvas, const std::string& title) {
   out.open("defs");
   out.element("path", {{"id", "hex"}, {"d", hex_path(kHexRadius)}});
   out.close();
-  out.element("rect", {{"x", n(frame.left)},
-                       {"y", n(frame.top)},
+  out.element("rect", {{"x", n(0)},
+                       {"y", n(0)},
                        {"width", n(width)},
                        {"height", n(height)},
                        {"fill", kPageColour}});
-  draw_hexes(canvas);
-  draw_grid_lines(canvas);
-  draw_rivers(canvas);
-  draw_landings(canvas);
-  draw_route(canvas);
-  draw_place_markers(canvas);
-  draw_day_marks(canvas);
-  draw_place_labels(canvas);
-  draw_party(canvas);
-  draw_day_titles(canvas);
-  // The players' map is framed to what they have seen, away from the edges.
-  if (!canvas.players()) draw_edges(canvas, map_right, map_bottom);
+}
+
+// The referee's map: the whole world with its edge labels, the legend
+// beside it.
+std::string draw_full(MapCanvas& canvas, const std::string& title) {
+  SvgWriter& out = canvas.out;
+  double map_right = centre_x(1) + kHexRadius;
+  double map_bottom = kMapTop + kMapDiagonals * kHexHeight;
+  double legend_left = map_right + kRightMargin;
+  double legend_wide = legend_width(title);
+  double width = legend_left + legend_wide;
+  double height = std::max(map_bottom + kBottomMargin, kLegendHeight);
+  out.reserve(canvas.analysis.hexes().size() * 160);
+  open_picture(out, width, height, title);
+  draw_map_layers(canvas);
+  draw_edges(canvas, map_right, map_bottom);
   out.element("rect", {{"x", n(legend_left)},
-                       {"y", n(frame.top)},
+                       {"y", n(0)},
                        {"width", n(legend_wide)},
                        {"height", n(height)},
                        {"fill", kPageColour}});
-  draw_legend(canvas, legend_left + 8, frame.top + kMapTop + 4, title);
+  draw_legend(canvas, legend_left + 8, kMapTop + 4, title);
+  return out.finish();
+}
+
+// The players' map: only what the party has seen, framed to it and
+// enlarged, with the legend beside it as long as its lines need. The map is
+// drawn first, since its frame is what it reached.
+std::string draw_explored(MapCanvas& canvas, const std::string& title) {
+  // The scale is chosen by the hexes seen; the frame then takes in the
+  // labels too, which are drawn at their size for that scale.
+  Extent seen;
+  for (const auto& [column, diagonal] : canvas.explored) {
+    double x = centre_x(column);
+    double y = centre_y(column, diagonal);
+    seen.take(x - kHexRadius, y - kHexHeight / 2, x + kHexRadius, y + kHexHeight / 2);
+  }
+  double scale = seen.empty() ? 1 : players_scale(seen);
+  canvas.sign_scale = 1 / std::sqrt(scale);
+  draw_map_layers(canvas);
+  std::string map = canvas.out.finish();
+  Extent drawn = canvas.drawn;
+  if (drawn.empty()) drawn = {0, 0, 0, 0};
+  char scale_text[16];
+  std::snprintf(scale_text, sizeof scale_text, "%.2f", scale);
+  double map_wide = 2 * kPlayersPadding + scale * drawn.width();
+  double map_high = 2 * kPlayersPadding + scale * drawn.height();
+  // Enlarged about the frame's corner, which lands inside the padding.
+  std::string placing = "translate(" + n(kPlayersPadding - scale * drawn.left) + " " +
+                        n(kPlayersPadding - scale * drawn.top) + ") scale(" +
+                        scale_text + ")";
+  canvas.out = SvgWriter();
+  double legend_bottom = draw_legend(canvas, map_wide + kLegendGap, kPlayersPadding + 16, title);
+  std::string legend = canvas.out.finish();
+  double width = map_wide + kLegendGap + legend_width(title);
+  double height = std::max(map_high, legend_bottom + kPlayersPadding);
+  SvgWriter out;
+  open_picture(out, width, height, title);
+  out.open("g", {{"id", "map"}, {"transform", placing}});
+  out.append(map);
+  out.close();
+  out.append(legend);
   return out.finish();
 }
 
@@ -106,5 +143,5 @@ std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& re
                          const MapOverlay& overlay, const std::string& title) {
   MapAnalysis analysis(map, records);
   MapCanvas canvas(analysis, overlay);
-  return draw(canvas, title);
+  return canvas.players() ? draw_explored(canvas, title) : draw_full(canvas, title);
 }

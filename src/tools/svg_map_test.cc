@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -267,6 +268,173 @@ TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
   journey.days.push_back(day);
   svg = draw_map_svg(map, records, overlay, "Explored");
   EXPECT_EQ(count_of(svg, ">Quillgate</text>"), 1u) << "seen as a neighbour, named; the other not";
+}
+
+// The players' map as the page shows it: how it is enlarged and placed, and
+// the page's width and height.
+struct Placing {
+  double shift_x = 0;
+  double shift_y = 0;
+  double scale = 0;
+  double width = 0;
+  double height = 0;
+  double legend_left = 0;
+};
+
+Placing placing_of(const std::string& svg) {
+  Placing placing;
+  std::smatch found;
+  std::regex transform(R"re(<g id="map" transform="translate\(([-0-9.]+) ([-0-9.]+)\) scale\(([0-9.]+)\)">)re");
+  if (std::regex_search(svg, found, transform)) {
+    placing.shift_x = std::stod(found[1]);
+    placing.shift_y = std::stod(found[2]);
+    placing.scale = std::stod(found[3]);
+  }
+  std::regex size(R"re(<svg [^>]*width="([0-9.]+)" height="([0-9.]+)")re");
+  if (std::regex_search(svg, found, size)) {
+    placing.width = std::stod(found[1]);
+    placing.height = std::stod(found[2]);
+  }
+  std::regex legend(R"re(<g id="legend"[^>]*>\n<text x="([0-9.]+)")re");
+  if (std::regex_search(svg, found, legend)) placing.legend_left = std::stod(found[1]);
+  return placing;
+}
+
+// A journey walking `days` hexes from the hex given, one step a day in the
+// direction of `step`.
+JourneyRecord walk(HexPosition from, HexPosition step, int days) {
+  JourneyRecord journey;
+  for (int i = 0; i < days; ++i) {
+    LoggedDay day;
+    day.number = i + 1;
+    day.hex = {from.column + i * step.column, from.diagonal + i * step.diagonal};
+    journey.days.push_back(day);
+  }
+  return journey;
+}
+
+TEST_F(SvgMapTest, TheExploredMapIsEnlargedToBeReadWithinBounds) {
+  const struct {
+    const char* journey;
+    HexPosition from;
+    HexPosition step;
+    int days;
+    double least_scale;
+    double most_scale;
+  } cases[] = {
+      {"one day in a hex", {50, 40}, {0, 0}, 1, 4, 4},
+      {"five days north to south", {50, 40}, {0, 1}, 5, 2, 4},
+      {"across most of the map", {5, 40}, {2, 0}, 70, 1, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.journey);
+    JourneyRecord journey = walk(test.from, test.step, test.days);
+    MapOverlay overlay;
+    overlay.journey = &journey;
+    overlay.explored_only = true;
+    std::string svg = draw_map_svg(map, records, overlay, "Explored");
+    Placing placing = placing_of(svg);
+    EXPECT_GE(placing.scale, test.least_scale);
+    EXPECT_LE(placing.scale, test.most_scale);
+    // Every hex drawn lies whole on the page, left of the legend.
+    double radius = 8 * placing.scale;
+    auto centres = hex_centres(group(svg, "hexes"));
+    ASSERT_FALSE(centres.empty());
+    for (const auto& [title, centre] : centres) {
+      double x = placing.shift_x + placing.scale * centre.first;
+      double y = placing.shift_y + placing.scale * centre.second;
+      EXPECT_GE(x - radius, 0) << title;
+      EXPECT_LE(x + radius, placing.legend_left) << title;
+      EXPECT_GE(y - radius, 0) << title;
+      EXPECT_LE(y + radius, placing.height) << title;
+    }
+    EXPECT_GT(placing.width, placing.legend_left);
+    // The day numbers grow on the page, but less than the hexes.
+    std::smatch size;
+    std::string numbers = group(svg, "day-numbers");
+    ASSERT_TRUE(std::regex_search(numbers, size, std::regex(R"re(font-size="([0-9.]+)")re")));
+    double on_page = std::stod(size[1]) * placing.scale;
+    EXPECT_GE(on_page, 7 - 0.1);
+    if (placing.scale > 1) {
+      EXPECT_LT(on_page, 7 * placing.scale - 0.1);
+    }
+  }
+}
+
+TEST_F(SvgMapTest, TheExploredMapsZoneLinesStayWithinTheHexesSeen) {
+  const struct {
+    const char* journey;
+    HexPosition from;
+    int lines;
+  } cases[] = {
+      {"along the northern zone's edge", {60, 23}, 1},
+      {"along the southern zone's edge", {60, 75}, 1},
+      {"in the middle of the temperate zone", {60, 50}, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.journey);
+    JourneyRecord journey = walk(test.from, {1, 0}, 4);  // westward, on the one diagonal
+    MapOverlay overlay;
+    overlay.journey = &journey;
+    overlay.explored_only = true;
+    std::string svg = draw_map_svg(map, records, overlay, "Explored");
+    double least = 1e9, most = -1e9;
+    for (const auto& [title, centre] : hex_centres(group(svg, "hexes"))) {
+      least = std::min(least, centre.first - 8);
+      most = std::max(most, centre.first + 8);
+    }
+    size_t zones = svg.find("<g stroke=\"#222\" stroke-opacity=\"0.7\"");
+    ASSERT_NE(zones, std::string::npos);
+    std::string lines = svg.substr(zones, svg.find("</g>", zones) - zones);
+    EXPECT_EQ(count_of(lines, "<polyline"), static_cast<size_t>(test.lines));
+    // The legend tells what the dashes are only where the map has some.
+    EXPECT_EQ(svg.find("latitude zone meets") != std::string::npos, test.lines > 0);
+    std::regex point(R"re(([0-9.]+),[0-9.]+)re");
+    for (auto it = std::sregex_iterator(lines.begin(), lines.end(), point);
+         it != std::sregex_iterator(); ++it) {
+      double x = std::stod((*it)[1]);
+      EXPECT_GE(x, least - 0.1);
+      EXPECT_LE(x, most + 0.1);
+    }
+  }
+}
+
+TEST_F(SvgMapTest, TheLegendLeavesOutWhatThisMapDoesNotShow) {
+  // Two days on open plains: no stay, no job, no encounter, no jump, and no
+  // place, river or landing in sight.
+  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string players = draw_map_svg(map, records, overlay, "Explored");
+  overlay.explored_only = false;
+  std::string referee = draw_map_svg(map, records, overlay, "World");
+  for (const char* mark : {"Stayed a day", "Job offer", "Encounters", "Teleport", "Saved game"}) {
+    EXPECT_EQ(players.find(mark), std::string::npos) << mark;
+    EXPECT_EQ(referee.find(mark), std::string::npos) << mark;
+  }
+  for (const char* sign : {"Place (", "Landing", "River"}) {
+    EXPECT_EQ(players.find(sign), std::string::npos) << sign;
+  }
+  // The referee's map keys every sign of the world, seen or not.
+  EXPECT_NE(referee.find("Landing, codes 64 and 87 (1)"), std::string::npos);
+  EXPECT_NE(referee.find("Marked place (1)"), std::string::npos);
+  EXPECT_NE(players.find("Route, 2 days"), std::string::npos);
+  EXPECT_NE(players.find("Plains ("), std::string::npos);
+}
+
+TEST_F(SvgMapTest, ThePlayersLegendNamesNoTerrainCodes) {
+  JourneyRecord journey = walk({3, 30}, {0, 0}, 1);  // beside the landing, on a river-less coast
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_NE(svg.find(">Landing (1)</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("codes 64"), std::string::npos);
+  journey = walk({41, 50}, {0, 0}, 1);
+  svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_NE(svg.find(">River</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("RIVE in the description"), std::string::npos);
 }
 
 }  // namespace
