@@ -44,7 +44,17 @@ void start_requested_journey_log(Game& game) {
 void start_journey_log_beside_transcript(Game& game) {
   JourneyLog& log = game.journey_log;
   if (!log.requested_name().empty()) {
-    log.write("transcript", {{"transcript", game.state.transcript_name}});
+    // The log named with --log may not be the transcript itself: the two
+    // would be written into one another.
+    const std::string& transcript = game.state.transcript_name;
+    std::optional<FileIdentity> log_file = game.files.identity(log.name());
+    bool same = transcript == log.name() ||
+                (log_file && game.files.identity(transcript) == log_file);
+    if (log.is_on() && same) {
+      log.switch_off(FileError(kBadFileName, log.name(), "the transcript itself"));
+      return;
+    }
+    log.write("transcript", {{"transcript", transcript}});
     return;
   }
   JourneyLine fields = session_fields();

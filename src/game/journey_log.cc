@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "console/capitals.h"
 #include "console/number_text.h"
 
 namespace {
@@ -18,10 +19,39 @@ void JourneyLog::set_session(std::optional<uint32_t> seed, std::string requested
   requested_name_ = std::move(requested_name);
 }
 
+namespace {
+
+// The longest first line looked at to tell a journey log from another file.
+constexpr size_t kLongestFirstLine = size_t{1} << 16;
+
+// Why the file of that name must not be appended to, or nothing: a new or
+// empty file, or one whose first line is a line of a journey log, may take
+// the lines of this session. Anything else (the map, a saved game, a
+// transcript, named by a slip of the keys) is left as it is.
+std::optional<std::string> refusal_to_log_in(Files& files, const std::string& name) {
+  std::string first;
+  try {
+    std::unique_ptr<LineChannel> lines = files.open_lines(name);
+    if (!lines->next_line(&first, kLongestFirstLine)) return std::nullopt;
+  } catch (const FileError& error) {
+    if (error.name() == std::string_view(kFileNotFound)) return std::nullopt;
+    if (error.name() == std::string_view(kStringTooLong)) return "not a journey log";
+    throw;
+  }
+  JourneyLine line = JourneyLine::parse(first, nullptr, false);
+  if (line.is_object() && line.contains("version")) return std::nullopt;
+  return "not a journey log";
+}
+
+}  // namespace
+
 void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_fields) {
   if (is_on() || failed_) return;
   name_ = name;
   try {
+    if (std::optional<std::string> refusal = refusal_to_log_in(files, name)) {
+      throw FileError(kBadFileName, name, *refusal);
+    }
     channel_ = files.open_append(name);
   } catch (const FileError& error) {
     stop(error);
@@ -86,9 +116,13 @@ void JourneyLog::stop(const FileError& error) {
 }
 
 std::string journey_log_beside(const std::string& transcript_name) {
+  // The transcript's ending in any case, as the name was typed ("TRIP.TXT").
   constexpr std::string_view kTranscriptEnd = ".txt";
   std::string_view base = transcript_name;
-  if (base.ends_with(kTranscriptEnd)) base.remove_suffix(kTranscriptEnd.size());
+  if (base.size() >= kTranscriptEnd.size() &&
+      capitals(base.substr(base.size() - kTranscriptEnd.size())) == capitals(kTranscriptEnd)) {
+    base.remove_suffix(kTranscriptEnd.size());
+  }
   return std::string(base) + ".jsonl";
 }
 

@@ -101,6 +101,9 @@ class JourneyLog {
   void note_game_file(const std::string& name) { game_file_ = name; }
   std::string take_game_file() { return std::exchange(game_file_, ""); }
 
+  // Switches the log off for the rest of the run, with the line that says why.
+  void switch_off(const FileError& error) { stop(error); }
+
   // The line that tells why the log stopped, once; empty otherwise.
   std::string take_notice() { return std::exchange(notice_, ""); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,47 @@ TEST(JourneyLogNames, TheLogStandsBesideTheTranscript) {
       {"notes", "notes.jsonl"},
       {"old.txt.txt", "old.txt.jsonl"},
       {"camp/day one.txt", "camp/day one.jsonl"},
+      {"TRIP.TXT", "TRIP.jsonl"},
+      {"Trip.Txt", "Trip.jsonl"},
   };
   for (const auto& c : kCases) EXPECT_EQ(journey_log_beside(c.transcript), c.log) << c.transcript;
+}
+
+// A slip of the keys (--log terrain.dat, --log trip.GAM) must not spoil a
+// world or a save: only a new or empty file, or an earlier journey log, is
+// appended to.
+TEST(JourneyLogFiles, OnlyANewFileOrAnEarlierLogIsWrittenTo) {
+  const std::string earlier_log =
+      R"({"version":1,"type":"session_start","session_day":0})" "\n";
+  const struct {
+    const char* what;
+    std::optional<std::string> contents;
+    bool written;
+  } kCases[] = {
+      {"no file yet", std::nullopt, true},
+      {"an empty file", "", true},
+      {"an earlier journey log", earlier_log, true},
+      {"a map", "1,2,3\r\n4,5,6\r\n", false},
+      {"a saved game", "23,45,585,12,\"Temparate Zone\",\"\",14.5,0\r\n", false},
+      {"a transcript", "This is the beginning of file trip.txt\r\n", false},
+      {"a JSON line of another kind", "[1,2,3]\n", false},
+      {"terrain records", std::string(152, '\0'), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MemoryFiles files;
+    if (c.contents) files.contents["f"] = *c.contents;
+    JourneyLog log;
+    log.open(files, "f", JourneyLine::object());
+    EXPECT_EQ(log.is_on(), c.written);
+    if (c.written) {
+      EXPECT_EQ(files.contents["f"].rfind(c.contents.value_or(""), 0), 0u) << "kept, then appended";
+      EXPECT_GT(files.contents["f"].size(), c.contents.value_or("").size());
+    } else {
+      EXPECT_EQ(files.contents["f"], *c.contents) << "left as it was";
+      EXPECT_EQ(log.take_notice(), "Journey log off: Bad file name: f (not a journey log)");
+    }
+  }
 }
 
 TEST(JourneyLogValues, NumbersAreWrittenAsTheReportPrintsThem) {

@@ -32,7 +32,9 @@ std::string inline_svg(const std::string& svg) {
 }
 
 std::string travel_text(const LoggedDay& day) {
-  if (day.stay) return "stayed";
+  // A party under water keeps its miles on a day the weather holds it in
+  // its hex, so a stay is told as one only when it made no miles.
+  if (day.stay && day.miles == 0) return "stayed";
   std::string text = short_number(day.miles) + " miles";
   if (!day.travel.empty() && day.travel != "H") text += " " + day.travel;
   return text;

@@ -18,6 +18,7 @@ JourneyRecord two_days() {
   journey.days.push_back(day);
   day.number = 2;
   day.stay = true;
+  day.miles = 0;
   day.encounters = 2;
   day.met = "river pirates";
   day.job_offer = "Find the lost ring, then return";
@@ -49,6 +50,15 @@ TEST(RecapPageTest, ThePlayersPageHoldsTheMapAndTheDaysAndNothingOfTheReferee) {
   for (const char* outside : {"<script", "src=", "<link", "url(", "@import"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
   }
+}
+
+TEST(RecapPageTest, AStayThatStillMadeMilesShowsThem) {
+  // Under water the weather that holds a party in its hex does not stop it.
+  JourneyRecord journey = two_days();
+  journey.days[1].miles = 13.3;
+  std::string html = recap_html({"Journey", "<svg></svg>", false}, journey);
+  EXPECT_EQ(html.find("<td class=\"travel\">stayed</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"travel\">13.3 miles</td>"), std::string::npos) << html;
 }
 
 TEST(RecapPageTest, TheRefereesPageAddsTheNotesAndTheActions) {

@@ -57,8 +57,18 @@ struct Command {
 // The name of standard output where a command takes a file to write.
 constexpr std::string_view kStandardOutput = "-";
 
+// The most problems told one by one: a file given in place of another (a
+// transcript for a journey log, say) would otherwise fill the screen.
+constexpr size_t kMostProblemsTold = 20;
+
 int refuse(Context& context, const SourceErrors& errors) {
-  for (const SourceError& error : errors) *context.err += error.text() + "\n";
+  for (size_t i = 0; i < errors.size() && i < kMostProblemsTold; ++i) {
+    *context.err += errors[i].text() + "\n";
+  }
+  if (errors.size() > kMostProblemsTold) {
+    *context.err += "... and " + std::to_string(errors.size() - kMostProblemsTold) +
+                    " more problems\n";
+  }
   *context.err += "nothing written\n";
   return kRefused;
 }
@@ -275,8 +285,14 @@ int run_recap(Context& context) {
   page.map_svg = draw_map_svg(world.map, world.records, overlay,
                               world_title(context.files, folder,
                                           page.full ? "World map" : "Explored map"));
-  context.files.replace_text(output_name, recap_html(page, journey));
-  *context.out += "wrote " + output_name + ": " + std::to_string(journey.days.size()) + " days" +
+  std::string html = recap_html(page, journey);
+  if (output_name == kStandardOutput) {
+    // The page is all that goes to standard output.
+    *context.out += html;
+    return kDone;
+  }
+  context.files.replace_text(output_name, html);
+  *context.out += "wrote " + printable(output_name) + ": " + std::to_string(journey.days.size()) + " days" +
                   (page.full ? ", the referee's full version" : ", for the players") + "\n";
   return kDone;
 }

@@ -427,6 +427,35 @@ TEST_F(WorldProgramTest, DrawWritesThePictureToStandardOutputForADash) {
   EXPECT_FALSE(fs::exists("-"));
 }
 
+TEST_F(WorldProgramTest, RecapWritesThePageToStandardOutputForADash) {
+  fs::path log = folder_ / "trip.jsonl";
+  write(log, R"({"version":1,"type":"day","session_day":1,"column":82,"diagonal":45})" "\n");
+  fs::path page = folder_ / "page.html";
+  ASSERT_EQ(program("recap " + quoted(world_) + " --log " + quoted(log) + " " + quoted(page)).status,
+            kDone);
+  CommandRun result = program("recap " + quoted(world_) + " --log " + quoted(log) + " -");
+  EXPECT_EQ(result.status, kDone) << result.err;
+  EXPECT_EQ(result.out, read(page));
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(WorldProgramTest, AFileOfTheWrongKindIsRefusedInAFewLines) {
+  // A transcript given in place of the journey log: every line is a problem.
+  fs::path transcript = folder_ / "trip.txt";
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "Vertical:B 1  Diagonal: 9\r\n";
+  write(transcript, text);
+  CommandRun result = program("draw " + quoted(world_) + " " + quoted(folder_ / "map.svg") +
+                              " --log " + quoted(transcript));
+  EXPECT_EQ(result.status, kRefused);
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 22) << result.err;
+  EXPECT_NE(result.err.find("hexwend-world: ... and 480 more problems\n"
+                            "hexwend-world: nothing written\n"),
+            std::string::npos)
+      << result.err;
+}
+
 TEST_F(WorldProgramTest, DrawRefusesARouteOffTheMap) {
   fs::path transcript = folder_ / "trip.txt";
   write(transcript, "Vertical:B 1 Diagonal: 99 Numeric Vertical= 2 Horizontal= 98 \r\n");
