@@ -23,17 +23,19 @@ class TextBuffer {
     return *this;
   }
 
-  void append(std::string_view text) {
+  // Kept inline wherever it is used, however large the file that uses it:
+  // out of line, the call would cost more than the copy.
+  [[gnu::always_inline]] void append(std::string_view text) {
     if (text.size() > capacity_ - size_) grow(text.size());
     copy(bytes_.get() + size_, text.data(), text.size());
     size_ += text.size();
   }
-  void append(char c) { append(std::string_view(&c, 1)); }
-  TextBuffer& operator+=(std::string_view text) {
+  [[gnu::always_inline]] void append(char c) { append(std::string_view(&c, 1)); }
+  [[gnu::always_inline]] TextBuffer& operator+=(std::string_view text) {
     append(text);
     return *this;
   }
-  TextBuffer& operator+=(char c) {
+  [[gnu::always_inline]] TextBuffer& operator+=(char c) {
     append(c);
     return *this;
   }
@@ -48,7 +50,7 @@ class TextBuffer {
  private:
   // Most pieces are a few bytes: they are copied here by two overlapping
   // moves of a word, without a call; longer ones by memcpy.
-  static void copy(char* to, const char* from, size_t size) {
+  [[gnu::always_inline]] static void copy(char* to, const char* from, size_t size) {
     if (size >= 16) {
       std::memcpy(to, from, size);
     } else if (size >= 8) {
@@ -63,7 +65,7 @@ class TextBuffer {
   }
   // The first and the last Word of a piece at least one Word long.
   template <typename Word>
-  static void copy_ends(char* to, const char* from, size_t size) {
+  [[gnu::always_inline]] static void copy_ends(char* to, const char* from, size_t size) {
     Word first;
     Word last;
     std::memcpy(&first, from, sizeof(Word));
