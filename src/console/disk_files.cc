@@ -116,6 +116,15 @@ bool write_all(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t written = ::write(fd, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {
+      // A file opened without waiting is a pipe whose reader is behind:
+      // from now on its writes wait for the reader, as any program's would.
+      int flags = ::fcntl(fd, F_GETFL);
+      bool waits = flags >= 0 && (flags & O_NONBLOCK) != 0 &&
+                   ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+      if (waits) continue;
+      return false;
+    }
     if (written <= 0) {
       if (written == 0) errno = EIO;
       return false;
@@ -161,34 +170,45 @@ class DiskLineChannel : public LineChannel {
   size_t filled_ = 0;
 };
 
+// Gathers what is written and hands it to the system at each flush and at
+// the close, so that a day's lines reach the disk in one write. A little is
+// handed on early, so that the bytes held stay few whatever is written.
 class DiskOutputChannel : public OutputChannel {
  public:
-  DiskOutputChannel(std::string name, std::FILE* file) : name_(std::move(name)), file_(file) {}
+  DiskOutputChannel(std::string name, Descriptor file)
+      : name_(std::move(name)), file_(std::move(file)) {}
   ~DiskOutputChannel() override {
-    if (file_ != nullptr) std::fclose(file_);
+    // As a stream's close would: what is held is written, failure or not.
+    if (file_.get() >= 0) write_all(file_.get(), held_);
   }
   void write(std::string_view text) override {
-    if (text.empty()) return;
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) fail(name_, errno);
+    held_ += text;
+    if (held_.size() >= kMostHeld) flush();
   }
   void flush() override {
-    errno = 0;
-    if (std::fflush(file_) != 0) fail(name_, errno);
+    if (held_.empty()) return;
+    if (!write_all(file_.get(), held_)) {
+      int error_number = errno;
+      held_.clear();
+      fail(name_, error_number);
+    }
+    held_.clear();
   }
   void close() override {
-    if (file_ == nullptr) return;
-    errno = 0;
-    int flushed = std::fflush(file_);
+    if (file_.get() < 0) return;
+    bool written = write_all(file_.get(), held_);
     int error_number = errno;
-    int closed = std::fclose(file_);
-    file_ = nullptr;
-    if (flushed != 0 || closed != 0) fail(name_, error_number != 0 ? error_number : errno);
+    held_.clear();
+    bool closed = file_.close();
+    if (!written || !closed) fail(name_, !written ? error_number : errno);
   }
 
  private:
+  static constexpr size_t kMostHeld = size_t{1} << 16;
+
   std::string name_;
-  std::FILE* file_;
+  Descriptor file_;
+  std::string held_;
 };
 
 class DiskRecordChannel : public RecordChannel {
@@ -222,35 +242,24 @@ class DiskRecordChannel : public RecordChannel {
   std::string bytes_;
 };
 
-std::FILE* open_or_fail(const std::string& name, const char* mode) {
+// Opens a file to write, created if missing and emptied or appended to as
+// asked. It is opened without waiting: a pipe without a reader would hold
+// the game at the open for ever, and without waiting the open says so at
+// once. The flag changes nothing for a plain file.
+Descriptor open_to_write(const std::string& name, bool append) {
   if (name.empty()) throw FileError(kBadFileName, name);
-  bool writing = mode[0] != 'r';
-  int flags = O_CLOEXEC | O_NOCTTY;
-  if (writing) {
-    flags |= O_WRONLY | O_CREAT | (mode[0] == 'a' ? O_APPEND : O_TRUNC);
-    // A pipe without a reader would hold the game at the open for ever;
-    // without waiting, the open says so at once.
-    flags |= O_NONBLOCK;
-  }
+  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  flags |= append ? O_APPEND : O_TRUNC;
   int fd = ::open(name.c_str(), flags, 0666);
   if (fd < 0) {
     int error_number = errno;
     if (error_number == ENXIO) throw FileError(kBadFileName, name, "a pipe with no reader");
     // A file that would be created cannot be missing itself: its folder is
     // gone (removed while the game runs in it, say).
-    if (error_number == ENOENT && writing) throw FileError(kPathNotFound, name);
+    if (error_number == ENOENT) throw FileError(kPathNotFound, name);
     fail_to_open(name, error_number);
   }
-  // Once open, writes wait as usual (a pipe with a slow reader, say). The
-  // status flags are the ones just given, so they need no asking.
-  if (writing) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  std::FILE* file = ::fdopen(fd, mode);
-  if (file == nullptr) {
-    int error_number = errno;
-    ::close(fd);
-    fail(name, error_number);
-  }
-  return file;
+  return Descriptor(fd);
 }
 
 // The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
@@ -334,11 +343,11 @@ void DiskFiles::make_folder(const std::string& name) {
 }
 
 std::unique_ptr<OutputChannel> DiskFiles::open_write(const std::string& name) {
-  return std::make_unique<DiskOutputChannel>(name, open_or_fail(name, "wb"));
+  return std::make_unique<DiskOutputChannel>(name, open_to_write(name, false));
 }
 
 std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
-  return std::make_unique<DiskOutputChannel>(name, open_or_fail(name, "ab"));
+  return std::make_unique<DiskOutputChannel>(name, open_to_write(name, true));
 }
 
 // The new contents go to a file of our own beside the old one, created new

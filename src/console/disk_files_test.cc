@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <csignal>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "console/file_error.h"
 #include "console/files.h"
@@ -245,6 +247,40 @@ TEST_F(DiskFilesTest, APipeWithNoReaderIsRefusedAtOnceAndOneWithAReaderIsWritten
   char got[16] = {};
   EXPECT_EQ(::read(reader, got, sizeof got), 9);
   EXPECT_STREQ(got, "Day one\r\n");
+  ::close(reader);
+}
+
+TEST_F(DiskFilesTest, APipeWhoseReaderIsBehindIsWaitedFor) {
+  ASSERT_EQ(mkfifo(path("trip.txt").c_str(), 0600), 0);
+  int reader = ::open(path("trip.txt").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt"));
+  // More than a pipe holds, so the writer must wait for the reader to catch up.
+  const std::string days(300000, 'x');
+  std::thread following([&] {
+    std::string got;
+    char buffer[4096];
+    while (true) {
+      ssize_t n = ::read(reader, buffer, sizeof buffer);
+      if (n > 0) {
+        got.append(buffer, static_cast<size_t>(n));
+      } else if (n == 0) {
+        break;
+      } else if (errno == EAGAIN || errno == EINTR) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      } else {
+        break;
+      }
+    }
+    EXPECT_EQ(got.size(), days.size());
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the reader starts behind
+  EXPECT_NO_THROW({
+    channel->write(days);
+    channel->close();
+  });
+  channel.reset();  // closes the pipe if the close above failed, so the reader ends
+  following.join();
   ::close(reader);
 }
 
