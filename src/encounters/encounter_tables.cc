@@ -307,6 +307,8 @@ EncounterTablesRead parse_encounter_tables(std::string_view text,
 
 std::optional<EncounterTablesRead> read_encounter_tables(
     Files& files, const std::string& name, const std::vector<std::string_view>& keywords) {
+  // The tables are optional; a world without them is told by one look.
+  if (!files.identity(name)) return std::nullopt;
   std::string text;
   try {
     text = files.read_text(name, EncounterTableLimits::kFileBytes);

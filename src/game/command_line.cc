@@ -19,7 +19,7 @@ std::string help_text() {
          "writes transcripts (.txt) and saved games (.GAM) there.\n\n"
          "After each day's report the game is saved to AUTOSAVE.GAM in that folder.\n"
          "To go on after a run that was cut short, answer Y to HELP MENU, choose\n"
-         "9 LOAD GAME and load AUTOSAVE.\n\n"
+         "9 LOAD GAME and load AUTOSAVE (or AUTOSAVE.OLD, the one of the run before).\n\n"
          "  --seed N          seed the die with N (0 to 4294967295) instead of the time\n"
          "                    of day, so that the same answers replay the same journey\n"
          "  --world DIR, -C DIR\n"

@@ -13,15 +13,14 @@ float roll_on(std::mt19937& generator, float n) {
 }
 
 // The second stream starts from the same seed mixed with a constant of its
-// own, so the two never run in step.
-std::mt19937 aside_generator_for(uint32_t seed) {
-  std::seed_seq sequence{seed, 0x656e63u};
-  return std::mt19937(sequence);
-}
+// own, so the two never run in step. A single seed word is enough for that,
+// and costs a fraction of a seed sequence at start-up.
+std::mt19937 aside_generator_for(uint32_t seed) { return std::mt19937(seed ^ 0x656e6300u); }
 
 }  // namespace
 
-RandomDice::RandomDice(uint32_t seed) : generator_(seed), aside_generator_(aside_generator_for(seed)) {}
+RandomDice::RandomDice(uint32_t seed)
+    : generator_(seed), aside_generator_(aside_generator_for(seed)) {}
 
 float RandomDice::roll(float n) { return roll_on(generator_, n); }
 

@@ -63,6 +63,7 @@ struct Game {
   std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
   bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
+  bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside
   JourneyLog journey_log;                // beside the transcript or named with --log
 
   Console& console;

@@ -254,6 +254,26 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   EXPECT_EQ(s.water_days, 13);
 }
 
+// A run begun without loading the autosave must not cost the journey the
+// autosave held: the earlier run's file is kept aside once, at the run's first
+// autosave, and the run's own days replace only the new one.
+TEST_F(TurnCycleTest, TheEarlierRunsAutosaveIsKeptAside) {
+  const std::string earlier = "82,45,585,200,\"Temparate Zone\",\"\",9,0,\"N\",0,\"\",9,0,9\r\n";
+  world.files.contents["AUTOSAVE.GAM"] = earlier;
+  world.game.autosave_name = kAutosaveName;
+  world.type({"n", "n", "n", "y", "N", "N", "N"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 2; ++day) fair_day();
+  run_party_setup(world.game);
+  run_day(world.game);
+  EXPECT_EQ(world.files.contents["AUTOSAVE.OLD.GAM"], earlier);
+  std::string first_day = world.files.contents["AUTOSAVE.GAM"];
+  EXPECT_NE(first_day, earlier);
+  run_day(world.game);
+  EXPECT_EQ(world.files.contents["AUTOSAVE.OLD.GAM"], earlier) << "kept once a run, not each day";
+  EXPECT_NE(world.files.contents["AUTOSAVE.GAM"], first_day);
+}
+
 TEST_F(TurnCycleTest, AFailingAutosaveIsToldAndOffMeansNoFile) {
   world.type({"n", "n", "n", "y", "N", "N", "N"});
   world.dice_results({10, 2});

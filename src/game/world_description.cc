@@ -225,6 +225,9 @@ std::optional<std::string> example_problem(const WorldDescription& description, 
 }
 
 WorldDescriptionRead read_world_description(Files& files, const std::string& name) {
+  // The file is optional: a world without one keeps the sample world's words.
+  // Asked first, so that the usual case costs no failed open.
+  if (!files.identity(name)) return parse_world_description("");
   std::string text;
   try {
     text = files.read_text(name, kWorldFileLimit);

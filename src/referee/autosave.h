@@ -10,6 +10,12 @@
 // day shown by loading AUTOSAVE through the help menu.
 inline constexpr const char* kAutosaveName = "AUTOSAVE";
 
+// The autosave an earlier run left is kept under this name (load
+// AUTOSAVE.OLD) when a run writes its first autosave, so that a run started
+// by mistake, without loading AUTOSAVE, does not cost the journey it would
+// have resumed.
+inline constexpr const char* kEarlierAutosaveName = "AUTOSAVE.OLD";
+
 // Saves to game.autosave_name plus ".GAM" when it is set. A failure is told
 // on one line of the day's screen and play goes on; the next day tries again.
 void autosave(Game& game);
