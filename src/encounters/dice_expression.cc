@@ -1,5 +1,7 @@
 #include "encounters/dice_expression.h"
 
+#include <cstring>
+
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -49,7 +51,6 @@ Scanned scan_dice(std::string_view text, size_t at, std::string* error) {
     end += 1 + modifier.length;
   }
   if (end < text.size() && is_word_character(text[end])) return none;
-  std::string written(text.substr(at, end - at));
   std::string reason;
   if (count.length > 0 && count.value == 0) reason = "no dice to roll";
   if (count.too_large) reason = "more than " + std::to_string(DiceExpression::kMaxCount) + " dice";
@@ -61,7 +62,9 @@ Scanned scan_dice(std::string_view text, size_t at, std::string* error) {
     reason = "more than " + std::to_string(DiceExpression::kMaxModifier) + " added";
   }
   if (!reason.empty()) {
-    if (error != nullptr && error->empty()) *error = "bad dice '" + written + "': " + reason;
+    if (error != nullptr && error->empty()) {
+      *error = "bad dice '" + std::string(text.substr(at, end - at)) + "': " + reason;
+    }
     return none;
   }
   Scanned found;
@@ -82,20 +85,44 @@ std::optional<DiceExpression> parse_dice(std::string_view word, std::string* err
   return std::nullopt;
 }
 
-std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) {
-  std::vector<DiceInText> found;
-  size_t at = 0;
-  while (at < text.size()) {
-    // An expression starts a word with a digit or its d.
-    bool may_start = (is_digit(text[at]) || text[at] == 'd') &&
-                     (at == 0 || !is_word_character(text[at - 1]));
-    Scanned scanned = may_start ? scan_dice(text, at, error) : Scanned{};
+namespace {
+
+// Calls visit(position, scanned) for each expression of the text, from the
+// left. An expression starts a word with a digit or its d, and holds one d
+// with a digit after it, so only the d's of the text are looked for: each is
+// backed up over the digits before it to where its expression would start.
+template <typename Visit>
+void scan_text(std::string_view text, std::string* error, Visit visit) {
+  size_t from = 0;
+  while (from < text.size()) {
+    const void* found = std::memchr(text.data() + from, 'd', text.size() - from);
+    if (found == nullptr) return;
+    size_t d = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+    from = d + 1;
+    if (from >= text.size() || !is_digit(text[from])) continue;
+    size_t at = d;
+    while (at > 0 && is_digit(text[at - 1])) --at;
+    if (at > 0 && is_word_character(text[at - 1])) continue;
+    Scanned scanned = scan_dice(text, at, error);
     if (scanned.length > 0) {
-      found.push_back({at, scanned.length, scanned.dice});
-      at += scanned.length;
-    } else {
-      ++at;
+      visit(at, scanned);
+      from = at + scanned.length;
     }
   }
+}
+
+}  // namespace
+
+std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) {
+  std::vector<DiceInText> found;
+  scan_text(text, error, [&](size_t at, const Scanned& scanned) {
+    found.push_back({at, scanned.length, scanned.dice});
+  });
   return found;
+}
+
+std::string dice_error_in_text(std::string_view text) {
+  std::string error;
+  scan_text(text, &error, [](size_t, const Scanned&) {});
+  return error;
 }

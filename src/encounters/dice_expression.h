@@ -37,4 +37,8 @@ struct DiceInText {
 // bounds is left out and its reason put in *error (the first one only).
 std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error);
 
+// The reason the first expression of the text out of bounds is refused, as
+// dice_in_text gives it; empty when every expression is good.
+std::string dice_error_in_text(std::string_view text);
+
 #endif  // HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_

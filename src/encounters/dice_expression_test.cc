@@ -46,12 +46,43 @@ TEST(DiceExpression, RefusesWhatIsNoDieOrBreaksABound) {
   }
 }
 
+// Where each expression of a text stands, written as position:length.
+TEST(DiceExpression, FindsOnlyTheExpressionsThatStandAsWholeWords) {
+  struct Case {
+    const char* text;
+    const char* found;
+  } cases[] = {
+      {"Wolves (2d4)", "8:3"},
+      {"d20 goblins and 1d4+1 wolves", "0:3 16:5"},
+      {"1d6+2d4", "4:3"},
+      {"x12d6 and d8", "10:2"},
+      {"2d6x, band of 3d6-2 men", "14:5"},
+      {"dd6 d6d6 10d d", ""},
+      {"Sharks follow the wake for 1d4 days", "27:3"},
+      {"-d6, +2d6, (12d10)", "1:2 6:3 12:5"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    std::string found;
+    for (const DiceInText& dice : dice_in_text(c.text, &error)) {
+      if (!found.empty()) found += " ";
+      found += std::to_string(dice.position) + ":" + std::to_string(dice.length);
+    }
+    EXPECT_EQ(found, c.found) << c.text;
+    EXPECT_EQ(error, "") << c.text;
+    EXPECT_EQ(dice_error_in_text(c.text), "") << c.text;
+  }
+}
+
 TEST(DiceExpression, ReportsTheFirstExpressionOfATextThatBreaksABound) {
   std::string error;
   std::vector<DiceInText> found = dice_in_text("2d6 orcs, 0d4 trolls, 2d0 imps", &error);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].position, 0u);
   EXPECT_EQ(error, "bad dice '0d4': no dice to roll");
+  EXPECT_EQ(dice_error_in_text("2d6 orcs, 0d4 trolls, 2d0 imps"), error);
+  EXPECT_EQ(dice_error_in_text("a d1001 dragon"),
+            "bad dice 'd1001': a die of more than 1000 sides");
 }
 
 }  // namespace

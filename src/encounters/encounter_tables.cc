@@ -1,7 +1,8 @@
 #include "encounters/encounter_tables.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "console/capitals.h"
 #include "console/file_error.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr size_t kKeywordLength = 4;
+constexpr size_t kUsualEntries = 20;
 // Books print ranges with an en dash; a copied table keeps it.
 constexpr std::string_view kEnDash = "\xE2\x80\x93";
 
@@ -26,16 +28,42 @@ std::string quoted(std::string_view text) { return "'" + shown_item(text) + "'";
 // A whole number of at most four digits; "00" is 100, as on percentile dice.
 std::optional<int> small_number(std::string_view word, bool percentile) {
   if (word.empty() || word.size() > 4) return std::nullopt;
+  int value = 0;
   for (char c : word) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
   }
   if (percentile && word == "00") return 100;
-  return std::stoi(std::string(word));
+  return value;
+}
+
+// Whether some byte of the text lies outside the plain printable range 32 to
+// 126, judged eight bytes at a time: a byte below 32 borrows into its top bit
+// when 32 is taken from it, and one above 126 carries into it when 1 is added.
+bool has_unprintable_byte(std::string_view text) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kTops = 0x8080808080808080;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    uint64_t below_32 = (word - 32 * kOnes) & ~word & kTops;
+    uint64_t above_126 = ((word + 1 * kOnes) | word) & kTops;
+    if ((below_32 | above_126) != 0) return true;
+  }
+  for (; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 32 || byte > 126) return true;
+  }
+  return false;
 }
 
 class TableReader {
  public:
-  explicit TableReader(const std::vector<std::string_view>& keywords) : keywords_(keywords) {}
+  explicit TableReader(const std::vector<std::string_view>& keywords) : keywords_(keywords) {
+    // At most one table for each keyword and the default one is kept.
+    read_.tables.tables.reserve(keywords.size() + 1);
+  }
 
   EncounterTablesRead run(std::string_view text) {
     int line_number = 0;
@@ -98,6 +126,8 @@ class TableReader {
     EncounterTable table;
     table.key = key;
     table.line = line;
+    // Room for the entries of a table as books print them, grown beyond.
+    table.entries.reserve(kUsualEntries);
     if (!die_word.empty()) {
       std::string error;
       table.die = parse_dice(die_word, &error);
@@ -193,12 +223,14 @@ class TableReader {
       problem(line, "an entry with no text");
       return false;
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-      auto byte = static_cast<unsigned char>(text[i]);
-      if (byte < 32 || byte > 126) {
-        problem(line, "character " + std::to_string(i + 1) + " of the entry is byte " +
-                          std::to_string(byte) + "; entries are plain printable characters");
-        return false;
+    if (has_unprintable_byte(text)) {
+      for (size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 32 || byte > 126) {
+          problem(line, "character " + std::to_string(i + 1) + " of the entry is byte " +
+                            std::to_string(byte) + "; entries are plain printable characters");
+          return false;
+        }
       }
     }
     if (text.size() > EncounterTableLimits::kEntryLength) {
@@ -206,13 +238,12 @@ class TableReader {
                         std::to_string(EncounterTableLimits::kEntryLength) + " fit on the line");
       return false;
     }
-    std::string error;
-    dice_in_text(text, &error);
+    std::string error = dice_error_in_text(text);
     if (!error.empty()) {
       problem(line, error);
       return false;
     }
-    entry.text = std::string(text);
+    entry.text = text;
     return true;
   }
 
@@ -288,11 +319,55 @@ const EncounterTable* EncounterTables::find(std::string_view key) const {
   return nullptr;
 }
 
+namespace {
+
+char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Four bytes packed into one number, so that a window of a description is
+// compared with a key at once.
+uint32_t packed(std::string_view four) {
+  uint32_t number = 0;
+  for (char c : four) number = number << 8 | static_cast<unsigned char>(c);
+  return number;
+}
+
+}  // namespace
+
 const EncounterTable* EncounterTables::for_description(std::string_view description) const {
-  std::string upper = capitals(description);
-  for (size_t p = 0; p + kKeywordLength <= upper.size(); ++p) {
-    if (const EncounterTable* table = find(std::string_view(upper).substr(p, kKeywordLength))) {
-      return table;
+  // Only a key of four characters can be a window; "default" never is.
+  constexpr size_t kMostTables = 64;
+  uint32_t keys[kMostTables];
+  const EncounterTable* keyed[kMostTables];
+  size_t count = 0;
+  bool too_many = false;
+  for (const EncounterTable& table : tables) {
+    if (table.key.size() != kKeywordLength) continue;
+    if (count == kMostTables) {
+      too_many = true;
+      break;
+    }
+    // Packed as written: a key with small letters matches no window, as it
+    // never equals one in capitals.
+    keys[count] = packed(table.key);
+    keyed[count++] = &table;
+  }
+  if (too_many) {
+    // More keyed tables than the travel rules have words: looked up one by one.
+    std::string upper = capitals(description);
+    for (size_t p = 0; p + kKeywordLength <= upper.size(); ++p) {
+      if (const EncounterTable* table = find(std::string_view(upper).substr(p, kKeywordLength))) {
+        return table;
+      }
+    }
+    return find(kDefaultTable);
+  }
+  uint32_t window = 0;
+  for (size_t p = 0; p < description.size(); ++p) {
+    // The window of the four bytes ending here, small letters made capitals.
+    window = window << 8 | static_cast<unsigned char>(capital(description[p]));
+    if (p + 1 < kKeywordLength) continue;
+    for (size_t k = 0; k < count; ++k) {
+      if (keys[k] == window) return keyed[k];
     }
   }
   return find(kDefaultTable);
@@ -302,7 +377,10 @@ EncounterTablesRead parse_encounter_tables(std::string_view text,
                                            const std::vector<std::string_view>& keywords) {
   // An editor may start the file with a byte-order mark; it is no part of
   // the first line.
-  return TableReader(keywords).run(without_byte_order_mark(text));
+  auto kept = std::make_shared<const std::string>(without_byte_order_mark(text));
+  EncounterTablesRead read = TableReader(keywords).run(*kept);
+  read.tables.text = std::move(kept);
+  return read;
 }
 
 std::optional<EncounterTablesRead> read_encounter_tables(

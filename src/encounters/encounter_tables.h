@@ -1,6 +1,7 @@
 #ifndef HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_
 #define HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,7 @@ struct EncounterEntry {
   int low = 0;     // on a table with a die: the lowest total the entry takes
   int high = 0;    // and the highest
   int weight = 0;  // on a table of weights: its share of the draw
-  std::string text;
+  std::string_view text;  // in the text of the file its tables keep
   int line = 0;
 };
 
@@ -57,6 +58,9 @@ struct EncounterTable {
 
 struct EncounterTables {
   std::vector<EncounterTable> tables;
+  // The file's text, which the entries' texts lie in: shared by every copy
+  // of the tables, so that an entry costs no string of its own.
+  std::shared_ptr<const std::string> text;
 
   const EncounterTable* find(std::string_view key) const;
   // The table of the first keyword of the description that has one, read as
