@@ -85,18 +85,14 @@ std::optional<DiceExpression> parse_dice(std::string_view word, std::string* err
   return std::nullopt;
 }
 
-namespace {
 
-// Calls visit(position, scanned) for each expression of the text, from the
-// left. An expression starts a word with a digit or its d, and holds one d
-// with a digit after it, so only the d's of the text are looked for: each is
-// backed up over the digits before it to where its expression would start.
-template <typename Visit>
-void scan_text(std::string_view text, std::string* error, Visit visit) {
-  size_t from = 0;
+// An expression starts a word with a digit or its d, and holds one d with a
+// digit after it, so only the d's of the text are looked for: each is backed
+// up over the digits before it to where its expression would start.
+std::optional<DiceInText> next_dice_in_text(std::string_view text, size_t from, std::string* error) {
   while (from < text.size()) {
     const void* found = std::memchr(text.data() + from, 'd', text.size() - from);
-    if (found == nullptr) return;
+    if (found == nullptr) return std::nullopt;
     size_t d = static_cast<size_t>(static_cast<const char*>(found) - text.data());
     from = d + 1;
     if (from >= text.size() || !is_digit(text[from])) continue;
@@ -104,25 +100,24 @@ void scan_text(std::string_view text, std::string* error, Visit visit) {
     while (at > 0 && is_digit(text[at - 1])) --at;
     if (at > 0 && is_word_character(text[at - 1])) continue;
     Scanned scanned = scan_dice(text, at, error);
-    if (scanned.length > 0) {
-      visit(at, scanned);
-      from = at + scanned.length;
-    }
+    if (scanned.length > 0) return DiceInText{at, scanned.length, scanned.dice};
   }
+  return std::nullopt;
 }
-
-}  // namespace
 
 std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) {
   std::vector<DiceInText> found;
-  scan_text(text, error, [&](size_t at, const Scanned& scanned) {
-    found.push_back({at, scanned.length, scanned.dice});
-  });
+  for (auto dice = next_dice_in_text(text, 0, error); dice;
+       dice = next_dice_in_text(text, dice->position + dice->length, error)) {
+    found.push_back(*dice);
+  }
   return found;
 }
 
 std::string dice_error_in_text(std::string_view text) {
   std::string error;
-  scan_text(text, &error, [](size_t, const Scanned&) {});
+  for (auto dice = next_dice_in_text(text, 0, &error); dice;
+       dice = next_dice_in_text(text, dice->position + dice->length, &error)) {
+  }
   return error;
 }

@@ -33,6 +33,11 @@ struct DiceInText {
   DiceExpression dice;
 };
 
+// The first dice expression of the text that starts at or after `from`, for
+// a walk through the text that continues after each one found; an expression
+// out of bounds is passed over, its reason put in *error unless one is there.
+std::optional<DiceInText> next_dice_in_text(std::string_view text, size_t from, std::string* error);
+
 // Every dice expression of the text, from the left. An expression out of
 // bounds is left out and its reason put in *error (the first one only).
 std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error);

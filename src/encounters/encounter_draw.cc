@@ -1,5 +1,7 @@
 #include "encounters/encounter_draw.h"
 
+#include <charconv>
+
 namespace {
 
 // Shown when the party's terrain has no table and the world no default one.
@@ -21,6 +23,15 @@ const EncounterEntry& entry_for_weight(const EncounterTable& table, int pick) {
   return table.entries.back();
 }
 
+// The digits of an int, its sign included.
+constexpr size_t kLongestNumber = 11;
+
+void append_number(std::string& text, int number) {
+  char digits[kLongestNumber];
+  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, end);
+}
+
 }  // namespace
 
 int roll_dice(const DiceExpression& expression, Dice& dice) {
@@ -33,11 +44,14 @@ int roll_dice(const DiceExpression& expression, Dice& dice) {
 
 std::string roll_dice_in_text(std::string_view text, Dice& dice) {
   std::string rolled;
+  // A total is never longer than the expression it replaces.
+  rolled.reserve(text.size());
   size_t copied = 0;
-  for (const DiceInText& expression : dice_in_text(text, nullptr)) {
-    rolled += text.substr(copied, expression.position - copied);
-    rolled += std::to_string(roll_dice(expression.dice, dice));
-    copied = expression.position + expression.length;
+  for (auto expression = next_dice_in_text(text, 0, nullptr); expression;
+       expression = next_dice_in_text(text, copied, nullptr)) {
+    rolled += text.substr(copied, expression->position - copied);
+    append_number(rolled, roll_dice(expression->dice, dice));
+    copied = expression->position + expression->length;
   }
   rolled += text.substr(copied);
   return rolled;
@@ -59,9 +73,17 @@ MetEncounter draw_encounter(const EncounterTable& table, Dice& dice) {
 }
 
 std::string met_encounter_line(const MetEncounter& met) {
-  std::string line = "  " + met.table;
-  if (met.roll != 0) line += " " + std::to_string(met.roll);
-  return line + ": " + met.text;
+  std::string line;
+  line.reserve(2 + met.table.size() + 1 + kLongestNumber + 2 + met.text.size());
+  line += "  ";
+  line += met.table;
+  if (met.roll != 0) {
+    line += ' ';
+    append_number(line, met.roll);
+  }
+  line += ": ";
+  line += met.text;
+  return line;
 }
 
 void draw_day_encounters(Game& game, const std::string& party_description) {

@@ -1,6 +1,7 @@
 #include "encounters/encounter_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -326,9 +327,10 @@ char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' +
 // Four bytes packed into one number, so that a window of a description is
 // compared with a key at once.
 uint32_t packed(std::string_view four) {
-  uint32_t number = 0;
-  for (char c : four) number = number << 8 | static_cast<unsigned char>(c);
-  return number;
+  uint32_t number;
+  std::memcpy(&number, four.data(), sizeof number);
+  // The first byte the highest, as a window is built.
+  return std::endian::native == std::endian::little ? __builtin_bswap32(number) : number;
 }
 
 }  // namespace
@@ -361,11 +363,20 @@ const EncounterTable* EncounterTables::for_description(std::string_view descript
     }
     return find(kDefaultTable);
   }
+  // The bytes a key begins with, so that most windows are passed over at
+  // their first byte.
+  uint64_t first_bytes[4] = {};
+  for (size_t k = 0; k < count; ++k) {
+    uint32_t first = keys[k] >> 24;
+    first_bytes[first / 64] |= uint64_t{1} << (first % 64);
+  }
   uint32_t window = 0;
   for (size_t p = 0; p < description.size(); ++p) {
     // The window of the four bytes ending here, small letters made capitals.
     window = window << 8 | static_cast<unsigned char>(capital(description[p]));
     if (p + 1 < kKeywordLength) continue;
+    uint32_t first = window >> 24;
+    if ((first_bytes[first / 64] >> (first % 64) & 1) == 0) continue;
     for (size_t k = 0; k < count; ++k) {
       if (keys[k] == window) return keyed[k];
     }
