@@ -322,8 +322,6 @@ const EncounterTable* EncounterTables::find(std::string_view key) const {
 
 namespace {
 
-char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Four bytes packed into one number, so that a window of a description is
 // compared with a key at once.
 uint32_t packed(std::string_view four) {
