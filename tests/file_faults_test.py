@@ -83,7 +83,11 @@ def play_case(program, world, name, break_it, mend_it, error, mended):
         break_it(play)
         game.answer("S")
         game.wait_for("DIRECTION ?", 2)
-        told = f"Transcript stopped for today: {error}: trip.txt"
+        # The error's name, then the file, then what it is where one is told.
+        name_of_error, _, detail = error.partition(" (")
+        told = f"Transcript stopped for today: {name_of_error}: trip.txt"
+        if detail:
+            told += f" ({detail}"
         second = day_screen(game.output, 2)
         check(second[-3:-1] == [told, "N,S,NW,NE,SE,SW,H(TO STAY) OR '?'"],
               f"{name}: the second day's screen ends {second[-4:]!r}")
@@ -171,7 +175,7 @@ def main():
     play_case(program, world, "disk full", full, lambda play: swap_out(play, os.remove),
               "Disk full", True)
     play_case(program, world, "file replaced by a folder", folder_in_way,
-              lambda play: swap_out(play, os.rmdir), "Bad file name", True)
+              lambda play: swap_out(play, os.rmdir), "Bad file name (a folder, not a file)", True)
     # A folder removed under the running game cannot be given back to it.
     play_case(program, world, "folder removed", shutil.rmtree, lambda play: None,
               "Path not found", False)

@@ -254,6 +254,7 @@ Descriptor open_to_write(const std::string& name, bool append) {
   if (fd < 0) {
     int error_number = errno;
     if (error_number == ENXIO) throw FileError(kBadFileName, name, "a pipe with no reader");
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
     // A file that would be created cannot be missing itself: its folder is
     // gone (removed while the game runs in it, say).
     if (error_number == ENOENT) throw FileError(kPathNotFound, name);

@@ -232,6 +232,13 @@ TEST_F(DiskFilesTest, OnlyARegularFileIsRead) {
   }
 }
 
+TEST_F(DiskFilesTest, AFolderInThePlaceOfAFileToWriteIsNamedAsOne) {
+  fs::create_directory(path("trip.txt"));
+  std::string expected = "Bad file name: " + path("trip.txt") + " (a folder, not a file)";
+  EXPECT_EQ(message_of([&] { files.open_append(path("trip.txt")); }), expected);
+  EXPECT_EQ(message_of([&] { files.open_write(path("trip.txt")); }), expected);
+}
+
 TEST_F(DiskFilesTest, APipeWithNoReaderIsRefusedAtOnceAndOneWithAReaderIsWritten) {
   ASSERT_EQ(mkfifo(path("trip.txt").c_str(), 0600), 0);
   std::string expected = "Bad file name: " + path("trip.txt") + " (a pipe with no reader)";
