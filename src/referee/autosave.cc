@@ -5,9 +5,6 @@
 
 namespace {
 
-// The largest saved game read back: one short line.
-constexpr size_t kLargestSavedGame = size_t{1} << 20;
-
 // Before a run's first autosave replaces the one an earlier run left, that
 // one is copied aside whole (written beside and renamed, as every save is).
 void keep_earlier_autosave(Game& game, const std::string& name) {

@@ -102,10 +102,6 @@ class LayoutReader {
   int item_ = 0;
 };
 
-// A saved game is one short line; a file far larger is no saved game and is
-// not taken into memory.
-constexpr size_t kLargestSavedGame = size_t{1} << 20;
-
 std::string ask_file_name(Game& game, std::string_view prompt) {
   std::string name = ask_for_file(game.console, prompt, kSavedGameSuffix);
   game.journey_log.note_game_file(name);

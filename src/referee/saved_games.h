@@ -1,6 +1,7 @@
 #ifndef HEXWEND_REFEREE_SAVED_GAMES_H_
 #define HEXWEND_REFEREE_SAVED_GAMES_H_
 
+#include <cstddef>
 #include <string>
 
 #include "game/game.h"
@@ -18,6 +19,10 @@
 // item of its layout was read and fits its field.
 
 inline constexpr const char* kSavedGameSuffix = ".GAM";
+
+// A saved game is one short line; a file far larger is no saved game and is
+// not taken into memory.
+inline constexpr size_t kLargestSavedGame = size_t{1} << 20;
 
 // Each returns the name of the file it wrote or read.
 
