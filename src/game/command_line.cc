@@ -1,5 +1,6 @@
 #include "game/command_line.h"
 
+#include <string_view>
 #include <utility>
 
 #include "game/world_folder.h"
@@ -47,6 +48,26 @@ std::optional<uint32_t> parse_seed(const std::string& text) {
   return static_cast<uint32_t>(value);
 }
 
+namespace {
+
+// Whether the argument is the option named, as "NAME VALUE" or "NAME=VALUE".
+bool is_option(std::string_view argument, std::string_view name) {
+  return argument.starts_with(name) &&
+         (argument.size() == name.size() || argument[name.size()] == '=');
+}
+
+// The value of the option at arguments[i]: the text after its '=', or else
+// the next argument, which i then moves to; none when there is no next one.
+std::optional<std::string> option_value(const std::vector<std::string>& arguments, size_t& i,
+                                        std::string_view name) {
+  const std::string& argument = arguments[i];
+  if (argument.size() > name.size()) return argument.substr(name.size() + 1);
+  if (i + 1 >= arguments.size()) return std::nullopt;
+  return arguments[++i];
+}
+
+}  // namespace
+
 Options parse_options(const std::vector<std::string>& arguments) {
   Options options;
   auto refuse = [&options](const std::string& problem) {
@@ -62,16 +83,11 @@ Options parse_options(const std::vector<std::string>& arguments) {
     for (auto [name, value] : {std::pair{"--world", &options.world}, std::pair{"-C", &options.world},
                                std::pair{"--new-game", &options.new_game},
                                std::pair{"--from", &options.from}}) {
-      std::string prefix = std::string(name) + "=";
-      if (argument != name && argument.rfind(prefix, 0) != 0) continue;
+      if (!is_option(argument, name)) continue;
       if (!value->empty()) return refuse(std::string(name) + " given twice, or with its other name");
-      if (argument == name) {
-        if (i + 1 >= count) return refuse(std::string(name) + " needs a folder");
-        *value = arguments[++i];
-      } else {
-        *value = argument.substr(prefix.size());
-      }
-      if (value->empty()) return refuse(std::string(name) + " needs a folder");
+      std::optional<std::string> given = option_value(arguments, i, name);
+      if (!given || given->empty()) return refuse(std::string(name) + " needs a folder");
+      *value = std::move(*given);
       folder_option = true;
     }
     if (folder_option) continue;
@@ -91,28 +107,19 @@ Options parse_options(const std::vector<std::string>& arguments) {
       options.autosave = false;
       continue;
     }
-    if (argument == "--log" || argument.rfind("--log=", 0) == 0) {
+    if (is_option(argument, "--log")) {
       if (!options.log.empty()) return refuse("--log given twice");
-      if (argument == "--log") {
-        if (i + 1 >= count) return refuse("--log needs a file name");
-        options.log = arguments[++i];
-      } else {
-        options.log = argument.substr(6);
-      }
-      if (options.log.empty()) return refuse("--log needs a file name");
+      std::optional<std::string> given = option_value(arguments, i, "--log");
+      if (!given || given->empty()) return refuse("--log needs a file name");
+      options.log = std::move(*given);
       continue;
     }
-    if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
-      std::string value;
-      if (argument == "--seed") {
-        if (i + 1 >= count) return refuse("--seed needs a number");
-        value = arguments[++i];
-      } else {
-        value = argument.substr(7);
-      }
-      options.seed = parse_seed(value);
+    if (is_option(argument, "--seed")) {
+      std::optional<std::string> given = option_value(arguments, i, "--seed");
+      if (!given) return refuse("--seed needs a number");
+      options.seed = parse_seed(*given);
       if (!options.seed) {
-        return refuse("--seed takes a whole number from 0 to 4294967295, not '" + value + "'");
+        return refuse("--seed takes a whole number from 0 to 4294967295, not '" + *given + "'");
       }
       continue;
     }
