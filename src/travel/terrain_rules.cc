@@ -82,16 +82,14 @@ void apply_pass(GameState& state, KeywordScan& scan) {
   scan.pass_seen = false;
 }
 
-uint8_t capital(char c) {
-  auto byte = static_cast<uint8_t>(c);
-  return byte >= 'a' && byte <= 'z' ? static_cast<uint8_t>(byte - 'a' + 'A') : byte;
-}
+// A byte of a window made a capital, unsigned, to be packed and to index.
+uint8_t capital_byte(char c) { return static_cast<uint8_t>(capital(c)); }
 
 // The four bytes of a window, small letters made capitals, packed into one
 // number so that a window is compared with a word at once.
 uint32_t packed_capitals(std::string_view window) {
   uint32_t packed = 0;
-  for (char c : window) packed = packed << 8 | capital(c);
+  for (char c : window) packed = packed << 8 | capital_byte(c);
   return packed;
 }
 
@@ -109,7 +107,7 @@ struct TravelWords {
   TravelWords() {
     for (std::string_view word : travel_keywords()) {
       words.push_back({packed_capitals(word), word});
-      first_bytes[capital(word.front())] = true;
+      first_bytes[capital_byte(word.front())] = true;
     }
     std::sort(words.begin(), words.end(),
               [](const Packed& a, const Packed& b) { return a.packed < b.packed; });
@@ -119,7 +117,7 @@ struct TravelWords {
   // capitals; empty when it is none (a window cut short by the end included).
   std::string_view at(std::string_view description, size_t position) const {
     if (position + kWindowLength > description.size()) return {};
-    if (!first_bytes[capital(description[position])]) return {};
+    if (!first_bytes[capital_byte(description[position])]) return {};
     uint32_t packed = packed_capitals(description.substr(position, kWindowLength));
     auto found = std::lower_bound(words.begin(), words.end(), packed,
                                   [](const Packed& word, uint32_t p) { return word.packed < p; });
