@@ -144,31 +144,35 @@ struct MenuOption {
   std::string (*value)(const GameState&);
   std::string (*action)(Game&);  // returns the line for the next showing, if any
   bool uses_files;  // a failure of its file is reported instead of ending the run
+  const char* log_name;  // the option as the journey log names it
 };
 
 const MenuOption kOptions[] = {
     {" 1 CHANGE DAY OF YEAR (1-365) - CURRENT: ",
-     [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false},
+     [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false,
+     "change_day"},
     {" 2 CHANGE YEAR - CURRENT: ", [](const GameState& s) { return integer_text(s.year); },
-     change_year, false},
+     change_year, false, "change_year"},
     {" 3 OVERRIDE WATER - CURRENT: ",
-     [](const GameState& s) { return single_text(s.water_days); }, change_water, false},
+     [](const GameState& s) { return single_text(s.water_days); }, change_water, false,
+     "change_water"},
     {" 4 OVERRIDE FOOD - CURRENT: ", [](const GameState& s) { return integer_text(s.food_days); },
-     change_food, false},
-    {" 5 TELEPORT", no_value, teleport, false},
-    {" 6 RANDOM TELEPORT", no_value, random_teleport, false},
-    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false},
-    {" 8 SAVE GAME", no_value, save, true},
-    {" 9 LOAD GAME", no_value, load, true},
-    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true},
+     change_food, false, "change_food"},
+    {" 5 TELEPORT", no_value, teleport, false, "teleport"},
+    {" 6 RANDOM TELEPORT", no_value, random_teleport, false, "random_teleport"},
+    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false, "next_hex"},
+    {" 8 SAVE GAME", no_value, save, true, "save"},
+    {" 9 LOAD GAME", no_value, load, true, "load"},
+    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true, "load_first_version"},
     {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
-     [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false},
+     [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false,
+     "underwater_toggle"},
     {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted); },
-     toggle_horse, false},
+     toggle_horse, false, "horse_toggle"},
     {"13 FLIGHT TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.flying); },
-     toggle_flight, false},
-    {"14 RETURN", no_value, return_to_caller, false},
-    {"15 QUIT", no_value, quit, false},
+     toggle_flight, false, "flight_toggle"},
+    {"14 RETURN", no_value, return_to_caller, false, "return"},
+    {"15 QUIT", no_value, quit, false, "quit"},
 };
 static_assert(std::size(kOptions) == kLastChoice);
 
@@ -215,7 +219,7 @@ void run_option(Game& game, int choice, float typed, std::string& notice) {
     failure = kOutOfMemory;
     notice = failure;
   }
-  log_menu_option(game, typed, choice, before, failure);
+  log_menu_option(game, typed, choice, option.log_name, before, failure);
 }
 
 }  // namespace

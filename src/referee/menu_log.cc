@@ -1,6 +1,5 @@
 #include "referee/menu_log.h"
 
-#include <array>
 #include <variant>
 
 #include "map/logged_hex.h"
@@ -43,22 +42,15 @@ JourneyLine changes(const GameState& before, const GameState& after) {
   return changed;
 }
 
-// The menu's options by number, as the log names them.
-constexpr std::array<const char*, 15> kMenuActions = {
-    "change_day", "change_year", "change_water", "change_food", "teleport",
-    "random_teleport", "next_hex", "save", "load", "load_first_version",
-    "underwater_toggle", "horse_toggle", "flight_toggle", "return", "quit",
-};
-
 }  // namespace
 
-void log_menu_option(Game& game, float choice, int option, const GameState& before,
-                     const std::string& failure) {
+void log_menu_option(Game& game, float choice, int option, const char* action,
+                     const GameState& before, const std::string& failure) {
   JourneyLog& log = game.journey_log;
   std::string file = log.take_game_file();
   if (!log.is_on()) return;
   JourneyLine line = {{"option", option},
-                      {"action", kMenuActions.at(static_cast<size_t>(option - 1))},
+                      {"action", action},
                       {"choice", single_value(choice)}};
   if (!file.empty()) line["file"] = file;
   line["changes"] = changes(before, game.state);
