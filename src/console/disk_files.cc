@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -37,9 +36,11 @@ bool folder_missing(const std::string& name) {
   fail(name, error_number);
 }
 
+constexpr const char* kAFolder = "a folder, not a file";
+
 // What a name that is no regular file leads to, in the referee's words.
 std::string not_a_file(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISDIR(mode)) return kAFolder;
   if (S_ISFIFO(mode)) return "a pipe, not a file";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
   if (S_ISSOCK(mode)) return "a socket, not a file";
@@ -254,7 +255,7 @@ Descriptor open_to_write(const std::string& name, bool append) {
   if (fd < 0) {
     int error_number = errno;
     if (error_number == ENXIO) throw FileError(kBadFileName, name, "a pipe with no reader");
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
     // A file that would be created cannot be missing itself: its folder is
     // gone (removed while the game runs in it, say).
     if (error_number == ENOENT) throw FileError(kPathNotFound, name);
@@ -378,7 +379,7 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
     ::unlink(temporary.c_str());
     // A folder of that name is found here, by the rename, so that a save
     // costs no look at the name beforehand.
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
     fail(name, error_number);
   }
 }
