@@ -20,14 +20,19 @@ namespace {
   throw FileError(FileError::name_for_errno(error_number), name);
 }
 
+// The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
+// or "" for a name in the current folder.
+std::string folder_of(const std::string& name) {
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
 // Whether the folder a name lies in is missing (a name without one lies in the
 // current folder, which is there).
 bool folder_missing(const std::string& name) {
-  size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return false;
-  std::string folder = slash == 0 ? "/" : name.substr(0, slash);
+  std::string folder = folder_of(name);
   std::error_code error;
-  return !std::filesystem::is_directory(folder, error);
+  return !folder.empty() && !std::filesystem::is_directory(folder, error);
 }
 
 [[noreturn]] void fail_to_open(const std::string& name, int error_number) {
@@ -262,13 +267,6 @@ Descriptor open_to_write(const std::string& name, bool append) {
     fail_to_open(name, error_number);
   }
   return Descriptor(fd);
-}
-
-// The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
-// or "" for a name in the current folder.
-std::string folder_of(const std::string& name) {
-  size_t slash = name.rfind('/');
-  return slash == std::string::npos ? "" : name.substr(0, slash + 1);
 }
 
 // Creates a new file in folder (a name ending in '/', or "") under a name no
