@@ -105,15 +105,6 @@ std::optional<DiceInText> next_dice_in_text(std::string_view text, size_t from, 
   return std::nullopt;
 }
 
-std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) {
-  std::vector<DiceInText> found;
-  for (auto dice = next_dice_in_text(text, 0, error); dice;
-       dice = next_dice_in_text(text, dice->position + dice->length, error)) {
-    found.push_back(*dice);
-  }
-  return found;
-}
-
 std::string dice_error_in_text(std::string_view text) {
   std::string error;
   for (auto dice = next_dice_in_text(text, 0, &error); dice;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Dice as printed tables write them: "2d6", "d20", "1d4+1", "3d6-2". The
 // bounds keep every total small enough to print in fewer characters than the
@@ -38,12 +37,8 @@ struct DiceInText {
 // out of bounds is passed over, its reason put in *error unless one is there.
 std::optional<DiceInText> next_dice_in_text(std::string_view text, size_t from, std::string* error);
 
-// Every dice expression of the text, from the left. An expression out of
-// bounds is left out and its reason put in *error (the first one only).
-std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error);
-
 // The reason the first expression of the text out of bounds is refused, as
-// dice_in_text gives it; empty when every expression is good.
+// a walk with next_dice_in_text gives it; empty when every expression is good.
 std::string dice_error_in_text(std::string_view text);
 
 #endif  // HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_

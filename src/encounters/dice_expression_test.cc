@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
 
 namespace {
+
+// Every dice expression of the text, from the left, as a walk with
+// next_dice_in_text finds them; the first out of bounds is told in *error.
+std::vector<DiceInText> dice_in_text(std::string_view text, std::string* error) {
+  std::vector<DiceInText> found;
+  for (auto dice = next_dice_in_text(text, 0, error); dice;
+       dice = next_dice_in_text(text, dice->position + dice->length, error)) {
+    found.push_back(*dice);
+  }
+  return found;
+}
 
 TEST(DiceExpression, ReadsTheWaysPrintedTablesWriteDice) {
   struct Case {
