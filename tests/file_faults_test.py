@@ -22,6 +22,7 @@ import tempfile
 import time
 
 from tmux_session import Checks
+from world_files import copy_world
 
 checks = Checks()
 check = checks.check
@@ -71,8 +72,7 @@ def play_case(program, world, name, break_it, mend_it, error, mended):
     play = os.path.join(folder, "play")
     os.mkdir(play)
     try:
-        for file in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-            shutil.copy(os.path.join(world, file), play)
+        copy_world(world, play)
         game = Game(program, play)
         for question, line in (("OUTPUT TO A FILE", "y"), ("SAVE OUTPUT FILE AS", "trip"),
                                ("HELP MENU", "n"), ("MOUNTS", "n"), ("RANDOM ENTRY", "n"),
@@ -147,8 +147,7 @@ def can_take_write_permission():
 def torn_session(program, world):
     folder = tempfile.mkdtemp(prefix="hexwend-faults-")
     try:
-        for file in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-            shutil.copy(os.path.join(world, file), folder)
+        copy_world(world, folder)
         with open(os.path.join(folder, "trip.txt"), "w", newline="") as f:
             f.write("This is the beginning of file trip.txt\r\nVertical:J 1  Diag")
         game = Game(program, folder)

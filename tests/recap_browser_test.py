@@ -17,6 +17,8 @@ import sys
 import tempfile
 import zlib
 
+from world_files import copy_world
+
 KEYS = ["y", "trip", "n", "n", "n", "D4", "86", "H", "H", "NW", "NW", "NW", "?", "15"]
 
 
@@ -79,8 +81,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="hexwend-recap-")
     try:
         world = os.path.join(source_dir, "world")
-        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-            shutil.copy(os.path.join(world, name), folder)
+        copy_world(world, folder)
         typed = "".join(key + "\n" for key in KEYS).encode()
         subprocess.run([hexwend, "--seed", "86"], input=typed, cwd=folder, check=True,
                        capture_output=True, timeout=60)

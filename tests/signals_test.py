@@ -22,6 +22,7 @@ import tempfile
 import time
 
 from tmux_session import Checks, Session
+from world_files import copy_world
 
 session = Session("hexwend-signals-test")
 checks = Checks()
@@ -124,8 +125,7 @@ def stop_while_busy(program, world):
     the autosave."""
     folder = tempfile.mkdtemp(prefix="hexwend-signals-")
     try:
-        for file in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-            shutil.copy(os.path.join(world, file), folder)
+        copy_world(world, folder)
         keys = os.path.join(folder, "keys")
         with open(keys, "w") as f:
             f.write("y\ntrip\nn\nn\ny\n?\n3\n30000\n4\n30000\n14\n" + "N\nS\n" * 50000)
@@ -161,8 +161,7 @@ def main():
     for name, how, number in cases:
         folder = tempfile.mkdtemp(prefix="hexwend-signals-")
         try:
-            for file in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-                shutil.copy(os.path.join(world, file), folder)
+            copy_world(world, folder)
             shown = play_and_stop(folder, program, name, how, number)
             check_transcript(folder, name)
             check_resume(folder, program, name, shown)

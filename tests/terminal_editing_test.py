@@ -13,6 +13,7 @@ import tempfile
 import time
 
 from tmux_session import Checks, Session
+from world_files import copy_world
 
 session = Session("hexwend-editing-test")
 checks = Checks()
@@ -38,8 +39,7 @@ def main():
     program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     folder = tempfile.mkdtemp(prefix="hexwend-editing-")
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
-    for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-        shutil.copy(os.path.join(world, name), folder)
+    copy_world(world, folder)
     # A home of its own: no ~/.editrc of the machine's changes the keys.
     session.start(f"cd {folder} && HOME={folder} {program} --seed 11; echo EXIT=$?; sleep 60")
     try:

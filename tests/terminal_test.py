@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 from tmux_session import Checks, Session
+from world_files import PLAYED_FILES, copy_world
 
 ESC = "\x1b"
 session = Session("hexwend-terminal-test")
@@ -32,8 +33,7 @@ def plain(line):
 def check_explained_day(program, source_dir):
     folder = tempfile.mkdtemp(prefix="hexwend-terminal-")
     world = os.path.join(source_dir, "world")
-    for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT"):
-        shutil.copy(os.path.join(world, name), folder)
+    copy_world(world, folder, PLAYED_FILES + ("ENCOUNTERS.DAT",))
     session.start(f"cd {folder} && {program} --seed 77 --explain --no-autosave; sleep 60")
     try:
         session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
@@ -65,8 +65,7 @@ def main():
     program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     folder = tempfile.mkdtemp(prefix="hexwend-terminal-")
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
-    for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT"):
-        shutil.copy(os.path.join(world, name), folder)
+    copy_world(world, folder)
     session.start(f"cd {folder} && {program} --seed 11; echo \"hexwend ended: $?\"; sleep 60")
     try:
         session.wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")

@@ -7,13 +7,25 @@ src/map/neighbours.h (the six neighbours of a hex); the test
 world_files_agree (tests/world_files_check.py) checks this copy against what
 the real program reads and reports.
 """
+import os
 import re
+import shutil
 import struct
 
 COLUMNS, DIAGONALS = 147, 98
 DESCRIPTION_LENGTH, NOTES_LENGTH = 70, 80
 LINK_OFFSET = DESCRIPTION_LENGTH + NOTES_LENGTH
 RECORD_LENGTH = LINK_OFFSET + 2  # 152
+
+# The files a world needs to be played: its map, its terrain and its modules.
+PLAYED_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
+
+
+def copy_world(world, folder, names=PLAYED_FILES):
+    """Copies the named files of the world folder into the folder to play in."""
+    for name in names:
+        shutil.copy(os.path.join(world, name), folder)
+
 
 # The six neighbours of a hex in the order of the day's report (N, S, NE, SE,
 # NW, SW): column change, diagonal change from an odd column, from an even

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -21,14 +20,19 @@ namespace {
   throw FileError(FileError::name_for_errno(error_number), name);
 }
 
+// The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
+// or "" for a name in the current folder.
+std::string folder_of(const std::string& name) {
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
 // Whether the folder a name lies in is missing (a name without one lies in the
 // current folder, which is there).
 bool folder_missing(const std::string& name) {
-  size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return false;
-  std::string folder = slash == 0 ? "/" : name.substr(0, slash);
+  std::string folder = folder_of(name);
   std::error_code error;
-  return !std::filesystem::is_directory(folder, error);
+  return !folder.empty() && !std::filesystem::is_directory(folder, error);
 }
 
 [[noreturn]] void fail_to_open(const std::string& name, int error_number) {
@@ -37,9 +41,11 @@ bool folder_missing(const std::string& name) {
   fail(name, error_number);
 }
 
+constexpr const char* kAFolder = "a folder, not a file";
+
 // What a name that is no regular file leads to, in the referee's words.
 std::string not_a_file(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISDIR(mode)) return kAFolder;
   if (S_ISFIFO(mode)) return "a pipe, not a file";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
   if (S_ISSOCK(mode)) return "a socket, not a file";
@@ -254,20 +260,13 @@ Descriptor open_to_write(const std::string& name, bool append) {
   if (fd < 0) {
     int error_number = errno;
     if (error_number == ENXIO) throw FileError(kBadFileName, name, "a pipe with no reader");
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
     // A file that would be created cannot be missing itself: its folder is
     // gone (removed while the game runs in it, say).
     if (error_number == ENOENT) throw FileError(kPathNotFound, name);
     fail_to_open(name, error_number);
   }
   return Descriptor(fd);
-}
-
-// The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
-// or "" for a name in the current folder.
-std::string folder_of(const std::string& name) {
-  size_t slash = name.rfind('/');
-  return slash == std::string::npos ? "" : name.substr(0, slash + 1);
 }
 
 // Creates a new file in folder (a name ending in '/', or "") under a name no
@@ -378,7 +377,7 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
     ::unlink(temporary.c_str());
     // A folder of that name is found here, by the rename, so that a save
     // costs no look at the name beforehand.
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, "a folder, not a file");
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
     fail(name, error_number);
   }
 }
