@@ -12,6 +12,7 @@
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
+#include "referee/saved_games.h"
 #include "tools/journey_record.h"
 #include "tools/map_source.h"
 #include "tools/new_world.h"
@@ -25,8 +26,6 @@ namespace {
 
 // The most of a transcript a route is drawn from: some hundred thousand days.
 constexpr size_t kLargestTranscript = size_t{256} << 20;
-// A saved game is one short line.
-constexpr size_t kLargestSavedGame = size_t{1} << 20;
 
 struct Context {
   std::vector<std::string> arguments;         // the command's own, options taken out
