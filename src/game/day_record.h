@@ -42,16 +42,29 @@ struct MetEncounter {
   std::string text;
 };
 
+// How the party travels: the four switches of the state as they stand at a
+// moment of the day, so that what the rules changed can be told.
+struct TravelModes {
+  bool mounted = false;
+  bool flying = false;
+  bool underwater = false;
+  bool water_craft = false;
+
+  bool operator==(const TravelModes&) const = default;
+};
+
 // The record of one day as the rules run it, begun afresh each morning.
 struct DayRecord {
   std::vector<MilesStep> miles_steps;
   std::vector<MetEncounter> met;
   bool no_encounter_table = false;  // encounters, but no table for the terrain
+  TravelModes modes_at_dawn;        // before the day's rules ran
 
   void begin() {
     miles_steps.clear();
     met.clear();
     no_encounter_table = false;
+    modes_at_dawn = {};
   }
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});

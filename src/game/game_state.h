@@ -42,6 +42,7 @@ struct GameState {
   float advance = 0;              // 1 when today's travel carries the party into the next hex
   float direction = 0;            // 0 stay, 1 N, 2 NE, 3 SE, 4 S, 5 SW, 6 NW
   std::string direction_answer;   // the last direction typed, upper-cased
+  bool turned_back = false;       // the last step left the map and came back; told by the next report
   float underwater = 0;           // underwater travel switch
   bool underwater_by_menu = false;  // the switch is on because the referee chose it in the help menu
   int16_t mounted = 0;            // horse switch

@@ -86,7 +86,10 @@ void log_day(Game& game) {
   add_field(line, "hex_miles", static_cast<long>(s.hex_miles));
   add_field(line, "next_hex_tomorrow", s.advance != 0);
   add_field(line, "travel", s.direction_answer);
-  add_field(line, "stay", s.direction == 0);
+  // A stay is a day the party did not move: a storm that stops the day's
+  // direction leaves a boat its 30 miles, and a boat that was told to stay
+  // still sails them, so the direction alone does not say it.
+  add_field(line, "stay", s.direction == 0 && s.daily_miles == 0);
   add_field(line, "water_days", single_value(s.water_days));
   add_field(line, "food_days", static_cast<long>(s.food_days));
   add_field(line, "encounters", single_value(s.encounters));

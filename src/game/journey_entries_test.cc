@@ -126,6 +126,37 @@ TEST_F(JourneyEntriesTest, AScriptedJourneyLogsEveryDayAndEveryEvent) {
   EXPECT_FALSE(lines[1].contains("job_offer")) << "no offer on a day the party moved on";
 }
 
+// A day is a stay only when the party made no miles: a storm stops the
+// direction but leaves a boat its 30 miles, and a storm on land a third.
+TEST_F(JourneyEntriesTest, AStayIsADayOnWhichThePartyDidNotMove) {
+  const struct {
+    const char* label;
+    float direction;
+    float daily_miles;
+    bool stay;
+  } cases[] = {
+      {"told to stay", 0, 0, true},
+      {"a storm at sea, the boat sails on", 0, 30, false},
+      {"a storm on land", 0, 1.6f, false},
+      {"on the way", 4, 20, false},
+  };
+  world.game.journey_log.set_session(1, "trip.jsonl");
+  start_requested_journey_log(world.game);
+  world.game.state.column = 10;
+  world.game.state.diagonal = 1;
+  for (const auto& c : cases) {
+    world.game.journey_log.begin_day();
+    world.game.state.direction = c.direction;
+    world.game.state.daily_miles = c.daily_miles;
+    log_day(world.game);
+  }
+  std::vector<JourneyLine> lines = log_lines(world.files.contents["trip.jsonl"]);
+  ASSERT_EQ(lines.size(), std::size(cases) + 1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(lines[i + 1]["stay"], cases[i].stay) << cases[i].label;
+  }
+}
+
 TEST_F(JourneyEntriesTest, TheTranscriptIsTheSameWithTheLogOnOrOff) {
   auto transcript_of = [&](const std::string& log_name) {
     TestWorld fresh({TerrainRecord::make("Rolling PLAINS of tall grass")});

@@ -6,6 +6,7 @@
 #include "console/capitals.h"
 #include "console/file_names.h"
 #include "game/journey_entries.h"
+#include "game/random_entry.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "referee/help_menu.h"
@@ -52,18 +53,13 @@ void ask_mounts(Game& game) {
 }
 
 void ask_entry(Game& game) {
-  GameState& s = game.state;
   game.console.print("RANDOM ENTRY (Y/N) ", Ending::kJoin);
   std::string answer = game.console.ask_text("");
   if (answer == "N" || answer == "n") {
     enter_position(game);
     return;
   }
-  // Random entries keep off the two southernmost diagonals.
-  s.column = game.dice.roll(147);
-  s.diagonal = game.dice.roll(96);
-  s.saved_diagonal = s.diagonal;
-  s.saved_column = s.column;
+  draw_random_entry(game);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void run_day(Game& game) {
   s.neighbour_lookup = 0;
   s.encounter_die = 10;
   lookup_hex(game);
+  report_mode_changes(game);
   report_party_terrain(game);
   apply_special_hex_rule(game);
   if (s.direction == 0) offer_job(game);

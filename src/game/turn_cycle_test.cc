@@ -147,10 +147,13 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
 
   size_t rolled = world.dice.dice_asked().size();
   run_day(world.game);  // day 4: checks rolled with the die the town left; answer H
+  EXPECT_EQ(screen[0], "The party was turned back at the edge of the map")
+      << "the cleared screen says again what the bounce said";
   EXPECT_EQ(world.dice.dice_asked()[rolled], 20);
   EXPECT_EQ(s.daily_miles, 20) << "the direction left by the bounce is not a stay";
 
   run_day(world.game);  // day 5: no miles after the stay, and a job offer
+  EXPECT_EQ(world.terminal.screen_text().find("turned back"), std::string::npos) << "told once";
   EXPECT_EQ(s.daily_miles, 0);
   EXPECT_EQ(s.encounter_die, 6);
   EXPECT_EQ(s.hex_miles, 30);
@@ -335,6 +338,15 @@ TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) 
 
   for (float diagonal : {12, 11, 10}) {
     run_day(world.game);
+    if (diagonal == 12) {
+      EXPECT_NE(screen().find("TRAVEL:  30  MILES,   WATER:  15  DAYS           FOOD: 15  Days\n"
+                              "The party takes to the water by craft and leaves its mounts behind\n"
+                              "TERRAIN:  Open SEA"),
+                std::string::npos)
+          << screen();
+    } else {
+      EXPECT_EQ(screen().find("The party"), std::string::npos) << "no change on day " << diagonal;
+    }
     EXPECT_EQ(s.daily_miles, 30) << "at sea, diagonal " << diagonal;
     EXPECT_EQ(s.water_craft, 1) << diagonal;
     EXPECT_EQ(s.diagonal, diagonal - 1) << "30 miles a day carry the party on";
@@ -351,6 +363,38 @@ TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) 
   EXPECT_EQ(s.water_craft, 0);
   EXPECT_EQ(s.over_water_answer, "Y") << "kept for the next deep water";
   EXPECT_NE(screen().find("TRAVEL:  10  MILES"), std::string::npos) << screen();
+  EXPECT_NE(screen().find("\nThe party leaves its craft on the shore\nTERRAIN:  Pine FOREst"),
+            std::string::npos)
+      << screen();
+  EXPECT_EQ(world.dice.remaining(), 0u);
+}
+
+// A flying party flies over the sea: no question, no boat, its mounts with
+// it, and the weather's pace as on land, one day after another.
+TEST_F(CrossingTest, AFlyingPartyFliesOverTheSeaWithItsMounts) {
+  start_at(12);
+  s.flying = 1;
+  s.mounted = 1;
+  s.over_water_answer = "N";  // given on an earlier crossing
+  world.type({"N", "N", "N", "N"});
+  for (int day = 0; day < 3; ++day) fair_weather();  // no checks over deep water
+  missed_checks(6);
+  fair_weather();
+
+  for (float diagonal : {12, 11, 10}) {
+    run_day(world.game);
+    EXPECT_EQ(s.daily_miles, 30) << diagonal;
+    EXPECT_EQ(s.diagonal, diagonal - 1) << diagonal;
+    EXPECT_EQ(s.encounters, 0) << diagonal;
+  }
+  run_day(world.game);  // the forest coast
+  EXPECT_EQ(s.flying, 1);
+  EXPECT_EQ(s.mounted, 1);
+  EXPECT_EQ(s.underwater, 0);
+  EXPECT_EQ(s.water_craft, 0);
+  const std::string& history = world.terminal.history();
+  EXPECT_EQ(history.find("Do you have facilities"), std::string::npos);
+  EXPECT_EQ(history.find("The party"), std::string::npos) << "no mode changed";
   EXPECT_EQ(world.dice.remaining(), 0u);
 }
 
@@ -367,12 +411,17 @@ TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
 
   run_day(world.game);  // under the sea
   EXPECT_EQ(s.underwater, 1);
+  EXPECT_NE(screen().find("\nThe party goes under water\nTERRAIN:  Open SEA"), std::string::npos)
+      << screen();
   EXPECT_EQ(s.diagonal, 9);
   EXPECT_EQ(screen().find("You find a water source."), std::string::npos)
       << "no water check under water";
 
   run_day(world.game);  // the forest coast
   EXPECT_EQ(s.underwater, 0);
+  EXPECT_NE(screen().find("\nThe party comes up from under water\nTERRAIN:  Pine FOREst"),
+            std::string::npos)
+      << screen();
   EXPECT_EQ(s.over_water_answer, "N");
   EXPECT_EQ(screen().find("Underwater Toggle On"), std::string::npos);
   EXPECT_NE(screen().find("You find a water source.\nDays more water ? 2"), std::string::npos)

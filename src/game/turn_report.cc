@@ -7,6 +7,7 @@
 #include "game/travel_explanation.h"
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
+#include "travel/travel_modes.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void both(Game& game, std::string_view item, Ending ending) {
 Colour weather_colour(const std::string& weather) {
   return weather == "Rain" || weather == "Snow" ? kReverse : kNormal;
 }
+
+constexpr const char* kTurnedBack = "The party was turned back at the edge of the map";
 
 void toggle_lines(Game& game) {
   const GameState& s = game.state;
@@ -190,6 +193,11 @@ void continuation_lines(Game& game, std::string_view transcript_label) {
 }  // namespace
 
 void report_head(Game& game) {
+  // The line that said so stood under yesterday's report, now cleared away.
+  if (game.state.turned_back) {
+    both(game, kTurnedBack, kEnd);
+    game.state.turned_back = false;
+  }
   toggle_lines(game);
   position_line(game);
   year_line(game);
@@ -298,4 +306,9 @@ void report_separator(Game& game) {
   constexpr std::string_view kSeparator = "=========================================";
   static_assert(kSeparator.size() == 41);
   game.transcript.print(kSeparator, kEnd);
+}
+
+void report_mode_changes(Game& game) {
+  std::string line = mode_change_line(game.state.today.modes_at_dawn, travel_modes(game.state));
+  if (!line.empty()) both(game, line, kEnd);
 }

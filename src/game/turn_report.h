@@ -14,6 +14,11 @@
 // before printing it.
 void report_head(Game& game);
 
+// What the day's rules changed of the party's travel modes (by craft, under
+// water, mounted), on one line; nothing on a day that changed none. Told
+// after the party's hex is looked up, as a landing there changes them too.
+void report_mode_changes(Game& game);
+
 // The party's hex, just looked up: its description (in reverse video when it
 // continues), its notes, and its continuation. Leaves the continuation in the
 // record buffer when there is one.

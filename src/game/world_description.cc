@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kKeys = "name, example, label 1 to 16, season 1 to 16";
+constexpr const char* kKeys = "name, example, random entry, label 1 to 16, season 1 to 16";
 
 std::string_view trimmed(std::string_view text) {
   size_t first = text.find_first_not_of(" \t\r");
@@ -62,16 +62,6 @@ int column_of(std::string_view label) {
 // The storage diagonal of a hex given by its map diagonal.
 int diagonal_of(int column, int map_diagonal) {
   return map_diagonal - static_cast<int>(int_floor(column / 2.0));
-}
-
-// The words of the travel rules that put a party on water: deep water asks
-// how to cross it, and the sea and the ocean hold no water to find.
-bool describes_water(std::string_view description) {
-  std::string words = capitals(description.substr(0, TerrainRecord::kDescriptionLength));
-  for (const char* keyword : {"FATH", "SEA,", "OCEA"}) {
-    if (words.find(keyword) != std::string::npos) return true;
-  }
-  return false;
 }
 
 class DescriptionParser {
@@ -134,7 +124,7 @@ class DescriptionParser {
   }
 
   static bool known(const std::string& key) {
-    return key == "name" || key == "example" || row_of(key, "label") != 0 ||
+    return key == "name" || key == "example" || key == "random entry" || row_of(key, "label") != 0 ||
            row_of(key, "season") != 0;
   }
 
@@ -154,6 +144,7 @@ class DescriptionParser {
       return true;
     }
     if (key == "example") return take_example(value, line);
+    if (key == "random entry") return take_random_entry(value, line);
     if (int row = row_of(key, "label")) {
       if (!fits(key, value, kLongestLabel, "the date's field", line)) return false;
       d.calendar[static_cast<size_t>(row - 1)].label = value;
@@ -162,6 +153,16 @@ class DescriptionParser {
     int row = row_of(key, "season");
     if (!fits(key, value, kLongestSeason, "the season's field", line)) return false;
     d.calendar[static_cast<size_t>(row - 1)].season = value;
+    return true;
+  }
+
+  bool take_random_entry(std::string_view value, int line) {
+    std::string word = capitals(value);
+    if (word != "LAND" && word != "ANYWHERE") {
+      fail(line, "random entry '" + shown_item(value) + "' is neither land nor anywhere");
+      return false;
+    }
+    read_.description.random_entry_on_land = word == "LAND";
     return true;
   }
 
@@ -198,6 +199,16 @@ class DescriptionParser {
 };
 
 }  // namespace
+
+// The words of the travel rules that put a party on water: deep water asks
+// how to cross it, and the sea and the ocean hold no water to find.
+bool describes_water(std::string_view description) {
+  std::string words = capitals(description.substr(0, TerrainRecord::kDescriptionLength));
+  for (const char* keyword : {"FATH", "SEA,", "OCEA"}) {
+    if (words.find(keyword) != std::string::npos) return true;
+  }
+  return false;
+}
 
 bool WorldDescriptionRead::gave(std::string_view key) const {
   return std::find(keys_given.begin(), keys_given.end(), key) != keys_given.end();

@@ -17,12 +17,14 @@
 //   # Tern, an island for a first journey
 //   name = Tern
 //   example = B1 5
+//   random entry = land
 //   label 1 = Icemoot
 //   season 1 = Deep Frost
 //
 // name is the world's name on the title screen and in the example line of
 // the entry question; example the column label and map diagonal shown there
-// (a land hex of the map); label N and season N the words of calendar row N
+// (a land hex of the map); random entry "land" keeps a random entry off the
+// water ("anywhere", the default, lets it fall where it falls); label N and season N the words of calendar row N
 // (1 to 16). The days of each row and their weather stay the calendar's. A
 // key left out keeps the sample world's text, and a world without the file
 // shows exactly the sample world's words.
@@ -42,6 +44,10 @@ struct WorldDescriptionRead {
 };
 
 WorldDescriptionRead parse_world_description(std::string_view text);
+
+// Whether a terrain description puts a party on water: deep water, or the
+// sea or the ocean, where a party on foot cannot start.
+bool describes_water(std::string_view description);
 
 // What is wrong with the example hex on this map (off the map, or water the
 // entry would drop the party into), or nothing.

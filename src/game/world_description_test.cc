@@ -47,6 +47,19 @@ TEST(WorldDescription, AFullFileNamesEverythingAndAPartialOneKeepsTheRest) {
   EXPECT_FALSE(partial.gave("example"));
 }
 
+// Off unless the world asks for it: a world without the line keeps a
+// random entry wherever it falls.
+TEST(WorldDescription, ARandomEntryMayBeKeptOnLand) {
+  EXPECT_FALSE(parse_world_description("").description.random_entry_on_land);
+  for (const char* line : {"random entry = land", "Random  Entry = LAND"}) {
+    WorldDescriptionRead read = parse_world_description(std::string(line) + "\n");
+    ASSERT_TRUE(read.problems.empty()) << line;
+    EXPECT_TRUE(read.description.random_entry_on_land) << line;
+    EXPECT_TRUE(read.gave("random entry")) << line;
+  }
+  EXPECT_FALSE(parse_world_description("random entry = anywhere\n").description.random_entry_on_land);
+}
+
 TEST(WorldDescription, EveryBrokenLineIsRefusedWithItsLineAndReason) {
   const std::string longest_name(kLongestWorldName, 'n');
   const std::string longest_label(kLongestLabel, 'l');
@@ -80,6 +93,8 @@ TEST(WorldDescription, EveryBrokenLineIsRefusedWithItsLineAndReason) {
            {"example = 4D 86", "needs a column label"},
            {"example = D4 0", "example D4 0 is off the map"},
            {"example = A1 99", "example A1 99 is off the map"},
+           {"random entry = sea", "random entry 'sea' is neither land nor anywhere"},
+           {"random entry = yes", "random entry 'yes' is neither land nor anywhere"},
        }) {
     WorldDescriptionRead read = parse_world_description("season 1 = Frost\n" + c.line + "\n");
     ASSERT_EQ(read.problems.size(), 1u) << c.line;

@@ -33,6 +33,9 @@ struct WorldDescription {
   std::string example_column = "D4";  // as the referee types it
   int example_map_diagonal = 86;
   CalendarLabels calendar;  // empty texts keep the calendar's own words
+  // A random entry that falls on water is drawn again among the land hexes
+  // ("random entry = land"); off, a random entry may land anywhere.
+  bool random_entry_on_land = false;
 
   std::string title() const { return "World of " + name; }
   // "(e.g. VASTMOOR: COL D4, DIAG 86)"

@@ -36,6 +36,8 @@ void step(Game& game, bool may_step_back) {
   if (is_off_map(s.column, s.diagonal) && may_step_back) {
     game.console.beep();
     game.console.print("You went off map, try again", Ending::kEndOfLine);
+    // The next day's report clears the screen, so it says so again.
+    s.turned_back = true;
     step_back(game);
     return;
   }

@@ -101,6 +101,10 @@ std::string load_short(Game& game) { return loaded(game, load_short_game(game));
 // and 1 (from a hand-edited saved game) thus becomes 1, a mounted one 0.
 std::string toggle_underwater(Game& game) {
   GameState& s = game.state;
+  // The referee has said how the party travels: the answer given on deep
+  // water before would otherwise set the switch back at the next scan, so
+  // it is forgotten and the next deep water met on the surface asks again.
+  s.over_water_answer.clear();
   if (s.underwater == 0) {
     s.underwater = 1;
     s.underwater_by_menu = true;

@@ -217,6 +217,19 @@ TEST_F(HelpMenuTest, TheUnderwaterToggleMarksTheDiveAsTheReferees) {
   EXPECT_TRUE(state.underwater_by_menu);
 }
 
+// The referee's toggle says how the party travels from now on: the answer
+// given on deep water before is forgotten, diving or surfacing, so that it
+// cannot set the switch back at the next scan.
+TEST_F(HelpMenuTest, TheUnderwaterToggleForgetsTheOverWaterAnswer) {
+  for (float underwater : {0.0f, 1.0f}) {
+    state.underwater = underwater;
+    state.over_water_answer = underwater == 0 ? "Y" : "N";
+    run({"11", "14"});
+    EXPECT_EQ(state.underwater, 1 - underwater);
+    EXPECT_EQ(state.over_water_answer, "") << "from underwater " << underwater;
+  }
+}
+
 TEST_F(HelpMenuTest, FlightAfterUnderwaterAndBackAgain) {
   state.underwater = 1;
   run({"13", "13", "14"});

@@ -9,6 +9,7 @@
 
 #include "console/capitals.h"
 #include "travel/terrain_keywords.h"
+#include "travel/travel_modes.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ void ask_over_water(Game& game) {
 bool apply_deep_water(Game& game, std::string_view window) {
   GameState& state = game.state;
   bool deep = window == kDeepWaterKeyword;
+  // A flying party flies over the water: it is not asked how to cross, no
+  // answer given before makes it a boat or a diver, and its mounts fly with
+  // it. It meets no more on the open water than a boat does; a craft it had
+  // is left where it was.
+  if (state.flying == 1) {
+    if (deep) {
+      state.encounter_checks = 0.1f;
+      state.water_craft = 0;
+    }
+    return deep;
+  }
   if (deep && state.water_craft == 0 && state.underwater == 0) ask_over_water(game);
   if (state.over_water_answer == "N") {
     state.water_craft = 0;
@@ -191,6 +203,8 @@ void apply_travel_modes(GameState& state) {
 }  // namespace
 
 void apply_terrain_rules(Game& game) {
+  // What the rules change of the party's modes is told in the day's report.
+  game.state.today.modes_at_dawn = travel_modes(game.state);
   // The menu's dive counts only while the switch it turned on stays on: the
   // switch may have been turned off since, by a landing or the menu itself.
   if (game.state.underwater != 1) game.state.underwater_by_menu = false;

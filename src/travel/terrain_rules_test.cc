@@ -290,6 +290,81 @@ TEST_F(TerrainRulesTest, TheKeptAnswerIsSetAgainAfterEveryLandWord) {
   EXPECT_EQ(terminal.screen_text(), "") << "the kept answer is never asked again";
 }
 
+// Every travel mode on deep water and on land: whether the over-water
+// question is asked, the modes the rules leave, and the day's miles and
+// checks before the weather. A flying party flies over the water whatever
+// answer it gave before, and keeps its mounts; a dive the referee chose in
+// the help menu (which forgets the answer) is not undone.
+TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
+  constexpr const char* kDeep = "Deep water, forty fathoms";
+  constexpr const char* kLand = "Grassy plains";
+  struct Modes {
+    int16_t mounted, flying;
+    float underwater;
+    int16_t water_craft;
+  };
+  struct Case {
+    const char* label;
+    Modes before;
+    bool menu_dive;
+    std::string held_answer;
+    const char* terrain;
+    std::string typed;  // the answer to the question, when it is asked
+    Modes after;
+    float daily_miles;
+    float encounter_checks;
+  } cases[] = {
+      {"on foot, by craft", {0, 0, 0, 0}, false, "", kDeep, "Y", {0, 0, 0, 1}, 30, 0.1f},
+      {"mounted, by craft", {1, 0, 0, 0}, false, "", kDeep, "Y", {0, 0, 0, 1}, 30, 0.1f},
+      {"mounted, other answer", {1, 0, 0, 0}, false, "", kDeep, "maybe", {0, 0, 0, 1}, 30, 0.1f},
+      {"mounted, under water", {1, 0, 0, 0}, false, "", kDeep, "N", {1, 0, 1, 0}, 13.333333f, 6},
+      {"boat", {0, 0, 0, 1}, false, "Y", kDeep, "", {0, 0, 0, 1}, 30, 0.1f},
+      {"diver by answer", {0, 0, 1, 0}, false, "N", kDeep, "", {0, 0, 1, 0}, 20 / 3.0f, 6},
+      {"flying", {0, 1, 0, 0}, false, "", kDeep, "", {0, 1, 0, 0}, 30, 0.1f},
+      {"flying, answer N held", {0, 1, 0, 0}, false, "N", kDeep, "", {0, 1, 0, 0}, 30, 0.1f},
+      {"flying, mounted, Y held", {1, 1, 0, 0}, false, "Y", kDeep, "", {1, 1, 0, 0}, 30, 0.1f},
+      {"flying up from a boat", {0, 1, 0, 1}, false, "Y", kDeep, "", {0, 1, 0, 0}, 30, 0.1f},
+      {"menu dive", {0, 0, 1, 0}, true, "", kDeep, "", {0, 0, 1, 0}, 20 / 3.0f, 6},
+      {"menu dive from a boat", {0, 0, 1, 1}, true, "", kDeep, "", {0, 0, 1, 0}, 20 / 3.0f, 6},
+      {"on foot", {0, 0, 0, 0}, false, "", kLand, "", {0, 0, 0, 0}, 20, 3},
+      {"mounted", {1, 0, 0, 0}, false, "", kLand, "", {1, 0, 0, 0}, 30, 3},
+      {"boat ashore", {0, 0, 0, 1}, false, "Y", kLand, "", {0, 0, 0, 0}, 20, 3},
+      {"diver ashore", {0, 0, 1, 0}, false, "N", kLand, "", {0, 0, 0, 0}, 20, 3},
+      {"menu diver ashore", {0, 0, 1, 0}, true, "", kLand, "", {0, 0, 1, 0}, 20, 3},
+      {"flying over land", {1, 1, 0, 0}, false, "N", kLand, "", {1, 1, 0, 0}, 30, 3},
+  };
+  for (const Case& c : cases) {
+    game.state = GameState{};
+    game.state.direction = 1;
+    game.state.mounted = c.before.mounted;
+    game.state.flying = c.before.flying;
+    game.state.underwater = c.before.underwater;
+    game.state.water_craft = c.before.water_craft;
+    game.state.underwater_by_menu = c.menu_dive;
+    game.state.over_water_answer = c.held_answer;
+    const size_t shown_before = terminal.history().size();
+    if (!c.typed.empty()) terminal.type(c.typed);
+    day_in(c.terrain);
+
+    apply_terrain_rules(game);
+
+    const GameState& s = game.state;
+    std::string asked = c.typed.empty() ? "" : std::string(kQuestion) + c.typed + "\n";
+    EXPECT_EQ(terminal.history().substr(shown_before), asked) << c.label;
+    EXPECT_EQ(s.mounted, c.after.mounted) << c.label;
+    EXPECT_EQ(s.flying, c.after.flying) << c.label;
+    EXPECT_EQ(s.underwater, c.after.underwater) << c.label;
+    EXPECT_EQ(s.water_craft, c.after.water_craft) << c.label;
+    EXPECT_FLOAT_EQ(s.daily_miles, c.daily_miles) << c.label;
+    EXPECT_FLOAT_EQ(s.encounter_checks, c.encounter_checks) << c.label;
+    EXPECT_EQ(s.today.modes_at_dawn,
+              (TravelModes{c.before.mounted == 1, c.before.flying == 1, c.before.underwater == 1,
+                           c.before.water_craft == 1}))
+        << c.label;
+  }
+  EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
   game.state.mounted = 1;
   day_in("Grassy plains");
