@@ -62,16 +62,20 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   EXPECT_EQ(game.state.julian_day, 3);
 }
 
-TEST(NewWorld, RefusesAFolderItCannotMake) {
-  // The disk's own folders are tested with the disk; here a failing write
-  // stands for any of them and leaves nothing compiled behind.
-  MemoryFiles files;
-  files.failures["tern/map.src"] = kPermissionDenied;
-  std::string out;
-  std::string err;
-  EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused);
-  EXPECT_EQ(err, "Permission denied: tern/map.src\n");
-  EXPECT_FALSE(files.exists("tern/MAP.DAT"));
+// A write that fails (a full disk) at any file takes away every file written
+// before it, so the same command can be run again.
+TEST(NewWorld, AFailedWriteLeavesNothingBehind) {
+  for (const char* failing : {"tern/map.src", "tern/README.md", "tern/MAP.DAT", "tern/terrain.dat"}) {
+    MemoryFiles files;
+    files.failures[failing] = kDiskFull;
+    std::string out;
+    std::string err;
+    EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused) << failing;
+    EXPECT_EQ(err, std::string("Disk full: ") + failing + "\n");
+    EXPECT_TRUE(files.contents.empty()) << failing << " left " << files.contents.begin()->first;
+    files.failures.clear();
+    EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << "tried again";
+  }
 }
 
 }  // namespace

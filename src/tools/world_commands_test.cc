@@ -548,3 +548,133 @@ TEST_F(WorldProgramTest, TheTitleNamesTheWorldAlsoWhenItsFolderIsGivenAsADot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day line of a journey log at a hex of the sample world, with more fields.
+std::string logged_day(int column, int diagonal, const std::string& more = "") {
+  return R"({"version":1,"type":"day","session_day":1,"column":)" + std::to_string(column) +
+         R"(,"diagonal":)" + std::to_string(diagonal) + more + "}\n";
+}
+
+// A log field of the wrong type is refused by file and line, never a crash;
+// both readers of the log say the same.
+TEST_F(WorldProgramTest, ALogFieldOfTheWrongTypeIsRefusedByLine) {
+  const struct {
+    std::string line;
+    std::string reason;
+  } kCases[] = {
+      {logged_day(82, 46, R"(,"stay":1)"), "stay is a number, not true or false"},
+      {R"({"version":1,"type":"menu","action":"teleport","changes":{"position":3}})" "\n",
+       "changes.position is a number, not an object"},
+      {R"({"version":1,"type":"menu","action":"change_food","changes":{"food_days":3}})" "\n",
+       "changes.food_days is a number, not an object"},
+  };
+  fs::path log = folder_ / "trip.jsonl";
+  fs::path out = folder_ / "out.file";
+  for (const auto& c : kCases) {
+    write(log, logged_day(82, 45) + c.line);
+    for (const std::string& command :
+         {"recap " + quoted(world_) + " --log " + quoted(log) + " " + quoted(out),
+          "draw " + quoted(world_) + " " + quoted(out) + " --log " + quoted(log)}) {
+      CommandRun result = program(command);
+      EXPECT_EQ(result.status, kRefused) << command << "\n" << result.err;
+      EXPECT_EQ(result.err, "hexwend-world: " + log.string() + ":2: " + c.reason +
+                                "\nhexwend-world: nothing written\n");
+      EXPECT_FALSE(fs::exists(out));
+    }
+  }
+}
+
+// A line torn by a full disk, with the next session's first line after it:
+// the page and the map are made from the rest, and the warning names it.
+TEST_F(WorldProgramTest, ATornLineInTheMiddleIsLeftOutWithAWarning) {
+  fs::path log = folder_ / "trip.jsonl";
+  write(log, logged_day(82, 45) + R"({"version":1,"type":"day","session_day":2,"col)" +
+                 logged_day(82, 46));
+  fs::path transcript = folder_ / "trip.txt";
+  write(transcript,
+        "Vertical:D 4  Diagonal: 86   Numeric Vertical= 82   Horizontal= 45 \r\n"
+        "Vertical:D 4  Diagonal: 87   Numeric Verti\r\n"
+        "Vertical:D 4  Diagonal: 87   Numeric Vertical= 82   Horizontal= 46 \r\n");
+  const struct {
+    std::string command;
+    std::string warning;
+  } kCases[] = {
+      {"recap " + quoted(world_) + " --log " + quoted(log) + " -",
+       log.string() + ":2: not a JSON object, left out"},
+      {"draw " + quoted(world_) + " - --log " + quoted(log),
+       log.string() + ":2: not a JSON object, left out"},
+      {"draw " + quoted(world_) + " - --route " + quoted(transcript),
+       transcript.string() + ":2: a position line cut short, left out"},
+  };
+  for (const auto& c : kCases) {
+    CommandRun result = program(c.command);
+    EXPECT_EQ(result.status, kDone) << c.command << "\n" << result.err;
+    EXPECT_EQ(result.err, "hexwend-world: warning: " + c.warning + "\n");
+    EXPECT_NE(result.out.find("</svg>"), std::string::npos) << c.command;
+  }
+}
+
+TEST_F(WorldProgramTest, TheRecapWritesUtf8AsItIs) {
+  fs::path log = folder_ / "trip.jsonl";
+  // Escaped in the log, as the game writes it, and written as UTF-8 bytes.
+  write(log, logged_day(82, 45,
+                        R"(,"terrain":"For\u00eat de Br\u00e9c\u00e9liande","month":"Mai)"
+                        "\xe2\x80\x94\xc3\xa9t\xc3\xa9\""));
+  CommandRun result = program("recap " + quoted(world_) + " --log " + quoted(log) + " -");
+  ASSERT_EQ(result.status, kDone) << result.err;
+  EXPECT_NE(result.out.find("For\xc3\xaat de Br\xc3\xa9" "c\xc3\xa9liande"), std::string::npos);
+  EXPECT_NE(result.out.find("Mai\xe2\x80\x94\xc3\xa9t\xc3\xa9"), std::string::npos);
+  EXPECT_EQ(result.out.find("&#195;"), std::string::npos);
+}
+
+// What stands at an output's name and is no regular file is written into
+// (a pipe, a device), or refused (a folder); it is never replaced by a file.
+TEST_F(WorldProgramTest, AnOutputThatIsNoRegularFileIsNeverReplaced) {
+  fs::path fifo = folder_ / "pipe.svg";
+  ASSERT_EQ(std::system(("mkfifo " + quoted(fifo)).c_str()), 0);
+  std::string reader = "cat " + quoted(fifo) + " >" + quoted(folder_ / "read.svg") + " &";
+  ASSERT_EQ(std::system(reader.c_str()), 0);
+  // The reader may not have opened the pipe yet: its writer waits for it.
+  CommandRun drawn;
+  for (int tries = 0; tries < 50; ++tries) {
+    drawn = program("draw " + quoted(world_) + " " + quoted(fifo));
+    if (drawn.status == kDone) break;
+    std::system("sleep 0.1");
+  }
+  EXPECT_EQ(drawn.status, kDone) << drawn.err;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  std::system("wait; sleep 0.2");
+  EXPECT_NE(read(folder_ / "read.svg").find("</svg>"), std::string::npos);
+
+  CommandRun no_reader = program("compile " + quoted(world_ / "terrain.src") + " " + quoted(fifo));
+  EXPECT_EQ(no_reader.status, kRefused);
+  EXPECT_NE(no_reader.err.find("a pipe with no reader"), std::string::npos) << no_reader.err;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  CommandRun full = program("draw " + quoted(world_) + " /dev/full");
+  EXPECT_EQ(full.status, kRefused);
+  EXPECT_EQ(full.err, "hexwend-world: Disk full: /dev/full\n");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+  fs::create_directory(folder_ / "folder.svg");
+  CommandRun folder = program("draw " + quoted(world_) + " " + quoted(folder_ / "folder.svg"));
+  EXPECT_EQ(folder.status, kRefused);
+  EXPECT_NE(folder.err.find("a folder, not a file"), std::string::npos) << folder.err;
+}
+
+// A full standard output is a failure, whatever the command wrote to it.
+TEST_F(WorldProgramTest, AFullStandardOutputExitsWithOne) {
+  for (const std::string& arguments :
+       {std::string("--help"), "check " + quoted(world_), "draw " + quoted(world_) + " -"}) {
+    std::string command = quoted(fs::path(HEXWEND_BINARY_DIR) / "hexwend-world") + " " +
+                          arguments + " >/dev/full 2>" + quoted(folder_ / "err.txt");
+    int status = std::system(command.c_str());
+    EXPECT_EQ(status >= 0 && status % 256 == 0 ? status / 256 : -1, 1) << arguments;
+    EXPECT_EQ(read(folder_ / "err.txt"), "hexwend-world: the output could not be written\n")
+        << arguments;
+  }
+}
+
+}  // namespace
