@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "map/coordinates.h"
+#include "tools/players_text.h"
 #include "tools/svg_layout.h"
 #include "tools/svg_writer.h"
 
@@ -16,7 +18,7 @@ constexpr const char* kStyle =
     // The frame hugs the map: no empty band beside a small one, scroll bars
     // for a large one.
     "div.map{overflow:auto;max-height:80vh;width:fit-content;max-width:100%;border:1px solid #ccc}"
-    "div.map svg{display:block}"
+    "div.map svg{display:block;width:100%;height:auto;max-height:78vh}"
     "table{border-collapse:collapse;margin-top:1.2em;font-size:.92em}"
     "th,td{border:1px solid #ccc;padding:.3em .5em;text-align:left;vertical-align:top}"
     "th{background:#eee8da}"
@@ -31,7 +33,9 @@ std::string inline_svg(const std::string& svg) {
   return end == std::string::npos ? svg : svg.substr(svg.find_first_not_of("\n", end + 2));
 }
 
-std::string travel_text(const LoggedDay& day) {
+std::string travel_text(const LoggedDay& day, bool after_jump) {
+  // How a teleport or a load moved the party is the referee's to know.
+  if (after_jump) return sentence_case(kOtherMeans);
   // A party under water keeps its miles on a day the weather holds it in
   // its hex, so a stay is told as one only when it made no miles.
   if (day.stay && day.miles == 0) return "stayed";
@@ -51,6 +55,9 @@ std::string met_text(const LoggedDay& day) {
 }  // namespace
 
 std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
+  // The days the help menu moved the party to, shown to players as such.
+  std::set<int> after_jumps;
+  for (const LoggedJump& jump : journey.jumps) after_jumps.insert(jump.after_day + 1);
   std::map<int, std::string> events;
   for (const LoggedEvent& event : journey.events) {
     std::string& text = events[event.day];
@@ -99,8 +106,10 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
     html.element("td", {}, std::to_string(day.number));
     html.element("td", {}, day.date);
     html.element("td", {}, day.weather + ", " + day.temperatures);
-    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " + day.terrain);
-    html.element("td", {{"class", "travel"}}, travel_text(day));
+    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " +
+                               (page.full ? day.terrain : sentence_case(day.terrain)));
+    bool after_jump = !page.full && after_jumps.count(day.number) != 0;
+    html.element("td", {{"class", "travel"}}, travel_text(day, after_jump));
     html.element("td", {}, met_text(day));
     html.element("td", {{"class", day.job_offer ? "offer" : ""}}, day.job_offer.value_or(""));
     if (page.full) {

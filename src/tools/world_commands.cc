@@ -9,6 +9,7 @@
 
 #include "console/file_error.h"
 #include "game/version.h"
+#include "game/world_description.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
@@ -196,10 +197,20 @@ int run_dump(Context& context) {
   return kDone;
 }
 
-// The world's own name when its folder has a README whose first line is a
-// heading ("# Vastmoor, the sample world": "map: Vastmoor, the sample world"),
-// else the folder's name, found on the disk for "." or "..".
+// The world's own name: the one its WORLD.DAT gives ("map: Skerry"), else
+// the heading of its README's first line ("# Vastmoor, the sample world":
+// "map: Vastmoor, the sample world"), else the folder's name, found on the
+// disk for "." or "..".
 std::string world_title(Files& files, std::string folder, const std::string& kind) {
+  try {
+    WorldDescriptionRead read =
+        parse_world_description(files.read_text(path_in(folder, kWorldFileName), kWorldFileLimit));
+    if (read.gave("name") && !read.description.name.empty()) {
+      return kind + ": " + read.description.name;
+    }
+  } catch (const FileError&) {
+    // No description: the README or the folder names the world.
+  }
   try {
     std::string readme = files.read_text(path_in(folder, "README.md"));
     std::string first = readme.substr(0, readme.find_first_of("\r\n"));
