@@ -678,3 +678,71 @@ TEST_F(WorldProgramTest, AFullStandardOutputExitsWithOne) {
 }
 
 }  // namespace
+
+namespace {
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The players' page holds the hexes the party saw and nothing the referee
+// alone knows: no other hex, no place it never saw, no notes, no help-menu
+// actions, no teleport. The referee's page holds them all, the set-up's
+// actions in a row of their own before the first day.
+TEST_F(WorldProgramTest, ThePlayersRecapHidesTheUnexploredMapAndTheRefereesNotes) {
+  fs::path log = folder_ / "trip.jsonl";
+  write(log,
+        R"({"version":1,"type":"session_start","session_day":0,"seed":5})" "\n"
+        R"({"version":1,"type":"menu","session_day":0,"option":4,"action":"change_food","changes":{"food_days":{"old":16,"new":9}}})" "\n" +
+            logged_day(20, 20, R"(,"terrain":"Old oak FOREst","notes":"The hermit is a spy")") +
+            R"({"version":1,"type":"menu","session_day":1,"option":5,"action":"teleport","changes":{"position":{"old":{"column":20,"diagonal":20},"new":{"column":30,"diagonal":30}}}})" "\n" +
+            logged_day(30, 30, R"(,"terrain":"FATHomless OCEAn","stay":true)"));
+  CommandRun players = program("recap " + quoted(world_) + " --log " + quoted(log) + " -");
+  CommandRun full = program("recap " + quoted(world_) + " --log " + quoted(log) + " - --full");
+  ASSERT_EQ(players.status, kDone) << players.err;
+  ASSERT_EQ(full.status, kDone) << full.err;
+
+  // Two days, each hex with its six neighbours.
+  size_t hexes_start = players.out.find("<g id=\"hexes\"");
+  ASSERT_NE(hexes_start, std::string::npos);
+  size_t hexes_end = players.out.find("<g id=\"route\"", hexes_start);
+  std::string hexes = players.out.substr(hexes_start, hexes_end - hexes_start);
+  EXPECT_EQ(occurrences(hexes, "<use "), 14u);
+  EXPECT_GT(occurrences(full.out, "<use "), 14000u) << "the referee's map is the whole world";
+  for (const char* hidden : {"The hermit is a spy", "Marrowick", "change_food", "teleport",
+                             "Teleport", "FOREst", "FATHomless", "Referee"}) {
+    EXPECT_EQ(players.out.find(hidden), std::string::npos) << hidden;
+  }
+  EXPECT_NE(players.out.find("Old oak forest"), std::string::npos);
+  EXPECT_NE(players.out.find("Fathomless ocean"), std::string::npos);
+  EXPECT_NE(players.out.find("<td class=\"travel\">Travelled by other means</td>"),
+            std::string::npos);
+  EXPECT_NE(players.out.find("Travelled by other means (1)"), std::string::npos) << "in the legend";
+
+  for (const char* shown : {"The hermit is a spy", "Marrowick", "Old oak FOREst", "Teleport (1)"}) {
+    EXPECT_NE(full.out.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_NE(full.out.find("<tr>\n<td>set-up</td>\n"), std::string::npos);
+  size_t setup = full.out.find("<td>set-up</td>");
+  size_t first_day = full.out.find("<tr class=\"day");
+  EXPECT_LT(setup, first_day) << "the set-up row comes before the first day";
+  std::string setup_row = full.out.substr(setup, first_day - setup);
+  EXPECT_NE(setup_row.find("<td class=\"events\">help menu: change_food, food_days 16 to 9</td>"),
+            std::string::npos)
+      << setup_row;
+  EXPECT_EQ(players.out.find("set-up"), std::string::npos);
+}
+
+// The world's own name (WORLD.DAT) titles its maps and recap.
+TEST_F(WorldProgramTest, AWorldsOwnNameTitlesItsPictures) {
+  fs::path skerry = world_ / "examples" / "skerry";
+  CommandRun drawn = program("draw " + quoted(skerry) + " -");
+  ASSERT_EQ(drawn.status, kDone) << drawn.err;
+  EXPECT_NE(drawn.out.find("<title>World map: Skerry</title>"), std::string::npos);
+  EXPECT_NE(drawn.out.find("width=\"100%\" height=\"100%\" viewBox=\"0.0 0.0 "), std::string::npos)
+      << "the picture fits the window";
+}
+
+}  // namespace
