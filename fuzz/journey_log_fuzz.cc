@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (const SourceErrors* problems : {&record.errors, &record.warnings}) {
     for (const SourceError& problem : *problems) {
-      FUZZ_REQUIRE(problem.line >= 1 && static_cast<size_t>(problem.line) <= std::max<size_t>(lines, 1));
+      // Line 0 is an empty file's, which has no line to name.
+      FUZZ_REQUIRE(problem.line >= 0 && static_cast<size_t>(problem.line) <= lines);
       FUZZ_REQUIRE(one_printable_line(problem.text()));
     }
   }
