@@ -298,6 +298,22 @@ int create_helper(const std::string& folder, std::string* temporary) {
   return -1;
 }
 
+// A name that leads to something other than a regular file is never
+// replaced by one of ours: a pipe, a terminal or a device such as /dev/null
+// is written into, as standard output would be, and what cannot take a
+// stream of text (a folder, a disk, a socket) is refused. Returns false when
+// the name leads to a regular file or to nothing, for the caller to replace.
+bool wrote_into_special_file(const std::string& name, std::string_view contents) {
+  struct stat status {};
+  if (::stat(name.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return false;
+  if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
+    throw FileError(kBadFileName, name, not_a_file(status.st_mode));
+  }
+  Descriptor file = open_to_write(name, false);
+  if (!write_all(file.get(), contents) || !file.close()) fail(name, errno);
+  return true;
+}
+
 }  // namespace
 
 std::string DiskFiles::read_text_within(const std::string& name, size_t largest) {
@@ -342,6 +358,10 @@ void DiskFiles::make_folder(const std::string& name) {
   }
 }
 
+void DiskFiles::remove(const std::string& name) {
+  if (::remove(name.c_str()) != 0 && errno != ENOENT) fail(name, errno);
+}
+
 std::unique_ptr<OutputChannel> DiskFiles::open_write(const std::string& name) {
   return std::make_unique<DiskOutputChannel>(name, open_to_write(name, false));
 }
@@ -358,6 +378,7 @@ std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
 // file system allows is still written.
 void DiskFiles::replace_text(const std::string& name, std::string_view contents) {
   if (name.empty()) throw FileError(kBadFileName, name);
+  if (wrote_into_special_file(name, contents)) return;
   std::string temporary;
   int fd = create_helper(folder_of(name), &temporary);
   // Every failure names the file the referee asked for; the helper is ours.

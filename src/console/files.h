@@ -68,12 +68,18 @@ class Files {
   // Makes a folder for new files; one that is already there must be empty.
   // Files held in memory need none: their names only begin with the folder.
   virtual void make_folder(const std::string& /*name*/) {}
+  // Takes away a file, or an empty folder, that a failed command made, so
+  // that nothing half written is left; one already gone is no failure.
+  virtual void remove(const std::string& name) = 0;
   // Creates or empties the file.
   virtual std::unique_ptr<OutputChannel> open_write(const std::string& name) = 0;
   // Creates the file if missing, else writes at its end.
   virtual std::unique_ptr<OutputChannel> open_append(const std::string& name) = 0;
   // Writes the whole file beside the old one and renames it into place, so a
-  // failure halfway leaves any older file of that name as it was.
+  // failure halfway leaves any older file of that name as it was. A name
+  // that leads to a pipe or a character device is written into instead, and
+  // one that leads to a folder, a disk or a socket refused: only a regular
+  // file is ever replaced.
   virtual void replace_text(const std::string& name, std::string_view contents) = 0;
   // Only the first `most_records` records can ever be asked for, so no more
   // than those are read, however large the file.
@@ -94,6 +100,7 @@ class DiskFiles : public Files {
   std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
   std::optional<FileIdentity> identity(const std::string& name) override;
   void make_folder(const std::string& name) override;
+  void remove(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;

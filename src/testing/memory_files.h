@@ -22,6 +22,7 @@ class MemoryFiles : public Files {
 
   std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
   std::optional<FileIdentity> identity(const std::string& name) override;
+  void remove(const std::string& name) override { contents.erase(name); }
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;

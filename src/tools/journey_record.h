@@ -50,12 +50,16 @@ struct JourneyRecord {
   std::vector<LoggedDay> days;
   std::vector<LoggedJump> jumps;
   std::vector<LoggedEvent> events;
-  SourceErrors errors;
+  SourceErrors errors;    // the log cannot be drawn from
+  SourceErrors warnings;  // lines left out, the rest drawn all the same
 };
 
-// Reads a journey log. A line that is not a JSON object, lacks its version,
-// is of a newer version, or puts a day off the map is refused; a last line
-// cut short (the game was stopped while writing it) is left out quietly.
+// Reads a journey log. A line that lacks its version, is of a newer version,
+// holds a field of the wrong type or puts a day off the map is refused. A
+// line that is not a JSON object is broken (a write torn by a full disk, with
+// the next session's first line after it) and is left out with a warning; in
+// a file with no journey line at all, every such line is refused instead. A
+// last line cut short (the game may be writing it now) is left out quietly.
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
 
 // The hexes the party stood in and those it saw around it, as the report

@@ -1,5 +1,6 @@
 #include "tools/new_world.h"
 
+#include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "game/world_description.h"
 #include "weather/calendar.h"
@@ -82,7 +83,7 @@ record 8 lake
 # its next record links on to "jobs", which makes it special: a party that
 # stays a day there is offered a job from MODULES.DAT.
 record 20 town
-  description "Harbour town behind a stone wall, the island's one market"
+  description "Saltby, a harbour town behind a stone wall, the island's market"
   notes "Inns, a smithy and a market every seventh day"
   next town-hall
 
@@ -110,6 +111,52 @@ constexpr const char* kHooks =
     "Carry a sealed letter to the far shore\r\n"
     "\"Hunt the beast that drowns cattle at the lake, then report\"\r\n"
     "999\r\n";
+
+// The wandering encounters, by the keyword of the party's hex. The sea has
+// no table: a boat on deep water makes no encounter check.
+constexpr const char* kEncounters = R"(# What a party meets on the island, by the terrain keyword of its hex: the
+# first keyword of a description that has a table here, else the default
+# table at the end. A table with a die ("table FORE d6") gives each entry its
+# roll; one without a die gives each entry a weight. Dice in an entry ("2d4")
+# are rolled when it is met.
+
+table FORE d6
+1     Woodcutters (1d4) who know the paths
+2     A boar, tusks low, in the undergrowth
+3     Outlaws (2d4) at a fallen-tree roadblock
+4     A hermit's hut, smoke from its chimney
+5     Wolves (1d6) following at a distance
+6     A ring of standing stones, humming at dusk
+
+table HILL d6
+1     A shepherd and her dogs
+2     A cairn with an old sword in it
+3     Hill goblins (2d4) on a ridge
+4     Sheep rustlers driving a flock (1d6)
+5     Mist; the party is lost for 1d3 hours
+6     A burial mound, its door stone ajar
+
+table MOUN d6
+1     Goats on a ledge above the path
+2     A rockfall blocks the way
+3     An ogre in a cave mouth
+4     Dwarf prospectors (1d4) with a mule
+5     A griffon circling the peaks
+6     A frozen traveller with a sealed letter
+
+table SWAM d4
+1     Clouds of biting midges
+2     Giant leeches (1d4) in a black pool
+3     A will-o'-the-wisp leading off the path
+4     Bog folk (2d4) who trade eels for salt
+
+table default
+3     Travellers on the road (1d6), glad of company
+2     A pedlar with ribbons, knives and rumours
+2     The reeve's riders (1d4) asking who you are
+1     Smugglers (2d4) with a handcart, in a hurry
+1     A stray horse, saddled, no rider
+)";
 
 std::string description_text(const std::string& world_name) {
   std::string text =
@@ -145,6 +192,7 @@ std::string readme_text(const std::string& world_name) {
          "| `map.src` | the island as a small grid on a fill of deep sea |\n"
          "| `terrain.src` | the terrain records, one per code of the map |\n"
          "| `MODULES.DAT` | the hooks of the town's job offers, ended by `999` |\n"
+         "| `ENCOUNTERS.DAT` | what a party meets, a table for each kind of land |\n"
          "| `WORLD.DAT` | the world's name, example hex and calendar words |\n"
          "| `MAP.DAT`, `terrain.dat` | what the game reads, compiled from the sources |\n"
          "\n"
@@ -163,6 +211,7 @@ std::vector<NewWorldFile> new_world_files(const std::string& world_name) {
       {"map.src", kMapSource},
       {"terrain.src", kTerrainSource},
       {kHooksFileName, kHooks},
+      {kEncounterTablesFileName, kEncounters},
       {kWorldFileName, description_text(world_name)},
       {"README.md", readme_text(world_name)},
   };

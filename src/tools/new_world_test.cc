@@ -9,6 +9,7 @@
 #include "testing/scripted_terminal.h"
 #include "game/play.h"
 #include "testing/memory_files.h"
+#include "tools/map_analysis.h"
 #include "tools/world_commands.h"
 #include "tools/world_survey.h"
 
@@ -35,14 +36,19 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   ASSERT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << out << err;
   EXPECT_NE(out.find("World tern: playable"), std::string::npos) << out;
   EXPECT_NE(out.find("Play it: hexwend --world tern\n"), std::string::npos) << out;
-  for (const char* name : {"map.src", "terrain.src", "MODULES.DAT", "WORLD.DAT", "README.md",
+  for (const char* name : {"map.src", "terrain.src", "MODULES.DAT", "ENCOUNTERS.DAT", "WORLD.DAT",
+                           "README.md",
                            "MAP.DAT", "terrain.dat"}) {
     EXPECT_TRUE(files.exists(std::string("tern/") + name)) << name;
   }
   WorldSurvey survey = survey_world(files, "tern");
   ASSERT_TRUE(survey.description);
   EXPECT_EQ(survey.description->keys_given, (std::vector<std::string>{"name", "example"}));
+  EXPECT_EQ(survey.encounter_tables,
+            (std::vector<std::string>{"FORE", "HILL", "MOUN", "SWAM", "default"}));
+  EXPECT_TRUE(survey.playable());
   ASSERT_EQ(survey.places.size(), 1u);
+  EXPECT_EQ(place_name(survey.places[0].description), "Saltby") << "named on the map";
   EXPECT_TRUE(survey.places[0].special) << "the town offers jobs";
 
   ScriptedTerminal terminal({"n", "n", "n", "n", "d4", "85", "H", "?", "15"});
@@ -57,21 +63,25 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   };
   EXPECT_TRUE(shown("\n                              World of Tern\n"));
   EXPECT_TRUE(shown("(e.g. TERN: COL D4, DIAG 85)"));
-  EXPECT_TRUE(shown("TERRAIN:  Harbour town behind a stone wall"));
+  EXPECT_TRUE(shown("TERRAIN:  Saltby, a harbour town behind a stone wall"));
   EXPECT_TRUE(shown("JOB OFFER")) << "the day after a stay in the town";
   EXPECT_EQ(game.state.julian_day, 3);
 }
 
-TEST(NewWorld, RefusesAFolderItCannotMake) {
-  // The disk's own folders are tested with the disk; here a failing write
-  // stands for any of them and leaves nothing compiled behind.
-  MemoryFiles files;
-  files.failures["tern/map.src"] = kPermissionDenied;
-  std::string out;
-  std::string err;
-  EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused);
-  EXPECT_EQ(err, "Permission denied: tern/map.src\n");
-  EXPECT_FALSE(files.exists("tern/MAP.DAT"));
+// A write that fails (a full disk) at any file takes away every file written
+// before it, so the same command can be run again.
+TEST(NewWorld, AFailedWriteLeavesNothingBehind) {
+  for (const char* failing : {"tern/map.src", "tern/README.md", "tern/MAP.DAT", "tern/terrain.dat"}) {
+    MemoryFiles files;
+    files.failures[failing] = kDiskFull;
+    std::string out;
+    std::string err;
+    EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused) << failing;
+    EXPECT_EQ(err, std::string("Disk full: ") + failing + "\n");
+    EXPECT_TRUE(files.contents.empty()) << failing << " left " << files.contents.begin()->first;
+    files.failures.clear();
+    EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << "tried again";
+  }
 }
 
 }  // namespace

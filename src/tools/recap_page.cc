@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "map/coordinates.h"
+#include "tools/players_text.h"
 #include "tools/svg_layout.h"
 #include "tools/svg_writer.h"
 
@@ -13,25 +15,39 @@ constexpr const char* kStyle =
     "body{font-family:Helvetica,Arial,sans-serif;margin:1.5em;color:#222;background:#fbf8f1}"
     "h1{font-size:1.6em;margin:0 0 .2em}"
     "p.summary{margin:0 0 1em;color:#555}"
-    // The frame hugs the map: no empty band beside a small one, scroll bars
-    // for a large one.
-    "div.map{overflow:auto;max-height:80vh;width:fit-content;max-width:100%;border:1px solid #ccc}"
-    "div.map svg{display:block}"
-    "table{border-collapse:collapse;margin-top:1.2em;font-size:.92em}"
+    // The map as wide as the page allows, up to its own size, and never
+    // taller than the window: all of it in view at once.
+    "div.map svg{display:block;width:100%;height:auto;max-height:85vh;border:1px solid #ccc;"
+    "box-sizing:border-box}"
+    // A table wider than a phone scrolls by itself, the page does not.
+    "table{border-collapse:collapse;margin-top:1.2em;font-size:.92em;display:block;"
+    "overflow-x:auto;max-width:100%}"
     "th,td{border:1px solid #ccc;padding:.3em .5em;text-align:left;vertical-align:top}"
     "th{background:#eee8da}"
     "tr.stay td.travel{font-style:italic}"
     "td.offer{background:#fdf3cf}"
     "td.notes,td.events{color:#6b3f1f;font-size:.9em}";
 
-// The SVG as it stands inside HTML: without its XML declaration.
-std::string inline_svg(const std::string& svg) {
-  if (svg.rfind("<?xml", 0) != 0) return svg;
-  size_t end = svg.find("?>");
-  return end == std::string::npos ? svg : svg.substr(svg.find_first_not_of("\n", end + 2));
+// The SVG as it stands inside HTML: without its XML declaration, and no
+// wider than its own size, so that a small map is not blown up.
+std::string inline_svg(std::string svg) {
+  if (svg.rfind("<?xml", 0) == 0) {
+    size_t end = svg.find("?>");
+    if (end != std::string::npos) svg.erase(0, svg.find_first_not_of("\n", end + 2));
+  }
+  const std::string kView = " viewBox=\"0.0 0.0 ";
+  size_t view = svg.find(kView);
+  if (view != std::string::npos && view < svg.find('>')) {
+    size_t width_at = view + kView.size();
+    std::string width = svg.substr(width_at, svg.find(' ', width_at) - width_at);
+    svg.insert(view, " style=\"max-width:" + width + "px\"");
+  }
+  return svg;
 }
 
-std::string travel_text(const LoggedDay& day) {
+std::string travel_text(const LoggedDay& day, bool after_jump) {
+  // How a teleport or a load moved the party is the referee's to know.
+  if (after_jump) return sentence_case(kOtherMeans);
   // A party under water keeps its miles on a day the weather holds it in
   // its hex, so a stay is told as one only when it made no miles.
   if (day.stay && day.miles == 0) return "stayed";
@@ -51,6 +67,9 @@ std::string met_text(const LoggedDay& day) {
 }  // namespace
 
 std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
+  // The days the help menu moved the party to, shown to players as such.
+  std::set<int> after_jumps;
+  for (const LoggedJump& jump : journey.jumps) after_jumps.insert(jump.after_day + 1);
   std::map<int, std::string> events;
   for (const LoggedEvent& event : journey.events) {
     std::string& text = events[event.day];
@@ -99,8 +118,10 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
     html.element("td", {}, std::to_string(day.number));
     html.element("td", {}, day.date);
     html.element("td", {}, day.weather + ", " + day.temperatures);
-    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " + day.terrain);
-    html.element("td", {{"class", "travel"}}, travel_text(day));
+    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " +
+                               (page.full ? day.terrain : sentence_case(day.terrain)));
+    bool after_jump = !page.full && after_jumps.count(day.number) != 0;
+    html.element("td", {{"class", "travel"}}, travel_text(day, after_jump));
     html.element("td", {}, met_text(day));
     html.element("td", {{"class", day.job_offer ? "offer" : ""}}, day.job_offer.value_or(""));
     if (page.full) {

@@ -46,6 +46,13 @@ const LoggedJump* jump_after(const MapCanvas& canvas, int day) {
   return found;
 }
 
+// A teleport and a load are the referee's means: the players' map shows
+// both alike, as travel by other means.
+const char* jump_colour(const MapCanvas& canvas, const LoggedJump& jump) {
+  if (canvas.players()) return kOtherMeansColour;
+  return jump.kind == LoggedJump::Kind::kLoad ? kLoadColour : kTeleportColour;
+}
+
 // The days by hex, in the order the party first came there.
 std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
     const MapCanvas& canvas) {
@@ -85,9 +92,8 @@ void draw_route(MapCanvas& canvas) {
         if (jump != nullptr) {
           auto [middle_x, middle_y] = arc_middle(before, hex);
           canvas.drawn.take(middle_x - 2, middle_y - 2, middle_x + 2, middle_y + 2);
-          bool load = jump->kind == LoggedJump::Kind::kLoad;
           canvas.out.element("path", {{"d", arc_path(before, hex)},
-                                      {"stroke", load ? kLoadColour : kTeleportColour},
+                                      {"stroke", jump_colour(canvas, *jump)},
                                       {"stroke-dasharray", "6 3"},
                                       {"stroke-width", "2"}});
         } else {
@@ -168,6 +174,10 @@ void draw_day_marks(MapCanvas& canvas) {
   }
   for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
     bool load = jump.kind == LoggedJump::Kind::kLoad;
+    if (canvas.players()) {
+      ++canvas.marks.other_means;
+      continue;
+    }
     (load ? canvas.marks.loads : canvas.marks.teleports)++;
     canvas.drawn.take(x_of(jump.to) - 8, y_of(jump.to) - 8, x_of(jump.to) + 8, y_of(jump.to) + 8);
     marks.element("circle", {{"cx", n(x_of(jump.to))},

@@ -290,7 +290,8 @@ Placing placing_of(const std::string& svg) {
     placing.shift_y = std::stod(found[2]);
     placing.scale = std::stod(found[3]);
   }
-  std::regex size(R"re(<svg [^>]*width="([0-9.]+)" height="([0-9.]+)")re");
+  // The picture fits the window it is shown in; its own size is its view box.
+  std::regex size(R"re(<svg [^>]*width="100%" height="100%" viewBox="0.0 0.0 ([0-9.]+) ([0-9.]+)")re");
   if (std::regex_search(svg, found, size)) {
     placing.width = std::stod(found[1]);
     placing.height = std::stod(found[2]);
