@@ -6,11 +6,13 @@
 #include "console/file_error.h"
 #include "console/numbers.h"
 #include "map/terrain_record.h"
+#include "travel/terrain_keywords.h"
 #include "weather/calendar.h"
 
 namespace {
 
-constexpr const char* kKeys = "name, example, label 1 to 16, season 1 to 16";
+constexpr const char* kKeys =
+    "name, example, label 1 to 16, season 1 to 16, lost [WORD], forage [WORD]";
 
 std::string_view trimmed(std::string_view text) {
   size_t first = text.find_first_not_of(" \t\r");
@@ -135,7 +137,7 @@ class DescriptionParser {
 
   static bool known(const std::string& key) {
     return key == "name" || key == "example" || row_of(key, "label") != 0 ||
-           row_of(key, "season") != 0;
+           row_of(key, "season") != 0 || is_road_key(key);
   }
 
   bool fits(const std::string& key, std::string_view value, size_t longest,
@@ -154,6 +156,7 @@ class DescriptionParser {
       return true;
     }
     if (key == "example") return take_example(value, line);
+    if (is_road_key(key)) return take_road(key, value, line);
     if (int row = row_of(key, "label")) {
       if (!fits(key, value, kLongestLabel, "the date's field", line)) return false;
       d.calendar[static_cast<size_t>(row - 1)].label = value;
@@ -163,6 +166,13 @@ class DescriptionParser {
     if (!fits(key, value, kLongestSeason, "the season's field", line)) return false;
     d.calendar[static_cast<size_t>(row - 1)].season = value;
     return true;
+  }
+
+  bool take_road(const std::string& key, std::string_view value, int line) {
+    static const std::vector<std::string_view> words = travel_keywords();
+    std::optional<std::string> problem = take_road_line(key, value, words, read_.description.road);
+    if (problem) fail(line, *problem);
+    return !problem;
   }
 
   bool take_example(std::string_view value, int line) {
