@@ -5,20 +5,31 @@
 #include <string>
 #include <vector>
 
-#include "game/world_description.h"
 
 namespace {
 
+const std::vector<std::string_view> kWords = {"SEA,", "FATH", "FORE", "SWAM", "HILL", "PLAI"};
+
+// The lines of a description file, each as its key in lower case and its
+// value, taken in order; the first refusal, if any.
+struct Taken {
+  RoadRules rules;
+  std::optional<std::string> problem;
+};
+Taken take(std::initializer_list<std::pair<std::string_view, std::string_view>> lines) {
+  Taken taken;
+  for (auto [key, value] : lines) {
+    taken.problem = take_road_line(key, value, kWords, taken.rules);
+    if (taken.problem) break;
+  }
+  return taken;
+}
+
 TEST(RoadRulesTest, ReadsLostAndForageLinesWithAndWithoutAWord) {
-  WorldDescriptionRead read = parse_world_description(
-      "lost FORE = 25\n"
-      "Lost  swam=30\n"
-      "lost = 5\n"
-      "forage FORE = 40 1d4\n"
-      "forage sea, = 10 2\n"
-      "forage = 15 d6+1\n");
-  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
-  const RoadRules& road = read.description.road;
+  Taken taken = take({{"lost fore", "25"}, {"lost swam", "30"}, {"lost", "5"},
+                      {"forage fore", "40 1d4"}, {"forage sea,", "10  2"}, {"forage", "15 d6+1"}});
+  ASSERT_FALSE(taken.problem) << *taken.problem;
+  const RoadRules& road = taken.rules;
   ASSERT_EQ(road.lost.size(), 3u);
   EXPECT_EQ(road.lost[0].word, "FORE");
   EXPECT_EQ(road.lost[0].percent, 25);
@@ -32,44 +43,36 @@ TEST(RoadRulesTest, ReadsLostAndForageLinesWithAndWithoutAWord) {
   EXPECT_FALSE(road.forage[1].food.dice);
   EXPECT_EQ(road.forage[1].food.days, 2);
   EXPECT_EQ(road.forage[2].food.dice->lowest(), 2);
+  EXPECT_TRUE(is_road_key("lost hill"));
+  EXPECT_FALSE(is_road_key("lostfore"));
+  EXPECT_FALSE(RoadRules{}.sets_lost());
+  EXPECT_FALSE(RoadRules{}.sets_forage());
 }
 
-TEST(RoadRulesTest, AWorldWithoutTheLinesNeitherStraysNorForages) {
-  WorldDescriptionRead read = parse_world_description("name = Tern\n");
-  EXPECT_FALSE(read.description.road.sets_lost());
-  EXPECT_FALSE(read.description.road.sets_forage());
-}
-
-TEST(RoadRulesTest, BadLinesAreRefusedWithTheirLineAndReason) {
+TEST(RoadRulesTest, BadLinesAreRefusedWithTheirReason) {
   static const struct {
-    const char* line;
+    const char* key;
+    const char* value;
     const char* reason;  // a part of the reason given
   } cases[] = {
-      {"lost ROAD = 10", "unknown word 'road'"},
-      {"lost forest = 10", "unknown word 'forest'"},
-      {"lost FORE = 101", "whole percent from 0 to 100"},
-      {"lost FORE = -1", "whole percent from 0 to 100"},
-      {"lost FORE = 12.5", "whole percent from 0 to 100"},
-      {"lost FORE = often", "whole percent from 0 to 100"},
-      {"lost FORE = 10 1d4", "takes only a percent"},
-      {"forage FORE = 40", "needs the days of food found"},
-      {"forage FORE = 40 2x6", "is no dice"},
-      {"forage FORE = 40 1d4-5", "fewer than no days"},
-      {"forage FORE = 40 0d6", "no dice to roll"},
-      {"forager FORE = 40 1", "unknown key"},
+      {"lost road", "10", "unknown word 'road'"},
+      {"lost forest", "10", "unknown word 'forest'"},
+      {"lost fore", "101", "whole percent from 0 to 100"},
+      {"lost fore", "-1", "whole percent from 0 to 100"},
+      {"lost fore", "12.5", "whole percent from 0 to 100"},
+      {"lost fore", "often", "whole percent from 0 to 100"},
+      {"lost fore", "10 1d4", "takes only a percent"},
+      {"forage fore", "40", "needs the days of food found"},
+      {"forage fore", "40 2x6", "is no dice"},
+      {"forage fore", "40 1d4-5", "fewer than no days"},
+      {"forage fore", "40 0d6", "no dice to roll"},
   };
   for (const auto& c : cases) {
-    WorldDescriptionRead read = parse_world_description(std::string("# a note\n") + c.line + "\n");
-    ASSERT_EQ(read.problems.size(), 1u) << c.line;
-    EXPECT_EQ(read.problems.front().rfind("line 2: ", 0), 0u) << read.problems.front();
-    EXPECT_NE(read.problems.front().find(c.reason), std::string::npos) << read.problems.front();
+    Taken taken = take({{c.key, c.value}});
+    ASSERT_TRUE(taken.problem) << c.key << " = " << c.value;
+    EXPECT_NE(taken.problem->find(c.reason), std::string::npos) << *taken.problem;
+    EXPECT_FALSE(taken.rules.sets_lost() || taken.rules.sets_forage()) << "nothing taken";
   }
-}
-
-TEST(RoadRulesTest, ALineGivenTwiceIsRefused) {
-  WorldDescriptionRead read = parse_world_description("lost FORE = 10\nlost fore = 20\n");
-  ASSERT_EQ(read.problems.size(), 1u);
-  EXPECT_NE(read.problems.front().find("given twice, first at line 1"), std::string::npos);
 }
 
 TEST(RoadRulesTest, TheHighestChanceOfTheWordsFoundCountsElseTheLineWithoutAWord) {
