@@ -8,6 +8,7 @@
 #include "console/file_error.h"
 #include "testing/scripted_terminal.h"
 #include "game/play.h"
+#include "game/world_description.h"
 #include "testing/memory_files.h"
 #include "tools/world_commands.h"
 #include "tools/world_survey.h"
@@ -60,6 +61,30 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   EXPECT_TRUE(shown("TERRAIN:  Harbour town behind a stone wall"));
   EXPECT_TRUE(shown("JOB OFFER")) << "the day after a stay in the town";
   EXPECT_EQ(game.state.julian_day, 3);
+}
+
+// The lost and forage lines stand as notes, and read well once uncommented.
+TEST(NewWorld, TheDescriptionShowsLostAndForageLinesThatRead) {
+  std::string text;
+  for (const NewWorldFile& file : new_world_files("Tern")) {
+    if (file.name == std::string(kWorldFileName)) text = file.text;
+  }
+  std::string uncommented;
+  int road_lines = 0;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    if (line.rfind("# lost ", 0) == 0 || line.rfind("# forage ", 0) == 0) {
+      line = line.substr(2);
+      ++road_lines;
+    }
+    uncommented += line + "\n";
+  }
+  EXPECT_GE(road_lines, 4);
+  EXPECT_FALSE(parse_world_description(text).description.road.sets_lost());
+  WorldDescriptionRead read = parse_world_description(uncommented);
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+  EXPECT_TRUE(read.description.road.sets_lost());
+  EXPECT_TRUE(read.description.road.sets_forage());
 }
 
 TEST(NewWorld, RefusesAFolderItCannotMake) {
