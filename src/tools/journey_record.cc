@@ -48,6 +48,16 @@ std::optional<HexPosition> hex_of(const Json& fields, std::string* reason) {
   return HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
 }
 
+// A lost party's day names the hex it believed it was in; one the map
+// cannot hold is left out, and the day shows where the party truly was.
+void read_believed_hex(const Json& line, LoggedDay& day) {
+  if (!line.value("lost", false) || !line.contains("believed_column")) return;
+  Json believed = {{"column", line.value("believed_column", Json())},
+                   {"diagonal", line.value("believed_diagonal", Json())}};
+  std::string reason;
+  day.believed = hex_of(believed, &reason);
+}
+
 LoggedDay day_of(const Json& line, int number, HexPosition hex) {
   LoggedDay day;
   day.number = number;
@@ -78,6 +88,7 @@ LoggedDay day_of(const Json& line, int number, HexPosition hex) {
   if (line.contains("job_offer")) day.job_offer = text_of(line, "job_offer");
   day.stay = line.value("stay", false);
   day.travel = text_of(line, "travel");
+  read_believed_hex(line, day);
   return day;
 }
 

@@ -31,6 +31,17 @@ std::string inline_svg(const std::string& svg) {
   return end == std::string::npos ? svg : svg.substr(svg.find_first_not_of("\n", end + 2));
 }
 
+// The day's hex: for the players where they believed they were while lost;
+// for the referee both, told apart.
+std::string where_text(const LoggedDay& day, bool full) {
+  HexPosition shown = full ? day.hex : players_hex(day);
+  std::string where = typed_coordinates(shown.column, shown.diagonal);
+  if (full && day.believed) {
+    where += " (lost, believed " + typed_coordinates(day.believed->column, day.believed->diagonal) + ")";
+  }
+  return where;
+}
+
 std::string travel_text(const LoggedDay& day) {
   // A party under water keeps its miles on a day the weather holds it in
   // its hex, so a stay is told as one only when it made no miles.
@@ -99,7 +110,7 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
     html.element("td", {}, std::to_string(day.number));
     html.element("td", {}, day.date);
     html.element("td", {}, day.weather + ", " + day.temperatures);
-    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " + day.terrain);
+    html.element("td", {}, where_text(day, page.full) + ": " + day.terrain);
     html.element("td", {{"class", "travel"}}, travel_text(day));
     html.element("td", {}, met_text(day));
     html.element("td", {{"class", day.job_offer ? "offer" : ""}}, day.job_offer.value_or(""));
