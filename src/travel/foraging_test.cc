@@ -10,7 +10,7 @@ class ForagingTest : public ::testing::Test {
  protected:
   ForagingTest() : world({TerrainRecord::make("Dark FOREst")}) {
     DiceExpression one_d4{.count = 1, .sides = 4, .modifier = 0};
-    world.game.world.road.forage = {{"FORE", 40, {.dice = one_d4}}, {"", 10, {.days = 2}}};
+    world.game.world.road.forage = {{"FORE", 40, {.dice = one_d4}}, {"", 10, {.dice = std::nullopt, .days = 2}}};
     state.last_scan.words = {"FORE"};
     state.food_days = 5;
   }
@@ -67,7 +67,7 @@ TEST_F(ForagingTest, NoForagingInAHurryInFlightUnderWaterOrOnDeepWater) {
   };
   for (const auto& c : cases) {
     TestWorld fresh({TerrainRecord::make("Dark FOREst")});
-    fresh.game.world.road.forage = {{"", 100, {.days = 1}}};
+    fresh.game.world.road.forage = {{"", 100, {.dice = std::nullopt, .days = 1}}};
     GameState& s = fresh.game.state;
     c.set(s);
     forage(fresh.game);  // fixed dice with none queued would throw
