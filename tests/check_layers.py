@@ -8,7 +8,8 @@ The layers, from the bottom (README.md, "Layers", numbers them from 1):
      encounters/encounter_tables,
      dice_expression
   2  game/game_state, game, dice,  the record of a run that every rule takes
-     transcript, day_record, journey_log, world_words
+     transcript, day_record, journey_log, world_words,
+     road_state, road_rules
   3  map/, weather/, travel/,      the rules of a day; these folders are
      encounters/                   independent and never include each other
   4  referee/                      the help menu and saved games
@@ -31,6 +32,7 @@ FILE_LAYERS = {
     "game/day_record": 2,
     "game/world_words": 2,
     "game/journey_log": 2,
+    "game/road_rules": 2, "game/road_state": 2,
 }
 FOLDER_LAYERS = {
     "console": 0, "map": 3, "weather": 3, "travel": 3, "encounters": 3,

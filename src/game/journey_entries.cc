@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "game/road_report.h"
 #include "game/version.h"
 #include "map/coordinates.h"
 #include "map/logged_hex.h"
@@ -104,6 +105,7 @@ void log_day(Game& game) {
   // The travel modes on, in this order.
   line.add("modes", {s.mounted == 1 ? "mounted" : "", s.flying == 1 ? "flying" : "",
                      s.underwater == 1 ? "underwater" : "", s.water_craft == 1 ? "boat" : ""});
+  add_road_fields(line, game);
   log.write("day", line);
 }
 

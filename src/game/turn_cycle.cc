@@ -5,12 +5,16 @@
 #include "encounters/job_offer.h"
 #include "game/journey_entries.h"
 #include "game/turn_report.h"
+#include "game/road_report.h"
+#include "map/getting_lost.h"
 #include "map/hex_lookup.h"
 #include "map/moves.h"
 #include "map/neighbours.h"
 #include "map/position_entry.h"
 #include "referee/autosave.h"
 #include "referee/help_menu.h"
+#include "travel/foraging.h"
+#include "travel/pace.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
 #include "weather/weather.h"
@@ -52,11 +56,15 @@ void run_day(Game& game) {
   count_encounters(s, game.dice);
   make_column_label(s);
   weather_step(s, game.dice, game.world.calendar);
+  apply_pace(s);
   record_progress(game);
   consume_supplies(s);
+  check_whether_lost(game);
+  forage(game);
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
   report_head(game);
+  report_on_the_road(game);
 
   s.neighbour_lookup = 0;
   s.encounter_die = 10;
@@ -84,7 +92,7 @@ void run_day(Game& game) {
     // A visit to the help menu counts as a stay.
     s.direction_answer.assign(1, 'H');
   }
-  take_direction(game);
+  take_heading(game);
   if (s.transcript_on()) {
     report_separator(game);
     game.transcript.close();

@@ -6,11 +6,13 @@
 #include "console/file_error.h"
 #include "console/numbers.h"
 #include "map/terrain_record.h"
+#include "travel/terrain_keywords.h"
 #include "weather/calendar.h"
 
 namespace {
 
-constexpr const char* kKeys = "name, example, random entry, label 1 to 16, season 1 to 16";
+constexpr const char* kKeys =
+    "name, example, random entry, label 1 to 16, season 1 to 16, lost [WORD], forage [WORD]";
 
 std::string_view trimmed(std::string_view text) {
   size_t first = text.find_first_not_of(" \t\r");
@@ -125,7 +127,7 @@ class DescriptionParser {
 
   static bool known(const std::string& key) {
     return key == "name" || key == "example" || key == "random entry" || row_of(key, "label") != 0 ||
-           row_of(key, "season") != 0;
+           row_of(key, "season") != 0 || is_road_key(key);
   }
 
   bool fits(const std::string& key, std::string_view value, size_t longest,
@@ -145,6 +147,7 @@ class DescriptionParser {
     }
     if (key == "example") return take_example(value, line);
     if (key == "random entry") return take_random_entry(value, line);
+    if (is_road_key(key)) return take_road(key, value, line);
     if (int row = row_of(key, "label")) {
       if (!fits(key, value, kLongestLabel, "the date's field", line)) return false;
       d.calendar[static_cast<size_t>(row - 1)].label = value;
@@ -164,6 +167,13 @@ class DescriptionParser {
     }
     read_.description.random_entry_on_land = word == "LAND";
     return true;
+  }
+
+  bool take_road(const std::string& key, std::string_view value, int line) {
+    static const std::vector<std::string_view> words = travel_keywords();
+    std::optional<std::string> problem = take_road_line(key, value, words, read_.description.road);
+    if (problem) fail(line, *problem);
+    return !problem;
   }
 
   bool take_example(std::string_view value, int line) {

@@ -11,14 +11,23 @@
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "map/getting_lost.h"
 #include "referee/menu_log.h"
+#include "referee/road_options.h"
 #include "referee/saved_games.h"
 
 namespace {
 
 constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
-constexpr int kLastChoice = 15;
+// The options of the first version of the menu fill the first column; the
+// later ones stand in a second column from option 5's line on, beside the
+// lines that show no value, so that the menu keeps its height on a 25-line
+// screen.
+constexpr size_t kFirstColumnOptions = 15;
+constexpr size_t kSecondColumnFromLine = 4;  // beside option 5
+constexpr size_t kSecondColumnRoom = 6;      // options 5 to 10 show no value
+constexpr int kSecondColumn = 35;
 
 // Every option returns the line the next showing of the menu tells the
 // referee, so that a change that shows nowhere on the menu is seen to have
@@ -54,6 +63,7 @@ std::string teleport(Game& game) {
   lookup_hex(game);
   game.state.saved_diagonal = game.state.diagonal;
   game.state.saved_column = game.state.column;
+  find_bearings(game, kBearingsByTeleport);
   return "Teleported to " + map_position(game.state);
 }
 
@@ -65,6 +75,7 @@ std::string random_teleport(Game& game) {
   s.saved_diagonal = s.diagonal;
   s.saved_column = s.column;
   lookup_hex(game);
+  find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);
 }
 
@@ -177,8 +188,27 @@ const MenuOption kOptions[] = {
      toggle_flight, false, "flight_toggle"},
     {"14 RETURN", no_value, return_to_caller, false, "return"},
     {"15 QUIT", no_value, quit, false, "quit"},
+    {"16 PACE - CURRENT: ", pace_value, choose_pace, false, "pace"},
+    {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, "party_skills"},
+    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, "find_bearings"},
 };
-static_assert(std::size(kOptions) == kLastChoice);
+// The highest choice is the last line of the table.
+constexpr int kLastChoice = static_cast<int>(std::size(kOptions));
+static_assert(std::size(kOptions) <= kFirstColumnOptions + kSecondColumnRoom,
+              "a further option needs a line of its own");
+
+// An option's text and, when it shows one, its value.
+void print_option(Console& console, const MenuOption& option, const GameState& state) {
+  console.print(option.text, Ending::kJoin);
+  console.print(option.value(state), Ending::kJoin);
+}
+
+// The option of the second column on a line of the first, if any.
+const MenuOption* second_column_option(size_t line) {
+  if (line < kSecondColumnFromLine) return nullptr;
+  size_t index = kFirstColumnOptions + line - kSecondColumnFromLine;
+  return index < std::size(kOptions) ? &kOptions[index] : nullptr;
+}
 
 // Shows the screen and reads the typed choice. What the last option did, or
 // why its file failed, is shown once, right above the prompt, since the
@@ -190,14 +220,13 @@ float show_menu(Game& game, std::string& notice) {
   console.tab(15);
   console.print("HELP MENU", Ending::kEndOfLine);
   console.end_line();
-  for (const MenuOption& option : kOptions) {
-    std::string value = option.value(game.state);
-    if (value.empty()) {
-      console.print(option.text, Ending::kEndOfLine);
-    } else {
-      console.print(option.text, Ending::kJoin);
-      console.print(value, Ending::kEndOfLine);
+  for (size_t line = 0; line < kFirstColumnOptions; ++line) {
+    print_option(console, kOptions[line], game.state);
+    if (const MenuOption* beside = second_column_option(line)) {
+      console.tab(kSecondColumn);
+      print_option(console, *beside, game.state);
     }
+    console.end_line();
   }
   console.end_line();
   if (!notice.empty()) {
@@ -227,6 +256,8 @@ void run_option(Game& game, int choice, float typed, std::string& notice) {
 }
 
 }  // namespace
+
+int last_menu_choice() { return kLastChoice; }
 
 void run_help_menu(Game& game) {
   GameState& s = game.state;

@@ -38,7 +38,11 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
   state.food_days = -3;
   state.underwater = 1;
   state.mounted = 1;
+  state.road.pace = Pace::kForced;
+  state.road.navigation_bonus = 100;
+  state.road.foraging_bonus = 100;
   run({"14"});
+  // The later options stand beside the first column's lines without a value.
   const std::vector<std::string> expected = {
       "              HELP MENU",
       "",
@@ -46,9 +50,9 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
       " 2 CHANGE YEAR - CURRENT:  585 ",
       " 3 OVERRIDE WATER - CURRENT:  14.5 ",
       " 4 OVERRIDE FOOD - CURRENT: -3 ",
-      " 5 TELEPORT",
-      " 6 RANDOM TELEPORT",
-      " 7 OVERRIDE DISTANCE WITHIN HEX",
+      " 5 TELEPORT                       16 PACE - CURRENT: FORCED",
+      " 6 RANDOM TELEPORT                17 PARTY SKILLS - NAV 100, FORAGE 100",
+      " 7 OVERRIDE DISTANCE WITHIN HEX   18 FIND BEARINGS",
       " 8 SAVE GAME",
       " 9 LOAD GAME",
       "10 LOAD ORIGINAL VERSION GAME",
@@ -109,7 +113,7 @@ TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
       {"13.6", "", 1, 585, 0, 0},      // 14, yet not whole: the menu again
       {"14.5", "", 1, 585, 0, 0},      // 14 again, not 15
       {"0", "", 1, 585, 0, 0},
-      {"16", "", 1, 585, 0, 0},
+      {std::to_string(last_menu_choice() + 1), "", 1, 585, 0, 0},  // past the last option
       {"-1", "", 1, 585, 0, 0},
       {"300", "", 1, 585, 0, 0},
       {"-0.4", "", 1, 585, 0, 0},

@@ -12,6 +12,7 @@
 #include "console/items.h"
 #include "console/text_file.h"
 #include "console/numbers.h"
+#include "referee/road_save.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ RecordItem record_item(const GameState& state, const Field& field) {
 class LayoutReader {
  public:
   LayoutReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
+
+  // The items after the layout's own.
+  ItemReader& items() { return items_; }
 
   void read(GameState& state, const Field& field) {
     ++item_;
@@ -115,6 +119,9 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   GameState loaded = game.state;
   LayoutReader reader(without_byte_order_mark(text), name);
   for (size_t i = 0; i < item_count; ++i) reader.read(loaded, kFullLayout[i]);
+  // The first version's short layout ends before food, so the road's state
+  // that a full one may carry on its next line is none of its own.
+  loaded.road = item_count == kFullItems ? read_road_line(reader.items(), name) : RoadState{};
   loaded.game_loaded = 1;
   loaded.column = loaded.saved_column;
   loaded.diagonal = loaded.saved_diagonal;
@@ -135,6 +142,7 @@ void save_game_as(Game& game, const std::string& name) {
   line.reserve(128);  // a saved game's line, in one allocation
   for (const Field& field : kFullLayout) add_record_item(line, record_item(game.state, field));
   line += "\r\n";
+  line += road_line(game.state.road);
   game.files.replace_text(name, line);
 }
 

@@ -152,6 +152,19 @@ std::string met_of(const Fields& line) {
   }
   return met;
 }
+// A lost party's day names the hex it believed it was in; one the map
+// cannot hold is left out, and the day shows where the party truly was.
+void read_believed_hex(const Fields& line, LoggedDay& day) {
+  if (!line.flag("lost") || !line.has("believed_column")) return;
+  double column = line.number("believed_column");
+  double diagonal = line.number("believed_diagonal");
+  if (column != std::floor(column) || diagonal != std::floor(diagonal) ||
+      is_off_map(column, diagonal)) {
+    return;
+  }
+  day.believed = HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
+}
+
 LoggedDay day_of(const Fields& line, int number, HexPosition hex) {
   LoggedDay day;
   day.number = number;
@@ -174,6 +187,7 @@ LoggedDay day_of(const Fields& line, int number, HexPosition hex) {
   if (line.has("job_offer")) day.job_offer = line.text("job_offer");
   day.stay = line.flag("stay");
   day.travel = line.text("travel");
+  read_believed_hex(line, day);
   return day;
 }
 

@@ -28,7 +28,13 @@ struct LoggedDay {
   std::optional<std::string> job_offer;
   bool stay = false;
   std::string travel;  // the direction of the day's travel, as typed the day before
+  // Where a lost party believed it was that day; the players see this hex.
+  std::optional<HexPosition> believed;
 };
+
+// The hex the players know of for the day: where they believed they were
+// while lost, else where they were.
+inline HexPosition players_hex(const LoggedDay& day) { return day.believed.value_or(day.hex); }
 
 // A jump across the map by the help menu: a teleport, or a saved game loaded.
 struct LoggedJump {

@@ -171,4 +171,21 @@ TEST(JourneyRecordTest, TheExploredHexesAreTheStepsAndTheirNeighbours) {
   EXPECT_FALSE(corner.count({0, 1}));
 }
 
+TEST(JourneyRecordTest, ALostDayKeepsWhereThePartyBelievedItWas) {
+  std::string log =
+      day(10, 10, R"(,"lost":false)") +
+      day(11, 10, R"(,"lost":true,"believed_map_column":"J1","believed_column":10,"believed_diagonal":9)") +
+      day(12, 10, R"(,"lost":true,"believed_column":500,"believed_diagonal":9)");
+  JourneyRecord record = read_journey_log(log, "trip.jsonl");
+  ASSERT_EQ(record.days.size(), 3u);
+  EXPECT_FALSE(record.days[0].believed);
+  ASSERT_TRUE(record.days[1].believed);
+  EXPECT_EQ(players_hex(record.days[1]).column, 10);
+  EXPECT_EQ(players_hex(record.days[1]).diagonal, 9);
+  EXPECT_EQ(record.days[1].hex.column, 11);
+  EXPECT_FALSE(record.days[2].believed) << "a belief off the map is left out";
+  EXPECT_EQ(players_hex(record.days[2]).column, 12);
+}
+
 }  // namespace
+

@@ -158,6 +158,26 @@ table default
 1     A stray horse, saddled, no rider
 )";
 
+// Lost and forage lines, kept as notes: a world that sets none never strays
+// and never forages.
+std::string road_examples() {
+  return "\n"
+         "# Getting lost: the chance in 100 that a party travelling on land strays\n"
+         "# on a day in a hex whose description holds the word (a travel word in\n"
+         "# capitals); the highest chance of the words found counts, and \"lost =\"\n"
+         "# is the chance where none of them stands.\n"
+         "# lost FORE = 20\n"
+         "# lost SWAM = 25\n"
+         "# lost MOUN = 20\n"
+         "# lost DESE = 20\n"
+         "# lost = 3\n"
+         "# Living off the land: the chance in 100 of finding days of food (dice\n"
+         "# as in the encounter tables, or a whole number) on a day without haste.\n"
+         "# forage FORE = 40 1d4\n"
+         "# forage PLAI = 25 1d3\n"
+         "# forage = 15 1\n";
+}
+
 std::string description_text(const std::string& world_name) {
   std::string text =
       "# The description of " + world_name +
@@ -177,7 +197,7 @@ std::string description_text(const std::string& world_name) {
     text += "# label " + number + " = " + labels[row].label + "\n";
     text += "# season " + number + " = " + labels[row].season + "\n";
   }
-  return text;
+  return text + road_examples();
 }
 
 std::string readme_text(const std::string& world_name) {

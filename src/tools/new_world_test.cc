@@ -8,6 +8,7 @@
 #include "console/file_error.h"
 #include "testing/scripted_terminal.h"
 #include "game/play.h"
+#include "game/world_description.h"
 #include "testing/memory_files.h"
 #include "tools/map_analysis.h"
 #include "tools/world_commands.h"
@@ -82,6 +83,42 @@ TEST(NewWorld, AFailedWriteLeavesNothingBehind) {
     files.failures.clear();
     EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << "tried again";
   }
+}
+
+// The lost and forage lines stand as notes, and read well once uncommented.
+TEST(NewWorld, TheDescriptionShowsLostAndForageLinesThatRead) {
+  std::string text;
+  for (const NewWorldFile& file : new_world_files("Tern")) {
+    if (file.name == std::string(kWorldFileName)) text = file.text;
+  }
+  std::string uncommented;
+  int road_lines = 0;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    if (line.rfind("# lost ", 0) == 0 || line.rfind("# forage ", 0) == 0) {
+      line = line.substr(2);
+      ++road_lines;
+    }
+    uncommented += line + "\n";
+  }
+  EXPECT_GE(road_lines, 4);
+  EXPECT_FALSE(parse_world_description(text).description.road.sets_lost());
+  WorldDescriptionRead read = parse_world_description(uncommented);
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+  EXPECT_TRUE(read.description.road.sets_lost());
+  EXPECT_TRUE(read.description.road.sets_forage());
+}
+
+TEST(NewWorld, RefusesAFolderItCannotMake) {
+  // The disk's own folders are tested with the disk; here a failing write
+  // stands for any of them and leaves nothing compiled behind.
+  MemoryFiles files;
+  files.failures["tern/map.src"] = kPermissionDenied;
+  std::string out;
+  std::string err;
+  EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused);
+  EXPECT_EQ(err, "Permission denied: tern/map.src\n");
+  EXPECT_FALSE(files.exists("tern/MAP.DAT"));
 }
 
 }  // namespace

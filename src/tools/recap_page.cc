@@ -45,6 +45,17 @@ std::string inline_svg(std::string svg) {
   return svg;
 }
 
+// The day's hex: for the players where they believed they were while lost;
+// for the referee both, told apart.
+std::string where_text(const LoggedDay& day, bool full) {
+  HexPosition shown = full ? day.hex : players_hex(day);
+  std::string where = typed_coordinates(shown.column, shown.diagonal);
+  if (full && day.believed) {
+    where += " (lost, believed " + typed_coordinates(day.believed->column, day.believed->diagonal) + ")";
+  }
+  return where;
+}
+
 std::string travel_text(const LoggedDay& day, bool after_jump) {
   // How a teleport or a load moved the party is the referee's to know.
   if (after_jump) return sentence_case(kOtherMeans);
@@ -118,7 +129,7 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
     html.element("td", {}, std::to_string(day.number));
     html.element("td", {}, day.date);
     html.element("td", {}, day.weather + ", " + day.temperatures);
-    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " +
+    html.element("td", {}, where_text(day, page.full) + ": " +
                                (page.full ? day.terrain : sentence_case(day.terrain)));
     bool after_jump = !page.full && after_jumps.count(day.number) != 0;
     html.element("td", {{"class", "travel"}}, travel_text(day, after_jump));

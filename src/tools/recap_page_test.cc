@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "map/coordinates.h"
+
 namespace {
 
 JourneyRecord two_days() {
@@ -67,6 +69,20 @@ TEST(RecapPageTest, TheRefereesPageAddsTheNotesAndTheActions) {
   EXPECT_NE(html.find("<th>Notes</th>"), std::string::npos);
   EXPECT_EQ(count_of(html, "<td class=\"notes\">Seat of the &lt;Tallow&gt; Compact</td>"), 2u);
   EXPECT_NE(html.find("<td class=\"events\">help menu: save camp.GAM</td>"), std::string::npos);
+}
+
+TEST(RecapPageTest, ALostDayShowsThePlayersTheirBeliefAndTheRefereeBoth) {
+  JourneyRecord journey = two_days();
+  journey.days[1].hex = {83, 45};
+  journey.days[1].believed = HexPosition{82, 44};
+  std::string believed = typed_coordinates(82, 44);
+  std::string truly = typed_coordinates(83, 45);
+  std::string players = recap_html({"Journey", "<svg></svg>", false}, journey);
+  EXPECT_NE(players.find("<td>" + believed + ": "), std::string::npos) << players;
+  EXPECT_EQ(players.find(truly), std::string::npos) << "the players never see where they truly were";
+  std::string full = recap_html({"Journey", "<svg></svg>", true}, journey);
+  EXPECT_NE(full.find("<td>" + truly + " (lost, believed " + believed + "): "), std::string::npos)
+      << full;
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
   std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> groups;
   std::map<std::pair<int, int>, size_t> index;
   for (const LoggedDay& day : canvas.overlay.journey->days) {
-    auto key = std::make_pair(day.hex.column, day.hex.diagonal);
+    HexPosition hex = canvas.players() ? players_hex(day) : day.hex;
+    auto key = std::make_pair(hex.column, hex.diagonal);
     auto [at, fresh] = index.try_emplace(key, groups.size());
-    if (fresh) groups.push_back({day.hex, {}});
+    if (fresh) groups.push_back({hex, {}});
     groups[at->second].second.push_back(&day);
   }
   return groups;
