@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/day_almanac.h"
+
 // What the rules did to a day's miles, one step each time a rule changed
 // them, in the order the rules ran. The explanation of the day's travel is
 // read from these steps, never worked out again.
@@ -47,11 +49,13 @@ struct DayRecord {
   std::vector<MilesStep> miles_steps;
   std::vector<MetEncounter> met;
   bool no_encounter_table = false;  // encounters, but no table for the terrain
+  DayAlmanac almanac;               // the moons, the sun and the dated events
 
   void begin() {
     miles_steps.clear();
     met.clear();
     no_encounter_table = false;
+    almanac.clear();
   }
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});

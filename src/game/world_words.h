@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/capitals.h"
+#include "game/world_sky.h"
 
 // The words by which a world names itself: its name on the title screen and
 // in the example line of the entry question, the example hex, and the words
@@ -33,6 +34,7 @@ struct WorldDescription {
   std::string example_column = "D4";  // as the referee types it
   int example_map_diagonal = 86;
   CalendarLabels calendar;  // empty texts keep the calendar's own words
+  WorldSky sky;             // none: no moons and no sun in the report
 
   std::string title() const { return "World of " + name; }
   // "(e.g. VASTMOOR: COL D4, DIAG 86)"

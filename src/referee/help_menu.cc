@@ -1,6 +1,7 @@
 #include "referee/help_menu.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
@@ -11,14 +12,13 @@
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "referee/day_note.h"
 #include "referee/menu_log.h"
 #include "referee/saved_games.h"
 
 namespace {
 
-constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
-constexpr int kLastChoice = 15;
 
 // Every option returns the line the next showing of the menu tells the
 // referee, so that a change that shows nowhere on the menu is seen to have
@@ -173,8 +173,19 @@ const MenuOption kOptions[] = {
      toggle_flight, false, "flight_toggle"},
     {"14 RETURN", no_value, return_to_caller, false, "return"},
     {"15 QUIT", no_value, quit, false, "quit"},
+    {"21 NOTE FOR TODAY", no_value, write_day_note, false, "note"},
 };
-static_assert(std::size(kOptions) == kLastChoice);
+
+// An option is chosen by the number its line begins with.
+int choice_of(const MenuOption& option) { return std::atoi(option.text); }
+
+// The option a whole number chooses, or none.
+const MenuOption* option_for(double choice) {
+  for (const MenuOption& option : kOptions) {
+    if (choice_of(option) == choice) return &option;
+  }
+  return nullptr;
+}
 
 // Shows the screen and reads the typed choice. What the last option did, or
 // why its file failed, is shown once, right above the prompt, since the
@@ -203,8 +214,8 @@ float show_menu(Game& game, std::string& notice) {
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, float typed, std::string& notice) {
-  const MenuOption& option = kOptions[choice - kFirstChoice];
+void run_option(Game& game, const MenuOption& option, float typed, std::string& notice) {
+  int choice = choice_of(option);
   GameState before = game.state;
   std::string failure;
   try {
@@ -238,11 +249,10 @@ void run_help_menu(Game& game) {
       // whole number still runs the option it rounds to, then shows the menu
       // again without a new cycle, so its change is undone by the snapshots
       // when the referee returns.
-      double rounded = round_half_even(choice);
-      if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), choice, notice);
+      if (const MenuOption* option = option_for(round_half_even(choice))) {
+        run_option(game, *option, choice, notice);
       }
-      bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
+      bool valid = choice == int_floor(choice) && option_for(choice) != nullptr;
       if (!valid) continue;
       if (choice == kReturnChoice) {
         s.water_days = water_snapshot;

@@ -57,6 +57,7 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
       "13 FLIGHT TOGGLE - CURRENT:  0 ",
       "14 RETURN",
       "15 QUIT",
+      "21 NOTE FOR TODAY",
       "",
       "? 14",
       "",
@@ -112,6 +113,7 @@ TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
       {"16", "", 1, 585, 0, 0},
       {"-1", "", 1, 585, 0, 0},
       {"300", "", 1, 585, 0, 0},
+      {"22", "", 1, 585, 0, 0},        // past the last option
       {"-0.4", "", 1, 585, 0, 0},
   };
   for (const Case& c : cases) {
@@ -297,7 +299,7 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
   }
   ASSERT_EQ(showings.size(), 4u);
   EXPECT_EQ(count_of(showings[0], "Permission denied"), 0);
-  EXPECT_NE(showings[1].find("15 QUIT\n\nPermission denied: trip.GAM\n? 12"), std::string::npos)
+  EXPECT_NE(showings[1].find("21 NOTE FOR TODAY\n\nPermission denied: trip.GAM\n? 12"), std::string::npos)
       << showings[1];
   EXPECT_EQ(count_of(showings[2], "Permission denied"), 0) << "said once, then forgotten";
   EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n");
@@ -339,14 +341,16 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
     std::string label = c.keys.front();
     ASSERT_EQ(fresh.terminal.keys_left(), 0u) << label;
     const std::vector<std::string>& last = fresh.terminal.screen();
-    ASSERT_GE(last.size(), 20u) << label;
-    EXPECT_EQ(last[16], "15 QUIT") << label;
-    EXPECT_EQ(last[17], "") << label;
+    // The empty row under the last option, the first after the title's.
+    size_t gap = 2;
+    while (gap < last.size() && !last[gap].empty()) ++gap;
+    ASSERT_GE(last.size(), gap + 3) << label;
+    EXPECT_EQ(last[gap - 1], "21 NOTE FOR TODAY") << label;
     if (c.notice.empty()) {
-      EXPECT_EQ(last[18], "? 14") << label;
+      EXPECT_EQ(last[gap + 1], "? 14") << label;
     } else {
-      EXPECT_EQ(last[18], c.notice) << label;
-      EXPECT_EQ(last[19], "? 14") << label;
+      EXPECT_EQ(last[gap + 1], c.notice) << label;
+      EXPECT_EQ(last[gap + 2], "? 14") << label;
     }
   }
 }
