@@ -60,7 +60,7 @@ std::string hours_text(double hours) {
 std::string sun_text(const SunToday& sun) {
   if (sun.sunrise && sun.sunset) {
     return clock_text(*sun.sunrise) + " to " + clock_text(*sun.sunset) + ", " +
-           hours_text(sun.daylight) + " hours of light";
+           hours_text(sun.daylight) + " hours";
   }
   return sun.daylight >= 24 ? "does not set today" : "does not rise today";
 }

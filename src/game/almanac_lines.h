@@ -10,7 +10,7 @@
 // The day's almanac as the report's lines, each within 79 columns so that
 // none wraps on an 80-column screen:
 //
-//   MOONS: Ember waxing gibbous, Wisp new   SUN: 06:12 to 17:48, 11.6 hours of light
+//   MOONS: Ember waxing gibbous, Wisp new   SUN: 06:12 to 17:48, 11.6 hours
 //   TODAY: The Budding Fair at Marrowick
 //
 // The moons and the sun share one line when they fit on it and take two
@@ -31,7 +31,7 @@ struct AlmanacLabels {
 inline constexpr AlmanacLabels kScreenAlmanacLabels = {"MOONS: ", "SUN: ", "TODAY: "};
 inline constexpr AlmanacLabels kTranscriptAlmanacLabels = {"Moons: ", "Sun: ", "Today: "};
 
-// "06:12 to 17:48, 11.6 hours of light", "does not rise today" or "does not
+// "06:12 to 17:48, 11.6 hours", "does not rise today" or "does not
 // set today".
 std::string sun_text(const SunToday& sun);
 

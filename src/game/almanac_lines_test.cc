@@ -15,8 +15,8 @@ DayAlmanac almanac_of(std::vector<MoonTonight> moons, std::optional<SunToday> su
 }
 
 TEST(AlmanacLines, TheSunIsItsRiseItsSetAndItsHours) {
-  EXPECT_EQ(sun_text({11.583, 6 * 60 + 13, 17 * 60 + 47}), "06:13 to 17:47, 11.6 hours of light");
-  EXPECT_EQ(sun_text({9.04, 7 * 60 + 29, 16 * 60 + 31}), "07:29 to 16:31, 9.0 hours of light");
+  EXPECT_EQ(sun_text({11.583, 6 * 60 + 13, 17 * 60 + 47}), "06:13 to 17:47, 11.6 hours");
+  EXPECT_EQ(sun_text({9.04, 7 * 60 + 29, 16 * 60 + 31}), "07:29 to 16:31, 9.0 hours");
   EXPECT_EQ(sun_text({24, std::nullopt, std::nullopt}), "does not set today");
   EXPECT_EQ(sun_text({0, std::nullopt, std::nullopt}), "does not rise today");
   EXPECT_EQ(hours_text(12.25), "12.2");  // a half goes to the even neighbour
@@ -28,12 +28,12 @@ TEST(AlmanacLines, MoonsAndSunShareALineWhenTheyFitAndTakeTwoWhenNot) {
   EXPECT_EQ(sky_lines(almanac_of({{"Ember", "full", 14}, {"Wisp", "new", 0}}, sun),
                       kScreenAlmanacLabels),
             std::vector<std::string>{
-                "MOONS: Ember full, Wisp new   SUN: 06:13 to 17:47, 11.6 hours of light"});
+                "MOONS: Ember full, Wisp new   SUN: 06:13 to 17:47, 11.6 hours"});
   EXPECT_EQ(sky_lines(almanac_of({{"Ember", "waxing crescent", 3}, {"Wisp", "waning gibbous", 7}},
                                  sun),
                       kTranscriptAlmanacLabels),
             (std::vector<std::string>{"Moons: Ember waxing crescent, Wisp waning gibbous",
-                                      "Sun: 06:13 to 17:47, 11.6 hours of light"}));
+                                      "Sun: 06:13 to 17:47, 11.6 hours"}));
   EXPECT_EQ(sky_lines(almanac_of({}, SunToday{24, std::nullopt, std::nullopt}), kScreenAlmanacLabels),
             std::vector<std::string>{"SUN: does not set today"});
   EXPECT_EQ(sky_lines(almanac_of({{"Ember", "full", 14}}, std::nullopt), kScreenAlmanacLabels),

@@ -87,15 +87,15 @@ TEST_F(AlmanacReportTest, TheDayShowsItsMoonsItsSunAndItsEventsUnderTheHead) {
     rows.push_back(history.substr(at, end - at));
     at = end + 1;
   }
-  EXPECT_EQ(rows[1], "MOONS: Ember full   SUN: 09:04 to 14:56, 5.9 hours of light");
+  EXPECT_EQ(rows[1], "MOONS: Ember full   SUN: 09:04 to 14:56, 5.9 hours");
   EXPECT_EQ(rows[2], "TODAY: A comet low in the west");
   EXPECT_EQ(rows[3].rfind("TERRAIN:", 0), 0u) << rows[3];
 
   EXPECT_EQ(transcript_sky(1),
-            (std::vector<std::string>{"Moons: Ember full   Sun: 09:09 to 14:51, 5.7 hours of light",
+            (std::vector<std::string>{"Moons: Ember full   Sun: 09:09 to 14:51, 5.7 hours",
                                       "Today: The Kindlemoot fair at Marrowick"}));
   EXPECT_EQ(transcript_sky(2),
-            (std::vector<std::string>{"Moons: Ember full   Sun: 09:04 to 14:56, 5.9 hours of light",
+            (std::vector<std::string>{"Moons: Ember full   Sun: 09:04 to 14:56, 5.9 hours",
                                       "Today: A comet low in the west"}));
 
   std::vector<JourneyLine> days = log_lines_of_type(world.files.contents["trip.jsonl"], "day");
