@@ -48,6 +48,29 @@ std::optional<HexPosition> hex_of(const Json& fields, std::string* reason) {
   return HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
 }
 
+// The moons' phases and the sun's hours of a day's line, as one text.
+std::string sky_of(const Json& line) {
+  std::string text;
+  if (auto moons = line.find("moons"); moons != line.end() && moons->is_array()) {
+    for (const Json& moon : *moons) {
+      if (!moon.is_object()) continue;
+      text += (text.empty() ? "" : ", ") + text_of(moon, "name") + " " + text_of(moon, "phase");
+    }
+  }
+  if (line.contains("daylight")) {
+    std::string sun = "sun ";
+    std::string rise = text_of(line, "sunrise");
+    std::string set = text_of(line, "sunset");
+    if (!rise.empty() && !set.empty()) {
+      sun += rise + " to " + set + ", " + shown_number(number_of(line, "daylight")) + " hours";
+    } else {
+      sun += number_of(line, "daylight") >= 24 ? "does not set" : "does not rise";
+    }
+    text += (text.empty() ? "" : "; ") + sun;
+  }
+  return text;
+}
+
 LoggedDay day_of(const Json& line, int number, HexPosition hex) {
   LoggedDay day;
   day.number = number;
@@ -78,6 +101,13 @@ LoggedDay day_of(const Json& line, int number, HexPosition hex) {
   if (line.contains("job_offer")) day.job_offer = text_of(line, "job_offer");
   day.stay = line.value("stay", false);
   day.travel = text_of(line, "travel");
+  day.sky = sky_of(line);
+  if (auto events = line.find("events"); events != line.end() && events->is_array()) {
+    for (const Json& event : *events) {
+      if (!event.is_string()) continue;
+      day.dated_events += (day.dated_events.empty() ? "" : "; ") + event.get<std::string>();
+    }
+  }
   return day;
 }
 
@@ -115,13 +145,15 @@ void read_menu(const Json& line, int after_day, JourneyRecord& record) {
     }
   }
   if (!failure.empty()) text += " (failed: " + failure + ")";
-  if (action != "return") record.events.push_back({after_day, text});
+  // A note is shown as itself, on its day.
+  if (action != "return" && action != "note") record.events.push_back({after_day, text});
 }
 
 }  // namespace
 
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name) {
   JourneyRecord record;
+  std::vector<std::string> pending_notes;  // written before the day they belong to
   int number = 0;
   size_t start = 0;
   while (start < text.size()) {
@@ -157,6 +189,16 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
         continue;
       }
       record.days.push_back(day_of(line, after_day + 1, *hex));
+      record.days.back().day_notes = std::move(pending_notes);
+      pending_notes.clear();
+    } else if (type == "note") {
+      // A note from the set-up is for the first day to come.
+      std::string text = text_of(line, "text");
+      if (line.value("session_day", 0) == 0 || record.days.empty()) {
+        pending_notes.push_back(text);
+      } else {
+        record.days.back().day_notes.push_back(text);
+      }
     } else if (type == "menu") {
       read_menu(line, after_day, record);
     } else if (type == "over_water") {
@@ -178,6 +220,15 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
     record.errors.push_back({file_name, number, "no day line in the journey log"});
   }
   return record;
+}
+
+std::string day_notes_text(const LoggedDay& day, bool for_players) {
+  std::string text;
+  for (const std::string& note : day.day_notes) {
+    if (for_players && is_referee_only(note)) continue;
+    text += (text.empty() ? "" : "; ") + note;
+  }
+  return text;
 }
 
 std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& stood_in) {
