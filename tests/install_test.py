@@ -24,6 +24,7 @@ INSTALLED = [
     "share/hexwend/world/MODULES.DAT",
     "share/hexwend/world/ENCOUNTERS.DAT",
     "share/hexwend/world/WORLD.DAT",
+    "share/hexwend/world/EVENTS.DAT",
     "share/hexwend/world/README.md",
     "share/hexwend/world/map.src",
     "share/hexwend/world/terrain.src",

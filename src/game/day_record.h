@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/road_state.h"
+#include "game/day_almanac.h"
 
 // What the rules did to a day's miles, one step each time a rule changed
 // them, in the order the rules ran. The explanation of the day's travel is
@@ -63,6 +64,7 @@ struct DayRecord {
   bool no_encounter_table = false;  // encounters, but no table for the terrain
   TravelModes modes_at_dawn;        // before the day's rules ran
   RoadDay road;
+  DayAlmanac almanac;               // the moons, the sun and the dated events
 
   void begin() {
     miles_steps.clear();
@@ -70,6 +72,7 @@ struct DayRecord {
     no_encounter_table = false;
     modes_at_dawn = {};
     road = {};
+    almanac.clear();
   }
   // Whether the party stayed today, so that it travels no miles.
   bool stayed() const {

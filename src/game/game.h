@@ -13,6 +13,7 @@
 #include "game/journey_log.h"
 #include "game/transcript.h"
 #include "game/world_words.h"
+#include "map/events_file.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
@@ -61,6 +62,7 @@ struct Game {
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run
   Transcript transcript;                 // channel 1, open during a day's report
   std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
+  std::optional<DatedEvents> events;     // the world's dated events, when it has them
   bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
   bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside

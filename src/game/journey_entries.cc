@@ -5,6 +5,7 @@
 
 #include "console/number_text.h"
 #include "game/road_report.h"
+#include "game/almanac_entries.h"
 #include "game/version.h"
 #include "map/coordinates.h"
 #include "map/logged_hex.h"
@@ -83,6 +84,7 @@ void log_day(Game& game) {
   add_field(line, "day_temperature", static_cast<long>(s.day_temperature));
   add_field(line, "night_temperature", static_cast<long>(s.night_temperature));
   add_field(line, "wind", s.wind);
+  add_almanac_fields(line, s.today.almanac);
   add_field(line, "miles", single_value(s.daily_miles));
   add_field(line, "hex_miles", static_cast<long>(s.hex_miles));
   add_field(line, "next_hex_tomorrow", s.advance != 0);

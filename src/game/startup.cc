@@ -6,6 +6,7 @@
 #include "encounters/encounter_tables.h"
 #include "game/version.h"
 #include "game/world_description.h"
+#include "map/events_file.h"
 #include "map/world_check.h"
 #include "travel/terrain_keywords.h"
 
@@ -62,4 +63,5 @@ void start_up(Game& game) {
   load_world(game);
   check_example_against_map(description, game.map, *game.terrain);
   load_encounter_tables(game);
+  game.events = read_events_file(game.files);
 }

@@ -3,6 +3,7 @@
 #include "encounters/encounter_checks.h"
 #include "encounters/encounter_draw.h"
 #include "encounters/job_offer.h"
+#include "game/almanac_report.h"
 #include "game/journey_entries.h"
 #include "game/turn_report.h"
 #include "game/road_report.h"
@@ -17,6 +18,7 @@
 #include "travel/pace.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
+#include "weather/almanac.h"
 #include "weather/weather.h"
 
 namespace {
@@ -55,6 +57,8 @@ void run_day(Game& game) {
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
   make_column_label(s);
+  // Before the calendar rolls the year over: day 365 is its year's last.
+  almanac_step(s, game.world.sky, game.events ? &*game.events : nullptr, s.today.almanac);
   weather_step(s, game.dice, game.world.calendar);
   apply_pace(s);
   record_progress(game);
@@ -65,6 +69,7 @@ void run_day(Game& game) {
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
   report_head(game);
   report_on_the_road(game);
+  report_almanac(game);
 
   s.neighbour_lookup = 0;
   s.encounter_die = 10;

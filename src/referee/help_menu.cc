@@ -1,6 +1,7 @@
 #include "referee/help_menu.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
@@ -12,13 +13,13 @@
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
 #include "map/getting_lost.h"
+#include "referee/day_note.h"
 #include "referee/menu_log.h"
 #include "referee/road_options.h"
 #include "referee/saved_games.h"
 
 namespace {
 
-constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
 // The options of the first version of the menu fill the first column; the
 // later ones stand in a second column from option 5's line on, beside the
@@ -191,9 +192,8 @@ const MenuOption kOptions[] = {
     {"16 PACE - CURRENT: ", pace_value, choose_pace, false, "pace"},
     {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, "party_skills"},
     {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, "find_bearings"},
+    {"21 NOTE FOR TODAY", no_value, write_day_note, false, "note"},
 };
-// The highest choice is the last line of the table.
-constexpr int kLastChoice = static_cast<int>(std::size(kOptions));
 static_assert(std::size(kOptions) <= kFirstColumnOptions + kSecondColumnRoom,
               "a further option needs a line of its own");
 
@@ -208,6 +208,17 @@ const MenuOption* second_column_option(size_t line) {
   if (line < kSecondColumnFromLine) return nullptr;
   size_t index = kFirstColumnOptions + line - kSecondColumnFromLine;
   return index < std::size(kOptions) ? &kOptions[index] : nullptr;
+}
+
+// An option is chosen by the number its line begins with.
+int choice_of(const MenuOption& option) { return std::atoi(option.text); }
+
+// The option a whole number chooses, or none.
+const MenuOption* option_for(double choice) {
+  for (const MenuOption& option : kOptions) {
+    if (choice_of(option) == choice) return &option;
+  }
+  return nullptr;
 }
 
 // Shows the screen and reads the typed choice. What the last option did, or
@@ -236,8 +247,8 @@ float show_menu(Game& game, std::string& notice) {
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, float typed, std::string& notice) {
-  const MenuOption& option = kOptions[choice - kFirstChoice];
+void run_option(Game& game, const MenuOption& option, float typed, std::string& notice) {
+  int choice = choice_of(option);
   GameState before = game.state;
   std::string failure;
   try {
@@ -257,7 +268,7 @@ void run_option(Game& game, int choice, float typed, std::string& notice) {
 
 }  // namespace
 
-int last_menu_choice() { return kLastChoice; }
+int last_menu_choice() { return choice_of(kOptions[std::size(kOptions) - 1]); }
 
 void run_help_menu(Game& game) {
   GameState& s = game.state;
@@ -273,11 +284,10 @@ void run_help_menu(Game& game) {
       // whole number still runs the option it rounds to, then shows the menu
       // again without a new cycle, so its change is undone by the snapshots
       // when the referee returns.
-      double rounded = round_half_even(choice);
-      if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), choice, notice);
+      if (const MenuOption* option = option_for(round_half_even(choice))) {
+        run_option(game, *option, choice, notice);
       }
-      bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
+      bool valid = choice == int_floor(choice) && option_for(choice) != nullptr;
       if (!valid) continue;
       if (choice == kReturnChoice) {
         s.water_days = water_snapshot;

@@ -53,7 +53,7 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
       " 5 TELEPORT                       16 PACE - CURRENT: FORCED",
       " 6 RANDOM TELEPORT                17 PARTY SKILLS - NAV 100, FORAGE 100",
       " 7 OVERRIDE DISTANCE WITHIN HEX   18 FIND BEARINGS",
-      " 8 SAVE GAME",
+      " 8 SAVE GAME                      21 NOTE FOR TODAY",
       " 9 LOAD GAME",
       "10 LOAD ORIGINAL VERSION GAME",
       "11 UNDERWATER/SURFACE TOGGLE - CURRENT:  1 ",
@@ -116,6 +116,7 @@ TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
       {std::to_string(last_menu_choice() + 1), "", 1, 585, 0, 0},  // past the last option
       {"-1", "", 1, 585, 0, 0},
       {"300", "", 1, 585, 0, 0},
+      {"22", "", 1, 585, 0, 0},        // past the last option
       {"-0.4", "", 1, 585, 0, 0},
   };
   for (const Case& c : cases) {
@@ -356,14 +357,16 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
     std::string label = c.keys.front();
     ASSERT_EQ(fresh.terminal.keys_left(), 0u) << label;
     const std::vector<std::string>& last = fresh.terminal.screen();
-    ASSERT_GE(last.size(), 20u) << label;
-    EXPECT_EQ(last[16], "15 QUIT") << label;
-    EXPECT_EQ(last[17], "") << label;
+    // The empty row under the last option, the first after the title's.
+    size_t gap = 2;
+    while (gap < last.size() && !last[gap].empty()) ++gap;
+    ASSERT_GE(last.size(), gap + 3) << label;
+    EXPECT_EQ(last[gap - 1], "15 QUIT") << label;
     if (c.notice.empty()) {
-      EXPECT_EQ(last[18], "? 14") << label;
+      EXPECT_EQ(last[gap + 1], "? 14") << label;
     } else {
-      EXPECT_EQ(last[18], c.notice) << label;
-      EXPECT_EQ(last[19], "? 14") << label;
+      EXPECT_EQ(last[gap + 1], c.notice) << label;
+      EXPECT_EQ(last[gap + 2], "? 14") << label;
     }
   }
 }

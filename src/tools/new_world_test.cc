@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <map>
 #include <vector>
 
 #include "console/file_error.h"
@@ -13,6 +14,8 @@
 #include "tools/map_analysis.h"
 #include "tools/world_commands.h"
 #include "tools/world_survey.h"
+#include "map/events_file.h"
+#include "game/world_description.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   EXPECT_NE(out.find("World tern: playable"), std::string::npos) << out;
   EXPECT_NE(out.find("Play it: hexwend --world tern\n"), std::string::npos) << out;
   for (const char* name : {"map.src", "terrain.src", "MODULES.DAT", "ENCOUNTERS.DAT", "WORLD.DAT",
-                           "README.md",
+                           "EVENTS.DAT", "README.md",
                            "MAP.DAT", "terrain.dat"}) {
     EXPECT_TRUE(files.exists(std::string("tern/") + name)) << name;
   }
@@ -119,6 +122,43 @@ TEST(NewWorld, RefusesAFolderItCannotMake) {
   EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused);
   EXPECT_EQ(err, "Permission denied: tern/map.src\n");
   EXPECT_FALSE(files.exists("tern/MAP.DAT"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines that are left as notes: "# moon Silver = 29.53 4" gives
+// "moon Silver = 29.53 4".
+std::string uncommented(const std::string& text, const std::vector<std::string>& starts) {
+  std::string lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    for (const std::string& word : starts) {
+      if (line.rfind("# " + word, 0) == 0) line = line.substr(2);
+    }
+    lines += line + "\n";
+  }
+  return lines;
+}
+
+TEST(NewWorld, TheSkyAndEventExamplesAreGoodLinesOnceTaken) {
+  std::map<std::string, std::string> made;
+  for (const NewWorldFile& file : new_world_files("Tern")) made[file.name] = file.text;
+  ASSERT_TRUE(made.count("EVENTS.DAT"));
+  WorldDescriptionRead description = parse_world_description(
+      uncommented(made["WORLD.DAT"], {"moon ", "latitude", "midsummer", "tilt"}));
+  EXPECT_TRUE(description.problems.empty()) << description.problems.front();
+  EXPECT_EQ(description.description.sky.moons.size(), 2u);
+  EXPECT_TRUE(description.description.sky.latitude);
+  EXPECT_TRUE(parse_world_description(made["WORLD.DAT"]).description.sky.moons.empty())
+      << "left as notes, the world has no sky";
+
+  EventsRead events = parse_events(uncommented(made["EVENTS.DAT"], {"1", "5", "9"}));
+  EXPECT_TRUE(events.problems.empty()) << events.problems.front();
+  EXPECT_EQ(events.events.all().size(), 3u);
+  EXPECT_TRUE(parse_events(made["EVENTS.DAT"]).events.all().empty());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string day_ranges(const std::vector<int>& days) {
 
 namespace {
 
-std::string day_summary(const LoggedDay& day) {
+std::string day_summary(const LoggedDay& day, bool for_players) {
   std::string text = "Day " + std::to_string(day.number) + ", " + day.date + ": " + day.weather +
                      ", " + short_number(day.miles) + " miles";
   if (day.stay) text += ", stayed";
@@ -34,6 +34,9 @@ std::string day_summary(const LoggedDay& day) {
   }
   if (!day.met.empty()) text += ", met " + day.met;
   if (day.job_offer) text += "; job offer: " + *day.job_offer;
+  if (!day.dated_events.empty()) text += "; " + day.dated_events;
+  std::string notes = day_notes_text(day, for_players);
+  if (!notes.empty()) text += "; note: " + notes;
   return text;
 }
 
@@ -199,7 +202,7 @@ void draw_day_titles(MapCanvas& canvas) {
   canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
   for (const auto& [hex, days] : days_by_hex(canvas)) {
     std::string title = typed_coordinates(hex.column, hex.diagonal);
-    for (const LoggedDay* day : days) title += "\n" + day_summary(*day);
+    for (const LoggedDay* day : days) title += "\n" + day_summary(*day, canvas.players());
     canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
                       title);
   }
