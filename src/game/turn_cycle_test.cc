@@ -240,8 +240,12 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   // the menu's choice, its file name and the choice to return.
   ASSERT_EQ(saved.size(), 6u);
   EXPECT_NE(saved[0], saved[1]) << "each day replaces the file";
-  EXPECT_EQ(saved[2], world.files.contents["menu.GAM"]);
-  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
+  // The menu's save, then where the day stood: shown, 0 miles into the hex,
+  // carried on, north, and its wind.
+  EXPECT_EQ(world.files.contents["menu.GAM"],
+            "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
+  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13,"
+                      "\"AT DIRECTION\",0,1,1,\"Strong Winds\"\r\n");
 
   TestWorld later({TerrainRecord::make("Rolling PLAINS of tall grass")});
   later.files.contents["AUTOSAVE.GAM"] = saved[2];

@@ -286,6 +286,7 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
   MemoryFiles& files = world.files;
   files.contents["trip.GAM"] = "older save\r\n";
   files.failures["trip.GAM"] = kPermissionDenied;
+  world.place_party(23, 45);
   run({"8", "trip", "12", "12", "14"});
   // The showings of the menu, each from its clear to the next.
   const std::string& history = world.terminal.history();
@@ -332,6 +333,7 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
     fresh.files.contents["example.GAM"] =
         "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
     fresh.dice_results({147, 96});
+    fresh.place_party(30, 20);
     for (const std::string& key : c.keys) fresh.terminal.type(key);
     fresh.terminal.type("14");
     run_help_menu(fresh.game);

@@ -76,6 +76,7 @@ TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
       {{"  Trip  "}, "Trip.GAM"},
       {{"", "  ", ".GAM", "trip"}, "trip.GAM"},
   };
+  world.place_party(23, 45);
   for (const Case& c : cases) {
     files.contents.clear();
     for (const std::string& line : c.typed) world.terminal.type(line);
