@@ -118,8 +118,8 @@ void take_up_resumed_journey(Game& game) {
   // the day is not played again.
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
-  game.console.print("Journey resumed at " + referee_coordinates(s.column, s.diagonal) +
-                         ", where its last day was shown.",
+  game.console.print("Journey resumed at " + referee_coordinates(s.column, s.diagonal, ", diagonal ") +
+                         ": its last day shown waits for its direction.",
                      Ending::kEndOfLine);
   keep_for_autosave(game, AutosavePoint::kDayShown);
   finish_day(game);
