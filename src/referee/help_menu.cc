@@ -86,7 +86,7 @@ std::string force_next_hex(Game& game) {
 
 std::string save(Game& game) {
   std::optional<std::string> name = save_game(game);
-  return name ? "Saved " + *name : "Nothing saved: the party has no position yet";
+  return name ? "Saved " + *name : kNoPositionYet;
 }
 
 std::string loaded(const Game& game, const std::string& name) {

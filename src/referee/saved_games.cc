@@ -173,10 +173,7 @@ std::string saved_game_line(const GameState& state) {
 std::optional<std::string> save_game(Game& game) {
   // Before the party is placed its position is no place on the map, and a
   // game saved so would start its journey off the map when loaded.
-  if (!has_position(game.state)) {
-    game.console.print(kNoPositionYet, Ending::kEndOfLine);
-    return std::nullopt;
-  }
+  if (!has_position(game.state)) return std::nullopt;
   std::string name = ask_file_name(game, "SAVE GAME AS:");
   save_game_as(game, name);
   return name;

@@ -29,8 +29,8 @@ inline constexpr size_t kLargestSavedGame = size_t{1} << 20;
 // Each returns the name of the file it wrote or read.
 
 // Writes the full layout, replacing any older file of that name. Before the
-// party has a position (at set-up, before it is placed) it says so with
-// kNoPositionYet, asks nothing and saves nothing.
+// party has a position (at set-up, before it is placed) it asks nothing,
+// saves nothing and returns nothing; the help menu then tells kNoPositionYet.
 std::optional<std::string> save_game(Game& game);
 
 inline constexpr const char* kNoPositionYet =
