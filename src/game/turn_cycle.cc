@@ -80,8 +80,8 @@ void run_day(Game& game) {
   // The whole day is on disk, and then its autosave, before the direction
   // waits; a failure of either is told under the day's report.
   game.put_shown_on_disk();
-  game.tell_transcript_failure();
   game.tell_autosave_failure();
+  game.tell_transcript_failure();
   finish_day(game);
 }
 
