@@ -217,6 +217,8 @@ def stop_and_resume(program, world, name, how):
         game.process.send_signal(signal.SIGINT if how == "Ctrl-C" else signal.SIGKILL)
         game.process.wait(timeout=10)
         days_before = day_dates(read(os.path.join(folder, "trip.txt")))
+        if not os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
+            raise AssertionError(f"no autosave after {len(days_before)} days shown")
         saved = read(os.path.join(folder, "AUTOSAVE.GAM")).split(",")
         if name == "over-water question":
             # The party had moved north-east from the hex last shown.

@@ -57,7 +57,8 @@ void write_kept_autosave(Game& game) {
     try {
       keep_earlier_autosave(game, name);
     } catch (const FileError& error) {
-      tell_failure(game, error.message() + "; " + name + " keeps the earlier run's journey");
+      // The line stays within the screen's width for any error named.
+      tell_failure(game, error.message() + " (earlier game kept)");
       return;
     }
   }
