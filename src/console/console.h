@@ -23,6 +23,8 @@ class Console : public PrintCursor {
   void set_colour(Colour colour) { terminal_.set_colour(colour); }
   void clear_screen();
   void beep() { terminal_.beep(); }
+  // Puts what was printed on the screen now, not at the next question.
+  void flush() { terminal_.flush(); }
 
   // Called before every question is put, while nothing waits yet: the game
   // hands what it has written to the disk here and shows any line it owes.

@@ -55,6 +55,9 @@ void load_encounter_tables(Game& game) {
 }
 
 void start_up(Game& game) {
+  // Saves an earlier run left half-made when it was killed are its own
+  // leftovers; the folder is this run's now.
+  game.files.remove_stale_helpers("");
   WorldDescriptionRead description = read_world_description(game.files);
   game.world = description.description;
   show_title(game);

@@ -96,7 +96,10 @@ std::string force_next_hex(Game& game) {
   }
 }
 
-std::string save(Game& game) { return "Saved " + save_game(game); }
+std::string save(Game& game) {
+  std::optional<std::string> name = save_game(game);
+  return name ? "Saved " + *name : kNoPositionYet;
+}
 
 std::string loaded(const Game& game, const std::string& name) {
   const GameState& s = game.state;

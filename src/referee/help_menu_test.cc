@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "referee/saved_games.h"
 #include "testing/test_world.h"
 
 namespace {
@@ -304,6 +305,7 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
   MemoryFiles& files = world.files;
   files.contents["trip.GAM"] = "older save\r\n";
   files.failures["trip.GAM"] = kPermissionDenied;
+  world.place_party(23, 45);
   run({"8", "trip", "12", "12", "14"});
   // The showings of the menu, each from its clear to the next.
   const std::string& history = world.terminal.history();
@@ -337,7 +339,8 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
       {{"6"}, "Teleported at random to Q 6 169"},
       {{"7", "yes", "y"}, "The party will make it to the next hex"},
       {{"7", "n"}, "Distance within the hex unchanged"},
-      {{"8.2", "trip"}, "Saved trip.GAM"},  // not a whole choice, yet the save was made
+      {{"8.2", "trip"}, "Saved trip.GAM"},
+      {{"6", "8", "trip"}, "Saved trip.GAM"},  // not a whole choice, yet the save was made
       {{"1", "40"}, ""},
       {{"3", "9"}, ""},
       {{"11"}, ""},
@@ -350,6 +353,7 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
     fresh.files.contents["example.GAM"] =
         "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
     fresh.dice_results({147, 96});
+    fresh.place_party(30, 20);
     for (const std::string& key : c.keys) fresh.terminal.type(key);
     fresh.terminal.type("14");
     run_help_menu(fresh.game);
@@ -369,6 +373,18 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
       EXPECT_EQ(last[gap + 2], "? 14") << label;
     }
   }
+}
+
+// At set-up, before the party is placed, a save would hold 0, 0, off the map:
+// the menu says so and asks nothing.
+TEST_F(HelpMenuTest, ASaveBeforeThePartyIsPlacedSavesNothing) {
+  run({"8", "14"});
+  const std::vector<std::string>& last = world.terminal.screen();
+  ASSERT_GE(last.size(), 20u);
+  EXPECT_EQ(last[18], kNoPositionYet);
+  EXPECT_EQ(last[19], "? 14");
+  EXPECT_EQ(count_of(world.terminal.history(), "SAVE GAME AS"), 0);
+  EXPECT_EQ(world.files.names_in_folder("").size(), 1u) << "the terrain file alone";
 }
 
 TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {
