@@ -86,7 +86,7 @@ class EditorOnTerminal : public ::testing::Test {
       }
       if (sent < keys.size()) ADD_FAILURE() << "the keys were not all taken";
     });
-    std::optional<std::string> line = editor_->read_line(screen_line);
+    std::optional<std::string> line = editor_->read_line(screen_line, redraw_);
     answered = true;
     typist.join();
     read_drawn();
@@ -105,6 +105,7 @@ class EditorOnTerminal : public ::testing::Test {
   std::unique_ptr<LineEditor> editor_;
   std::string saved_term_;
   std::string drawn_;
+  LineEditor::Redraw redraw_;
 };
 
 constexpr const char* kDirection = "DIRECTION ? ";

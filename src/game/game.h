@@ -64,6 +64,8 @@ struct Game {
   bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
   bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside
+  bool autosave_tried = false;           // a day of this run has been autosaved, or tried
+  bool autosave_written = false;         // the last day's autosave is on the disk
   JourneyLog journey_log;                // beside the transcript or named with --log
 
   Console& console;

@@ -24,6 +24,8 @@ void tell_failure(Game& game, const FileError& error) {
 void autosave(Game& game) {
   if (game.autosave_name.empty()) return;
   std::string name = game.autosave_name + kSavedGameSuffix;
+  game.autosave_tried = true;
+  game.autosave_written = false;
   try {
     if (!game.earlier_autosave_kept) keep_earlier_autosave(game, name);
   } catch (const FileError& error) {
@@ -32,6 +34,7 @@ void autosave(Game& game) {
   }
   try {
     save_game_as(game, name);
+    game.autosave_written = true;
   } catch (const FileError& error) {
     tell_failure(game, error);
   }
