@@ -10,7 +10,7 @@
 
 std::string saved_game_notice(const Game& game) {
   if (game.autosave_name.empty()) return "The game is not saved (--no-autosave).";
-  if (!game.autosave_tried) return "No day was played, so nothing is saved.";
+  if (!game.autosave_tried) return "No day was played in this run, so nothing new is saved.";
   if (!game.autosave_written) return "The last autosave failed: the game is not saved.";
   return "The game is saved in " + game.autosave_name + kSavedGameSuffix + ": load " +
          game.autosave_name + " to go on.";
