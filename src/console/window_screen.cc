@@ -56,6 +56,20 @@ std::vector<ScreenLine> WindowScreen::rows_of(const ScreenLine& line, WindowSize
   return wrap_line(line, size.columns);
 }
 
+std::vector<ScreenLine> WindowScreen::open_rows(WindowSize size) const {
+  std::vector<ScreenLine> rows = rows_of(open_, size);
+  // A question ends with a space before the answer, which a long one
+  // wrapped would lose.
+  if (open_.width() > size.columns && size.columns > 0) {
+    std::string text = open_.text();
+    size_t spaces = text.size() - (text.find_last_not_of(' ') + 1);
+    int room = size.columns - rows.back().width();
+    spaces = std::min(spaces, static_cast<size_t>(std::max(room, 0)));
+    if (spaces > 0) rows.back().append(std::string(spaces, ' '), open_.spans.back().colour);
+  }
+  return rows;
+}
+
 int WindowScreen::head_rows(WindowSize size) const {
   int rows = 0;
   for (size_t i = 0; i < head_; ++i) rows += static_cast<int>(rows_of(lines_[i], size).size());
@@ -134,7 +148,8 @@ void WindowScreen::draw(std::string& out, WindowSize size, const WaitForMore& wa
       ++row_;
     }
   }
-  std::vector<ScreenLine> rows = rows_of(open_, size);
+  if (open_drawn_) return;  // the question is on the screen as it stands
+  std::vector<ScreenLine> rows = open_rows(size);
   int needed = static_cast<int>(rows.size());
   if (paging && row_ > head && row_ + needed > size.rows) break_page(out, size, wait_for_more);
   for (size_t i = 0; i + 1 < rows.size(); ++i) {
@@ -163,13 +178,13 @@ void WindowScreen::redraw(std::string& out, WindowSize size) {
   } else {
     first = 0;  // the head is shown as lines of the screen, as far as they fit
   }
-  std::vector<ScreenLine> open_rows;
+  std::vector<ScreenLine> open;
   if (open_drawn_) {
-    open_rows = rows_of(open_, size);
+    open = open_rows(size);
   } else {
-    open_rows.emplace_back();  // the cursor's row, empty
+    open.emplace_back();  // the cursor's row, empty
   }
-  room -= static_cast<int>(open_rows.size());
+  room -= static_cast<int>(open.size());
   // The last lines of the page, as many as fit above the cursor's row.
   size_t from = drawn_;
   while (from > first) {
@@ -187,17 +202,17 @@ void WindowScreen::redraw(std::string& out, WindowSize size) {
     }
   }
   if (!open_drawn_) return;
-  for (size_t i = 0; i + 1 < open_rows.size(); ++i) {
-    draw_row(out, open_rows[i]);
+  for (size_t i = 0; i + 1 < open.size(); ++i) {
+    draw_row(out, open[i]);
     out += '\n';
     ++row_;
   }
-  draw_row(out, open_rows.back());
-  open_drawn_rows_ = static_cast<int>(open_rows.size());
+  draw_row(out, open.back());
+  open_drawn_rows_ = static_cast<int>(open.size());
 }
 
 std::string WindowScreen::cursor_row(WindowSize size, char invisible) const {
-  std::vector<ScreenLine> rows = rows_of(open_, size);
+  std::vector<ScreenLine> rows = open_rows(size);
   std::string row;
   for (const ScreenLine::Span& span : rows.back().spans) {
     if (colour_) {
@@ -214,7 +229,7 @@ std::string WindowScreen::cursor_row(WindowSize size, char invisible) const {
 
 void WindowScreen::end_typed_line(std::string_view typed, bool shown, std::string& out,
                                   WindowSize size) {
-  std::vector<ScreenLine> rows = rows_of(open_, size);
+  std::vector<ScreenLine> rows = open_rows(size);
   int width = rows.back().width() + text_width(typed);
   if (!shown) {
     out += typed;

@@ -71,6 +71,8 @@ class WindowScreen {
 
  private:
   std::vector<ScreenLine> rows_of(const ScreenLine& line, WindowSize size) const;
+  // The rows of the line being written, its last one ending as it does.
+  std::vector<ScreenLine> open_rows(WindowSize size) const;
   int head_rows(WindowSize size) const;
   // Whether a page break may keep the head in view in a window of `size`.
   bool can_hold_pages(WindowSize size) const;
