@@ -105,6 +105,8 @@ struct Game {
   std::string autosave_notice;           // an autosave failure not yet told
   std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
   bool sync_before_waiting = false;      // a person answers at a terminal
+  bool autosave_tried = false;           // a day of this run has been autosaved, or tried
+  bool autosave_written = false;         // the last day's autosave is on the disk
   JourneyLog journey_log;                // beside the transcript or named with --log
 
   Console& console;
