@@ -11,5 +11,8 @@ function(hexwend_found_option name doc found)
   if(NOT DEFINED CACHE{${name}} OR "$CACHE{${name}}" STREQUAL "$CACHE{HEXWEND_DEFAULT_${name}}")
     set(${name} ${default} CACHE BOOL "${doc}" FORCE)
     set(HEXWEND_DEFAULT_${name} ${default} CACHE INTERNAL "The value ${name} takes unless set")
+  else()
+    # Set by hand (-D): kept as it is, and shown as the switch it is.
+    set(${name} "$CACHE{${name}}" CACHE BOOL "${doc}" FORCE)
   endif()
 endfunction()
