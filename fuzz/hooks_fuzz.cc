@@ -4,8 +4,8 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
-#include "encounters/hooks_file.h"
-#include "encounters/job_offer.h"
+#include "world/hooks_file.h"
+#include "rules/encounters/job_offer.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

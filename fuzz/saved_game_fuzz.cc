@@ -5,7 +5,7 @@
 
 #include "console/file_error.h"
 #include "fuzz_support.h"
-#include "game/turn_cycle.h"
+#include "day/turn_cycle.h"
 #include "referee/saved_games.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "game/command_line.h"
+#include "app/command_line.h"
 
 #include <string_view>
 #include <utility>
 
-#include "game/world_folder.h"
+#include "world/world_folder.h"
 
 const char* const kUsage =
     "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "

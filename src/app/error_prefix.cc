@@ -1,4 +1,4 @@
-#include "tools/error_prefix.h"
+#include "app/error_prefix.h"
 
 std::string with_prefix(std::string_view messages, std::string_view prefix) {
   std::string result;

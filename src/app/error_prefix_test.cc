@@ -1,4 +1,4 @@
-#include "tools/error_prefix.h"
+#include "app/error_prefix.h"
 
 #include <gtest/gtest.h>
 

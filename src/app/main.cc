@@ -15,11 +15,11 @@
 #include "console/file_error.h"
 #include "console/files.h"
 #include "console/stop_signals.h"
-#include "game/command_line.h"
-#include "game/dice.h"
-#include "game/game.h"
-#include "game/play.h"
-#include "game/version.h"
+#include "app/command_line.h"
+#include "run/dice.h"
+#include "run/game.h"
+#include "day/play.h"
+#include "console/version.h"
 #include "referee/autosave.h"
 
 int main(int argc, char** argv) {

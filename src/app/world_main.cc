@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/files.h"
-#include "tools/error_prefix.h"
-#include "tools/world_commands.h"
+#include "app/error_prefix.h"
+#include "worldtool/world_commands.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,13 +1,13 @@
-#include "game/journey_entries.h"
+#include "day/journey_entries.h"
 
 #include <cmath>
 #include <string>
 
 #include "console/number_text.h"
-#include "game/version.h"
-#include "map/coordinates.h"
-#include "map/logged_hex.h"
-#include "map/terrain_record.h"
+#include "console/version.h"
+#include "world/coordinates.h"
+#include "run/logged_hex.h"
+#include "world/terrain_record.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/game.h"
-#include "game/journey_log.h"
+#include "run/game.h"
+#include "run/journey_log.h"
 
 // The lines of the journey log, made from the game as each rule finishes
 // with it. Every function does nothing while the log is off.

@@ -1,4 +1,4 @@
-#include "game/journey_entries.h"
+#include "day/journey_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "game/play.h"
-#include "map/logged_hex.h"
+#include "day/play.h"
+#include "run/logged_hex.h"
 #include "testing/test_world.h"
-#include "game/turn_cycle.h"
+#include "day/turn_cycle.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "game/party_setup.h"
+#include "day/party_setup.h"
 
 #include <cctype>
 #include <string>
 
 #include "console/capitals.h"
 #include "console/file_names.h"
-#include "game/journey_entries.h"
-#include "map/hex_lookup.h"
-#include "map/position_entry.h"
+#include "day/journey_entries.h"
+#include "rules/movement/hex_lookup.h"
+#include "rules/movement/position_entry.h"
 #include "referee/help_menu.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_GAME_PARTY_SETUP_H_
 #define HEXWEND_GAME_PARTY_SETUP_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The questions below the title: transcript, help menu, mounts, and where the
 // party enters the map. Ends with the party's hex looked up, ready for the

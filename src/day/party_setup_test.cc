@@ -1,4 +1,4 @@
-#include "game/party_setup.h"
+#include "day/party_setup.h"
 
 #include <gtest/gtest.h>
 

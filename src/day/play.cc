@@ -1,10 +1,10 @@
-#include "game/play.h"
+#include "day/play.h"
 
 #include "console/file_error.h"
-#include "game/journey_entries.h"
-#include "game/party_setup.h"
-#include "game/startup.h"
-#include "game/turn_cycle.h"
+#include "day/journey_entries.h"
+#include "day/party_setup.h"
+#include "day/startup.h"
+#include "day/turn_cycle.h"
 
 void play(Game& game) {
   start_up(game);

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_GAME_PLAY_H_
 #define HEXWEND_GAME_PLAY_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // A whole run: start-up, the party set-up dialogue, then day after day until
 // the referee quits (QuitGame), input ends (InputEnded) or a file operation

@@ -1,13 +1,13 @@
-#include "game/startup.h"
+#include "day/startup.h"
 
 #include <string>
 
 #include "console/file_error.h"
-#include "encounters/encounter_tables.h"
-#include "game/version.h"
-#include "game/world_description.h"
-#include "map/world_check.h"
-#include "travel/terrain_keywords.h"
+#include "world/encounter_tables.h"
+#include "console/version.h"
+#include "world/world_description.h"
+#include "world/world_check.h"
+#include "rules/travel/terrain_keywords.h"
 
 void show_title(Game& game) {
   Console& console = game.console;

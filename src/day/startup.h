@@ -1,7 +1,7 @@
 #ifndef HEXWEND_GAME_STARTUP_H_
 #define HEXWEND_GAME_STARTUP_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The title screen, rows 6, 9 and 12, with the world's name.
 void show_title(Game& game);

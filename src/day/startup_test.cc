@@ -1,4 +1,4 @@
-#include "game/startup.h"
+#include "day/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "encounters/encounter_tables.h"
-#include "game/world_description.h"
+#include "world/encounter_tables.h"
+#include "world/world_description.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"

@@ -1,4 +1,4 @@
-#include "game/travel_explanation.h"
+#include "day/travel_explanation.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "run/game_state.h"
 
 // The line under the TRAVEL line that tells how the day's miles came about,
 // read from the steps the rules recorded as they ran: the terrain words that

@@ -1,15 +1,15 @@
-#include "game/travel_explanation.h"
+#include "day/travel_explanation.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "testing/test_world.h"
-#include "encounters/encounter_checks.h"
-#include "game/turn_report.h"
-#include "map/moves.h"
-#include "travel/terrain_rules.h"
-#include "weather/weather.h"
+#include "rules/encounters/encounter_checks.h"
+#include "day/turn_report.h"
+#include "rules/movement/moves.h"
+#include "rules/travel/terrain_rules.h"
+#include "rules/weather/weather.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_GAME_TURN_CYCLE_H_
 #define HEXWEND_GAME_TURN_CYCLE_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // One day of the journey, in its fixed order: terrain rules and encounters,
 // column label, calendar and weather, progress and supplies, the report of the

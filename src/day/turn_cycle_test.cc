@@ -1,4 +1,4 @@
-#include "game/turn_cycle.h"
+#include "day/turn_cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "encounters/encounter_tables.h"
-#include "encounters/hooks_file.h"
-#include "game/journey_entries.h"
-#include "game/party_setup.h"
-#include "game/startup.h"
-#include "map/hex_lookup.h"
+#include "world/encounter_tables.h"
+#include "world/hooks_file.h"
+#include "day/journey_entries.h"
+#include "day/party_setup.h"
+#include "day/startup.h"
+#include "rules/movement/hex_lookup.h"
 #include "referee/autosave.h"
 #include "referee/saved_games.h"
 #include "testing/test_world.h"

@@ -1,12 +1,12 @@
-#include "game/turn_report.h"
+#include "day/turn_report.h"
 
 #include <string>
 
 #include "console/number_text.h"
 #include "console/numbers.h"
-#include "game/travel_explanation.h"
-#include "map/coordinates.h"
-#include "map/hex_lookup.h"
+#include "day/travel_explanation.h"
+#include "world/coordinates.h"
+#include "rules/movement/hex_lookup.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #ifndef HEXWEND_GAME_TURN_REPORT_H_
 #define HEXWEND_GAME_TURN_REPORT_H_
 
-#include "game/game.h"
-#include "map/neighbours.h"
+#include "run/game.h"
+#include "world/neighbours.h"
 
 // The day's report, in the pieces the day prints at their places. Each
 // screen line has its transcript line, often in other words and spacing; the

@@ -1,9 +1,9 @@
-#include "game/turn_report.h"
+#include "day/turn_report.h"
 
 #include <gtest/gtest.h>
 
-#include "map/hex_lookup.h"
-#include "map/position_entry.h"
+#include "rules/movement/hex_lookup.h"
+#include "rules/movement/position_entry.h"
 #include "testing/test_world.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "tools/map_analysis.h"
+#include "draw/map_analysis.h"
 
 #include <deque>
 #include <string_view>
 
-#include "map/hex_lookup.h"
-#include "tools/svg_layout.h"
-#include "tools/terrain_classes.h"
-#include "tools/terrain_keywords.h"
+#include "world/hex_marks.h"
+#include "draw/svg_layout.h"
+#include "draw/terrain_classes.h"
+#include "draw/terrain_keywords.h"
 
 namespace {
 

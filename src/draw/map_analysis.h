@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "map/hex_map.h"
-#include "map/terrain_record.h"
-#include "tools/route.h"
+#include "world/hex_map.h"
+#include "world/terrain_record.h"
+#include "run/route.h"
 
 // What a drawing needs to know of a world, worked out once: the kind of
 // terrain of every hex, how far each sea hex lies from land, where rivers

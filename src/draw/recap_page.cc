@@ -1,11 +1,11 @@
-#include "tools/recap_page.h"
+#include "draw/recap_page.h"
 
 #include <cmath>
 #include <map>
 
-#include "map/coordinates.h"
-#include "tools/svg_layout.h"
-#include "tools/svg_writer.h"
+#include "world/coordinates.h"
+#include "draw/svg_layout.h"
+#include "draw/svg_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/journey_record.h"
+#include "run/journey_record.h"
 
 // What the recap page shows besides the days.
 struct RecapPage {

@@ -1,4 +1,4 @@
-#include "tools/recap_page.h"
+#include "draw/recap_page.h"
 
 #include <gtest/gtest.h>
 

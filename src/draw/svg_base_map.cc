@@ -1,13 +1,13 @@
-#include "tools/svg_base_map.h"
+#include "draw/svg_base_map.h"
 
 #include <map>
 #include <string>
 
-#include "map/coordinates.h"
-#include "map/terrain_record.h"
-#include "tools/svg_layout.h"
-#include "tools/svg_shapes.h"
-#include "tools/terrain_classes.h"
+#include "world/coordinates.h"
+#include "world/terrain_record.h"
+#include "draw/svg_layout.h"
+#include "draw/svg_shapes.h"
+#include "draw/terrain_classes.h"
 
 namespace {
 

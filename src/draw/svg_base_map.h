@@ -1,7 +1,7 @@
 #ifndef HEXWEND_TOOLS_SVG_BASE_MAP_H_
 #define HEXWEND_TOOLS_SVG_BASE_MAP_H_
 
-#include "tools/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 // The world itself, under any journey drawn over it: the terrain hexes, the
 // reading guides, rivers, landings and places, and the labels along the

@@ -1,9 +1,9 @@
-#include "tools/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 #include <algorithm>
 
-#include "tools/journey_record.h"
-#include "tools/svg_layout.h"
+#include "run/journey_record.h"
+#include "draw/svg_layout.h"
 
 MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
     : analysis(analysis), overlay(overlay) {

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "tools/map_analysis.h"
-#include "tools/route.h"
-#include "tools/svg_layout.h"
-#include "tools/svg_map.h"
-#include "tools/svg_writer.h"
+#include "draw/map_analysis.h"
+#include "run/route.h"
+#include "draw/svg_layout.h"
+#include "draw/svg_map.h"
+#include "draw/svg_writer.h"
 
 // The colours that more than one part of the map drawing uses: a sign in the
 // legend has the colour of what it stands for.

@@ -1,13 +1,13 @@
-#include "tools/svg_journey_overlay.h"
+#include "draw/svg_journey_overlay.h"
 
 #include <map>
 #include <optional>
 #include <utility>
 
-#include "map/coordinates.h"
-#include "tools/journey_record.h"
-#include "tools/svg_layout.h"
-#include "tools/svg_shapes.h"
+#include "world/coordinates.h"
+#include "run/journey_record.h"
+#include "draw/svg_layout.h"
+#include "draw/svg_shapes.h"
 
 std::string day_ranges(const std::vector<int>& days) {
   std::string text;

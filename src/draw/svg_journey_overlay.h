@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 // The party's journey drawn over the map: its route, the marks of what its
 // days met (stays, job offers, encounters, teleports and loaded games), the

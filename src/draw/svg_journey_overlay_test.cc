@@ -1,4 +1,4 @@
-#include "tools/svg_journey_overlay.h"
+#include "draw/svg_journey_overlay.h"
 
 #include <gtest/gtest.h>
 

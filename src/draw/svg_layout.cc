@@ -1,26 +1,15 @@
-#include "tools/svg_layout.h"
+#include "draw/svg_layout.h"
 
 #include <cstdio>
 
 #include "console/numbers.h"
-#include "map/hex_map.h"
-#include "map/neighbours.h"
+#include "world/hex_map.h"
 
 double centre_x(int column) { return kMapLeft + kHexRadius + (kMapColumns - column) * kColumnStep; }
 
 double centre_y(int column, int diagonal) {
   double shift = is_even_column(column) ? kHexHeight / 2 : 0;
   return kMapTop + kHexHeight / 2 + (diagonal - 1) * kHexHeight + shift;
-}
-
-std::array<HexPosition, 6> neighbours_of(HexPosition hex) {
-  std::array<HexPosition, 6> neighbours;
-  for (size_t i = 0; i < kReportOrder.size(); ++i) {
-    Position next = neighbour_of({static_cast<double>(hex.column), static_cast<double>(hex.diagonal)},
-                                 *direction_for_code(kReportOrder[i]));
-    neighbours[i] = {static_cast<int>(next.column), static_cast<int>(next.diagonal)};
-  }
-  return neighbours;
 }
 
 std::pair<HexPosition, HexPosition> diagonal_ends(int k) {

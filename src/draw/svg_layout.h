@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tools/route.h"
+#include "run/route.h"
 
 // Where the hexes of the map stand in the drawn picture. The hexes are
 // flat-topped: a column is a stack of hexes, and the next column east or west
@@ -22,11 +22,6 @@ inline constexpr double kMapTop = 46;
 
 double centre_x(int column);
 double centre_y(int column, int diagonal);
-
-// The six neighbours of a hex, as the moves and the report find them:
-// north, south, north-east, south-east, north-west, south-west. Some may lie
-// off the map.
-std::array<HexPosition, 6> neighbours_of(HexPosition hex);
 
 // The hexes where map diagonal k meets the edges of the map: its north-west
 // end and its south-east end.

@@ -1,8 +1,8 @@
-#include "tools/svg_layout.h"
+#include "draw/svg_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "map/hex_map.h"
+#include "world/hex_map.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "tools/svg_legend.h"
+#include "draw/svg_legend.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "map/coordinates.h"
-#include "tools/counted.h"
-#include "tools/svg_shapes.h"
-#include "tools/terrain_classes.h"
+#include "world/coordinates.h"
+#include "console/counted.h"
+#include "draw/svg_shapes.h"
+#include "draw/terrain_classes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tools/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 // The legend beside the map: the title, a swatch for each kind of terrain
 // drawn, the signs of rivers, landings, places and the journey with how many

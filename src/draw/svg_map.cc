@@ -1,16 +1,16 @@
-#include "tools/svg_map.h"
+#include "draw/svg_map.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "tools/map_analysis.h"
-#include "tools/svg_base_map.h"
-#include "tools/svg_canvas.h"
-#include "tools/svg_journey_overlay.h"
-#include "tools/svg_layout.h"
-#include "tools/svg_legend.h"
-#include "tools/svg_shapes.h"
+#include "draw/map_analysis.h"
+#include "draw/svg_base_map.h"
+#include "draw/svg_canvas.h"
+#include "draw/svg_journey_overlay.h"
+#include "draw/svg_layout.h"
+#include "draw/svg_legend.h"
+#include "draw/svg_shapes.h"
 
 namespace {
 

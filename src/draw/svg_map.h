@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "map/hex_map.h"
-#include "map/terrain_record.h"
-#include "tools/journey_record.h"
-#include "tools/route.h"
+#include "world/hex_map.h"
+#include "world/terrain_record.h"
+#include "run/journey_record.h"
+#include "run/route.h"
 
 // The colour of the page the map is drawn on; every terrain colour must
 // stand apart from it.

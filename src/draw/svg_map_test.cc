@@ -1,4 +1,4 @@
-#include "tools/svg_map.h"
+#include "draw/svg_map.h"
 
 #include <gtest/gtest.h>
 

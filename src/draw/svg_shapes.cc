@@ -1,8 +1,8 @@
-#include "tools/svg_shapes.h"
+#include "draw/svg_shapes.h"
 
 #include <cmath>
 
-#include "tools/svg_canvas.h"
+#include "draw/svg_canvas.h"
 
 std::string hex_path(double radius) {
   double half = radius / 2;

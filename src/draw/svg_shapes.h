@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/route.h"
+#include "run/route.h"
 
 // The outlines the map drawing is made of, as SVG path data.
 

@@ -1,6 +1,6 @@
-#include "tools/svg_writer.h"
+#include "draw/svg_writer.h"
 
-#include "tools/svg_layout.h"
+#include "draw/svg_layout.h"
 
 void SvgWriter::start_tag(std::string_view tag, Attributes attributes) {
   out_ += '<';

@@ -1,10 +1,10 @@
-#include "tools/terrain_classes.h"
+#include "draw/terrain_classes.h"
 
 #include <string>
 
 #include "console/capitals.h"
-#include "map/terrain_record.h"
-#include "tools/terrain_keywords.h"
+#include "world/terrain_record.h"
+#include "draw/terrain_keywords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/terrain_classes.h"
+#include "draw/terrain_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/svg_map.h"
+#include "draw/svg_map.h"
 
 namespace {
 

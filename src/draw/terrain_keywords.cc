@@ -1,8 +1,8 @@
-#include "tools/terrain_keywords.h"
+#include "draw/terrain_keywords.h"
 
 #include "console/capitals.h"
-#include "map/terrain_record.h"
-#include "travel/terrain_keywords.h"
+#include "world/terrain_record.h"
+#include "rules/travel/terrain_keywords.h"
 
 std::vector<std::string> keywords_in(std::string_view description) {
   std::string upper = capitals(description.substr(0, TerrainRecord::kDescriptionLength));

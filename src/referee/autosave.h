@@ -1,7 +1,7 @@
 #ifndef HEXWEND_REFEREE_AUTOSAVE_H_
 #define HEXWEND_REFEREE_AUTOSAVE_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The game is saved after each day's report, just before the direction is
 // asked: the same record the referee would get by opening the help menu at

@@ -8,9 +8,9 @@
 #include "console/file_error.h"
 #include "console/number_text.h"
 #include "console/numbers.h"
-#include "map/coordinates.h"
-#include "map/hex_lookup.h"
-#include "map/position_entry.h"
+#include "world/coordinates.h"
+#include "rules/movement/hex_lookup.h"
+#include "rules/movement/position_entry.h"
 #include "referee/menu_log.h"
 #include "referee/saved_games.h"
 

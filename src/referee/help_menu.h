@@ -1,7 +1,7 @@
 #ifndef HEXWEND_REFEREE_HELP_MENU_H_
 #define HEXWEND_REFEREE_HELP_MENU_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The referee's control screen: change the day, year, water and food,
 // teleport, force the next hex, save and load games, switch the travel modes,

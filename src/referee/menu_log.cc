@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "map/logged_hex.h"
+#include "run/logged_hex.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "run/game.h"
 
 // One choice of the help menu in the journey log: the option it ran (typed
 // as `choice`, named `action`), the fields it changed with their old and

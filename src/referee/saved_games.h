@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "game/game.h"
+#include "run/game.h"
 
 // A saved game is one record line in a text file whose name is the typed name
 // plus ".GAM". The full layout holds 14 items: saved_column, saved_diagonal,

@@ -1,4 +1,4 @@
-#include "game/dice.h"
+#include "run/dice.h"
 
 #include <cmath>
 #include <ctime>

@@ -7,15 +7,15 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "encounters/encounter_tables.h"
-#include "game/dice.h"
-#include "game/game_state.h"
-#include "game/journey_log.h"
-#include "game/transcript.h"
-#include "game/world_words.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
-#include "map/terrain_record.h"
+#include "world/encounter_tables.h"
+#include "run/dice.h"
+#include "run/game_state.h"
+#include "run/journey_log.h"
+#include "run/transcript.h"
+#include "world/world_words.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
+#include "world/terrain_record.h"
 
 // A run of the game: the one GameState, the hex map and the record buffer
 // beside it, the terrain file kept open, the transcript channel, and the

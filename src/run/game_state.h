@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/day_record.h"
+#include "run/day_record.h"
 
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.

@@ -1,4 +1,4 @@
-#include "game/journey_log.h"
+#include "run/journey_log.h"
 
 #include <gtest/gtest.h>
 

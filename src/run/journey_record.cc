@@ -1,11 +1,10 @@
-#include "tools/journey_record.h"
+#include "run/journey_record.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "map/hex_map.h"
-#include "tools/svg_layout.h"
+#include "world/hex_map.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/route.h"
-#include "tools/source_error.h"
+#include "run/route.h"
+#include "world/source_error.h"
 
 // One day of a journey as its log tells it. Days are numbered from 1 over
 // the whole log, across its sessions.

@@ -1,4 +1,4 @@
-#include "tools/journey_record.h"
+#include "run/journey_record.h"
 
 #include <gtest/gtest.h>
 

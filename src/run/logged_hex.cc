@@ -1,8 +1,8 @@
-#include "map/logged_hex.h"
+#include "run/logged_hex.h"
 
 #include <string>
 
-#include "map/coordinates.h"
+#include "world/coordinates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_MAP_LOGGED_HEX_H_
 #define HEXWEND_MAP_LOGGED_HEX_H_
 
-#include "game/journey_log.h"
+#include "run/journey_log.h"
 
 // A hex as the journey log writes it, in both kinds of coordinates: the
 // referee's map column ("B4") and map diagonal, and the column and diagonal

@@ -1,4 +1,4 @@
-#include "map/logged_hex.h"
+#include "run/logged_hex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "tools/route.h"
+#include "run/route.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "console/items.h"
-#include "map/hex_map.h"
-#include "map/neighbours.h"
-#include "tools/line_scanner.h"
+#include "world/hex_map.h"
+#include "world/neighbours.h"
+#include "world/line_scanner.h"
 
 namespace {
 
@@ -87,6 +87,16 @@ SavedPosition read_saved_position(std::string_view text, const std::string& file
   saved.position = to_position(values[0], values[1], &reason);
   if (!saved.position) saved.errors.push_back({file_name, reader.line(), reason});
   return saved;
+}
+
+std::array<HexPosition, 6> neighbours_of(HexPosition hex) {
+  std::array<HexPosition, 6> neighbours;
+  for (size_t i = 0; i < kReportOrder.size(); ++i) {
+    Position next = neighbour_of({static_cast<double>(hex.column), static_cast<double>(hex.diagonal)},
+                                 *direction_for_code(kReportOrder[i]));
+    neighbours[i] = {static_cast<int>(next.column), static_cast<int>(next.diagonal)};
+  }
+  return neighbours;
 }
 
 bool are_neighbours(HexPosition a, HexPosition b) {

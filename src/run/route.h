@@ -1,12 +1,13 @@
 #ifndef HEXWEND_TOOLS_ROUTE_H_
 #define HEXWEND_TOOLS_ROUTE_H_
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tools/source_error.h"
+#include "world/source_error.h"
 
 struct HexPosition {
   int column = 0;
@@ -33,6 +34,11 @@ struct SavedPosition {
 // The party's position in a saved game: its first two items, the column and
 // the diagonal.
 SavedPosition read_saved_position(std::string_view text, const std::string& file_name);
+
+// The six neighbours of a hex, as the moves and the report find them:
+// north, south, north-east, south-east, north-west, south-west. Some may lie
+// off the map.
+std::array<HexPosition, 6> neighbours_of(HexPosition hex);
 
 // Whether two hexes touch: a step north, south, north-east, south-east,
 // north-west or south-west leads from one to the other.

@@ -1,4 +1,4 @@
-#include "tools/route.h"
+#include "run/route.h"
 
 #include <gtest/gtest.h>
 

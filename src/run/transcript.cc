@@ -1,4 +1,4 @@
-#include "game/transcript.h"
+#include "run/transcript.h"
 
 #include "console/file_error.h"
 

@@ -1,4 +1,4 @@
-#include "game/transcript.h"
+#include "run/transcript.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/dice.h"
+#include "run/dice.h"
 
 // Dice for tests: hands out the queued results in order and remembers the
 // size of each die asked for. Rolling with nothing queued is a test error,

@@ -1,8 +1,8 @@
 #include "testing/tiny_world.h"
 
-#include "encounters/hooks_file.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/hooks_file.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
 
 using namespace tiny_world;
 

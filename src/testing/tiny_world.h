@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "map/terrain_record.h"
+#include "world/terrain_record.h"
 
 // The tiny fixture world, the one generator of it: the journeys play the
 // copy committed in tests/worlds/tiny (written by make_tiny_world), the fuzz

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
 #include "testing/memory_files.h"
 
 namespace {

@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
-#include "game/world_words.h"
+#include "world/world_words.h"
 
 // The world's calendar: twelve months of 28 days and four festival weeks of 7,
 // 364 numbered days, and a day 365 that counts as day 29 of the last month.
@@ -38,12 +37,5 @@ struct CalendarDay {
 // less (0 and negatives too) falls in the first row and keeps its own number;
 // every day above 336 falls in the last row, counting on past 28.
 CalendarDay lookup_calendar(int16_t julian_day);
-
-// The calendar's part of the day: sets month_name, season (the row's words
-// in `labels` where a world gave them, else the row's own; the day ranges and
-// climate profiles are the calendar's either way) and day_of_month from julian_day, then rolls the year over when julian_day is past 364 (day 1
-// of year + 1). Returns the climate profile of the day, taken before the
-// rollover, so day 365 still has the old year's last month. Prints nothing.
-int calendar_step(GameState& state, const CalendarLabels& labels = standard_calendar_labels());
 
 #endif  // HEXWEND_WEATHER_CALENDAR_H_

@@ -1,4 +1,4 @@
-#include "map/coordinates.h"
+#include "world/coordinates.h"
 
 #include "console/number_text.h"
 #include "console/numbers.h"

@@ -1,4 +1,4 @@
-#include "map/coordinates.h"
+#include "world/coordinates.h"
 
 #include <gtest/gtest.h>
 

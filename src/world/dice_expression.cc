@@ -1,4 +1,4 @@
-#include "encounters/dice_expression.h"
+#include "world/dice_expression.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "encounters/encounter_tables.h"
+#include "world/encounter_tables.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/files.h"
-#include "encounters/dice_expression.h"
+#include "world/dice_expression.h"
 
 // The world's encounter tables (ENCOUNTERS.DAT), which a referee writes by
 // hand or copies from a printed book: what is met, by the terrain keyword of

@@ -1,4 +1,4 @@
-#include "map/hex_map.h"
+#include "world/hex_map.h"
 
 #include <cmath>
 #include <stdexcept>

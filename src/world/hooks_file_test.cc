@@ -1,4 +1,4 @@
-#include "encounters/hooks_file.h"
+#include "world/hooks_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/line_scanner.h"
+#include "world/line_scanner.h"
 
 #include <vector>
 

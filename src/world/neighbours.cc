@@ -1,6 +1,6 @@
-#include "map/neighbours.h"
+#include "world/neighbours.h"
 
-#include "map/hex_map.h"
+#include "world/hex_map.h"
 
 const Direction* direction_for_code(double code) {
   for (const Direction& direction : kDirections) {

@@ -1,4 +1,4 @@
-#include "map/terrain_file.h"
+#include "world/terrain_file.h"
 
 #include <algorithm>
 #include <optional>

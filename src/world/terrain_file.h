@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/files.h"
-#include "map/terrain_record.h"
+#include "world/terrain_record.h"
 
 inline constexpr const char* kTerrainFileName = "terrain.dat";
 

@@ -1,4 +1,4 @@
-#include "map/terrain_record.h"
+#include "world/terrain_record.h"
 
 #include <cstring>
 #include <stdexcept>

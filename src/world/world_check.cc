@@ -1,7 +1,7 @@
-#include "map/world_check.h"
+#include "world/world_check.h"
 
 #include "console/file_error.h"
-#include "map/coordinates.h"
+#include "world/coordinates.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
 
 // A hex whose code the terrain file cannot serve: the error's name and a
 // sentence naming the code and the hex in both kinds of coordinates.

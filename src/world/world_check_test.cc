@@ -1,4 +1,4 @@
-#include "map/world_check.h"
+#include "world/world_check.h"
 
 #include <gtest/gtest.h>
 

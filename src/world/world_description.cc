@@ -1,12 +1,12 @@
-#include "game/world_description.h"
+#include "world/world_description.h"
 
 #include <algorithm>
 
 #include "console/capitals.h"
 #include "console/file_error.h"
 #include "console/numbers.h"
-#include "map/terrain_record.h"
-#include "weather/calendar.h"
+#include "world/terrain_record.h"
+#include "world/calendar.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "console/files.h"
-#include "game/world_words.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/world_words.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
 
 // A world may name itself in a small text file of `key = value` lines:
 //

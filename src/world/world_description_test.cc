@@ -1,4 +1,4 @@
-#include "game/world_description.h"
+#include "world/world_description.h"
 
 #include <gtest/gtest.h>
 

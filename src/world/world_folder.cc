@@ -1,4 +1,4 @@
-#include "game/world_folder.h"
+#include "world/world_folder.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
 
 namespace fs = std::filesystem;
 

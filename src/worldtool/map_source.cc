@@ -1,11 +1,11 @@
-#include "tools/map_source.h"
+#include "worldtool/map_source.h"
 
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "console/numbers.h"
-#include "tools/line_scanner.h"
+#include "world/line_scanner.h"
 
 namespace {
 

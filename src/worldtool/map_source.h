@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "map/hex_map.h"
-#include "tools/source_error.h"
+#include "world/hex_map.h"
+#include "world/source_error.h"
 
 // The readable form of a map: a legend of one-character symbols, a grid that
 // looks like the referee's map, and a list of places.

@@ -1,4 +1,4 @@
-#include "tools/map_source.h"
+#include "worldtool/map_source.h"
 
 #include <gtest/gtest.h>
 

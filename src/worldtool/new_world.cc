@@ -1,8 +1,8 @@
-#include "tools/new_world.h"
+#include "worldtool/new_world.h"
 
-#include "encounters/hooks_file.h"
-#include "game/world_description.h"
-#include "weather/calendar.h"
+#include "world/hooks_file.h"
+#include "world/world_description.h"
+#include "world/calendar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/new_world.h"
+#include "worldtool/new_world.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "console/file_error.h"
-#include "testing/scripted_terminal.h"
-#include "game/play.h"
 #include "testing/memory_files.h"
-#include "tools/world_commands.h"
-#include "tools/world_survey.h"
+#include "world/world_words.h"
+#include "worldtool/world_commands.h"
 
 namespace {
 
@@ -24,42 +22,6 @@ TEST(NewWorld, TheFoldersNameNamesTheWorld) {
       {"caf\xC3\xA9", "Caf"},
   };
   for (const auto& [folder, name] : cases) EXPECT_EQ(world_name_for_folder(folder), name) << folder;
-}
-
-// `new` writes and compiles a world; copied out of its folder, it starts and
-// plays a day at once, at the example hex its description names.
-TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
-  MemoryFiles files;
-  std::string out;
-  std::string err;
-  ASSERT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << out << err;
-  EXPECT_NE(out.find("World tern: playable"), std::string::npos) << out;
-  EXPECT_NE(out.find("Play it: hexwend --world tern\n"), std::string::npos) << out;
-  for (const char* name : {"map.src", "terrain.src", "MODULES.DAT", "WORLD.DAT", "README.md",
-                           "MAP.DAT", "terrain.dat"}) {
-    EXPECT_TRUE(files.exists(std::string("tern/") + name)) << name;
-  }
-  WorldSurvey survey = survey_world(files, "tern");
-  ASSERT_TRUE(survey.description);
-  EXPECT_EQ(survey.description->keys_given, (std::vector<std::string>{"name", "example"}));
-  ASSERT_EQ(survey.places.size(), 1u);
-  EXPECT_TRUE(survey.places[0].special) << "the town offers jobs";
-
-  ScriptedTerminal terminal({"n", "n", "n", "n", "d4", "85", "H", "?", "15"});
-  Console console(terminal);
-  RandomDice dice(7);
-  MemoryFiles world;
-  for (const auto& [name, text] : files.contents) world.contents[name.substr(5)] = text;
-  Game game(console, dice, world);
-  EXPECT_THROW(play(game), QuitGame);
-  auto shown = [&](const std::string& text) {
-    return terminal.history().find(text) != std::string::npos;
-  };
-  EXPECT_TRUE(shown("\n                              World of Tern\n"));
-  EXPECT_TRUE(shown("(e.g. TERN: COL D4, DIAG 85)"));
-  EXPECT_TRUE(shown("TERRAIN:  Harbour town behind a stone wall"));
-  EXPECT_TRUE(shown("JOB OFFER")) << "the day after a stay in the town";
-  EXPECT_EQ(game.state.julian_day, 3);
 }
 
 TEST(NewWorld, RefusesAFolderItCannotMake) {

@@ -1,9 +1,9 @@
-#include "tools/terrain_source.h"
+#include "worldtool/terrain_source.h"
 
 #include <map>
 #include <optional>
 
-#include "tools/line_scanner.h"
+#include "world/line_scanner.h"
 
 namespace {
 

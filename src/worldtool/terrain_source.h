@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "map/terrain_file.h"
-#include "map/terrain_record.h"
-#include "tools/source_error.h"
+#include "world/terrain_file.h"
+#include "world/terrain_record.h"
+#include "world/source_error.h"
 
 // The readable form of a terrain file, one entry per record:
 //

@@ -1,4 +1,4 @@
-#include "tools/terrain_source.h"
+#include "worldtool/terrain_source.h"
 
 #include <gtest/gtest.h>
 

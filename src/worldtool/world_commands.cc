@@ -1,4 +1,4 @@
-#include "tools/world_commands.h"
+#include "worldtool/world_commands.h"
 
 #include <chrono>
 #include <cstring>
@@ -8,19 +8,19 @@
 #include <optional>
 
 #include "console/file_error.h"
-#include "game/version.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
-#include "map/terrain_record.h"
+#include "console/version.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
+#include "world/terrain_record.h"
 #include "referee/saved_games.h"
-#include "tools/journey_record.h"
-#include "tools/map_source.h"
-#include "tools/new_world.h"
-#include "tools/recap_page.h"
-#include "tools/route.h"
-#include "tools/svg_map.h"
-#include "tools/terrain_source.h"
-#include "tools/world_survey.h"
+#include "run/journey_record.h"
+#include "worldtool/map_source.h"
+#include "worldtool/new_world.h"
+#include "draw/recap_page.h"
+#include "run/route.h"
+#include "draw/svg_map.h"
+#include "worldtool/terrain_source.h"
+#include "worldtool/world_survey.h"
 
 namespace {
 

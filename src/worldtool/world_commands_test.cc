@@ -1,4 +1,4 @@
-#include "tools/world_commands.h"
+#include "worldtool/world_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <random>
 #include <sstream>
 
-#include "encounters/hooks_file.h"
-#include "map/hex_map.h"
+#include "world/hooks_file.h"
+#include "world/hex_map.h"
 #include "testing/memory_files.h"
-#include "tools/terrain_source.h"
-#include "tools/world_survey.h"
+#include "worldtool/terrain_source.h"
+#include "worldtool/world_survey.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/world_survey.h"
+#include "worldtool/world_survey.h"
 
 #include <map>
 #include <memory>
@@ -7,17 +7,17 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
-#include "encounters/encounter_tables.h"
-#include "encounters/hooks_file.h"
-#include "map/coordinates.h"
-#include "map/hex_lookup.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
-#include "map/world_check.h"
-#include "tools/counted.h"
-#include "tools/terrain_keywords.h"
-#include "tools/terrain_source.h"
-#include "travel/terrain_keywords.h"
+#include "world/encounter_tables.h"
+#include "world/hooks_file.h"
+#include "world/coordinates.h"
+#include "world/hex_marks.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
+#include "world/world_check.h"
+#include "console/counted.h"
+#include "draw/terrain_keywords.h"
+#include "worldtool/terrain_source.h"
+#include "rules/travel/terrain_keywords.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/files.h"
-#include "game/world_description.h"
+#include "world/world_description.h"
 
 // A terrain code whose hexes the report marks (its record continues in
 // another record) or treats as special (the record the report leaves in the

@@ -1,11 +1,11 @@
-#include "tools/world_survey.h"
+#include "worldtool/world_survey.h"
 
 #include <gtest/gtest.h>
 
-#include "map/terrain_record.h"
+#include "world/terrain_record.h"
 #include "testing/memory_files.h"
-#include "tools/map_source.h"
-#include "tools/terrain_source.h"
+#include "worldtool/map_source.h"
+#include "worldtool/terrain_source.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #ifndef HEXWEND_ENCOUNTERS_ENCOUNTER_CHECKS_H_
 #define HEXWEND_ENCOUNTERS_ENCOUNTER_CHECKS_H_
 
-#include "game/dice.h"
-#include "game/game_state.h"
+#include "run/dice.h"
+#include "run/game_state.h"
 
 // The day's wandering encounters: one roll of the encounter die per whole
 // check in `encounter_checks`, each roll of 1 an encounter. Sets `encounters`

@@ -1,4 +1,4 @@
-#include "encounters/encounter_checks.h"
+#include "rules/encounters/encounter_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "encounters/encounter_draw.h"
+#include "rules/encounters/encounter_draw.h"
 
 #include <charconv>
 

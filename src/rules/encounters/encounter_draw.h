@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "encounters/encounter_tables.h"
-#include "game/day_record.h"
-#include "game/dice.h"
-#include "game/game.h"
+#include "world/encounter_tables.h"
+#include "run/day_record.h"
+#include "run/dice.h"
+#include "run/game.h"
 
 // One roll of the die aside per die, plus the modifier.
 int roll_dice(const DiceExpression& expression, Dice& dice);

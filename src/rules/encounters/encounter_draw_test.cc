@@ -1,4 +1,4 @@
-#include "encounters/encounter_draw.h"
+#include "rules/encounters/encounter_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -105,4 +105,3 @@ TEST(EncounterDraw, NothingIsDrawnWithoutTablesOrEncounters) {
 }
 
 }  // namespace
-

@@ -1,4 +1,4 @@
-#include "encounters/job_offer.h"
+#include "rules/encounters/job_offer.h"
 
 #include <algorithm>
 #include <new>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/file_error.h"
-#include "encounters/hooks_file.h"
+#include "world/hooks_file.h"
 
 namespace {
 

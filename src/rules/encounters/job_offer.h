@@ -1,7 +1,7 @@
 #ifndef HEXWEND_ENCOUNTERS_JOB_OFFER_H_
 #define HEXWEND_ENCOUNTERS_JOB_OFFER_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The adventure hook step of a day on which the party stayed put: when the
 // record the party's terrain block left in the record buffer links on (a

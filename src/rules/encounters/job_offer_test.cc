@@ -1,4 +1,4 @@
-#include "encounters/job_offer.h"
+#include "rules/encounters/job_offer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "encounters/hooks_file.h"
+#include "world/hooks_file.h"
 #include "testing/test_world.h"
 
 namespace {

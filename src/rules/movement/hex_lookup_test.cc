@@ -1,4 +1,4 @@
-#include "map/hex_lookup.h"
+#include "rules/movement/hex_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "map/moves.h"
+#include "rules/movement/moves.h"
 
 #include <cctype>
 #include <string>
 
 #include "console/capitals.h"
 #include "console/numbers.h"
-#include "map/hex_lookup.h"
-#include "map/neighbours.h"
-#include "map/position_entry.h"
+#include "rules/movement/hex_lookup.h"
+#include "world/neighbours.h"
+#include "rules/movement/position_entry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_MAP_MOVES_H_
 #define HEXWEND_MAP_MOVES_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The day's progress within the hex: the miles cut to tenths and added to
 // hex_miles. The day's miles count twice in

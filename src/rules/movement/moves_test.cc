@@ -1,8 +1,8 @@
-#include "map/moves.h"
+#include "rules/movement/moves.h"
 
 #include <gtest/gtest.h>
 
-#include "map/neighbours.h"
+#include "world/neighbours.h"
 #include "testing/test_world.h"
 
 namespace {

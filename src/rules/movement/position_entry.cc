@@ -1,12 +1,12 @@
-#include "map/position_entry.h"
+#include "rules/movement/position_entry.h"
 
 #include <cctype>
 #include <string>
 
 #include "console/capitals.h"
 #include "console/numbers.h"
-#include "map/coordinates.h"
-#include "map/hex_map.h"
+#include "world/coordinates.h"
+#include "world/hex_map.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_MAP_POSITION_ENTRY_H_
 #define HEXWEND_MAP_POSITION_ENTRY_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // Sets column_label from column.
 void make_column_label(GameState& state);

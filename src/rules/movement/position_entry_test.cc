@@ -1,4 +1,4 @@
-#include "map/position_entry.h"
+#include "rules/movement/position_entry.h"
 
 #include <gtest/gtest.h>
 

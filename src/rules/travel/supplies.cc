@@ -1,4 +1,4 @@
-#include "travel/supplies.h"
+#include "rules/travel/supplies.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #ifndef HEXWEND_TRAVEL_SUPPLIES_H_
 #define HEXWEND_TRAVEL_SUPPLIES_H_
 
-#include "game/game.h"
-#include "game/game_state.h"
+#include "run/game.h"
+#include "run/game_state.h"
 
 // The party's water and food, counted in days. Nothing ends the game when
 // they run out: the warnings only tell the referee.

@@ -1,4 +1,4 @@
-#include "travel/supplies.h"
+#include "rules/travel/supplies.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "game/dice.h"
+#include "run/dice.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"

@@ -1,4 +1,4 @@
-#include "travel/terrain_keywords.h"
+#include "rules/travel/terrain_keywords.h"
 
 namespace {
 

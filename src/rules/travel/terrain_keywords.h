@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game_state.h"
+#include "run/game_state.h"
 
 // The four-letter words of a terrain description that set the day's travel,
 // as constant tables read in order at every position of the description.

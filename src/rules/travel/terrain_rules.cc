@@ -1,4 +1,4 @@
-#include "travel/terrain_rules.h"
+#include "rules/travel/terrain_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/capitals.h"
-#include "travel/terrain_keywords.h"
+#include "rules/travel/terrain_keywords.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef HEXWEND_TRAVEL_TERRAIN_RULES_H_
 #define HEXWEND_TRAVEL_TERRAIN_RULES_H_
 
-#include "game/game.h"
+#include "run/game.h"
 
 // The first step of every day: reads the description in the record buffer
 // (the party's hex) and sets the day's miles, encounter checks, chance of

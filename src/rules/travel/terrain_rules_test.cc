@@ -1,4 +1,4 @@
-#include "travel/terrain_rules.h"
+#include "rules/travel/terrain_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "game/dice.h"
-#include "travel/terrain_keywords.h"
+#include "run/dice.h"
+#include "rules/travel/terrain_keywords.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"

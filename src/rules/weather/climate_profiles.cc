@@ -1,4 +1,4 @@
-#include "weather/climate_profiles.h"
+#include "rules/weather/climate_profiles.h"
 
 #include "console/numbers.h"
 

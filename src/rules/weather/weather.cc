@@ -1,12 +1,13 @@
-#include "weather/weather.h"
+#include "rules/weather/weather.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "console/numbers.h"
-#include "weather/calendar.h"
-#include "weather/climate_profiles.h"
+#include "rules/weather/calendar_step.h"
+#include "world/calendar.h"
+#include "rules/weather/climate_profiles.h"
 
 namespace {
 

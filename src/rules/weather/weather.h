@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/dice.h"
-#include "game/game_state.h"
-#include "weather/calendar.h"
+#include "run/dice.h"
+#include "run/game_state.h"
+#include "world/calendar.h"
 
 // The day's weather at the party's position: runs the calendar, then sets the
 // temperatures, day and night weather, wind and latitude zone, and lets them

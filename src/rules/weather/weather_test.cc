@@ -1,11 +1,11 @@
-#include "weather/weather.h"
+#include "rules/weather/weather.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "game/dice.h"
-#include "game/game_state.h"
+#include "run/dice.h"
+#include "run/game_state.h"
 #include "testing/fixed_dice.h"
 
 namespace {
