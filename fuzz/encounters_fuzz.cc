@@ -5,6 +5,8 @@
 #include "fuzz_support.h"
 #include "rules/travel/terrain_keywords.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   EncounterTablesRead read = parse_encounter_tables(text, travel_keywords());

@@ -23,6 +23,8 @@
 #include "testing/scripted_terminal.h"
 #include "testing/tiny_world.h"
 
+namespace hexwend {
+
 inline std::string_view fuzz_text(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);
 }
@@ -97,5 +99,7 @@ inline std::string map_text(const HexMap& map) {
   }
   return text;
 }
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_FUZZ_FUZZ_SUPPORT_H_

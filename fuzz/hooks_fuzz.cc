@@ -8,6 +8,8 @@
 #include "rules/encounters/job_offer.h"
 #include "fuzz_support.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   HookList list = parse_hooks(text);

@@ -7,6 +7,8 @@
 #include "fuzz_support.h"
 #include "day/play.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   FuzzWorld world(data[0]);

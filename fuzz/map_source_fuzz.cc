@@ -4,6 +4,8 @@
 #include "fuzz_support.h"
 #include "worldtool/map_source.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   MapCompile compiled = compile_map_source(text, "map.src");

@@ -6,6 +6,8 @@
 #include "world/line_scanner.h"
 #include "run/route.h"
 
+using namespace hexwend;
+
 namespace {
 
 bool one_printable_line(const std::string& text) {

@@ -8,6 +8,8 @@
 #include "day/turn_cycle.h"
 #include "referee/saved_games.h"
 
+using namespace hexwend;
+
 namespace {
 
 // The fields a saved game holds, and those a load sets besides.

@@ -9,6 +9,8 @@
 #include "referee/saved_games.h"
 #include "run/route.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   SavedPosition saved = read_saved_position(text, "trip.GAM");

@@ -7,6 +7,8 @@
 #include "testing/memory_files.h"
 #include "worldtool/terrain_source.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   TerrainCompile compiled = compile_terrain_source(text, "terrain.src");

@@ -4,6 +4,8 @@
 #include "fuzz_support.h"
 #include "world/world_description.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   WorldDescriptionRead read = parse_world_description(text);

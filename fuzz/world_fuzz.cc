@@ -23,6 +23,8 @@
 #include "worldtool/world_commands.h"
 #include "worldtool/world_survey.h"
 
+using namespace hexwend;
+
 namespace {
 
 constexpr size_t kHeader = 3;

@@ -5,6 +5,8 @@
 
 #include "world/world_folder.h"
 
+namespace hexwend {
+
 const char* const kUsage =
     "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
     "[--no-autosave] [--log FILE] [--help] [--version]";
@@ -147,3 +149,5 @@ std::string enter_world_folder(Options& options) {
   }
   return options.world.empty() ? "" : enter_world(options.world);
 }
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 // The few options of hexwend: what its command line asks for, and the texts
 // that tell a referee how to write one.
 
@@ -41,5 +43,7 @@ Options parse_options(const std::vector<std::string>& arguments);
 // Copies the world of a new game into its folder, then enters the folder of
 // the world to play; "" when done, else what went wrong.
 std::string enter_world_folder(Options& options);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_COMMAND_LINE_H_

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 // Every field of what was read, in one line, so that a table of cases checks
@@ -169,3 +171,5 @@ TEST(HelpText, OpensWithTheUsageLineAndExplainsEveryOptionOfIt) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -1,5 +1,7 @@
 #include "app/error_prefix.h"
 
+namespace hexwend {
+
 std::string with_prefix(std::string_view messages, std::string_view prefix) {
   std::string result;
   while (!messages.empty()) {
@@ -12,3 +14,5 @@ std::string with_prefix(std::string_view messages, std::string_view prefix) {
   }
   return result;
 }
+
+}  // namespace hexwend

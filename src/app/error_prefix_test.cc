@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 TEST(WithPrefix, EveryLineStartsWithThePrefixOnce) {
@@ -21,3 +23,5 @@ TEST(WithPrefix, EveryLineStartsWithThePrefixOnce) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

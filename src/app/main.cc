@@ -22,6 +22,8 @@
 #include "console/version.h"
 #include "referee/autosave.h"
 
+using namespace hexwend;
+
 int main(int argc, char** argv) {
   Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
   switch (options.action) {

@@ -11,6 +11,8 @@
 #include "worldtool/world_commands.h"
 #include "worldtool/world_survey.h"
 
+namespace hexwend {
+
 namespace {
 
 // `new` writes and compiles a world; copied out of its folder, it starts and
@@ -50,3 +52,5 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "app/error_prefix.h"
 #include "worldtool/world_commands.h"
 
+using namespace hexwend;
+
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   DiskFiles files;

@@ -9,6 +9,8 @@
 
 #include "console/stop_signals.h"
 
+namespace hexwend {
+
 AnsiTerminal::Mode AnsiTerminal::detect() {
   Mode mode;
   mode.escapes = isatty(STDOUT_FILENO) != 0;
@@ -141,3 +143,5 @@ std::optional<std::string> AnsiTerminal::read_line() {
   at_line_start_ = true;
   return line;
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "console/text_buffer.h"
 #include "console/terminal.h"
 
+namespace hexwend {
+
 // The real console: standard output and standard input. On a terminal it
 // draws with ANSI escape sequences; colour is left out when NO_COLOR is set
 // (and not empty) or TERM is "dumb". When standard output is not a terminal
@@ -54,5 +56,7 @@ class AnsiTerminal : public Terminal {
   std::string screen_line_;
   std::unique_ptr<LineEditor> editor_;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_ANSI_TERMINAL_H_

@@ -14,6 +14,8 @@
 #include "console/file_error.h"
 #include "console/files.h"
 
+namespace hexwend {
+
 namespace {
 
 [[noreturn]] void fail(const std::string& name, int error_number) {
@@ -405,3 +407,5 @@ bool DiskFiles::ends_mid_line(const std::string& name) {
   ::close(fd);
   return last != '\n';
 }
+
+}  // namespace hexwend

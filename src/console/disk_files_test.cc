@@ -18,6 +18,8 @@
 #include "console/file_error.h"
 #include "console/files.h"
 
+namespace hexwend {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -421,3 +423,5 @@ TEST_F(DiskFilesTest, MakeFolderTakesANewOrEmptyFolderOnly) {
   EXPECT_EQ(error_of([&] { files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);
   EXPECT_EQ(error_of([&] { files.make_folder(path("no/such/tern")); }), kPathNotFound);
 }
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 // Every file the game touches goes through these interfaces, so tests can run
 // on files held in memory. Failures throw FileError.
 
@@ -104,5 +106,7 @@ class DiskFiles : public Files {
  protected:
   std::string read_text_within(const std::string& name, size_t largest) override;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_FILES_H_

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+namespace hexwend {
+
 namespace {
 
 TEST(AnswerFromTyped, TakesOutTheLineEndAndEveryControlCharacter) {
@@ -170,3 +172,5 @@ TEST_F(EditorOnTerminal, EndOfInputOnAnEmptyLineGivesNothing) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // A foreground number (0-15, plus 16 to blink) on a background number (0-7).
 struct Colour {
   int foreground = 7;
@@ -38,5 +40,7 @@ class Terminal {
   // kLongestAnswer + 1 bytes, as the console refuses it all the same.
   virtual std::optional<std::string> read_line() = 0;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_TERMINAL_H_

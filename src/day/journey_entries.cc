@@ -9,6 +9,8 @@
 #include "run/logged_hex.h"
 #include "world/terrain_record.h"
 
+namespace hexwend {
+
 namespace {
 
 // The party's own hex as the report showed it: the description and notes of
@@ -109,3 +111,5 @@ void end_journey_log(Game& game, const std::string& reason, const std::string& m
   if (!message.empty()) fields["message"] = message;
   game.journey_log.end(fields);
 }
+
+}  // namespace hexwend

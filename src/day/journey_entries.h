@@ -6,6 +6,8 @@
 #include "run/game.h"
 #include "run/journey_log.h"
 
+namespace hexwend {
+
 // The lines of the journey log, made from the game as each rule finishes
 // with it. Every function does nothing while the log is off.
 
@@ -21,5 +23,7 @@ void log_day(Game& game);
 
 // The session's last line: "quit", "input_ended" or "failure" with its message.
 void end_journey_log(Game& game, const std::string& reason, const std::string& message = "");
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_JOURNEY_ENTRIES_H_

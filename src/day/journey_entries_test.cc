@@ -12,6 +12,8 @@
 #include "testing/test_world.h"
 #include "day/turn_cycle.h"
 
+namespace hexwend {
+
 namespace {
 
 std::vector<JourneyLine> log_lines(const std::string& text) {
@@ -208,3 +210,5 @@ TEST(JourneyLogFailure, AFailingLogIsNamedOnceAndPlayGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "rules/movement/position_entry.h"
 #include "referee/help_menu.h"
 
+namespace hexwend {
+
 namespace {
 
 void ask_transcript(Game& game) {
@@ -76,3 +78,5 @@ void run_party_setup(Game& game) {
   }
   lookup_hex(game);
 }
+
+}  // namespace hexwend

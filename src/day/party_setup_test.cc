@@ -7,6 +7,8 @@
 #include "console/file_error.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 TestWorld plains_world() { return TestWorld({TerrainRecord::make("Rolling PLAINS")}); }
@@ -146,3 +148,5 @@ TEST(PartySetupTest, LoadingAGameSkipsMountsAndEntry) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 #include "day/startup.h"
 #include "day/turn_cycle.h"
 
+namespace hexwend {
+
 void play(Game& game) {
   start_up(game);
   start_requested_journey_log(game);
@@ -24,3 +26,5 @@ void play(Game& game) {
     throw;
   }
 }
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "world/world_check.h"
 #include "rules/travel/terrain_keywords.h"
 
+namespace hexwend {
+
 void show_title(Game& game) {
   Console& console = game.console;
   console.clear_screen();
@@ -63,3 +65,5 @@ void start_up(Game& game) {
   check_example_against_map(description, game.map, *game.terrain);
   load_encounter_tables(game);
 }
+
+}  // namespace hexwend

@@ -3,6 +3,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // The title screen, rows 6, 9 and 12, with the world's name.
 void show_title(Game& game);
 
@@ -26,5 +28,7 @@ void load_encounter_tables(Game& game);
 // the map, a broken encounter table after that. The die is
 // seeded by whoever made it, before this runs.
 void start_up(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_STARTUP_H_

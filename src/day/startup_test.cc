@@ -13,6 +13,8 @@
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 namespace {
 
 enum class Layout { kOnePerLine, kCommaLines, kSpaces };
@@ -281,3 +283,5 @@ TEST(StartUp, ABrokenDescriptionIsRefusedBeforeTheTitleAnExampleAtSeaAfterTheMap
 }
 
 }  // namespace
+
+}  // namespace hexwend

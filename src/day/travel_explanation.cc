@@ -4,6 +4,8 @@
 
 #include "console/number_text.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr size_t kScreenWidth = 80;
@@ -130,3 +132,5 @@ std::string travel_explanation(const GameState& state) {
   if (line.size() > kScreenWidth) line.resize(kScreenWidth);
   return line;
 }
+
+}  // namespace hexwend

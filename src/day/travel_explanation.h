@@ -5,6 +5,8 @@
 
 #include "run/game_state.h"
 
+namespace hexwend {
+
 // The line under the TRAVEL line that tells how the day's miles came about,
 // read from the steps the rules recorded as they ran: the terrain words that
 // set the pace in the order they applied, the travel modes, the weather's
@@ -15,5 +17,7 @@
 // It never runs past 80 columns: when it would, the steps that a later one
 // made count for nothing give way to "...", then the steps after the first.
 std::string travel_explanation(const GameState& state);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_TRAVEL_EXPLANATION_H_

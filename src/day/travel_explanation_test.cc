@@ -11,6 +11,8 @@
 #include "rules/travel/terrain_rules.h"
 #include "rules/weather/weather.h"
 
+namespace hexwend {
+
 namespace {
 
 // The weather's dice after the encounter checks: sky, precipitation, the
@@ -136,3 +138,5 @@ TEST(TravelExplanation, StandsUnderTheTravelLineOnTheScreenOnly) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -15,6 +15,8 @@
 #include "rules/travel/terrain_rules.h"
 #include "rules/weather/weather.h"
 
+namespace hexwend {
+
 namespace {
 
 // Looks up and reports the six hexes around the party. The scan moves the
@@ -93,3 +95,5 @@ void run_day(Game& game) {
 void run_turn_cycle(Game& game) {
   while (true) run_day(game);
 }
+
+}  // namespace hexwend

@@ -18,6 +18,8 @@
 #include "testing/test_world.h"
 #include "testing/tiny_world.h"
 
+namespace hexwend {
+
 namespace {
 
 // The records and hooks of the tiny fixture world on a map of plains, with
@@ -480,3 +482,5 @@ TEST(TurnCycle, TheJourneyLogHoldsWhatEachDayMet) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 #include "world/coordinates.h"
 #include "rules/movement/hex_lookup.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr Ending kJoin = Ending::kJoin;
@@ -299,3 +301,5 @@ void report_separator(Game& game) {
   static_assert(kSeparator.size() == 41);
   game.transcript.print(kSeparator, kEnd);
 }
+
+}  // namespace hexwend

@@ -4,6 +4,8 @@
 #include "run/game.h"
 #include "world/neighbours.h"
 
+namespace hexwend {
+
 // The day's report, in the pieces the day prints at their places. Each
 // screen line has its transcript line, often in other words and spacing; the
 // transcript takes them only while it is open.
@@ -31,5 +33,7 @@ void report_encounters(Game& game);
 
 // The line that ends each day in the transcript.
 void report_separator(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_TURN_REPORT_H_

@@ -6,6 +6,8 @@
 #include "rules/movement/position_entry.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 // A report on a fixture world with a transcript open, so each test can read
@@ -181,3 +183,5 @@ TEST_F(TurnReportTest, DayLogNamesYesterday) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

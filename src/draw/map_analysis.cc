@@ -8,6 +8,8 @@
 #include "draw/terrain_classes.h"
 #include "draw/terrain_keywords.h"
 
+namespace hexwend {
+
 namespace {
 
 std::vector<HexPosition> map_hexes() {
@@ -145,3 +147,5 @@ void MapAnalysis::find_places() {
     places_.push_back({hex, special, record->next_record > 0, description, place_name(description)});
   }
 }
+
+}  // namespace hexwend

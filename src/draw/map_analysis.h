@@ -8,6 +8,8 @@
 #include "world/terrain_record.h"
 #include "run/route.h"
 
+namespace hexwend {
+
 // What a drawing needs to know of a world, worked out once: the kind of
 // terrain of every hex, how far each sea hex lies from land, where rivers
 // run, and the landings and marked places. Knows nothing of pictures.
@@ -71,5 +73,7 @@ class MapAnalysis {
 // The name of a place for its label: the description up to its first comma
 // or colon, when that is short enough to stand beside a hex.
 std::string place_name(const std::string& description);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_MAP_ANALYSIS_H_

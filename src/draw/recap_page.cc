@@ -7,6 +7,8 @@
 #include "draw/svg_layout.h"
 #include "draw/svg_writer.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr const char* kStyle =
@@ -112,3 +114,5 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
   }
   return html.finish();
 }
+
+}  // namespace hexwend

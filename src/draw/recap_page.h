@@ -5,6 +5,8 @@
 
 #include "run/journey_record.h"
 
+namespace hexwend {
+
 // What the recap page shows besides the days.
 struct RecapPage {
   std::string title;    // "Journey: Vastmoor, the sample world"
@@ -18,5 +20,7 @@ struct RecapPage {
 // One self-contained HTML page: its styles inline, the map inline, no script
 // and nothing fetched, so that it opens anywhere, offline, as it was sent.
 std::string recap_html(const RecapPage& page, const JourneyRecord& journey);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_RECAP_PAGE_H_

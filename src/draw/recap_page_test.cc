@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 JourneyRecord two_days() {
@@ -70,3 +72,5 @@ TEST(RecapPageTest, TheRefereesPageAddsTheNotesAndTheActions) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

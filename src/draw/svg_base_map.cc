@@ -9,6 +9,8 @@
 #include "draw/svg_shapes.h"
 #include "draw/terrain_classes.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string fill_of(const MapCanvas& canvas, HexPosition hex) {
@@ -239,3 +241,5 @@ void draw_edges(MapCanvas& canvas, double map_right, double map_bottom) {
   }
   canvas.out.close();
 }
+
+}  // namespace hexwend

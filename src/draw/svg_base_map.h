@@ -3,6 +3,8 @@
 
 #include "draw/svg_canvas.h"
 
+namespace hexwend {
+
 // The world itself, under any journey drawn over it: the terrain hexes, the
 // reading guides, rivers, landings and places, and the labels along the
 // edges. Each part counts what it drew into the canvas, for the legend.
@@ -22,5 +24,7 @@ void draw_place_labels(MapCanvas& canvas);
 // Column labels, diagonal numbers and zone names around a map whose right and
 // bottom edges are given.
 void draw_edges(MapCanvas& canvas, double map_right, double map_bottom);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_BASE_MAP_H_

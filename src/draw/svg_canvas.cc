@@ -5,6 +5,8 @@
 #include "run/journey_record.h"
 #include "draw/svg_layout.h"
 
+namespace hexwend {
+
 MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
     : analysis(analysis), overlay(overlay) {
   if (overlay.journey != nullptr) {
@@ -42,3 +44,5 @@ void Extent::take(double from_x, double from_y, double to_x, double to_y) {
 
 double x_of(HexPosition hex) { return centre_x(hex.column); }
 double y_of(HexPosition hex) { return centre_y(hex.column, hex.diagonal); }
+
+}  // namespace hexwend

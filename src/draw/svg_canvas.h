@@ -16,6 +16,8 @@
 #include "draw/svg_map.h"
 #include "draw/svg_writer.h"
 
+namespace hexwend {
+
 // The colours that more than one part of the map drawing uses: a sign in the
 // legend has the colour of what it stands for.
 inline constexpr const char* kNoRecordColour = "#ff00ff";
@@ -96,5 +98,7 @@ inline std::string n(double value) { return svg_number(value); }
 // The centre of a hex in the picture.
 double x_of(HexPosition hex);
 double y_of(HexPosition hex);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_CANVAS_H_

@@ -9,6 +9,8 @@
 #include "draw/svg_layout.h"
 #include "draw/svg_shapes.h"
 
+namespace hexwend {
+
 std::string day_ranges(const std::vector<int>& days) {
   std::string text;
   for (size_t i = 0; i < days.size();) {
@@ -212,3 +214,5 @@ void draw_party(MapCanvas& canvas) {
                     "Party at " + typed_coordinates(party->column, party->diagonal));
   canvas.out.close();
 }
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 
 #include "draw/svg_canvas.h"
 
+namespace hexwend {
+
 // The party's journey drawn over the map: its route, the marks of what its
 // days met (stays, job offers, encounters, teleports and loaded games), the
 // party itself, and the days each hex answers a hover with. Each part counts
@@ -23,5 +25,7 @@ void draw_day_titles(MapCanvas& canvas);
 
 // Day numbers as a short list: 1-3, 7.
 std::string day_ranges(const std::vector<int>& days);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_JOURNEY_OVERLAY_H_

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 TEST(DayRanges, RunsOfDaysShortenToTheirEnds) {
@@ -30,3 +32,5 @@ TEST(DayRanges, RunsOfDaysShortenToTheirEnds) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 #include "console/numbers.h"
 #include "world/hex_map.h"
 
+namespace hexwend {
+
 double centre_x(int column) { return kMapLeft + kHexRadius + (kMapColumns - column) * kColumnStep; }
 
 double centre_y(int column, int diagonal) {
@@ -64,3 +66,5 @@ std::string xml_escape(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 
 #include "run/route.h"
 
+namespace hexwend {
+
 // Where the hexes of the map stand in the drawn picture. The hexes are
 // flat-topped: a column is a stack of hexes, and the next column east or west
 // is three quarters of a hex width away. Column 1 is the east edge, on the
@@ -41,5 +43,7 @@ double text_width(std::string_view text, double font_size);
 // as the Latin-1 characters they most likely are, a line end as a character
 // reference (a hover title keeps its lines), other control bytes as '?'.
 std::string xml_escape(std::string_view text);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_LAYOUT_H_

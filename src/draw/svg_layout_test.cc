@@ -4,6 +4,8 @@
 
 #include "world/hex_map.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(SvgLayoutTest, NeighboursAreTheHexesThatTouch) {
@@ -51,3 +53,5 @@ TEST(SvgLayoutTest, EscapesTextForXml) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "draw/svg_shapes.h"
 #include "draw/terrain_classes.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr double kLegendWidth = 250;
@@ -231,3 +233,5 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
   canvas.out.close();
   return y;
 }
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 
 #include "draw/svg_canvas.h"
 
+namespace hexwend {
+
 // The legend beside the map: the title, a swatch for each kind of terrain
 // drawn, the signs of rivers, landings, places and the journey with how many
 // of each were drawn, and notes on reading the coordinates. It reads the
@@ -19,5 +21,7 @@ double legend_width(const std::string& title);
 // The legend with its top left corner at (x, y); gives how far down it
 // reaches.
 double draw_legend(MapCanvas& canvas, double x, double y, const std::string& title);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_LEGEND_H_

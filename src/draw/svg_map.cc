@@ -12,6 +12,8 @@
 #include "draw/svg_legend.h"
 #include "draw/svg_shapes.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr double kRightMargin = 50;
@@ -145,3 +147,5 @@ std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& re
   MapCanvas canvas(analysis, overlay);
   return canvas.players() ? draw_explored(canvas, title) : draw_full(canvas, title);
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "run/journey_record.h"
 #include "run/route.h"
 
+namespace hexwend {
+
 // The colour of the page the map is drawn on; every terrain colour must
 // stand apart from it.
 inline constexpr const char* kPageColour = "#fbf8f1";
@@ -31,5 +33,7 @@ struct MapOverlay {
 // legend. A code without a record is drawn in a colour of its own.
 std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
                          const MapOverlay& overlay, const std::string& title);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_MAP_H_

@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 
+namespace hexwend {
+
 namespace {
 
 // A map of plains with a sea in column 1, a special town, a ruin, a landing
@@ -438,3 +440,5 @@ TEST_F(SvgMapTest, ThePlayersLegendNamesNoTerrainCodes) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

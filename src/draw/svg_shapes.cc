@@ -4,6 +4,8 @@
 
 #include "draw/svg_canvas.h"
 
+namespace hexwend {
+
 std::string hex_path(double radius) {
   double half = radius / 2;
   double rise = std::sqrt(3.0) * radius / 2;
@@ -55,3 +57,5 @@ std::string arc_path(HexPosition from, HexPosition to) {
   return "M" + n(x_of(from)) + "," + n(y_of(from)) + "Q" + n(cx) + "," + n(cy) + " " + n(x_of(to)) +
          "," + n(y_of(to));
 }
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 
 #include "run/route.h"
 
+namespace hexwend {
+
 // The outlines the map drawing is made of, as SVG path data.
 
 // A flat-topped hex about the origin, `radius` from its centre to a corner.
@@ -20,5 +22,7 @@ std::string triangle_path(double x, double y, double size);
 std::string arc_path(HexPosition from, HexPosition to);
 // The point halfway along that curve, the farthest it bows out.
 std::pair<double, double> arc_middle(HexPosition from, HexPosition to);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_SHAPES_H_

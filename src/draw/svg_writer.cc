@@ -2,6 +2,8 @@
 
 #include "draw/svg_layout.h"
 
+namespace hexwend {
+
 void SvgWriter::start_tag(std::string_view tag, Attributes attributes) {
   out_ += '<';
   out_ += tag;
@@ -52,3 +54,5 @@ std::string SvgWriter::finish() {
   while (!open_.empty()) close();
   return std::move(out_);
 }
+
+}  // namespace hexwend

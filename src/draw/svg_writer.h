@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace hexwend {
+
 // Writes the elements of an SVG (or any XML) document into one text: every
 // attribute value and text escaped, elements closed in the order opened.
 class SvgWriter {
@@ -41,5 +43,7 @@ class SvgWriter {
   std::string out_;
   std::vector<std::string> open_;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SVG_WRITER_H_

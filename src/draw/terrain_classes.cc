@@ -6,6 +6,8 @@
 #include "world/terrain_record.h"
 #include "draw/terrain_keywords.h"
 
+namespace hexwend {
+
 namespace {
 
 bool is_letter(char c) { return c >= 'A' && c <= 'Z'; }
@@ -63,3 +65,5 @@ bool is_sea_class(size_t terrain_class) {
   return terrain_class < terrain_classes().size() &&
          std::string_view(terrain_classes()[terrain_class].name) == "Sea";
 }
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace hexwend {
+
 // The kinds of terrain the drawn map tells apart by colour. A description
 // gets the first kind whose words it holds: the travel keywords anywhere, as
 // the travel rules find them, and a few common words (ice cap, pack ice, jungle, pine, heath,
@@ -26,5 +28,7 @@ size_t classify_terrain(std::string_view description);
 
 // Whether the kind is sea water, which the map shades by its distance from land.
 bool is_sea_class(size_t terrain_class);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_TERRAIN_CLASSES_H_

@@ -9,6 +9,8 @@
 
 #include "draw/svg_map.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string class_name(std::string_view description) {
@@ -79,3 +81,5 @@ TEST(TerrainClassesTest, EveryColourStandsApartFromTheOthersAndThePage) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

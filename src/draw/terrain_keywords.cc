@@ -4,6 +4,8 @@
 #include "world/terrain_record.h"
 #include "rules/travel/terrain_keywords.h"
 
+namespace hexwend {
+
 std::vector<std::string> keywords_in(std::string_view description) {
   std::string upper = capitals(description.substr(0, TerrainRecord::kDescriptionLength));
   static const std::vector<std::string_view> kKeywords = travel_keywords();
@@ -23,3 +25,5 @@ bool has_keyword(std::string_view description, std::string_view keyword) {
   }
   return false;
 }
+
+}  // namespace hexwend

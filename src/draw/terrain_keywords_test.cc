@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 TEST(TerrainKeywordsTest, FindsEveryKeywordInOrderWhateverItsCase) {
@@ -24,3 +26,5 @@ TEST(TerrainKeywordsTest, OnlyWholeWindowsInsideTheFieldCount) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

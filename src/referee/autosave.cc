@@ -3,6 +3,8 @@
 #include "console/file_error.h"
 #include "referee/saved_games.h"
 
+namespace hexwend {
+
 namespace {
 
 // Before a run's first autosave replaces the one an earlier run left, that
@@ -36,3 +38,5 @@ void autosave(Game& game) {
     tell_failure(game, error);
   }
 }
+
+}  // namespace hexwend

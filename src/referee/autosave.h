@@ -3,6 +3,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // The game is saved after each day's report, just before the direction is
 // asked: the same record the referee would get by opening the help menu at
 // that prompt and saving. It goes to one file in the world folder, replaced
@@ -19,5 +21,7 @@ inline constexpr const char* kEarlierAutosaveName = "AUTOSAVE.OLD";
 // Saves to game.autosave_name plus ".GAM" when it is set. A failure is told
 // on one line of the day's screen and play goes on; the next day tries again.
 void autosave(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_AUTOSAVE_H_

@@ -14,6 +14,8 @@
 #include "referee/menu_log.h"
 #include "referee/saved_games.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr int kFirstChoice = 1;
@@ -253,3 +255,5 @@ void run_help_menu(Game& game) {
     }
   }
 }
+
+}  // namespace hexwend

@@ -3,6 +3,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // The referee's control screen: change the day, year, water and food,
 // teleport, force the next hex, save and load games, switch the travel modes,
 // return or quit. Opened from the set-up dialogue and from "?" at the
@@ -14,5 +16,7 @@
 // names the failure on the next showing of the menu; one that succeeds, a
 // teleport and the answer to choice 7 are told there in the same way.
 void run_help_menu(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_HELP_MENU_H_

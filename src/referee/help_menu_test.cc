@@ -8,6 +8,8 @@
 #include "console/file_error.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 int count_of(const std::string& text, const std::string& part) {
@@ -378,3 +380,5 @@ TEST_F(HelpMenuTest, OtherFileFailuresStillEndTheRun) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

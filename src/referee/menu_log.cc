@@ -4,6 +4,8 @@
 
 #include "run/logged_hex.h"
 
+namespace hexwend {
+
 namespace {
 
 // The fields a help-menu option may change, by the name the log gives them.
@@ -57,3 +59,5 @@ void log_menu_option(Game& game, float choice, int option, const char* action,
   if (!failure.empty()) line["failure"] = failure;
   log.write("menu", line);
 }
+
+}  // namespace hexwend

@@ -13,6 +13,8 @@
 #include "console/text_file.h"
 #include "console/numbers.h"
 
+namespace hexwend {
+
 namespace {
 
 // One item of the record line: the field it is written from and read into.
@@ -141,3 +143,5 @@ void save_game_as(Game& game, const std::string& name) {
 std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }
 
 std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortItems); }
+
+}  // namespace hexwend

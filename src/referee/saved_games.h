@@ -6,6 +6,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // A saved game is one record line in a text file whose name is the typed name
 // plus ".GAM". The full layout holds 14 items: saved_column, saved_diagonal,
 // year, julian_day, climate_zone, legacy_text, water_days, day_log,
@@ -39,5 +41,7 @@ std::string load_game(Game& game);
 
 // The same with the short layout: items 1 to 13, food_days keeps its value.
 std::string load_short_game(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_SAVED_GAMES_H_

@@ -14,6 +14,8 @@
 #include "console/file_error.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 const std::string kExampleLine =
@@ -400,3 +402,5 @@ TEST_F(SavedGamesTest, ABadItemIsShownShortAndReadable) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace hexwend {
+
 // What the rules did to a day's miles, one step each time a rule changed
 // them, in the order the rules ran. The explanation of the day's travel is
 // read from these steps, never worked out again.
@@ -66,5 +68,7 @@ struct DescriptionWords {
   std::string description;
   std::vector<std::string_view> words;  // views of the rules' own constant words
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_DAY_RECORD_H_

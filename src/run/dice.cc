@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+namespace hexwend {
+
 namespace {
 
 // 24 bits give a real in [0, 1) with the same steps on every platform, so a
@@ -36,3 +38,5 @@ uint32_t RandomDice::seconds_since_midnight() {
 uint32_t RandomDice::seconds_of_day(const std::tm& local) {
   return static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
 }
+
+}  // namespace hexwend

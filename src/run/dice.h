@@ -5,6 +5,8 @@
 #include <ctime>
 #include <random>
 
+namespace hexwend {
+
 // The die behind every random choice of the game. roll(n) gives a whole number
 // from 1 to n, each equally likely; every call takes exactly one draw.
 class Dice {
@@ -36,5 +38,7 @@ class RandomDice : public Dice {
   std::mt19937 generator_;
   std::mt19937 aside_generator_;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_DICE_H_

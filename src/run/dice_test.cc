@@ -10,6 +10,8 @@
 
 #include "testing/fixed_dice.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(RandomDice, RollOfOneIsAlwaysOne) {
@@ -113,3 +115,5 @@ TEST(FixedDice, HandsOutItsQueueInOrderAndRemembersEachDie) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -17,6 +17,8 @@
 #include "world/terrain_file.h"
 #include "world/terrain_record.h"
 
+namespace hexwend {
+
 // A run of the game: the one GameState, the hex map and the record buffer
 // beside it, the terrain file kept open, the transcript channel, and the
 // outside world (screen and keyboard, files, die). Every rule takes it by
@@ -73,5 +75,7 @@ struct Game {
 
 // Quitting from the help menu: the screen is cleared and the run ends.
 struct QuitGame {};
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_GAME_H_

@@ -6,6 +6,8 @@
 
 #include "run/day_record.h"
 
+namespace hexwend {
+
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.
 // Singles are float, 16-bit fields int16_t, texts std::string. The values given
@@ -70,5 +72,7 @@ struct GameState {
 
   bool transcript_on() const { return transcript_answer == "Y"; }
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_GAME_STATE_H_

@@ -7,6 +7,8 @@
 #include "console/capitals.h"
 #include "console/number_text.h"
 
+namespace hexwend {
+
 namespace {
 
 template <typename Out, typename Number>
@@ -263,3 +265,5 @@ void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);
   append_json_to(text_, value);
 }
+
+}  // namespace hexwend

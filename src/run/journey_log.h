@@ -13,6 +13,8 @@
 #include "console/files.h"
 #include "console/text_buffer.h"
 
+namespace hexwend {
+
 // One line of the journey log: a JSON object whose fields keep the order they
 // were set in, so that "version" and "type" lead every line.
 using JourneyLine = nlohmann::ordered_json;
@@ -149,5 +151,7 @@ JourneyLine single_value(float value);
 // The log's name beside a transcript: "trip.txt" gives "trip.jsonl", and a
 // name without ".txt" gets ".jsonl" added.
 std::string journey_log_beside(const std::string& transcript_name);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_JOURNEY_LOG_H_

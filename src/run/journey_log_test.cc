@@ -9,6 +9,8 @@
 
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(JourneyLogNames, TheLogStandsBesideTheTranscript) {
@@ -148,3 +150,5 @@ TEST(JourneyLogValues, TextWrittenStraightIsWhatDumpWrites) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 
 #include "world/hex_map.h"
 
+namespace hexwend {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -189,3 +191,5 @@ std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& sto
   }
   return seen;
 }
+
+}  // namespace hexwend

@@ -11,6 +11,8 @@
 #include "run/route.h"
 #include "world/source_error.h"
 
+namespace hexwend {
+
 // One day of a journey as its log tells it. Days are numbered from 1 over
 // the whole log, across its sessions.
 struct LoggedDay {
@@ -61,5 +63,7 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
 // The hexes the party stood in and those it saw around it, as the report
 // shows the six neighbours every day.
 std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& stood_in);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_JOURNEY_RECORD_H_

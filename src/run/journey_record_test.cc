@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 // A day line of the log at a hex, with the fields given after it.
@@ -106,3 +108,5 @@ TEST(JourneyRecordTest, TheExploredHexesAreTheStepsAndTheirNeighbours) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

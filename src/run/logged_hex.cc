@@ -4,6 +4,8 @@
 
 #include "world/coordinates.h"
 
+namespace hexwend {
+
 namespace {
 
 template <typename Line>
@@ -32,3 +34,5 @@ JourneyLine hex_fields(double column, double diagonal) {
   add_hex_fields(line, column, diagonal);
   return line;
 }
+
+}  // namespace hexwend

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 TEST(LoggedHexTest, BothKindsOfCoordinatesAsTheRefereeTypesThem) {
@@ -12,3 +14,5 @@ TEST(LoggedHexTest, BothKindsOfCoordinatesAsTheRefereeTypesThem) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 #include "world/neighbours.h"
 #include "world/line_scanner.h"
 
+namespace hexwend {
+
 namespace {
 
 // The number written after the label, up to the next space.
@@ -107,3 +109,5 @@ bool are_neighbours(HexPosition a, HexPosition b) {
   }
   return false;
 }
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 
 #include "world/source_error.h"
 
+namespace hexwend {
+
 struct HexPosition {
   int column = 0;
   int diagonal = 0;
@@ -43,5 +45,7 @@ std::array<HexPosition, 6> neighbours_of(HexPosition hex);
 // Whether two hexes touch: a step north, south, north-east, south-east,
 // north-west or south-west leads from one to the other.
 bool are_neighbours(HexPosition a, HexPosition b);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_ROUTE_H_

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 constexpr const char* kTranscript =
@@ -117,3 +119,5 @@ TEST(RouteTest, NeighboursFollowTheColumnsHalfHexShift) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -2,6 +2,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 template <typename Action>
 void Transcript::guarded(Action action) {
   try {
@@ -95,3 +97,5 @@ std::optional<std::string> Transcript::finish() {
   failure_.reset();
   return failure;
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "console/print_cursor.h"
 #include "console/text_file.h"
 
+namespace hexwend {
+
 // The transcript on channel 1: opened for appending before each day's report
 // and closed after the direction step. While it is closed, printing to it
 // does nothing, so every rule can echo its lines without asking first.
@@ -64,5 +66,7 @@ class Transcript {
 };
 
 inline constexpr const char* kTranscriptStopped = "Transcript stopped for today: ";
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_TRANSCRIPT_H_

@@ -7,6 +7,8 @@
 #include "console/file_error.h"
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(Transcript, PrintingWhileClosedDoesNothing) {
@@ -145,3 +147,5 @@ TEST(Transcript, TheEndOfTheRunHandsBackAFailure) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -7,6 +7,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 namespace {
 
 // Holds what is written until it is flushed or closed, as a C library
@@ -137,3 +139,5 @@ bool MemoryFiles::ends_mid_line(const std::string& name) {
   auto found = contents.find(name);
   return found != contents.end() && !found->second.empty() && found->second.back() != '\n';
 }
+
+}  // namespace hexwend

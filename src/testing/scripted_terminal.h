@@ -8,6 +8,8 @@
 
 #include "console/terminal.h"
 
+namespace hexwend {
+
 // A terminal for tests: a scripted keyboard and a recorded screen. Typed
 // lines are echoed on the screen as a real terminal would show them. When the
 // script runs out, input ends.
@@ -56,5 +58,7 @@ class ScriptedTerminal : public Terminal {
   int clears_ = 0;
   int bells_ = 0;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_SCRIPTED_TERMINAL_H_

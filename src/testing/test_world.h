@@ -19,6 +19,8 @@
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 struct TestWorld {
   ScriptedTerminal terminal;
   Console console{terminal};
@@ -61,5 +63,7 @@ struct TestWorld {
     game.state.saved_diagonal = diagonal;
   }
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_TEST_WORLD_H_

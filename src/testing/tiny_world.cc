@@ -4,6 +4,8 @@
 #include "world/hex_map.h"
 #include "world/terrain_file.h"
 
+namespace hexwend {
+
 using namespace tiny_world;
 
 std::vector<TerrainRecord> tiny_world_records() {
@@ -56,3 +58,5 @@ std::map<std::string, std::string> tiny_world_files() {
       "Clear the wolves from the sheep runs\r\n999\r\n";
   return {{kMapFileName, map}, {kTerrainFileName, terrain}, {kHooksFileName, hooks}};
 }
+
+}  // namespace hexwend

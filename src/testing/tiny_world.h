@@ -8,6 +8,8 @@
 
 #include "world/terrain_record.h"
 
+namespace hexwend {
+
 // The tiny fixture world, the one generator of it: the journeys play the
 // copy committed in tests/worlds/tiny (written by make_tiny_world), the fuzz
 // targets and the turn-cycle tests build it in memory from here.
@@ -43,5 +45,7 @@ int16_t tiny_world_code(int column, int diagonal);
 
 // Its three files by name (MAP.DAT, terrain.dat, MODULES.DAT), byte for byte.
 std::map<std::string, std::string> tiny_world_files();
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_TINY_WORLD_H_

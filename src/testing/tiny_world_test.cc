@@ -10,6 +10,8 @@
 #include "world/terrain_file.h"
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string committed(const std::string& name) {
@@ -47,3 +49,5 @@ TEST(TinyWorld, TheFilesReadBackAsTheWorld) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -2,6 +2,8 @@
 
 #include "console/numbers.h"
 
+namespace hexwend {
+
 const std::array<CalendarRange, 16> calendar_ranges = {{
     {std::nullopt, "Kindlemoot", "Winter", 1},
     {7, "Rimewane", "Winter", 1},
@@ -41,3 +43,5 @@ CalendarDay lookup_calendar(int16_t julian_day) {
   }
   return {&calendar_ranges.front(), julian_day};
 }
+
+}  // namespace hexwend

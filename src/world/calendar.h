@@ -9,6 +9,8 @@
 
 #include "world/world_words.h"
 
+namespace hexwend {
+
 // The world's calendar: twelve months of 28 days and four festival weeks of 7,
 // 364 numbered days, and a day 365 that counts as day 29 of the last month.
 
@@ -37,5 +39,7 @@ struct CalendarDay {
 // less (0 and negatives too) falls in the first row and keeps its own number;
 // every day above 336 falls in the last row, counting on past 28.
 CalendarDay lookup_calendar(int16_t julian_day);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_WEATHER_CALENDAR_H_

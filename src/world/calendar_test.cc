@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 // Every cell of the calendar, as the world's almanac lists it.
@@ -60,3 +62,5 @@ TEST(LookupCalendarTest, EveryDayOfTheYearHasAMonthOrWeekOfAtMost29Days) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

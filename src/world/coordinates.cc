@@ -3,6 +3,8 @@
 #include "console/number_text.h"
 #include "console/numbers.h"
 
+namespace hexwend {
+
 std::string column_label_for(double column, std::string_view alphabet) {
   int16_t cycle = store_int16(int_floor(column / 26) + 1);
   int16_t letter = store_int16(column - 26.0 * (cycle - 1));
@@ -30,3 +32,5 @@ std::string typed_coordinates(double column, double diagonal) {
   name.erase(name.find(' '), 1);
   return name;
 }
+
+}  // namespace hexwend

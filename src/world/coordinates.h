@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // The referee's map names a hex by a column label (a letter and a cycle
 // number: columns 1-26 are A1-Z1, column 27 is A2, column 147 is Q6) and a
 // map diagonal, INT(column / 2) + diagonal, which runs from north-west to
@@ -28,5 +30,7 @@ std::string referee_coordinates(double column, double diagonal, std::string_view
 // A hex as the referee types it: the column without its space, a space, and
 // the map diagonal ("D4 86" for column 82, diagonal 45).
 std::string typed_coordinates(double column, double diagonal);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_COORDINATES_H_

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 
 namespace {
 
@@ -54,3 +56,5 @@ TEST(RefereeCoordinatesTest, NamesTheColumnLabelAndMapDiagonal) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

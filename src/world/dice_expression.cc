@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace hexwend {
+
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -112,3 +114,5 @@ std::string dice_error_in_text(std::string_view text) {
   }
   return error;
 }
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // Dice as printed tables write them: "2d6", "d20", "1d4+1", "3d6-2". The
 // bounds keep every total small enough to print in fewer characters than the
 // expression it replaces.
@@ -40,5 +42,7 @@ std::optional<DiceInText> next_dice_in_text(std::string_view text, size_t from, 
 // The reason the first expression of the text out of bounds is refused, as
 // a walk with next_dice_in_text gives it; empty when every expression is good.
 std::string dice_error_in_text(std::string_view text);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_

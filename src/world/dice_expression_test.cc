@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 // Every dice expression of the text, from the left, as a walk with
@@ -98,3 +100,5 @@ TEST(DiceExpression, ReportsTheFirstExpressionOfATextThatBreaksABound) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "console/file_error.h"
 #include "console/items.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr size_t kKeywordLength = 4;
@@ -406,3 +408,5 @@ std::optional<EncounterTablesRead> read_encounter_tables(
   }
   return parse_encounter_tables(text, keywords);
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "console/files.h"
 #include "world/dice_expression.h"
 
+namespace hexwend {
+
 // The world's encounter tables (ENCOUNTERS.DAT), which a referee writes by
 // hand or copies from a printed book: what is met, by the terrain keyword of
 // the party's hex. A world without the file plays as before.
@@ -88,5 +90,7 @@ EncounterTablesRead parse_encounter_tables(std::string_view text,
 // A file too large, or no plain file, throws FileError.
 std::optional<EncounterTablesRead> read_encounter_tables(
     Files& files, const std::string& name, const std::vector<std::string_view>& keywords);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_

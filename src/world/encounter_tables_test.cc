@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 namespace {
 
 // The words a table may be keyed by, as the travel rules give them.
@@ -156,3 +158,5 @@ TEST(EncounterTables, TheFirstKeywordOfTheDescriptionWithATableChoosesIt) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 #include "console/items.h"
 #include "console/numbers.h"
 
+namespace hexwend {
+
 int16_t HexMap::cell(double column, double diagonal) const {
   double c = round_half_even(column);
   double d = round_half_even(diagonal);
@@ -91,3 +93,5 @@ HexMap parse_map(std::string_view text, const std::string& file_name) {
   }
   return map;
 }
+
+}  // namespace hexwend

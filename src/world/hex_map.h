@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 inline constexpr int kMapColumns = 147;
 inline constexpr int kMapDiagonals = 98;
 inline constexpr const char* kMapFileName = "MAP.DAT";
@@ -52,5 +54,7 @@ bool is_off_map(double column, double diagonal);
 // file item rules. A missing value, a value that is not a whole number or one
 // outside 16 bits throws FileError naming the value, its column and diagonal.
 HexMap parse_map(std::string_view text, const std::string& file_name = kMapFileName);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_HEX_MAP_H_

@@ -9,6 +9,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(OffMap, OddColumnsHold98DiagonalsAndEvenColumns97) {
@@ -143,3 +145,5 @@ TEST(HexMap, EvenColumns) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -1,5 +1,7 @@
 #include "world/hex_marks.h"
 
+namespace hexwend {
+
 bool is_landing_code(int code) {
   for (int16_t landing : kLandingCodes) {
     if (code == landing) return true;
@@ -17,3 +19,5 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
   if (!is_marked(record)) return makes_special_place(record);
   return continuation != nullptr && makes_special_place(*continuation);
 }
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 
 #include "world/terrain_record.h"
 
+namespace hexwend {
+
 // What a hex's terrain code and record make of it, read from the world's
 // files alone: the game's hex lookup and the world tools ask the same.
 
@@ -26,5 +28,7 @@ bool makes_special_place(const TerrainRecord& record_in_buffer);
 // the rule reads its continuation (`continuation`, or null when the file holds
 // no such record), for any other the record itself.
 bool is_special_place(const TerrainRecord& record, const TerrainRecord* continuation);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_WORLD_HEX_MARKS_H_

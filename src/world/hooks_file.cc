@@ -4,6 +4,8 @@
 
 #include "console/items.h"
 
+namespace hexwend {
+
 namespace {
 
 // The lines of a text in memory, each with its line end.
@@ -47,3 +49,5 @@ HookList parse_hooks(std::string_view text) {
   });
   return list;
 }
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 
 #include "console/files.h"
 
+namespace hexwend {
+
 inline constexpr const char* kHooksFileName = "MODULES.DAT";
 inline constexpr const char* kHooksEndMarker = "999";
 // The longest line of the hooks file the game reads: a hook is one line, and
@@ -32,5 +34,7 @@ struct HookList {
 
 // All the hooks of a text held in memory.
 HookList parse_hooks(std::string_view text);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_ENCOUNTERS_HOOKS_FILE_H_

@@ -8,6 +8,8 @@
 
 #include "console/items.h"
 
+namespace hexwend {
+
 namespace {
 
 // The hooks the item rules give when the whole text is read at once.
@@ -67,3 +69,5 @@ TEST(HooksFileTest, TheVisitorStopsTheReading) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -115,3 +117,5 @@ std::optional<int> parse_int16_word(std::string_view word) {
   if (value < -32768 || value > 32767) return std::nullopt;
   return static_cast<int>(value);
 }
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace hexwend {
+
 // Reads one line of a world source: words separated by blanks, texts between
 // double quotes, and a comment from a '#' outside a text to the line's end.
 class LineScanner {
@@ -34,5 +36,7 @@ std::vector<std::string_view> split_lines(std::string_view text);
 // A whole number from -32768 to 32767 written in digits with an optional
 // minus sign.
 std::optional<int> parse_int16_word(std::string_view word);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_LINE_SCANNER_H_

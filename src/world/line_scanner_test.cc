@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hexwend {
+
 TEST(LineScannerTest, ReadsWordsTextsAndStopsAtComments) {
   LineScanner scanner("  record 12 plains  # the open grass");
   EXPECT_EQ(scanner.word(), "record");
@@ -67,3 +69,5 @@ TEST(LineScannerTest, ParsesSixteenBitWords) {
   };
   for (const auto& c : cases) EXPECT_EQ(parse_int16_word(c.word), c.value) << c.word;
 }
+
+}  // namespace hexwend

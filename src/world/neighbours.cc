@@ -2,6 +2,8 @@
 
 #include "world/hex_map.h"
 
+namespace hexwend {
+
 const Direction* direction_for_code(double code) {
   for (const Direction& direction : kDirections) {
     if (direction.code == code) return &direction;
@@ -21,3 +23,5 @@ Position neighbour_of(Position from, const Direction& direction) {
                                                     : direction.diagonal_change_from_odd;
   return {from.column + direction.column_change, from.diagonal + diagonal_change};
 }
+
+}  // namespace hexwend

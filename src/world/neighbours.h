@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace hexwend {
+
 // One of the six directions a party can move, with its answer at the
 // direction prompt, its code, the code of the opposite direction and how a
 // step changes the position. Columns are numbered from east to west and odd
@@ -41,5 +43,7 @@ Position neighbour_of(Position from, const Direction& direction);
 
 // The report lists the neighbours in this order: N, S, NE, SE, NW, SW.
 inline constexpr std::array<int, 6> kReportOrder{1, 4, 2, 3, 6, 5};
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_NEIGHBOURS_H_

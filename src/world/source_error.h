@@ -6,6 +6,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 // Why a line of a file the world tools read was refused, in the form
 // "file:line: reason" that editors jump to.
 struct SourceError {
@@ -20,5 +22,7 @@ struct SourceError {
 };
 
 using SourceErrors = std::vector<SourceError>;
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_SOURCE_ERROR_H_

@@ -5,6 +5,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 TerrainFile::TerrainFile(Files& files, const std::string& name)
     : name_(name), channel_(files.open_records(name, TerrainRecord::kSize, kMostRecords)) {
   long size = channel_->size_in_bytes();
@@ -29,3 +31,5 @@ const TerrainRecord& TerrainFile::read(long n) {
   }
   return *kept;
 }
+
+}  // namespace hexwend

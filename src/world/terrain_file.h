@@ -8,6 +8,8 @@
 #include "console/files.h"
 #include "world/terrain_record.h"
 
+namespace hexwend {
+
 inline constexpr const char* kTerrainFileName = "terrain.dat";
 
 // The terrain file, open from start-up to the end of the run and read one
@@ -34,5 +36,7 @@ class TerrainFile {
   long count_ = 0;
   std::vector<std::unique_ptr<TerrainRecord>> decoded_;  // by record number - 1
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_TERRAIN_FILE_H_

@@ -7,6 +7,8 @@
 #include "console/file_error.h"
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string terrain_bytes() {
@@ -68,3 +70,5 @@ TEST(TerrainFile, AnEmptyFileHoldsNoRecords) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

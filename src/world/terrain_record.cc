@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace hexwend {
+
 TerrainRecord TerrainRecord::decode(std::string_view bytes) {
   if (bytes.size() != kSize) throw std::invalid_argument("terrain record must be 152 bytes");
   TerrainRecord record;
@@ -54,3 +56,5 @@ std::string_view trimmed_right(std::string_view text) {
 }
 
 std::string trim_right(std::string_view text) { return std::string(trimmed_right(text)); }
+
+}  // namespace hexwend

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // One 152-byte record of the terrain file: a 70-character description, an
 // 80-character second text (all spaces when there is none), and the number of
 // the continuation record (little-endian 16 bits; 0 when there is none).
@@ -31,5 +33,7 @@ struct TerrainRecord {
 std::string trim_right(std::string_view text);
 // The same, as a view of the text.
 std::string_view trimmed_right(std::string_view text);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_TERRAIN_RECORD_H_

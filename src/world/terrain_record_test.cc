@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 TEST(TerrainRecord, EncodesIntoTheFieldsOfA152ByteRecord) {
@@ -50,3 +52,5 @@ TEST(TrimRight, DropsOnlyTrailingSpaces) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

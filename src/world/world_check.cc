@@ -3,6 +3,8 @@
 #include "console/file_error.h"
 #include "world/coordinates.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string hex_name(int column, int diagonal) {
@@ -58,3 +60,5 @@ void check_map_against_terrain(const HexMap& map, TerrainFile& terrain) {
     throw FileError(problems.front().error, kMapFileName, problems.front().message);
   }
 }
+
+}  // namespace hexwend

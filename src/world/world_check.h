@@ -7,6 +7,8 @@
 #include "world/hex_map.h"
 #include "world/terrain_file.h"
 
+namespace hexwend {
+
 // A hex whose code the terrain file cannot serve: the error's name and a
 // sentence naming the code and the hex in both kinds of coordinates.
 struct MapProblem {
@@ -22,5 +24,7 @@ std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrai
 
 // Throws FileError for the first problem, before any question is asked.
 void check_map_against_terrain(const HexMap& map, TerrainFile& terrain);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_WORLD_CHECK_H_

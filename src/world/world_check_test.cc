@@ -8,6 +8,8 @@
 #include "console/file_error.h"
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 // Three records: 1 plain, 2 marked and continued in 3, whose own link is
@@ -89,3 +91,5 @@ TEST(WorldCheck, TheFirstProblemEndsTheRunNamingTheMapFile) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

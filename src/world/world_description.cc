@@ -8,6 +8,8 @@
 #include "world/terrain_record.h"
 #include "world/calendar.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr const char* kKeys = "name, example, label 1 to 16, season 1 to 16";
@@ -248,3 +250,5 @@ void check_example_against_map(const WorldDescriptionRead& read, const HexMap& m
     throw FileError(kBadWorldDescription, name, *problem);
   }
 }
+
+}  // namespace hexwend

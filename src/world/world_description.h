@@ -12,6 +12,8 @@
 #include "world/hex_map.h"
 #include "world/terrain_file.h"
 
+namespace hexwend {
+
 // A world may name itself in a small text file of `key = value` lines:
 //
 //   # Tern, an island for a first journey
@@ -61,5 +63,7 @@ void check_example_against_map(const WorldDescriptionRead& read, const HexMap& m
 
 // The name of the error a broken description is refused with.
 inline constexpr const char* kBadWorldDescription = "Bad world description";
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_WORLD_DESCRIPTION_H_

@@ -8,6 +8,8 @@
 #include "console/file_error.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(WorldDescription, WithoutAFileTheSampleWorldsWordsStand) {
@@ -140,3 +142,5 @@ TEST(WorldDescription, TheExampleMustBeALandHexOfTheMap) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

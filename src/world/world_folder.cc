@@ -11,6 +11,8 @@
 #include "world/hex_map.h"
 #include "world/terrain_file.h"
 
+namespace hexwend {
+
 namespace fs = std::filesystem;
 
 // Where the sample world is installed, from the folder of the programs; the
@@ -89,3 +91,5 @@ std::string installed_sample_world() {
   if (error) return "";
   return (program.parent_path() / HEXWEND_SAMPLE_WORLD_FROM_BIN).lexically_normal().string();
 }
+
+}  // namespace hexwend

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 // The folder a game is played in. Every file of a game is named relative to
 // the current folder, so playing a world elsewhere is entering its folder
 // first; each function returns what went wrong as one line, or "" when done.
@@ -22,5 +24,7 @@ std::string copy_world(const std::string& from, const std::string& folder);
 // The sample world installed with the program: share/hexwend/world beside
 // the bin folder the running program lies in.
 std::string installed_sample_world();
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_WORLD_FOLDER_H_

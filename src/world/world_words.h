@@ -7,6 +7,8 @@
 
 #include "console/capitals.h"
 
+namespace hexwend {
+
 // The words by which a world names itself: its name on the title screen and
 // in the example line of the entry question, the example hex, and the words
 // of the sixteen calendar rows. The sample world's are the defaults; a
@@ -41,5 +43,7 @@ struct WorldDescription {
            std::to_string(example_map_diagonal) + ")";
   }
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_GAME_WORLD_WORDS_H_

@@ -7,6 +7,8 @@
 #include "console/numbers.h"
 #include "world/line_scanner.h"
 
+namespace hexwend {
+
 namespace {
 
 enum class Section { kNone, kLegend, kGrid, kPlaces };
@@ -366,3 +368,5 @@ std::optional<std::string> dump_map_source(const HexMap& map) {
   return "# dumped from a map file: row 1 is diagonal 1, the first symbol column 147\n" + legend +
          grid;
 }
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 #include "world/hex_map.h"
 #include "world/source_error.h"
 
+namespace hexwend {
+
 // The readable form of a map: a legend of one-character symbols, a grid that
 // looks like the referee's map, and a list of places.
 //
@@ -69,5 +71,7 @@ bool looks_like_map_file(std::string_view text);
 // grid first meets them, and the whole grid. Compiling it gives the map back.
 // Nothing when the map uses more codes than there are symbols.
 std::optional<std::string> dump_map_source(const HexMap& map);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_MAP_SOURCE_H_

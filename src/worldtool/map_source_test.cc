@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 // A source whose grid is all sea but for one row; the rows are diagonals
@@ -188,3 +190,5 @@ TEST(MapSourceTest, TheShippedMapSourceRebuildsTheShippedMapFile) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -4,6 +4,8 @@
 #include "world/world_description.h"
 #include "world/calendar.h"
 
+namespace hexwend {
+
 namespace {
 
 // The island sits in the temperate zone: 60 columns east of the map's west
@@ -184,3 +186,5 @@ std::string world_name_for_folder(const std::string& folder) {
   if (kept[0] >= 'a' && kept[0] <= 'z') kept[0] = static_cast<char>(kept[0] - 'a' + 'A');
   return kept;
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "world/world_words.h"
 #include "worldtool/world_commands.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(NewWorld, TheFoldersNameNamesTheWorld) {
@@ -37,3 +39,5 @@ TEST(NewWorld, RefusesAFolderItCannotMake) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "draw/terrain_keywords.h"
 #include "worldtool/terrain_source.h"
 
+namespace hexwend {
+
 namespace {
 
 std::vector<TerrainRecord> shipped_records() {
@@ -64,3 +66,5 @@ TEST(TerrainKeywordsTest, TheShippedWaterNeedsACraftAndTheLandingsDoNot) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

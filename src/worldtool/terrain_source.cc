@@ -5,6 +5,8 @@
 
 #include "world/line_scanner.h"
 
+namespace hexwend {
+
 namespace {
 
 // One record as the source names it, with the lines that gave its parts so
@@ -249,3 +251,5 @@ std::vector<TerrainRecord> read_all_records(TerrainFile& terrain) {
   for (long n = 1; n <= terrain.record_count(); ++n) records.push_back(terrain.read(n));
   return records;
 }
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "world/terrain_record.h"
 #include "world/source_error.h"
 
+namespace hexwend {
+
 // The readable form of a terrain file, one entry per record:
 //
 //   record 52 marrowick            # number, then an optional name for links
@@ -37,5 +39,7 @@ std::string terrain_file_bytes(const std::vector<TerrainRecord>& records);
 
 // Every record of an open terrain file, in number order.
 std::vector<TerrainRecord> read_all_records(TerrainFile& terrain);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_TERRAIN_SOURCE_H_

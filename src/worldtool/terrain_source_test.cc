@@ -5,6 +5,8 @@
 #include "console/files.h"
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string compiled_bytes(const std::string& source) {
@@ -131,3 +133,5 @@ TEST(TerrainSourceTest, ReadsEveryRecordOfAnOpenFile) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

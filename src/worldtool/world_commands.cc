@@ -22,6 +22,8 @@
 #include "worldtool/terrain_source.h"
 #include "worldtool/world_survey.h"
 
+namespace hexwend {
+
 namespace {
 
 // The most of a transcript a route is drawn from: some hundred thousand days.
@@ -445,3 +447,5 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
   *err += "hexwend-world: unknown command " + printable(arguments[0]) + " (" + kShortUsage + ")\n";
   return kUsageError;
 }
+
+}  // namespace hexwend

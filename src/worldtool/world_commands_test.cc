@@ -16,6 +16,8 @@
 #include "worldtool/terrain_source.h"
 #include "worldtool/world_survey.h"
 
+namespace hexwend {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -548,3 +550,5 @@ TEST_F(WorldProgramTest, TheTitleNamesTheWorldAlsoWhenItsFolderIsGivenAsADot) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -19,6 +19,8 @@
 #include "worldtool/terrain_source.h"
 #include "rules/travel/terrain_keywords.h"
 
+namespace hexwend {
+
 namespace {
 
 // The place of the first byte that the report could not print as one
@@ -390,3 +392,5 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
   }
   return report;
 }
+
+}  // namespace hexwend

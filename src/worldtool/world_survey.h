@@ -9,6 +9,8 @@
 #include "console/files.h"
 #include "world/world_description.h"
 
+namespace hexwend {
+
 // A terrain code whose hexes the report marks (its record continues in
 // another record) or treats as special (the record the report leaves in the
 // buffer has a link of its own, so staying there brings a job offer).
@@ -52,5 +54,7 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder);
 
 // folder/name, with one slash between them.
 std::string path_in(const std::string& folder, const std::string& name);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TOOLS_WORLD_SURVEY_H_

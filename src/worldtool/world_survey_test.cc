@@ -7,6 +7,8 @@
 #include "worldtool/map_source.h"
 #include "worldtool/terrain_source.h"
 
+namespace hexwend {
+
 namespace {
 
 // A small playable world in memory: plains everywhere, a walled town at
@@ -250,3 +252,5 @@ TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

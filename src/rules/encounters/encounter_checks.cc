@@ -1,5 +1,7 @@
 #include "rules/encounters/encounter_checks.h"
 
+namespace hexwend {
+
 void count_encounters(GameState& state, Dice& dice) {
   state.encounters = 0;
   // Only whole checks are made: 2.5 checks give two rolls, 0.1 none.
@@ -7,3 +9,5 @@ void count_encounters(GameState& state, Dice& dice) {
     if (dice.roll(state.encounter_die) == 1) state.encounters += 1;
   }
 }
+
+}  // namespace hexwend

@@ -6,6 +6,8 @@
 
 #include "testing/fixed_dice.h"
 
+namespace hexwend {
+
 namespace {
 
 struct CountCase {
@@ -42,3 +44,5 @@ TEST(EncounterChecks, RollsOneDiePerWholeCheckAndCountsTheOnes) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

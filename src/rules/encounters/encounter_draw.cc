@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace hexwend {
+
 namespace {
 
 // Shown when the party's terrain has no table and the world no default one.
@@ -115,3 +117,5 @@ void meet_encounters(Game& game, const std::string& party_description) {
   draw_day_encounters(game, party_description);
   show_day_encounters(game);
 }
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "run/dice.h"
 #include "run/game.h"
 
+namespace hexwend {
+
 // One roll of the die aside per die, plus the modifier.
 int roll_dice(const DiceExpression& expression, Dice& dice);
 
@@ -38,5 +40,7 @@ void show_day_encounters(Game& game);
 
 // Both of the above, one after the other.
 void meet_encounters(Game& game, const std::string& party_description);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_

@@ -4,6 +4,8 @@
 
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 EncounterTables tables_of(const char* text) {
@@ -105,3 +107,5 @@ TEST(EncounterDraw, NothingIsDrawnWithoutTablesOrEncounters) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

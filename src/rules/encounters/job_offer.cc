@@ -8,6 +8,8 @@
 #include "console/file_error.h"
 #include "world/hooks_file.h"
 
+namespace hexwend {
+
 namespace {
 
 void say_no_offer(Game& game, const std::string& why) {
@@ -76,3 +78,5 @@ void offer_job(Game& game) {
   console.print(hook, Ending::kEndOfLine);
   console.set_colour(kNormal);
 }
+
+}  // namespace hexwend

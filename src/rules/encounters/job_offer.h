@@ -3,6 +3,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // The adventure hook step of a day on which the party stayed put: when the
 // record the party's terrain block left in the record buffer links on (a
 // special hex), one hook of "MODULES.DAT" is picked at random and shown on the
@@ -13,5 +15,7 @@
 // A file that cannot be read, or that lacks its end marker 999, costs only
 // the offer: one line says why, and the day goes on.
 void offer_job(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_ENCOUNTERS_JOB_OFFER_H_

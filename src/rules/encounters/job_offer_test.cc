@@ -9,6 +9,8 @@
 #include "world/hooks_file.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 class JobOfferTest : public ::testing::Test {
@@ -152,3 +154,5 @@ TEST_F(JobOfferTest, TheTranscriptGetsNothingOfIt) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

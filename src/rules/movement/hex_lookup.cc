@@ -2,6 +2,8 @@
 
 #include "console/print_cursor.h"
 
+namespace hexwend {
+
 void lookup_hex(Game& game) {
   GameState& s = game.state;
   s.off_map = 0;
@@ -40,3 +42,5 @@ void apply_special_hex_rule(Game& game) {
   s.hex_miles = 30;
   s.advance = 0;
 }
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 #include "world/hex_marks.h"
 #include "world/terrain_record.h"
 
+namespace hexwend {
+
 // What lies at (column, diagonal): sets off_map and terrain_code and reads
 // the hex's record into the record buffer. Off the map the buffer keeps the
 // record read before; only the party's own hex (neighbour_lookup 0) beeps and
@@ -23,5 +25,7 @@ void read_continuation(Game& game);
 // encounter die to 20, and when the party stayed ("H") it becomes a place to
 // rest and take work: die 6, a full hex of miles, no advance.
 void apply_special_hex_rule(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_HEX_LOOKUP_H_

@@ -8,6 +8,8 @@
 #include "console/file_error.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 const std::string kOffMap = "You went off map, try again";
@@ -204,3 +206,5 @@ TEST(SpecialPlace, TheToolsRuleAgreesWithTheGame) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

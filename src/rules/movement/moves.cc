@@ -9,6 +9,8 @@
 #include "world/neighbours.h"
 #include "rules/movement/position_entry.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr double kHexMiles = 30;
@@ -89,3 +91,5 @@ void step_back(Game& game) {
   step(game, false);
   make_column_label(s);
 }
+
+}  // namespace hexwend

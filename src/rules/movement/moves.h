@@ -3,6 +3,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // The day's progress within the hex: the miles cut to tenths and added to
 // hex_miles. The day's miles count twice in
 // the test that carries the party into the next hex.
@@ -23,5 +25,7 @@ void step(Game& game);
 
 // Turns `direction` round and steps back, then labels the column again.
 void step_back(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_MOVES_H_

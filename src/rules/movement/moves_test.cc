@@ -5,6 +5,8 @@
 #include "world/neighbours.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
@@ -153,3 +155,5 @@ TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

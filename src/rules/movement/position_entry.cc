@@ -8,6 +8,8 @@
 #include "world/coordinates.h"
 #include "world/hex_map.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr int kHighestMapDiagonal = 170;
@@ -79,3 +81,5 @@ void enter_position(Game& game) {
     return;
   }
 }
+
+}  // namespace hexwend

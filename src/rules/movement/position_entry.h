@@ -3,6 +3,8 @@
 
 #include "run/game.h"
 
+namespace hexwend {
+
 // Sets column_label from column.
 void make_column_label(GameState& state);
 
@@ -11,5 +13,7 @@ void make_column_label(GameState& state);
 // the map. Leaves column, diagonal, saved_column and saved_diagonal at that
 // hex and the typed diagonal number in direction. It does not look the hex up.
 void enter_position(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_MAP_POSITION_ENTRY_H_

@@ -5,6 +5,8 @@
 #include "console/numbers.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 const std::string kExample = "(e.g. VASTMOOR: COL D4, DIAG 86)";
@@ -122,3 +124,5 @@ TEST(PositionEntryTest, TheExampleLineIsTheWorldsOwn) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

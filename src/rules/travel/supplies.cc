@@ -7,6 +7,8 @@
 
 #include "console/numbers.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr float kSureChance = 100;
@@ -102,3 +104,5 @@ void find_water(Game& game) {
   game.console.print(message, Ending::kEndOfLine);
   ask_water_gained(game, message == kMelt ? "snow" : "rain");
 }
+
+}  // namespace hexwend

@@ -4,6 +4,8 @@
 #include "run/game.h"
 #include "run/game_state.h"
 
+namespace hexwend {
+
 // The party's water and food, counted in days. Nothing ends the game when
 // they run out: the warnings only tell the referee.
 
@@ -19,5 +21,7 @@ void supply_warnings(Game& game);
 // is exactly 100), else rain or snow to collect; either way the referee types
 // the days of water gained. Screen only.
 void find_water(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TRAVEL_SUPPLIES_H_

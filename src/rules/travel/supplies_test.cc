@@ -12,6 +12,8 @@
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr const char* kThirsty = "Your party is getting thirsty.";
@@ -236,3 +238,5 @@ TEST_F(SuppliesTest, TheGainIsAddedAsTypedWhileItFitsTheWaterRecord) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

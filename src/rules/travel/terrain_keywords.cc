@@ -1,5 +1,7 @@
 #include "rules/travel/terrain_keywords.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr size_t kKeywordLength = 4;
@@ -100,3 +102,5 @@ void apply_keywords(std::span<const KeywordRule> rules, std::string_view window,
                  scan);
   }
 }
+
+}  // namespace hexwend

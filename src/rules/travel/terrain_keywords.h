@@ -10,6 +10,8 @@
 
 #include "run/game_state.h"
 
+namespace hexwend {
+
 // The four-letter words of a terrain description that set the day's travel,
 // as constant tables read in order at every position of the description.
 
@@ -59,5 +61,7 @@ std::vector<std::string_view> travel_keywords();
 // order, so a later rule overwrites what an earlier one set.
 void apply_keywords(std::span<const KeywordRule> rules, std::string_view window, GameState& state,
                     KeywordScan& scan);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 struct MatchCase {
@@ -70,3 +72,5 @@ TEST(TerrainKeywords, WhichKeywordsTakeTheWaterCraftAway) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

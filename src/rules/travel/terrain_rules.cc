@@ -10,6 +10,8 @@
 #include "console/capitals.h"
 #include "rules/travel/terrain_keywords.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr float kMaxDailyMiles = 30;  // a hex is 30 miles across
@@ -203,3 +205,5 @@ void apply_terrain_rules(Game& game) {
     game.state.today.miles(MilesCause::kStay, 0);
   }
 }
+
+}  // namespace hexwend

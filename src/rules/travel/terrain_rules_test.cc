@@ -13,6 +13,8 @@
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr const char* kQuestion = "Do you have facilities to go over water (Y/N) ? ";
@@ -359,3 +361,5 @@ TEST_F(TerrainRulesTest, EveryListedTravelKeywordActs) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

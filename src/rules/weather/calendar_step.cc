@@ -2,6 +2,8 @@
 
 #include "console/numbers.h"
 
+namespace hexwend {
+
 int calendar_step(GameState& state, const CalendarLabels& labels) {
   CalendarDay day = lookup_calendar(state.julian_day);
   const CalendarLabel& words = labels[static_cast<size_t>(day.range - calendar_ranges.data())];
@@ -14,3 +16,5 @@ int calendar_step(GameState& state, const CalendarLabels& labels) {
   }
   return day.range->profile;
 }
+
+}  // namespace hexwend

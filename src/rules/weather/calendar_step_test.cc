@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace hexwend {
+
 namespace {
 
 TEST(CalendarStepTest, BoundariesOfTheYear) {
@@ -82,3 +84,5 @@ TEST(CalendarStepTest, AWorldsOwnLabelsNameTheRowsWithoutMovingThem) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -2,6 +2,8 @@
 
 #include "console/numbers.h"
 
+namespace hexwend {
+
 // The offsets are -45 times the rate rounded to single precision, not the
 // two-decimal numbers: -34.649998 is one single step above the nearest single
 // to -34.65, as are -31.949999 and -29.249998. Near a half degree that step
@@ -27,3 +29,5 @@ int16_t base_temperature(const ClimateProfile& profile, float diagonal) {
   double drop = static_cast<double>(diagonal) * profile.temp_per_diagonal + profile.temp_offset;
   return store_int16(profile.reference_temp - drop);
 }
+
+}  // namespace hexwend

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace hexwend {
+
 // The climate of one stretch of the year: the temperature line across the
 // map's diagonals, the thresholds of the sky and precipitation rolls, and the
 // dice that lift the day and lower the night from the base temperature.
@@ -30,5 +32,7 @@ const ClimateProfile& climate_profile(int number);
 // double from the single-precision values and rounded to a whole degree, a
 // half going to the even neighbour.
 int16_t base_temperature(const ClimateProfile& profile, float diagonal);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_WEATHER_CLIMATE_PROFILES_H_

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 // Every cell of the twelve profiles, as the world's almanac lists them: the
@@ -82,3 +84,5 @@ TEST(BaseTemperatureTest, SinglePrecisionConstantsDecideNearHalves) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 #include "world/calendar.h"
 #include "rules/weather/climate_profiles.h"
 
+namespace hexwend {
+
 namespace {
 
 // Wind by the total of two six-sided dice, 2 to 12.
@@ -122,3 +124,5 @@ void weather_step(GameState& state, Dice& dice, const CalendarLabels& labels) {
   }
   state.rain_threshold_adjust = 0;
 }
+
+}  // namespace hexwend

@@ -7,6 +7,8 @@
 #include "run/game_state.h"
 #include "world/calendar.h"
 
+namespace hexwend {
+
 // The day's weather at the party's position: runs the calendar, then sets the
 // temperatures, day and night weather, wind and latitude zone, and lets them
 // cut daily_miles, raise water_chance to 100 and, in a gale storm by day, set
@@ -31,5 +33,7 @@ std::string climate_zone_for(float diagonal);
 // The wind for a total of two six-sided dice. A 12 is "Gale", or "Hurricane
 // Winds" when yesterday's wind was exactly "Gale".
 std::string wind_for(int total, const std::string& previous_wind);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_WEATHER_WEATHER_H_

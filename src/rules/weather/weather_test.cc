@@ -8,6 +8,8 @@
 #include "run/game_state.h"
 #include "testing/fixed_dice.h"
 
+namespace hexwend {
+
 namespace {
 
 constexpr int16_t kProfile1Day = 20;   // Rimewane: base 32 at diagonal 45, d10 day, d10 night
@@ -244,3 +246,5 @@ TEST_F(WeatherTest, LatitudeZones) {
 }
 
 }  // namespace
+
+}  // namespace hexwend
