@@ -7,6 +7,7 @@
 #include "day/travel_explanation.h"
 #include "world/coordinates.h"
 #include "rules/movement/hex_lookup.h"
+#include "run/position_line.h"
 
 namespace hexwend {
 
@@ -40,13 +41,13 @@ void position_line(Game& game) {
   const std::string numeric_column = single_text(s.column);
   const std::string numeric_diagonal = single_text(s.diagonal);
   auto print = [&](auto& out) {
-    out.print("Vertical:", kJoin);
+    out.print(kPositionLineStart, kJoin);
     out.print(s.column_label, kZone);
-    out.print("Diagonal:", kJoin);
+    out.print(kPositionMapDiagonal, kJoin);
     out.print(diagonal, kJoin);
-    out.print("  Numeric Vertical=", kJoin);
+    out.print(kPositionColumn, kJoin);
     out.print(numeric_column, kJoin);
-    out.print("  Horizontal=", kJoin);
+    out.print(kPositionDiagonal, kJoin);
     out.print(numeric_diagonal, kEnd);
   };
   print(game.console);

@@ -4,6 +4,7 @@
 
 #include "rules/movement/hex_lookup.h"
 #include "rules/movement/position_entry.h"
+#include "run/route.h"
 #include "testing/test_world.h"
 
 namespace hexwend {
@@ -77,6 +78,22 @@ TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
             "Season: Winter              Day Weather: Partly Cloudy  Night Weather: Clear\r\n"
             "Date:  5 Rimewane           Day Temperature:  40 F      Night Temperature:-3 F\r\n"
             "Travel:  7.5  Miles, NE     Water:  7  Days             Food:  10  Days\r\n");
+}
+
+// The position line the report writes is the one the readers of a
+// transcript find again: the route drawn from it has every day's hex.
+TEST_F(TurnReportTest, TheTranscriptsPositionLinesReadBackAsTheRoute) {
+  const std::vector<HexPosition> route = {{82, 45}, {1, 50}, {2, 50}, {147, 40}, {101, 98}};
+  GameState& s = world.game.state;
+  for (HexPosition hex : route) {
+    s.column = static_cast<float>(hex.column);
+    s.diagonal = static_cast<float>(hex.diagonal);
+    make_column_label(s);
+    report_head(world.game);
+  }
+  RouteRead read = read_transcript_route(transcript(), "trip.txt");
+  EXPECT_TRUE(read.errors.empty()) << read.errors.front().text();
+  EXPECT_EQ(read.positions, route);
 }
 
 TEST_F(TurnReportTest, RainAndSnowStandInReverseVideoButStormsDoNot) {

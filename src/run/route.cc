@@ -6,6 +6,7 @@
 #include "console/items.h"
 #include "world/hex_map.h"
 #include "world/neighbours.h"
+#include "run/position_line.h"
 #include "world/line_scanner.h"
 
 namespace hexwend {
@@ -51,13 +52,14 @@ RouteRead read_transcript_route(std::string_view text, const std::string& file_n
   int number = 0;
   for (std::string_view line : split_lines(text)) {
     ++number;
-    if (line.substr(0, 9) != "Vertical:") continue;
-    std::optional<double> column = number_after(line, "Numeric Vertical=");
-    std::optional<double> diagonal = number_after(line, "Horizontal=");
+    if (!line.starts_with(kPositionLineStart)) continue;
+    std::optional<double> column = number_after(line, position_label(kPositionColumn));
+    std::optional<double> diagonal = number_after(line, position_label(kPositionDiagonal));
     if (!column || !diagonal) {
       route.errors.push_back(
           {file_name, number,
-           "a position line needs numbers after Numeric Vertical= and Horizontal="});
+           "a position line needs numbers after " + std::string(position_label(kPositionColumn)) +
+               " and " + std::string(position_label(kPositionDiagonal))});
       continue;
     }
     std::string reason;
@@ -69,7 +71,8 @@ RouteRead read_transcript_route(std::string_view text, const std::string& file_n
   }
   if (route.positions.empty() && route.errors.empty()) {
     route.errors.push_back(
-        {file_name, number, "no position line (one beginning Vertical:) in the transcript"});
+        {file_name, number,
+         "no position line (one beginning " + std::string(kPositionLineStart) + ") in the transcript"});
   }
   return route;
 }
