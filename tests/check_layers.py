@@ -76,8 +76,10 @@ def layers_section(readme_text):
 def read_table(readme_path):
     """The table of README.md, and the faults of the table itself."""
     faults = []
-    rows = layers_section(readme_path.read_text(encoding="utf-8"))
     table = Table()
+    if not readme_path.is_file():
+        return table, [f"{readme_path}: no such file"]
+    rows = layers_section(readme_path.read_text(encoding="utf-8"))
     if not rows:
         return table, [f"{readme_path}: no table under a heading 'Layers'"]
     for row in rows[2:]:  # the column names and the rule line first
@@ -253,7 +255,7 @@ def main():
         sys.exit(__doc__)
     source_dir = pathlib.Path(sys.argv[1])
     readme_path = (pathlib.Path(sys.argv[2]) if len(sys.argv) == 3
-                   else source_dir.parent / "README.md")
+                   else source_dir.resolve().parent / "README.md")
     found = problems(source_dir, readme_path)
     for line in found:
         print(line)

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string_view>
 
-#include "world/hex_marks.h"
+#include "rules/movement/hex_lookup.h"
 #include "draw/svg_layout.h"
 #include "draw/terrain_classes.h"
 #include "draw/terrain_keywords.h"

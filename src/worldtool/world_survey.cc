@@ -10,7 +10,7 @@
 #include "world/encounter_tables.h"
 #include "world/hooks_file.h"
 #include "world/coordinates.h"
-#include "world/hex_marks.h"
+#include "rules/movement/hex_lookup.h"
 #include "world/hex_map.h"
 #include "world/terrain_file.h"
 #include "world/world_check.h"
