@@ -9,7 +9,8 @@ set(HEXWEND_WORLD_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/hexwend/world)
 # The program finds the sample world from its own place, so that an install
 # under any prefix finds its own.
 file(RELATIVE_PATH sample_world_from_bin /${CMAKE_INSTALL_BINDIR} /${HEXWEND_WORLD_INSTALL_DIR})
-set_property(SOURCE src/game/world_folder.cc APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE src/world/world_folder.cc TARGET_DIRECTORY hexwend_world
+             APPEND PROPERTY COMPILE_DEFINITIONS
              HEXWEND_SAMPLE_WORLD_FROM_BIN="${sample_world_from_bin}")
 
 install(TARGETS hexwend RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -14,10 +14,12 @@ if(HEXWEND_LINE_EDITING)
   if(NOT LIBEDIT_FOUND)
     message(FATAL_ERROR "HEXWEND_LINE_EDITING needs libedit, which was not found (Debian: apt-get install libedit-dev pkg-config)")
   endif()
-  set_property(SOURCE src/console/line_editor.cc APPEND PROPERTY COMPILE_DEFINITIONS
+  set_property(SOURCE src/console/line_editor.cc TARGET_DIRECTORY hexwend_console
+               APPEND PROPERTY COMPILE_DEFINITIONS
                HEXWEND_LINE_EDITING HEXWEND_LIBEDIT_SONAME="${HEXWEND_LIBEDIT_SONAME}")
-  set_property(SOURCE src/console/line_editor.cc APPEND PROPERTY INCLUDE_DIRECTORIES ${LIBEDIT_INCLUDE_DIRS})
-  target_link_libraries(hexwend_core PUBLIC ${CMAKE_DL_LIBS})
+  set_property(SOURCE src/console/line_editor.cc TARGET_DIRECTORY hexwend_console
+               APPEND PROPERTY INCLUDE_DIRECTORIES ${LIBEDIT_INCLUDE_DIRS})
+  target_link_libraries(hexwend_console PUBLIC ${CMAKE_DL_LIBS})
 endif()
 if(HEXWEND_LINE_EDITING)
   message(STATUS "Line editing with libedit: ON")

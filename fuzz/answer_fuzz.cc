@@ -8,6 +8,8 @@
 #include "console/items.h"
 #include "fuzz_support.h"
 
+using namespace hexwend;
+
 namespace {
 
 void split_and_read(std::string_view line) {

@@ -1,9 +1,11 @@
 // The encounter tables: any text as "ENCOUNTERS.DAT", read as the game reads
 // it at start-up, then every kept table drawn from on a real die.
-#include "encounters/encounter_draw.h"
-#include "encounters/encounter_tables.h"
+#include "rules/encounters/encounter_draw.h"
+#include "world/encounter_tables.h"
 #include "fuzz_support.h"
-#include "travel/terrain_keywords.h"
+#include "rules/travel/terrain_keywords.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);

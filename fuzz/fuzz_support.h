@@ -14,14 +14,16 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "game/dice.h"
-#include "game/game.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
-#include "map/terrain_record.h"
+#include "run/dice.h"
+#include "run/game.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
+#include "world/terrain_record.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
 #include "testing/tiny_world.h"
+
+namespace hexwend {
 
 inline std::string_view fuzz_text(const uint8_t* data, size_t size) {
   return std::string_view(reinterpret_cast<const char*>(data), size);
@@ -97,5 +99,7 @@ inline std::string map_text(const HexMap& map) {
   }
   return text;
 }
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_FUZZ_FUZZ_SUPPORT_H_

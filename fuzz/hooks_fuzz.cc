@@ -4,9 +4,11 @@
 
 #include "console/file_error.h"
 #include "console/items.h"
-#include "encounters/hooks_file.h"
-#include "encounters/job_offer.h"
+#include "world/hooks_file.h"
+#include "rules/encounters/job_offer.h"
 #include "fuzz_support.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);

@@ -6,6 +6,8 @@
 #include "console/items.h"
 #include "fuzz_support.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   uint8_t kinds = data[0];

@@ -4,9 +4,9 @@
 // of the text and prints as one line, a log read without errors has a day,
 // and the page is UTF-8 throughout.
 #include "fuzz_support.h"
-#include "map/hex_map.h"
-#include "tools/journey_record.h"
-#include "tools/recap_page.h"
+#include "world/hex_map.h"
+#include "run/journey_record.h"
+#include "draw/recap_page.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 // since only saves and loads touch files here and the help menu reports theirs.
 #include "console/file_error.h"
 #include "fuzz_support.h"
-#include "game/play.h"
+#include "day/play.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

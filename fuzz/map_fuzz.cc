@@ -4,6 +4,8 @@
 #include "console/file_error.h"
 #include "fuzz_support.h"
 
+using namespace hexwend;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HexMap map;
   try {

@@ -2,7 +2,9 @@
 // accepts must give a map file the game loads back cell for cell; one it
 // refuses must say which line and why.
 #include "fuzz_support.h"
-#include "tools/map_source.h"
+#include "worldtool/map_source.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);

@@ -2,9 +2,11 @@
 // position it gives lies on the map and comes from a position line; every
 // refusal names a line of the text and prints as one line.
 #include "fuzz_support.h"
-#include "map/hex_map.h"
-#include "tools/line_scanner.h"
-#include "tools/route.h"
+#include "world/hex_map.h"
+#include "world/line_scanner.h"
+#include "run/route.h"
+
+using namespace hexwend;
 
 namespace {
 

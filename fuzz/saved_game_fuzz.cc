@@ -5,8 +5,10 @@
 
 #include "console/file_error.h"
 #include "fuzz_support.h"
-#include "game/turn_cycle.h"
+#include "day/turn_cycle.h"
 #include "referee/saved_games.h"
+
+using namespace hexwend;
 
 namespace {
 

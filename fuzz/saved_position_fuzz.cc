@@ -5,9 +5,11 @@
 
 #include "console/file_error.h"
 #include "fuzz_support.h"
-#include "map/hex_map.h"
+#include "world/hex_map.h"
 #include "referee/saved_games.h"
-#include "tools/route.h"
+#include "run/route.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);

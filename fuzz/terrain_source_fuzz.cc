@@ -5,7 +5,9 @@
 #include "console/file_error.h"
 #include "fuzz_support.h"
 #include "testing/memory_files.h"
-#include "tools/terrain_source.h"
+#include "worldtool/terrain_source.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);

@@ -2,7 +2,9 @@
 // named by a line the text has; whatever is taken fits the columns it is
 // printed in, and the example line stays on one line of the screen.
 #include "fuzz_support.h"
-#include "game/world_description.h"
+#include "world/world_description.h"
+
+using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);

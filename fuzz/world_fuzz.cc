@@ -16,12 +16,14 @@
 
 #include "console/file_error.h"
 #include "fuzz_support.h"
-#include "game/play.h"
-#include "map/world_check.h"
+#include "day/play.h"
+#include "world/world_check.h"
 #include "testing/memory_files.h"
-#include "tools/terrain_source.h"
-#include "tools/world_commands.h"
-#include "tools/world_survey.h"
+#include "worldtool/terrain_source.h"
+#include "worldtool/world_commands.h"
+#include "worldtool/world_survey.h"
+
+using namespace hexwend;
 
 namespace {
 

@@ -1,9 +1,9 @@
 """The layouts of a world's files and the shape of its map, written once for
 the Python helpers (the malformed-world test, the fuzz seeds, the benchmark).
 
-The game's own definitions are in src/map/terrain_record.h (the 152-byte
-terrain record), src/map/hex_map.h (the map and its edges) and
-src/map/neighbours.h (the six neighbours of a hex); the test
+The game's own definitions are in src/world/terrain_record.h (the 152-byte
+terrain record), src/world/hex_map.h (the map and its edges) and
+src/world/neighbours.h (the six neighbours of a hex); the test
 world_files_agree (tests/world_files_check.py) checks this copy against what
 the real program reads and reports.
 """

@@ -13,6 +13,8 @@
 #include "console/screen_signals.h"
 #include "console/stop_signals.h"
 
+namespace hexwend {
+
 AnsiTerminal::Mode AnsiTerminal::detect() {
   Mode mode;
   mode.escapes = isatty(STDOUT_FILENO) != 0;
@@ -264,3 +266,5 @@ std::string screen_failure_text(int error_number) {
   }
   return "the screen cannot be written (" + why + ")";
 }
+
+}  // namespace hexwend

@@ -12,6 +12,8 @@
 #include "console/text_buffer.h"
 #include "console/window_screen.h"
 
+namespace hexwend {
+
 // The real console: standard output and standard input. On a terminal it
 // draws with ANSI escape sequences; colour is left out when NO_COLOR is set
 // (and not empty) or TERM is "dumb". When standard output is not a terminal
@@ -91,5 +93,7 @@ class AnsiTerminal : public Terminal {
 
 // "the screen cannot be written (Disk full)", for a ScreenFailed.
 std::string screen_failure_text(int error_number);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_ANSI_TERMINAL_H_

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 // Runs a short session on a terminal writing to a temporary file and returns
@@ -179,3 +181,5 @@ TEST(AnsiTerminal, AFittedScreenHoldsALongDayUntilEnterAndKeepsItsHead) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // A small letter a to z made a capital; every other byte is kept as it is,
 // so answers compare the same whatever the terminal's locale.
 inline char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -14,5 +16,7 @@ inline std::string capitals(std::string_view text) {
   for (char& c : result) c = capital(c);
   return result;
 }
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_CAPITALS_H_

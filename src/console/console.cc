@@ -9,6 +9,8 @@
 #include "console/items.h"
 #include "console/numbers.h"
 
+namespace hexwend {
+
 void Console::clear_screen() {
   terminal_.clear();
   set_column(1);
@@ -75,3 +77,5 @@ int16_t Console::ask_int16(std::string_view prompt) {
   double value = ask_number(prompt, [](double v) { return to_int16(v).has_value(); });
   return *to_int16(value);
 }
+
+}  // namespace hexwend

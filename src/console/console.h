@@ -10,6 +10,8 @@
 #include "console/print_cursor.h"
 #include "console/terminal.h"
 
+namespace hexwend {
+
 // The 80-column screen and the keyboard, with the printing rules of every
 // dialogue and report: items with their endings, tabs, line fit, colours, the
 // bell, and questions asked with "? " whose answers are read by the item
@@ -66,5 +68,7 @@ class Console : public PrintCursor {
   Terminal& terminal_;
   std::function<void()> before_question_;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_CONSOLE_H_

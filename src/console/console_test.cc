@@ -9,6 +9,8 @@
 #include "console/number_text.h"
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -186,3 +188,5 @@ TEST(Console, ThePromptFollowsTheLineFitRule) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -19,6 +19,8 @@
 #include "console/file_error.h"
 #include "console/files.h"
 
+namespace hexwend {
+
 namespace {
 
 [[noreturn]] void fail(const std::string& name, int error_number) {
@@ -545,3 +547,5 @@ bool lock_folder_for_run(const std::string& folder, std::string* problem) {
              "are in use): end it first, or play in another folder";
   return false;
 }
+
+}  // namespace hexwend

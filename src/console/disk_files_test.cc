@@ -19,6 +19,8 @@
 #include "console/file_error.h"
 #include "console/files.h"
 
+namespace hexwend {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -501,3 +503,5 @@ TEST_F(DiskFilesTest, ASecondRunInTheFolderIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace hexwend {
+
 FileError::FileError(std::string name, std::string file, std::string detail)
     : std::runtime_error(name + ": " + file),
       name_(std::move(name)),
@@ -84,3 +86,5 @@ std::string shown_item(std::string_view item) {
   if (item.size() > kShownItemLength) shown += "...";
   return shown;
 }
+
+}  // namespace hexwend

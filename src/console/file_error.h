@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // A failed file operation: the error's name in the words the referee knows
 // ("File not found", "Input past end of file", ...), the file, and, where it
 // helps, what exactly was wrong. Ends the run unless a caller can recover.
@@ -73,5 +75,7 @@ inline constexpr const char* kFolderNotEmpty = "Folder not empty";
 
 // Input has ended (a closed pipe, Ctrl-D): the run stops quietly.
 struct InputEnded {};
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_FILE_ERROR_H_

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 TEST(ShownItem, KeepsAShortPrintableItemAsItIs) {
@@ -57,3 +59,5 @@ TEST(FileErrorName, EachErrnoHasTheNameTheRefereeKnows) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

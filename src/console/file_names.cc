@@ -2,6 +2,8 @@
 
 #include "console/capitals.h"
 
+namespace hexwend {
+
 std::optional<std::string> file_name_for(std::string_view typed, std::string_view extension) {
   bool has_extension =
       typed.size() >= extension.size() &&
@@ -20,3 +22,5 @@ std::string ask_for_file(Console& console, std::string_view prompt, std::string_
     }
   }
 }
+
+}  // namespace hexwend

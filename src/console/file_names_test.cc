@@ -4,6 +4,8 @@
 
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(FileNamesTest, TheExtensionIsAddedUnlessTheNameEndsWithIt) {
@@ -46,3 +48,5 @@ TEST(FileNamesTest, AnEmptyNameIsAskedAgain) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -9,6 +9,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 // Every file the game touches goes through these interfaces, so tests can run
 // on files held in memory. Failures throw FileError.
 
@@ -134,5 +136,7 @@ class DiskFiles : public Files {
 // *problem, when another process holds it; a folder that cannot be locked
 // at all (a file system without locks) is let through.
 bool lock_folder_for_run(const std::string& folder, std::string* problem);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_FILES_H_

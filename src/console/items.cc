@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -194,3 +196,5 @@ ItemReader::Status ItemReader::next_number(double* value) {
   *value = *number;
   return Status::kOk;
 }
+
+}  // namespace hexwend

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace hexwend {
+
 // The item rules shared by typed answers and by text files read item by item.
 // An item that begins with a double quote runs to the next double quote and
 // keeps everything between; any other item runs to the next comma (or line
@@ -102,5 +104,7 @@ class ItemReader {
   int item_line_ = 1;
   std::string_view raw_;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_ITEMS_H_

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 using Items = std::vector<std::string>;
@@ -222,3 +224,5 @@ TEST(Items, TheRawItemIsTheTextOfTheItem) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -16,6 +16,8 @@
 #include <cwctype>
 #endif
 
+namespace hexwend {
+
 std::string answer_from_typed(std::string_view typed) {
   std::string answer;
   answer.reserve(typed.size());
@@ -391,3 +393,5 @@ std::unique_ptr<LineEditor> make_line_editor(std::FILE* in, std::FILE* out) {
 }
 
 #endif
+
+}  // namespace hexwend

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // Reads answers typed on a terminal with line editing (arrows, Home/End,
 // Backspace/Delete, word moves) and a history of the earlier answers to the
 // same question, through libedit. Built without it, or where the library
@@ -47,5 +49,7 @@ std::unique_ptr<LineEditor> make_line_editor(std::FILE* in, std::FILE* out);
 // The typed line as an answer: the line end and any other control
 // character (an escape of a key the editor does not know, a tab) taken out.
 std::string answer_from_typed(std::string_view typed);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_LINE_EDITOR_H_

@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
-
 #include "console/screen_signals.h"
+
+namespace hexwend {
 
 namespace {
 
@@ -230,3 +231,5 @@ TEST_F(EditorOnTerminal, EndOfInputOnAnEmptyLineGivesNothing) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

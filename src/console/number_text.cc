@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 namespace {
 
 // Room for the longest text of a number: a long's 20 characters, or a real's
@@ -192,3 +194,5 @@ std::string single_text(float value) {
   NumberText digits = single_digits(value);
   return signed_text(value < 0 && digits.view() != "0", digits.view(), true);
 }
+
+}  // namespace hexwend

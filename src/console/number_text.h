@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 // How numbers print: a sign character ("-", or a space for a value not below
 // zero), the digits, and one space after. Reals keep 7 significant digits,
 // drop trailing zeros and have no zero before the point (0.5 prints " .5 ").
@@ -13,5 +15,7 @@ std::string single_text(float value);
 // number is written in a record line (585 -> "585", -0.5 -> "-.5").
 std::string bare_integer_text(long value);
 std::string bare_single_text(float value);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_NUMBER_TEXT_H_

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 TEST(NumberText, IntegersCarryASignCharacterAndASpaceAfter) {
@@ -193,3 +195,5 @@ TEST(NumberText, IntegersAgreeWithTheCLibraryEverywhere) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

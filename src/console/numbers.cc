@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace hexwend {
+
 double round_half_even(double value) { return std::nearbyint(value); }
 
 double int_floor(double value) { return std::floor(value); }
@@ -32,3 +34,5 @@ int16_t store_int16(double value) {
   if (rounded > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
   return static_cast<int16_t>(rounded);
 }
+
+}  // namespace hexwend

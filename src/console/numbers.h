@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace hexwend {
+
 // The conversions every rule uses when it stores a number. Expressions are
 // worked out in double; a real stored into a 16-bit field is rounded to the
 // nearest whole number with a half going to the even neighbour.
@@ -32,5 +34,7 @@ bool fits_water_days(double value);
 // arithmetic (a year past 32767, food below -32768) stop at the nearest bound
 // instead of wrapping; only typed or loaded values can come near them.
 int16_t store_int16(double value);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_NUMBERS_H_

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace hexwend {
+
 namespace {
 
 TEST(Numbers, RoundHalfEvenAndIntFloor) {
@@ -44,3 +46,5 @@ TEST(Numbers, ToInt16RefusesWhatDoesNotFitAndStoreInt16StopsAtTheBounds) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

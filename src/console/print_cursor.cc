@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace hexwend {
+
 namespace {
 
 // Spaces are put from one run of them, a piece at a time, instead of from a
@@ -76,3 +78,5 @@ void PrintCursor::next_zone() {
   put_spaces(next - column_);
   column_ = next;
 }
+
+}  // namespace hexwend

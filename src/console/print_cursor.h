@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace hexwend {
+
 // What follows a printed item.
 enum class Ending {
   kEndOfLine,  // the cursor goes to column 1 of the next line
@@ -52,5 +54,7 @@ class PrintCursor {
   int width_;
   int column_ = 1;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_PRINT_CURSOR_H_

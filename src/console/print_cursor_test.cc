@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace hexwend {
+
 namespace {
 
 // A device that keeps what it is given, line ends as '\n'.
@@ -134,3 +136,5 @@ TEST(PrintCursor, InAFileALineIsNeverBroken) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

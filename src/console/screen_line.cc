@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace hexwend {
+
 namespace {
 
 bool continues_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -135,3 +137,5 @@ std::vector<ScreenLine> wrap_line(const ScreenLine& line, int width) {
   }
   return rows;
 }
+
+}  // namespace hexwend

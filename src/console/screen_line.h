@@ -7,6 +7,8 @@
 
 #include "console/terminal.h"
 
+namespace hexwend {
+
 // One line of the screen as the game wrote it: runs of text, each in its
 // colour. The game lays its lines out for 80 columns; a narrower window shows
 // each of them on as many rows as it needs, broken between words.
@@ -38,5 +40,7 @@ std::vector<ScreenLine> wrap_line(const ScreenLine& line, int width);
 
 // Columns a text takes on the screen (its UTF-8 characters).
 int text_width(std::string_view text);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_SCREEN_LINE_H_

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 ScreenLine plain(const std::string& text) {
@@ -69,3 +71,5 @@ TEST(WrapLine, EachRowKeepsTheColoursOfItsText) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace hexwend {
+
 namespace {
 
 volatile sig_atomic_t redraw_wanted = 0;
@@ -31,3 +33,5 @@ bool take_redraw_request() {
 }
 
 void request_redraw() { redraw_wanted = 1; }
+
+}  // namespace hexwend

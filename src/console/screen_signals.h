@@ -1,6 +1,8 @@
 #ifndef HEXWEND_CONSOLE_SCREEN_SIGNALS_H_
 #define HEXWEND_CONSOLE_SCREEN_SIGNALS_H_
 
+namespace hexwend {
+
 // SIGCONT (the game brought back with fg after Ctrl-Z, when the shell has
 // written over its screen) and SIGWINCH (the window resized) mean the screen
 // must be drawn again. The handlers only note it; the terminal draws the
@@ -16,5 +18,7 @@ bool take_redraw_request();
 
 // For tests: as if one of the signals had come.
 void request_redraw();
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_SCREEN_SIGNALS_H_

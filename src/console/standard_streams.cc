@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace hexwend {
+
 void guard_standard_streams() {
   // Input and the screen are opened for reading: a write to the screen then
   // fails with EBADF, as it would on the closed stream.
@@ -19,3 +21,5 @@ void guard_standard_streams() {
     }
   }
 }
+
+}  // namespace hexwend

@@ -1,6 +1,8 @@
 #ifndef HEXWEND_CONSOLE_STANDARD_STREAMS_H_
 #define HEXWEND_CONSOLE_STANDARD_STREAMS_H_
 
+namespace hexwend {
+
 // A program started with standard input, output or error closed would hand
 // the first file it opens the stream's number, and then write its screen or
 // its messages into a saved game or the transcript. Each closed one is given
@@ -8,5 +10,7 @@
 // only) fails at the first question as a closed screen should, and messages
 // are dropped. Call before anything is opened.
 void guard_standard_streams();
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_STANDARD_STREAMS_H_

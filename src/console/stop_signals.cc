@@ -6,6 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace hexwend {
+
 namespace {
 
 volatile sig_atomic_t waiting_for_keys = 0;
@@ -74,3 +76,5 @@ WaitingForKeys::WaitingForKeys() {
 }
 
 WaitingForKeys::~WaitingForKeys() { waiting_for_keys = 0; }
+
+}  // namespace hexwend

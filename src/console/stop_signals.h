@@ -1,6 +1,8 @@
 #ifndef HEXWEND_CONSOLE_STOP_SIGNALS_H_
 #define HEXWEND_CONSOLE_STOP_SIGNALS_H_
 
+namespace hexwend {
+
 // Ctrl-C (SIGINT), SIGTERM and SIGHUP (the terminal closed) end the run
 // cleanly: files closed, the terminal's colours set back, one line on
 // standard error, and the exit status 128 + the signal's number.
@@ -37,5 +39,7 @@ class WaitingForKeys {
   WaitingForKeys(const WaitingForKeys&) = delete;
   WaitingForKeys& operator=(const WaitingForKeys&) = delete;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_STOP_SIGNALS_H_

@@ -8,6 +8,8 @@
 
 #include "console/ansi_terminal.h"
 
+namespace hexwend {
+
 namespace {
 
 // A signal that comes while the game is busy is kept for the next question,
@@ -63,3 +65,5 @@ TEST(StopSignalsDeathTest, ASignalWhileWaitingEndsTheRunAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

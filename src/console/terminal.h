@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace hexwend {
+
 // A foreground number (0-15, plus 16 to blink) on a background number (0-7).
 struct Colour {
   int foreground = 7;
@@ -52,5 +54,7 @@ class Terminal {
 struct ScreenFailed {
   int error_number;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_TERMINAL_H_

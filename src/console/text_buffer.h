@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+namespace hexwend {
+
 // Output gathered before it is written in one piece: a day's screen or
 // transcript is put together from a few hundred short items, and adding one
 // costs a comparison and a copy. The space grows to the largest text it has
@@ -87,5 +89,7 @@ class TextBuffer {
   size_t size_ = 0;
   size_t capacity_ = 0;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_TEXT_BUFFER_H_

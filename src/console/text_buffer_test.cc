@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+namespace hexwend {
+
 namespace {
 
 // Pieces of every length, past several doublings of the space, come out in
@@ -35,3 +37,5 @@ TEST(TextBuffer, GathersPiecesInOrderThroughGrowthAndMoves) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

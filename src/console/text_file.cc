@@ -2,6 +2,8 @@
 
 #include "console/number_text.h"
 
+namespace hexwend {
+
 void add_record_item(std::string& line, const RecordItem& item) {
   if (!line.empty()) line += ',';
   if (const auto* text = std::get_if<std::string>(&item)) {
@@ -22,3 +24,5 @@ std::string record_line(const std::vector<RecordItem>& items) {
   line += "\r\n";
   return line;
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 #include "console/print_cursor.h"
 #include "console/text_buffer.h"
 
+namespace hexwend {
+
 // Printing into an open text file: the screen's rules without a width, so a
 // line is never broken, and every line ends with carriage return and line feed.
 // The printed items are gathered and given to the channel in one piece by
@@ -51,5 +53,7 @@ std::string record_line(const std::vector<RecordItem>& items);
 // Adds one item to a record line being built (after a comma, unless the line
 // is still empty), for a line made item by item.
 void add_record_item(std::string& line, const RecordItem& item);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_TEXT_FILE_H_

@@ -8,6 +8,8 @@
 #include "console/files.h"
 #include "testing/memory_files.h"
 
+namespace hexwend {
+
 namespace {
 
 TEST(RecordLine, ItemsJoinedByCommasTextsQuotedNumbersBare) {
@@ -75,3 +77,5 @@ TEST(TextFile, HasNoWidthSoLongLinesAndZonesGoOn) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

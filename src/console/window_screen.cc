@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace hexwend {
+
 const char* colour_sequence(Colour colour) {
   if (colour == kReverse) return "\x1b[0;7m";
   if (colour == kBlinking) return "\x1b[0;5m";
@@ -250,3 +252,5 @@ void WindowScreen::end_typed_line(std::string_view typed, bool shown, std::strin
     row_ += used;
   }
 }
+
+}  // namespace hexwend

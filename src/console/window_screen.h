@@ -9,6 +9,8 @@
 #include "console/screen_line.h"
 #include "console/terminal.h"
 
+namespace hexwend {
+
 // The escape sequence that draws in a colour. Reverse and blink are drawn
 // with the terminal's own attributes, so they read well on light and dark
 // themes alike.
@@ -99,5 +101,7 @@ class WindowScreen {
   int row_ = 0;                     // the cursor's row on the page, from 0
   Colour drawn_colour_ = kNormal;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_CONSOLE_WINDOW_SCREEN_H_

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 constexpr const char* kClear = "\x1b[H\x1b[2J";
@@ -150,3 +152,5 @@ TEST(WindowScreen, TheTypedAnswerEndsTheLineAndTakesItsRows) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

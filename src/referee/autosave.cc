@@ -5,6 +5,8 @@
 #include "console/file_error.h"
 #include "referee/saved_games.h"
 
+namespace hexwend {
+
 namespace {
 
 std::string autosave_file(const Game& game) { return game.autosave_name + kSavedGameSuffix; }
@@ -72,3 +74,5 @@ void write_kept_autosave(Game& game) {
     tell_failure(game, error.message());
   }
 }
+
+}  // namespace hexwend

@@ -1,7 +1,9 @@
 #ifndef HEXWEND_REFEREE_AUTOSAVE_H_
 #define HEXWEND_REFEREE_AUTOSAVE_H_
 
-#include "game/game.h"
+#include "run/game.h"
+
+namespace hexwend {
 
 // The game is saved whenever a day has been shown and the game is about to
 // wait: at the day's water question, at its direction prompt, and after the
@@ -34,5 +36,7 @@ void keep_for_autosave(Game& game, AutosavePoint point);
 // earlier file is never replaced, and each day tries again. A failure is
 // told on one line and play goes on.
 void write_kept_autosave(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_AUTOSAVE_H_

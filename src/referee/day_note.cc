@@ -1,6 +1,8 @@
 #include "referee/day_note.h"
 
-#include "map/logged_hex.h"
+#include "run/logged_hex.h"
+
+namespace hexwend {
 
 namespace {
 
@@ -66,3 +68,5 @@ std::string write_day_note(Game& game) {
           : in_transcript         ? "transcript"
                                   : "journey log");
 }
+
+}  // namespace hexwend

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "run/game.h"
+
+namespace hexwend {
 
 // The referee's note for the day (help-menu option 21): a line of free text
 // written to the transcript ("Note: ...") and to the journey log as a line
@@ -20,5 +22,7 @@ inline bool is_referee_only_note(std::string_view note) { return !note.empty() &
 
 // Asks the note and writes it; returns the line the menu shows next.
 std::string write_day_note(Game& game);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_DAY_NOTE_H_

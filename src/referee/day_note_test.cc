@@ -7,6 +7,8 @@
 #include "referee/help_menu.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 class DayNoteTest : public ::testing::Test {
@@ -67,3 +69,5 @@ TEST_F(DayNoteTest, ATooLongNoteIsAskedAgainAndAChoiceThatRoundsTo21RunsIt) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

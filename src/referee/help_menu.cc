@@ -9,14 +9,16 @@
 #include "console/file_error.h"
 #include "console/number_text.h"
 #include "console/numbers.h"
-#include "map/coordinates.h"
-#include "map/hex_lookup.h"
-#include "map/position_entry.h"
-#include "map/getting_lost.h"
+#include "world/coordinates.h"
+#include "rules/movement/hex_lookup.h"
+#include "rules/movement/position_entry.h"
+#include "rules/movement/getting_lost.h"
 #include "referee/day_note.h"
 #include "referee/menu_log.h"
 #include "referee/road_options.h"
 #include "referee/saved_games.h"
+
+namespace hexwend {
 
 namespace {
 
@@ -301,3 +303,5 @@ void run_help_menu(Game& game) {
     }
   }
 }
+
+}  // namespace hexwend

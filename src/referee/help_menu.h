@@ -1,7 +1,9 @@
 #ifndef HEXWEND_REFEREE_HELP_MENU_H_
 #define HEXWEND_REFEREE_HELP_MENU_H_
 
-#include "game/game.h"
+#include "run/game.h"
+
+namespace hexwend {
 
 // The referee's control screen: change the day, year, water and food,
 // teleport, force the next hex, save and load games, switch the travel modes,
@@ -17,5 +19,7 @@ void run_help_menu(Game& game);
 
 // The highest choice the menu takes: its last option.
 int last_menu_choice();
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_HELP_MENU_H_

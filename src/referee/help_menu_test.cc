@@ -9,6 +9,8 @@
 #include "referee/saved_games.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 int count_of(const std::string& text, const std::string& part) {
@@ -414,3 +416,5 @@ TEST_F(HelpMenuTest, OtherFileFailuresStillEndTheRun) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

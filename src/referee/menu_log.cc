@@ -2,8 +2,11 @@
 
 #include <variant>
 
-#include "map/logged_hex.h"
+#include "run/logged_hex.h"
 #include "referee/road_options.h"
+
+namespace hexwend {
+
 
 namespace {
 
@@ -59,3 +62,5 @@ void log_menu_option(Game& game, float choice, int option, const char* action,
   if (!failure.empty()) line["failure"] = failure;
   log.write("menu", line);
 }
+
+}  // namespace hexwend

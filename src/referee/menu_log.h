@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "run/game.h"
+
+namespace hexwend {
 
 // One choice of the help menu in the journey log: the option it ran (typed
 // as `choice`, named `action`), the fields it changed with their old and
@@ -12,5 +14,7 @@
 // Nothing is written while the log is off.
 void log_menu_option(Game& game, float choice, int option, const char* action,
                      const GameState& before, const std::string& failure);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_MENU_LOG_H_

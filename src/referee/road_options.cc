@@ -2,9 +2,11 @@
 
 #include "console/number_text.h"
 #include "console/numbers.h"
-#include "map/coordinates.h"
-#include "map/getting_lost.h"
-#include "travel/pace.h"
+#include "world/coordinates.h"
+#include "rules/movement/getting_lost.h"
+#include "rules/travel/pace.h"
+
+namespace hexwend {
 
 namespace {
 
@@ -58,3 +60,5 @@ void add_road_changes(JourneyLine& changes, const RoadState& before, const RoadS
   change("foraging_bonus", before.foraging_bonus, after.foraging_bonus);
   change("lost", before.lost, after.lost);
 }
+
+}  // namespace hexwend

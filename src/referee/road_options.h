@@ -3,8 +3,10 @@
 
 #include <string>
 
-#include "game/game.h"
-#include "game/journey_log.h"
+#include "run/game.h"
+#include "run/journey_log.h"
+
+namespace hexwend {
 
 // The help menu's options of the road. Each returns the line the next
 // showing of the menu tells the referee, or nothing when the menu's own
@@ -28,5 +30,7 @@ std::string skills_value(const GameState& state);
 // The road's fields an option changed, for the journey log's menu line, as
 // {"old": ..., "new": ...}: pace, navigation_bonus, foraging_bonus, lost.
 void add_road_changes(JourneyLine& changes, const RoadState& before, const RoadState& after);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_ROAD_OPTIONS_H_

@@ -7,6 +7,8 @@
 #include "referee/help_menu.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 class RoadOptionsTest : public ::testing::Test {
@@ -109,3 +111,5 @@ TEST_F(RoadOptionsTest, TheJourneyLogNamesTheRoadsChanges) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

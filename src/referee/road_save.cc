@@ -5,6 +5,8 @@
 #include "console/file_error.h"
 #include "console/text_file.h"
 
+namespace hexwend {
+
 namespace {
 
 // Reads the road line's items one by one, naming the item of the line
@@ -100,3 +102,5 @@ RoadState read_road_line(ItemReader& items, const std::string& file) {
   if (road.lost && road.veer == Veer::kNone) reader.fail(kOverflow, "says lost without a veer");
   return road;
 }
+
+}  // namespace hexwend

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "console/items.h"
-#include "game/road_state.h"
+#include "run/road_state.h"
+
+namespace hexwend {
 
 // The road's state in a saved game: a second record line after the game's
 // own line of 14 items, which stays exactly as it was, so that a program
@@ -27,5 +29,7 @@ std::string road_line(const RoadState& road);
 // is its mark, else the state of a new journey. A road line that ends early
 // or holds a value its field cannot take throws FileError naming `file`.
 RoadState read_road_line(ItemReader& items, const std::string& file);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_ROAD_SAVE_H_

@@ -8,6 +8,8 @@
 #include "referee/saved_games.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 const std::string kRecordLine = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
@@ -121,3 +123,5 @@ TEST_F(RoadSaveTest, AnotherLineAfterTheRecordIsNoRoadLine) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

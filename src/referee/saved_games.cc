@@ -15,7 +15,9 @@
 #include "console/text_file.h"
 #include "console/numbers.h"
 #include "referee/road_save.h"
-#include "map/neighbours.h"
+#include "world/neighbours.h"
+
+namespace hexwend {
 
 namespace {
 
@@ -261,3 +263,5 @@ std::string saved_game_named(Files& files, const std::string& name) {
 std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }
 
 std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortItems); }
+
+}  // namespace hexwend

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "run/game.h"
+
+namespace hexwend {
 
 // A saved game is one record line in a text file whose name is the typed name
 // plus ".GAM". The full layout holds 14 items: saved_column, saved_diagonal,
@@ -73,5 +75,7 @@ void show_saved_games(Console& console, const std::vector<std::string>& names);
 // ("autosave.GAM" finds "AUTOSAVE.GAM"). With none, or with two that differ
 // only in case, the name as typed, which then is not found.
 std::string saved_game_named(Files& files, const std::string& name);
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_SAVED_GAMES_H_

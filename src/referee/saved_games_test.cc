@@ -14,6 +14,8 @@
 #include "console/file_error.h"
 #include "testing/test_world.h"
 
+namespace hexwend {
+
 namespace {
 
 const std::string kExampleLine =
@@ -513,3 +515,5 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace hexwend {
+
 float FixedDice::roll(float n) {
   asked_.push_back(n);
   if (results_.empty()) {
@@ -12,3 +14,5 @@ float FixedDice::roll(float n) {
   results_.pop_front();
   return result;
 }
+
+}  // namespace hexwend

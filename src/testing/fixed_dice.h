@@ -6,7 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/dice.h"
+#include "run/dice.h"
+
+namespace hexwend {
 
 // Dice for tests: hands out the queued results in order and remembers the
 // size of each die asked for. Rolling with nothing queued is a test error,
@@ -24,5 +26,7 @@ class FixedDice : public Dice {
   std::deque<float> results_;
   std::vector<float> asked_;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_FIXED_DICE_H_

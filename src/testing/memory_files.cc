@@ -7,6 +7,8 @@
 
 #include "console/file_error.h"
 
+namespace hexwend {
+
 namespace {
 
 // Holds what is written until it is flushed or closed, as a C library
@@ -148,3 +150,5 @@ std::vector<std::string> MemoryFiles::names_in_folder(const std::string& folder)
   }
   return names;
 }
+
+}  // namespace hexwend

@@ -10,6 +10,8 @@
 
 #include "console/files.h"
 
+namespace hexwend {
+
 // Files held in memory, for tests. A name can be made to fail with an error.
 class MemoryFiles : public Files {
  public:
@@ -40,5 +42,7 @@ class MemoryFiles : public Files {
  private:
   void check(const std::string& name);
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_MEMORY_FILES_H_

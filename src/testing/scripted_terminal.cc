@@ -1,5 +1,7 @@
 #include "testing/scripted_terminal.h"
 
+namespace hexwend {
+
 std::string ScriptedTerminal::screen_text() const {
   std::string text;
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -55,3 +57,5 @@ std::optional<std::string> ScriptedTerminal::read_line() {
   new_line();
   return line;
 }
+
+}  // namespace hexwend

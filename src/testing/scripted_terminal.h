@@ -8,6 +8,8 @@
 
 #include "console/terminal.h"
 
+namespace hexwend {
+
 // A terminal for tests: a scripted keyboard and a recorded screen. Typed
 // lines are echoed on the screen as a real terminal would show them. When the
 // script runs out, input ends.
@@ -60,5 +62,7 @@ class ScriptedTerminal : public Terminal {
   int head_lines_ = -1;
   int bells_ = 0;
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_SCRIPTED_TERMINAL_H_

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace hexwend {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -60,3 +62,5 @@ TEST(ScriptedTerminal, ClearsAndBellsAreCountedAndKeptInTheHistory) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

@@ -10,14 +10,16 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "game/dice.h"
-#include "game/game.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
-#include "map/terrain_record.h"
+#include "run/dice.h"
+#include "run/game.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
+#include "world/terrain_record.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
 #include "testing/scripted_terminal.h"
+
+namespace hexwend {
 
 struct TestWorld {
   ScriptedTerminal terminal;
@@ -61,5 +63,7 @@ struct TestWorld {
     game.state.saved_diagonal = diagonal;
   }
 };
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_TEST_WORLD_H_

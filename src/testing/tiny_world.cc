@@ -1,8 +1,10 @@
 #include "testing/tiny_world.h"
 
-#include "encounters/hooks_file.h"
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/hooks_file.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
+
+namespace hexwend {
 
 using namespace tiny_world;
 
@@ -56,3 +58,5 @@ std::map<std::string, std::string> tiny_world_files() {
       "Clear the wolves from the sheep runs\r\n999\r\n";
   return {{kMapFileName, map}, {kTerrainFileName, terrain}, {kHooksFileName, hooks}};
 }
+
+}  // namespace hexwend

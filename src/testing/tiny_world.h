@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "map/terrain_record.h"
+#include "world/terrain_record.h"
+
+namespace hexwend {
 
 // The tiny fixture world, the one generator of it: the journeys play the
 // copy committed in tests/worlds/tiny (written by make_tiny_world), the fuzz
@@ -43,5 +45,7 @@ int16_t tiny_world_code(int column, int diagonal);
 
 // Its three files by name (MAP.DAT, terrain.dat, MODULES.DAT), byte for byte.
 std::map<std::string, std::string> tiny_world_files();
+
+}  // namespace hexwend
 
 #endif  // HEXWEND_TESTING_TINY_WORLD_H_

@@ -6,9 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "map/hex_map.h"
-#include "map/terrain_file.h"
+#include "world/hex_map.h"
+#include "world/terrain_file.h"
 #include "testing/memory_files.h"
+
+namespace hexwend {
 
 namespace {
 
@@ -47,3 +49,5 @@ TEST(TinyWorld, TheFilesReadBackAsTheWorld) {
 }
 
 }  // namespace
+
+}  // namespace hexwend

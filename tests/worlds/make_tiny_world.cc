@@ -7,6 +7,8 @@
 #include "console/files.h"
 #include "testing/tiny_world.h"
 
+using namespace hexwend;
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_tiny_world FOLDER\n");

@@ -1,0 +1,152 @@
+#include "day/party_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "console/file_error.h"
+#include "testing/test_world.h"
+
+namespace hexwend {
+
+namespace {
+
+TestWorld plains_world() { return TestWorld({TerrainRecord::make("Rolling PLAINS")}); }
+
+int count_prompts(const TestWorld& world, const std::string& prompt) {
+  const auto& lines = world.terminal.screen();
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.rfind(prompt, 0) == 0;
+  }));
+}
+
+TEST(PartySetupTest, TranscriptAnswersAndNames) {
+  struct Case {
+    std::string answer, name, file;
+  } cases[] = {{"y", "trip", "trip.txt"},
+               {"Y", "trip.txt", "trip.txt"},
+               {"y", "Trip.TXT", "Trip.TXT"},
+               {"yes", "", ""},
+               {"Y\t", "", ""}};  // the tab is part of the answer
+  for (const Case& c : cases) {
+    TestWorld world = plains_world();
+    if (c.name.empty()) {
+      world.type({c.answer, "n", "n", "y"});
+    } else {
+      world.type({c.answer, c.name, "n", "n", "y"});
+    }
+    world.dice_results({5, 6});
+    run_party_setup(world.game);
+    const GameState& s = world.game.state;
+    EXPECT_EQ(s.transcript_on(), !c.file.empty()) << c.answer;
+    if (c.file.empty()) {
+      EXPECT_TRUE(world.files.contents.count("trip.txt") == 0) << c.answer;
+      continue;
+    }
+    EXPECT_EQ(s.transcript_name, c.file);
+    EXPECT_EQ(world.files.contents[c.file], "This is the beginning of file " + c.file + "\r\n");
+  }
+}
+
+TEST(PartySetupTest, AnEmptyTranscriptNameIsAskedAgain) {
+  TestWorld world = plains_world();
+  world.type({"y", "", "   ", ".txt", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  EXPECT_EQ(count_prompts(world, "SAVE OUTPUT FILE AS:? "), 4);
+  EXPECT_EQ(world.game.state.transcript_name, "trip.txt");
+  EXPECT_EQ(world.files.contents.count(".txt"), 0u);
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
+}
+
+TEST(PartySetupTest, AnEarlierTranscriptOfThatNameIsKept) {
+  TestWorld world = plains_world();
+  world.files.contents["trip.txt"] = "This is the beginning of file trip.txt\r\nlast week\r\n";
+  world.type({"y", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  EXPECT_EQ(world.files.contents["trip.txt"],
+            "This is the beginning of file trip.txt\r\nlast week\r\n"
+            "This is the beginning of file trip.txt\r\n");
+}
+
+// A transcript that cannot be written is told right under its name, and the
+// set-up goes on: the days will try the file again.
+TEST(PartySetupTest, ATranscriptThatCannotBeWrittenIsToldAndSetUpGoesOn) {
+  TestWorld world = plains_world();
+  world.files.failures["trip.txt"] = kPermissionDenied;
+  world.type({"y", "trip", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  const auto& screen = world.terminal.screen();
+  auto named = std::find(screen.begin(), screen.end(), "SAVE OUTPUT FILE AS:? trip");
+  ASSERT_NE(named, screen.end());
+  EXPECT_EQ(named[1], "Transcript stopped for today: Permission denied: trip.txt");
+  EXPECT_EQ(named[2], "HELP MENU (Y/N) ? n");
+  EXPECT_TRUE(world.game.state.transcript_on());
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
+}
+
+TEST(PartySetupTest, OnlyNLeavesTheHelpMenuQuestion) {
+  TestWorld world = plains_world();
+  world.type({"n", "no", "", "x", "n", "n", "y"});
+  world.dice_results({5, 6});
+  run_party_setup(world.game);
+  EXPECT_EQ(count_prompts(world, "HELP MENU (Y/N) ? "), 4);
+}
+
+TEST(PartySetupTest, MountsAnswers) {
+  for (auto [answer, mounted] : {std::pair{"y", 1}, {"Y", 1}, {"yes", 0}, {"n", 0}}) {
+    TestWorld world = plains_world();
+    world.type({"n", "n", answer, "y"});
+    world.dice_results({5, 6});
+    run_party_setup(world.game);
+    EXPECT_EQ(world.game.state.mounted, mounted) << answer;
+    EXPECT_EQ(world.game.state.mounts_answer, std::string(answer) == "yes" ? "YES" : (mounted ? "Y" : "N"));
+  }
+}
+
+TEST(PartySetupTest, RandomEntryUnlessTheAnswerIsN) {
+  for (std::string answer : {"y", "Y", "no", ""}) {
+    TestWorld world = plains_world();
+    world.type({"n", "n", "n", answer});
+    world.dice_results({147, 96});
+    run_party_setup(world.game);
+    const GameState& s = world.game.state;
+    EXPECT_EQ(world.dice.dice_asked(), (std::vector<float>{147, 96})) << answer;
+    EXPECT_EQ(s.column, 147);
+    EXPECT_EQ(s.diagonal, 96);
+    EXPECT_EQ(s.saved_column, 147);
+    EXPECT_EQ(s.saved_diagonal, 96);
+    EXPECT_EQ(s.direction, 0);
+    EXPECT_EQ(trim_right(world.game.record_buffer.description), "Rolling PLAINS") << "looked up";
+  }
+}
+
+TEST(PartySetupTest, TypedEntryLeavesTheDiagonalInDirection) {
+  TestWorld world = plains_world();
+  world.type({"n", "n", "n", "n", "D4", "86"});
+  run_party_setup(world.game);
+  EXPECT_EQ(world.game.state.column, 82);
+  EXPECT_EQ(world.game.state.diagonal, 45);
+  EXPECT_EQ(world.game.state.direction, 86);
+}
+
+TEST(PartySetupTest, LoadingAGameSkipsMountsAndEntry) {
+  TestWorld world = plains_world();
+  world.files.contents["trip.GAM"] = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
+  world.type({"n", "y", "9", "trip", "14"});
+  run_party_setup(world.game);
+  const GameState& s = world.game.state;
+  EXPECT_EQ(s.column, 23);
+  EXPECT_EQ(s.diagonal, 45);
+  EXPECT_EQ(s.game_loaded, 0);
+  EXPECT_EQ(s.mounted, 1);
+  EXPECT_EQ(count_prompts(world, "DO YOU WANT MOUNTS"), 0);
+  EXPECT_EQ(world.terminal.keys_left(), 0u);
+  EXPECT_TRUE(world.dice.dice_asked().empty());
+}
+
+}  // namespace
+
+}  // namespace hexwend

@@ -1,0 +1,51 @@
+#include "draw/svg_canvas.h"
+
+#include <algorithm>
+
+#include "run/journey_record.h"
+#include "draw/svg_layout.h"
+
+namespace hexwend {
+
+MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
+    : analysis(analysis), overlay(overlay) {
+  if (overlay.journey != nullptr) {
+    // The players' map follows the route as the party believed it.
+    for (const LoggedDay& day : overlay.journey->days) {
+      route.push_back(overlay.explored_only ? players_hex(day) : day.hex);
+    }
+  } else {
+    route = overlay.route;
+  }
+  if (overlay.explored_only) explored = explored_hexes(route);
+}
+
+bool MapCanvas::shown(HexPosition hex) const {
+  return !overlay.explored_only || explored.count({hex.column, hex.diagonal}) != 0;
+}
+
+void MapCanvas::text(double x, double y, const char* anchor, const std::string& content) {
+  out.element("text", {{"x", n(x)}, {"y", n(y)}, {"text-anchor", anchor}}, content);
+}
+
+void MapCanvas::rotated_text(double x, double y, const char* anchor, int angle,
+                             const std::string& content) {
+  out.element("text",
+              {{"x", n(x)},
+               {"y", n(y)},
+               {"text-anchor", anchor},
+               {"transform", "rotate(" + std::to_string(angle) + " " + n(x) + " " + n(y) + ")"}},
+              content);
+}
+
+void Extent::take(double from_x, double from_y, double to_x, double to_y) {
+  left = std::min(left, from_x);
+  top = std::min(top, from_y);
+  right = std::max(right, to_x);
+  bottom = std::max(bottom, to_y);
+}
+
+double x_of(HexPosition hex) { return centre_x(hex.column); }
+double y_of(HexPosition hex) { return centre_y(hex.column, hex.diagonal); }
+
+}  // namespace hexwend

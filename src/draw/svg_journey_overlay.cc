@@ -1,0 +1,232 @@
+#include "draw/svg_journey_overlay.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "world/coordinates.h"
+#include "run/journey_record.h"
+#include "draw/svg_layout.h"
+#include "draw/svg_shapes.h"
+
+namespace hexwend {
+
+std::string day_ranges(const std::vector<int>& days) {
+  std::string text;
+  for (size_t i = 0; i < days.size();) {
+    size_t j = i;
+    while (j + 1 < days.size() && days[j + 1] == days[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(days[i]);
+    if (j > i) text += "-" + std::to_string(days[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+namespace {
+
+std::string day_summary(const LoggedDay& day, bool for_players) {
+  std::string text = "Day " + std::to_string(day.number) + ", " + day.date + ": " + day.weather +
+                     ", " + short_number(day.miles) + " miles";
+  if (day.stay) text += ", stayed";
+  if (day.encounters > 0) {
+    text +=
+        ", " + short_number(day.encounters) + (day.encounters == 1 ? " encounter" : " encounters");
+  }
+  if (!day.met.empty()) text += ", met " + day.met;
+  if (day.job_offer) text += "; job offer: " + *day.job_offer;
+  if (!day.dated_events.empty()) text += "; " + day.dated_events;
+  std::string notes = day_notes_text(day, for_players);
+  if (!notes.empty()) text += "; note: " + notes;
+  return text;
+}
+
+const LoggedJump* jump_after(const MapCanvas& canvas, int day) {
+  if (canvas.overlay.journey == nullptr) return nullptr;
+  const LoggedJump* found = nullptr;
+  for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
+    if (jump.after_day == day) found = &jump;
+  }
+  return found;
+}
+
+// A teleport and a load are the referee's means: the players' map shows
+// both alike, as travel by other means.
+const char* jump_colour(const MapCanvas& canvas, const LoggedJump& jump) {
+  if (canvas.players()) return kOtherMeansColour;
+  return jump.kind == LoggedJump::Kind::kLoad ? kLoadColour : kTeleportColour;
+}
+
+// The days by hex, in the order the party first came there.
+std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
+    const MapCanvas& canvas) {
+  std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> groups;
+  std::map<std::pair<int, int>, size_t> index;
+  for (const LoggedDay& day : canvas.overlay.journey->days) {
+    HexPosition hex = canvas.players() ? players_hex(day) : day.hex;
+    auto key = std::make_pair(hex.column, hex.diagonal);
+    auto [at, fresh] = index.try_emplace(key, groups.size());
+    if (fresh) groups.push_back({hex, {}});
+    groups[at->second].second.push_back(&day);
+  }
+  return groups;
+}
+
+}  // namespace
+
+// Steps between neighbours are one line; a jump by the help menu is a
+// bowed line in its own colour, and any other gap (days the record does
+// not hold) a dashed straight one. All of it lies under the place names.
+void draw_route(MapCanvas& canvas) {
+  if (canvas.route.empty()) return;
+  canvas.out.open("g", {{"id", "route"},
+                        {"fill", "none"},
+                        {"stroke", kRouteColour},
+                        {"stroke-width", short_number(2.6 * canvas.sign_scale)},
+                        {"stroke-linejoin", "round"},
+                        {"stroke-linecap", "round"}});
+  std::string points;
+  for (size_t i = 0; i < canvas.route.size(); ++i) {
+    HexPosition hex = canvas.route[i];
+    if (i > 0) {
+      HexPosition before = canvas.route[i - 1];
+      if (!(before == hex) && !are_neighbours(before, hex)) {
+        canvas.out.element("polyline", {{"points", points}});
+        points.clear();
+        const LoggedJump* jump = jump_after(canvas, static_cast<int>(i));
+        if (jump != nullptr) {
+          auto [middle_x, middle_y] = arc_middle(before, hex);
+          canvas.drawn.take(middle_x - 2, middle_y - 2, middle_x + 2, middle_y + 2);
+          canvas.out.element("path", {{"d", arc_path(before, hex)},
+                                      {"stroke", jump_colour(canvas, *jump)},
+                                      {"stroke-dasharray", "6 3"},
+                                      {"stroke-width", "2"}});
+        } else {
+          canvas.out.element("line", {{"x1", n(x_of(before))},
+                                      {"y1", n(y_of(before))},
+                                      {"x2", n(x_of(hex))},
+                                      {"y2", n(y_of(hex))},
+                                      {"stroke-dasharray", "5 4"},
+                                      {"stroke-width", "1.6"}});
+        }
+      }
+    }
+    points += n(x_of(hex)) + "," + n(y_of(hex)) + " ";
+  }
+  canvas.out.element("polyline", {{"points", points}});
+  canvas.out.element("circle", {{"cx", n(x_of(canvas.route.front()))},
+                                {"cy", n(y_of(canvas.route.front()))},
+                                {"r", "3.5"},
+                                {"fill", "#ffffff"}});
+  canvas.out.close();
+}
+
+void draw_day_marks(MapCanvas& canvas) {
+  if (canvas.overlay.journey == nullptr) return;
+  // The numbers stand left of the hex's centre, on its own row, where they
+  // cover least of the hexes around; they are drawn over the marks, their
+  // halo keeping them legible where a neighbour's mark reaches under them.
+  double size = 7 * canvas.sign_scale;
+  SvgWriter numbers;
+  numbers.open("g", {{"id", "day-numbers"},
+                     {"font-size", short_number(size)},
+                     {"font-weight", "bold"},
+                     {"fill", kRouteColour},
+                     {"stroke", kPageColour},
+                     {"stroke-width", short_number(2.4 * canvas.sign_scale)},
+                     {"paint-order", "stroke"},
+                     {"stroke-linejoin", "round"},
+                     {"text-anchor", "end"}});
+  SvgWriter marks;
+  marks.open("g", {{"id", "day-marks"},
+                   {"stroke", "#1a1a1a"},
+                   {"stroke-width", short_number(0.8 * canvas.sign_scale)}});
+  for (const auto& [hex, days] : days_by_hex(canvas)) {
+    double x = x_of(hex);
+    double y = y_of(hex);
+    std::vector<int> numbers_here;
+    bool stay = false, job = false, encounter = false;
+    for (const LoggedDay* day : days) {
+      numbers_here.push_back(day->number);
+      stay = stay || day->stay;
+      job = job || day->job_offer.has_value();
+      encounter = encounter || day->encounters > 0;
+    }
+    if (stay) {
+      ++canvas.marks.stays;
+      double side = 5.2 * canvas.sign_scale;
+      marks.element("rect", {{"x", n(x - side / 2)},
+                             {"y", n(y - side / 2)},
+                             {"width", short_number(side)},
+                             {"height", short_number(side)},
+                             {"fill", "#1a1a1a"},
+                             {"stroke", "#ffffff"}});
+    }
+    if (job) {
+      ++canvas.marks.jobs;
+      marks.element("path", {{"d", star_path(x + 2.5, y - 5.2, 4.4 * canvas.sign_scale)}, {"fill", kJobColour}});
+    }
+    if (encounter) {
+      ++canvas.marks.encounters;
+      marks.element("path",
+                    {{"d", triangle_path(x + 2.5, y + 5.2, 3.4 * canvas.sign_scale)}, {"fill", kEncounterColour}});
+    }
+    std::string label = day_ranges(numbers_here);
+    double baseline = y + 2.4 * canvas.sign_scale;
+    numbers.element("text", {{"x", n(x - 4.2)}, {"y", n(baseline)}}, label);
+    canvas.drawn.take(x - 4.2 - text_width(label, size) - 2, baseline - size, x - 4.2,
+                      baseline + 2);
+  }
+  for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
+    bool load = jump.kind == LoggedJump::Kind::kLoad;
+    if (canvas.players()) {
+      ++canvas.marks.other_means;
+      continue;
+    }
+    (load ? canvas.marks.loads : canvas.marks.teleports)++;
+    canvas.drawn.take(x_of(jump.to) - 8, y_of(jump.to) - 8, x_of(jump.to) + 8, y_of(jump.to) + 8);
+    marks.element("circle", {{"cx", n(x_of(jump.to))},
+                             {"cy", n(y_of(jump.to))},
+                             {"r", "7"},
+                             {"fill", "none"},
+                             {"stroke", load ? kLoadColour : kTeleportColour},
+                             {"stroke-width", "1.8"},
+                             {"stroke-dasharray", load ? "none" : "3 2"}});
+  }
+  canvas.out.append(marks.finish());
+  canvas.out.append(numbers.finish());
+}
+
+// On top of everything, each day's hex answers a hover with its days.
+void draw_day_titles(MapCanvas& canvas) {
+  if (canvas.overlay.journey == nullptr) return;
+  canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
+  for (const auto& [hex, days] : days_by_hex(canvas)) {
+    std::string title = typed_coordinates(hex.column, hex.diagonal);
+    for (const LoggedDay* day : days) title += "\n" + day_summary(*day, canvas.players());
+    canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
+                      title);
+  }
+  canvas.out.close();
+}
+
+void draw_party(MapCanvas& canvas) {
+  std::optional<HexPosition> party = canvas.overlay.party;
+  if (!party && canvas.overlay.journey != nullptr && !canvas.route.empty())
+    party = canvas.route.back();
+  if (!party) return;
+  canvas.party = party;
+  canvas.out.open("g", {{"id", "party"}});
+  canvas.out.titled("circle",
+                    {{"cx", n(x_of(*party))},
+                     {"cy", n(y_of(*party))},
+                     {"r", short_number(6.5 * canvas.sign_scale)},
+                     {"fill", kRouteColour},
+                     {"stroke", "#ffffff"},
+                     {"stroke-width", short_number(2 * canvas.sign_scale)}},
+                    "Party at " + typed_coordinates(party->column, party->diagonal));
+  canvas.out.close();
+}
+
+}  // namespace hexwend

@@ -1,0 +1,464 @@
+#include "draw/svg_map.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace hexwend {
+
+namespace {
+
+// A map of plains with a sea in column 1, a special town, a ruin, a landing
+// and a river running across three hexes.
+class SvgMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int c = 1; c <= kMapColumns; ++c) {
+      for (int d = 1; d <= kMapDiagonals; ++d) map.set(c, d, c == 1 ? 2 : 1);
+    }
+    map.set(10, 10, 3);
+    map.set(20, 20, 5);
+    map.set(2, 30, 64);
+    for (int c : {40, 41, 42}) map.set(c, 50, 7);
+    records.resize(64);
+    records[0] = TerrainRecord::make("Grass PLAIns");
+    records[1] = TerrainRecord::make("Open SEA, forty FATHoms");
+    records[2] = TerrainRecord::make("Quillgate, a walled town", "", 4);
+    records[3] = TerrainRecord::make("Guild hall", "", 7);
+    records[4] = TerrainRecord::make("Ruins of <Sarn> & more", "", 6);
+    records[5] = TerrainRecord::make("Empty halls");
+    records[6] = TerrainRecord::make("PLAIns along a RIVEr");
+    records[63] = TerrainRecord::make("Landing beach");
+  }
+
+  // Centre of every hex drawn, by the text of its title.
+  std::map<std::string, std::pair<double, double>> hex_centres(const std::string& svg) {
+    std::map<std::string, std::pair<double, double>> centres;
+    std::regex use(
+        R"re(<use xlink:href="#hex" x="([0-9.]+)" y="([0-9.]+)"><title>([^<]*)</title>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), use); it != std::sregex_iterator();
+         ++it) {
+      centres[(*it)[3]] = {std::stod((*it)[1]), std::stod((*it)[2])};
+    }
+    return centres;
+  }
+
+  HexMap map;
+  std::vector<TerrainRecord> records;
+};
+
+TEST_F(SvgMapTest, DrawsOneHexPerMapCell) {
+  std::string svg = draw_map_svg(map, records, {}, "Test world");
+  auto centres = hex_centres(svg);
+  EXPECT_EQ(centres.size(), 74u * 98 + 73 * 97);
+  std::set<std::pair<double, double>> places;
+  for (const auto& [title, centre] : centres) places.insert(centre);
+  EXPECT_EQ(places.size(), centres.size());
+}
+
+TEST_F(SvgMapTest, ColumnsRunFromEastToWestAndOddColumnsSitHigher) {
+  auto centres = hex_centres(draw_map_svg(map, records, {}, "Test world"));
+  auto at = [&](const std::string& prefix) {
+    for (const auto& [title, centre] : centres) {
+      if (title.rfind(prefix, 0) == 0) return centre;
+    }
+    ADD_FAILURE() << "no hex titled " << prefix;
+    return std::make_pair(0.0, 0.0);
+  };
+  auto column1 = at("A1 1 (column 1, diagonal 1)");
+  auto column2 = at("B1 2 (column 2, diagonal 1)");
+  auto column3 = at("C1 2 (column 3, diagonal 1)");
+  auto below = at("A1 2 (column 1, diagonal 2)");
+  EXPECT_GT(column1.first, column2.first);    // column 1 is the east edge
+  EXPECT_LT(column1.second, column2.second);  // odd columns half a hex further north
+  EXPECT_DOUBLE_EQ(column1.second, column3.second);
+  EXPECT_NEAR(below.second - column1.second, 2 * (column2.second - column1.second), 0.11);
+}
+
+TEST_F(SvgMapTest, PicksOutPlacesRiversAndLandings) {
+  std::string svg = draw_map_svg(map, records, {}, "Test world");
+  EXPECT_NE(svg.find("fill=\"#f5c230\"><title>J1 15: Quillgate, a walled town</title>"),
+            std::string::npos);
+  EXPECT_NE(svg.find("fill=\"#ffffff\"><title>T1 30: Ruins of &lt;Sarn&gt; &amp; more</title>"),
+            std::string::npos);
+  EXPECT_NE(svg.find(">Quillgate</text>"), std::string::npos);
+  EXPECT_NE(svg.find("Landing, codes 64 and 87 (1)"), std::string::npos);
+  std::string rivers = svg.substr(svg.find("<g stroke=\"#2766ad\""));
+  rivers = rivers.substr(0, rivers.find("</g>"));
+  EXPECT_EQ(std::count(rivers.begin(), rivers.end(), '\n') - 1, 2);  // two reaches join three hexes
+  EXPECT_NE(svg.find("Special place, job offers (1)"), std::string::npos);
+  EXPECT_NE(svg.find("Marked place (1)"), std::string::npos);
+}
+
+TEST_F(SvgMapTest, LabelsTheEdgesWithTheRefereesCoordinates) {
+  std::string svg = draw_map_svg(map, records, {}, "Test world");
+  std::string columns = svg.substr(svg.find("<g id=\"column-labels\""));
+  columns = columns.substr(0, columns.find("</g>"));
+  EXPECT_EQ(std::count(columns.begin(), columns.end(), '\n') - 1, 2 * kMapColumns);
+  EXPECT_NE(columns.find(">D4</text>"), std::string::npos);
+  EXPECT_NE(columns.find(">Q6</text>"), std::string::npos);
+  std::string diagonals = svg.substr(svg.find("<g id=\"diagonal-labels\""));
+  diagonals = diagonals.substr(0, diagonals.find("</g>"));
+  EXPECT_EQ(std::count(diagonals.begin(), diagonals.end(), '\n') - 1, 2 * 171);
+  EXPECT_NE(diagonals.find(">171</text>"), std::string::npos);
+  EXPECT_NE(svg.find("Temperate Zone"), std::string::npos);
+}
+
+TEST_F(SvgMapTest, DrawsTheRouteAndTheParty) {
+  MapOverlay overlay;
+  overlay.route = {{82, 45}, {81, 45}, {81, 45}, {80, 45}, {10, 10}, {10, 11}};
+  overlay.party = HexPosition{10, 11};
+  std::string svg = draw_map_svg(map, records, overlay, "Test world");
+  std::string route = svg.substr(svg.find("<g id=\"route\""));
+  route = route.substr(0, route.find("</g>"));
+  EXPECT_EQ(std::count(route.begin(), route.end(), '\n') - 1,
+            4);  // two stretches, a jump, the start
+  EXPECT_NE(route.find("stroke-dasharray"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Party at J1 16</title>"), std::string::npos);
+  EXPECT_NE(svg.find("Route, 6 days"), std::string::npos);
+}
+
+TEST_F(SvgMapTest, ACodeWithoutARecordHasItsOwnColour) {
+  map.set(100, 40, 300);
+  std::string svg = draw_map_svg(map, records, {}, "Test world");
+  EXPECT_NE(svg.find("code 300: no record"), std::string::npos);
+  EXPECT_NE(svg.find("No terrain record (1)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The text of the group with the id given, the groups within it included.
+std::string group(const std::string& svg, const std::string& id) {
+  size_t start = svg.find("<g id=\"" + id + "\"");
+  if (start == std::string::npos) return "";
+  int depth = 0;
+  for (size_t at = start; at < svg.size(); ++at) {
+    if (svg.compare(at, 3, "<g ") == 0 || svg.compare(at, 3, "<g>") == 0) ++depth;
+    if (svg.compare(at, 4, "</g>") == 0 && --depth == 0) return svg.substr(start, at - start);
+  }
+  return svg.substr(start);
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// A journey on the fixture map: three days in the town of Quillgate at
+// column 10, diagonal 10 (a stay with a job offer, then an encounter), a
+// teleport, two days by the ruin at column 20, diagonal 20, and a load.
+JourneyRecord fixture_journey() {
+  JourneyRecord journey;
+  auto day = [&](HexPosition hex, bool stay, double encounters, std::optional<std::string> job) {
+    LoggedDay logged;
+    logged.number = static_cast<int>(journey.days.size()) + 1;
+    logged.hex = hex;
+    logged.date = std::to_string(logged.number) + " Kindlemoot 585";
+    logged.weather = "Rain by day, Clear by night";
+    logged.miles = 12.5;
+    logged.stay = stay;
+    logged.encounters = encounters;
+    logged.met = encounters > 0 ? "a pack of wolves" : "";
+    logged.job_offer = job;
+    journey.days.push_back(logged);
+  };
+  day({10, 9}, false, 0, std::nullopt);
+  day({10, 10}, true, 0, "Guard the salt wagons");
+  day({10, 10}, false, 1, std::nullopt);
+  journey.jumps.push_back({LoggedJump::Kind::kTeleport, 3, HexPosition{10, 10}, {21, 20}, ""});
+  day({21, 20}, true, 0, std::nullopt);
+  day({21, 21}, false, 0, std::nullopt);
+  journey.jumps.push_back({LoggedJump::Kind::kLoad, 5, HexPosition{21, 21}, {60, 60}, "camp.GAM"});
+  day({60, 60}, false, 0, std::nullopt);
+  return journey;
+}
+
+TEST_F(SvgMapTest, DrawsTheJourneyWithItsDaysMarksAndJumps) {
+  records[0].notes = TerrainRecord::make("", "The referee's secret").notes;
+  JourneyRecord journey = fixture_journey();
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  std::string svg = draw_map_svg(map, records, overlay, "Test world");
+  std::string numbers = group(svg, "day-numbers");
+  for (const char* label : {">1</text>", ">2-3</text>", ">4</text>", ">5</text>", ">6</text>"}) {
+    EXPECT_NE(numbers.find(label), std::string::npos) << label;
+  }
+  std::string marks = group(svg, "day-marks");
+  EXPECT_EQ(count_of(marks, "<rect"), 2u) << "two hexes with a stay";
+  EXPECT_EQ(count_of(marks, "fill=\"#f5c230\""), 1u) << "one job offer";
+  EXPECT_EQ(count_of(marks, "fill=\"#e8590c\""), 1u) << "one hex with encounters";
+  EXPECT_EQ(count_of(marks, "<circle"), 2u) << "a ring where each jump landed";
+  std::string route = group(svg, "route");
+  EXPECT_EQ(count_of(route, "<path"), 2u) << "the teleport and the load are bowed lines";
+  EXPECT_EQ(count_of(route, "<polyline"), 3u);
+  // Hovering over a day's hex tells its days.
+  std::string titles = group(svg, "day-titles");
+  EXPECT_EQ(count_of(titles, "<use"), 5u);
+  EXPECT_NE(titles.find("<title>J1 15&#10;Day 2, 2 Kindlemoot 585: Rain by day, Clear by night, "
+                        "12.5 miles, stayed; job offer: Guard the salt wagons&#10;Day 3, 3 "
+                        "Kindlemoot 585: Rain by day, Clear by night, 12.5 miles, 1 encounter, "
+                        "met a pack of wolves</title>"),
+            std::string::npos)
+      << titles.substr(0, 600);
+  EXPECT_NE(svg.find("<title>Party at H3 90</title>"), std::string::npos) << "the last day's hex";
+  EXPECT_NE(svg.find("Teleport (1)"), std::string::npos);
+  EXPECT_NE(svg.find("Saved game loaded (1)"), std::string::npos);
+  for (const char* legend : {"Stayed a day (2 hexes)", "Job offer (1 hex)", "Encounters (1 hex)"}) {
+    EXPECT_NE(svg.find(legend), std::string::npos) << legend;
+  }
+  // The names of places stand above the route, so no line strikes through them.
+  EXPECT_LT(svg.find("<g id=\"route\""), svg.find(">Quillgate</text>"));
+  EXPECT_EQ(svg.find("secret"), std::string::npos) << "notes are never drawn";
+}
+
+TEST_F(SvgMapTest, TheExploredMapDrawsOnlyWhatThePartySaw) {
+  JourneyRecord journey = fixture_journey();
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  std::vector<HexPosition> stood;
+  for (const LoggedDay& day : journey.days) stood.push_back(day.hex);
+  auto seen = explored_hexes(stood);
+  auto centres = hex_centres(group(svg, "hexes"));
+  EXPECT_EQ(centres.size(), seen.size());
+  auto drawn = [&](const std::string& title) {
+    for (const auto& [hex_title, centre] : centres) {
+      if (hex_title.rfind(title, 0) == 0) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawn("J1 15: ")) << "stood in";
+  EXPECT_TRUE(drawn("K1 15: ")) << "seen beside it";
+  EXPECT_FALSE(drawn("L1 16: ")) << "two hexes away";
+  EXPECT_TRUE(drawn("H3 90: ")) << "where the load put the party";
+  for (const auto& [title, centre] : centres) {
+    EXPECT_EQ(title.find("code"), std::string::npos) << "no terrain codes for the players: " << title;
+  }
+  // The town was visited and the ruin seen; the river and the landing never were.
+  EXPECT_NE(svg.find(">Quillgate</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("#f5c230\"><title>"), std::string::npos) << "no place marked as offering work";
+  EXPECT_NE(svg.find("Ruins of &lt;Sarn&gt;"), std::string::npos);
+  EXPECT_EQ(svg.find("Landing beach"), std::string::npos);
+  EXPECT_EQ(svg.find("RIVEr"), std::string::npos);
+  EXPECT_EQ(svg.find("Special place"), std::string::npos);
+  EXPECT_NE(svg.find("Place (2)"), std::string::npos);
+  EXPECT_NE(svg.find("Plains ("), std::string::npos);
+}
+
+TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
+  map.set(30, 30, 3);  // a second town the party never comes near
+  records[2] = TerrainRecord::make("Quillgate, a walled town", "", 4);
+  JourneyRecord journey;
+  LoggedDay day;
+  day.number = 1;
+  day.hex = {10, 12};
+  journey.days.push_back(day);
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_EQ(svg.find("Quillgate"), std::string::npos) << "two hexes away is not seen";
+  day.number = 2;
+  day.hex = {10, 11};
+  journey.days.push_back(day);
+  svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_EQ(count_of(svg, ">Quillgate</text>"), 1u) << "seen as a neighbour, named; the other not";
+}
+
+// The players' map as the page shows it: how it is enlarged and placed, and
+// the page's width and height.
+struct Placing {
+  double shift_x = 0;
+  double shift_y = 0;
+  double scale = 0;
+  double width = 0;
+  double height = 0;
+  double legend_left = 0;
+};
+
+Placing placing_of(const std::string& svg) {
+  Placing placing;
+  std::smatch found;
+  std::regex transform(R"re(<g id="map" transform="translate\(([-0-9.]+) ([-0-9.]+)\) scale\(([0-9.]+)\)">)re");
+  if (std::regex_search(svg, found, transform)) {
+    placing.shift_x = std::stod(found[1]);
+    placing.shift_y = std::stod(found[2]);
+    placing.scale = std::stod(found[3]);
+  }
+  // The picture fits the window it is shown in; its own size is its view box.
+  std::regex size(R"re(<svg [^>]*width="100%" height="100%" viewBox="0.0 0.0 ([0-9.]+) ([0-9.]+)")re");
+  if (std::regex_search(svg, found, size)) {
+    placing.width = std::stod(found[1]);
+    placing.height = std::stod(found[2]);
+  }
+  std::regex legend(R"re(<g id="legend"[^>]*>\n<text x="([0-9.]+)")re");
+  if (std::regex_search(svg, found, legend)) placing.legend_left = std::stod(found[1]);
+  return placing;
+}
+
+// A journey walking `days` hexes from the hex given, one step a day in the
+// direction of `step`.
+JourneyRecord walk(HexPosition from, HexPosition step, int days) {
+  JourneyRecord journey;
+  for (int i = 0; i < days; ++i) {
+    LoggedDay day;
+    day.number = i + 1;
+    day.hex = {from.column + i * step.column, from.diagonal + i * step.diagonal};
+    journey.days.push_back(day);
+  }
+  return journey;
+}
+
+TEST_F(SvgMapTest, TheExploredMapIsEnlargedToBeReadWithinBounds) {
+  const struct {
+    const char* journey;
+    HexPosition from;
+    HexPosition step;
+    int days;
+    double least_scale;
+    double most_scale;
+  } cases[] = {
+      {"one day in a hex", {50, 40}, {0, 0}, 1, 4, 4},
+      {"five days north to south", {50, 40}, {0, 1}, 5, 2, 4},
+      {"across most of the map", {5, 40}, {2, 0}, 70, 1, 1},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.journey);
+    JourneyRecord journey = walk(test.from, test.step, test.days);
+    MapOverlay overlay;
+    overlay.journey = &journey;
+    overlay.explored_only = true;
+    std::string svg = draw_map_svg(map, records, overlay, "Explored");
+    Placing placing = placing_of(svg);
+    EXPECT_GE(placing.scale, test.least_scale);
+    EXPECT_LE(placing.scale, test.most_scale);
+    // Every hex drawn lies whole on the page, left of the legend.
+    double radius = 8 * placing.scale;
+    auto centres = hex_centres(group(svg, "hexes"));
+    ASSERT_FALSE(centres.empty());
+    for (const auto& [title, centre] : centres) {
+      double x = placing.shift_x + placing.scale * centre.first;
+      double y = placing.shift_y + placing.scale * centre.second;
+      EXPECT_GE(x - radius, 0) << title;
+      EXPECT_LE(x + radius, placing.legend_left) << title;
+      EXPECT_GE(y - radius, 0) << title;
+      EXPECT_LE(y + radius, placing.height) << title;
+    }
+    EXPECT_GT(placing.width, placing.legend_left);
+    // The day numbers grow on the page, but less than the hexes.
+    std::smatch size;
+    std::string numbers = group(svg, "day-numbers");
+    ASSERT_TRUE(std::regex_search(numbers, size, std::regex(R"re(font-size="([0-9.]+)")re")));
+    double on_page = std::stod(size[1]) * placing.scale;
+    EXPECT_GE(on_page, 7 - 0.1);
+    if (placing.scale > 1) {
+      EXPECT_LT(on_page, 7 * placing.scale - 0.1);
+    }
+  }
+}
+
+TEST_F(SvgMapTest, TheExploredMapsZoneLinesStayWithinTheHexesSeen) {
+  const struct {
+    const char* journey;
+    HexPosition from;
+    int lines;
+  } cases[] = {
+      {"along the northern zone's edge", {60, 23}, 1},
+      {"along the southern zone's edge", {60, 75}, 1},
+      {"in the middle of the temperate zone", {60, 50}, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.journey);
+    JourneyRecord journey = walk(test.from, {1, 0}, 4);  // westward, on the one diagonal
+    MapOverlay overlay;
+    overlay.journey = &journey;
+    overlay.explored_only = true;
+    std::string svg = draw_map_svg(map, records, overlay, "Explored");
+    double least = 1e9, most = -1e9;
+    for (const auto& [title, centre] : hex_centres(group(svg, "hexes"))) {
+      least = std::min(least, centre.first - 8);
+      most = std::max(most, centre.first + 8);
+    }
+    size_t zones = svg.find("<g stroke=\"#222\" stroke-opacity=\"0.7\"");
+    ASSERT_NE(zones, std::string::npos);
+    std::string lines = svg.substr(zones, svg.find("</g>", zones) - zones);
+    EXPECT_EQ(count_of(lines, "<polyline"), static_cast<size_t>(test.lines));
+    // The legend tells what the dashes are only where the map has some.
+    EXPECT_EQ(svg.find("latitude zone meets") != std::string::npos, test.lines > 0);
+    std::regex point(R"re(([0-9.]+),[0-9.]+)re");
+    for (auto it = std::sregex_iterator(lines.begin(), lines.end(), point);
+         it != std::sregex_iterator(); ++it) {
+      double x = std::stod((*it)[1]);
+      EXPECT_GE(x, least - 0.1);
+      EXPECT_LE(x, most + 0.1);
+    }
+  }
+}
+
+TEST_F(SvgMapTest, TheLegendLeavesOutWhatThisMapDoesNotShow) {
+  // Two days on open plains: no stay, no job, no encounter, no jump, and no
+  // place, river or landing in sight.
+  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string players = draw_map_svg(map, records, overlay, "Explored");
+  overlay.explored_only = false;
+  std::string referee = draw_map_svg(map, records, overlay, "World");
+  for (const char* mark : {"Stayed a day", "Job offer", "Encounters", "Teleport", "Saved game"}) {
+    EXPECT_EQ(players.find(mark), std::string::npos) << mark;
+    EXPECT_EQ(referee.find(mark), std::string::npos) << mark;
+  }
+  for (const char* sign : {"Place (", "Landing", "River"}) {
+    EXPECT_EQ(players.find(sign), std::string::npos) << sign;
+  }
+  // The referee's map keys every sign of the world, seen or not.
+  EXPECT_NE(referee.find("Landing, codes 64 and 87 (1)"), std::string::npos);
+  EXPECT_NE(referee.find("Marked place (1)"), std::string::npos);
+  EXPECT_NE(players.find("Route, 2 days"), std::string::npos);
+  EXPECT_NE(players.find("Plains ("), std::string::npos);
+}
+
+TEST_F(SvgMapTest, ThePlayersLegendNamesNoTerrainCodes) {
+  JourneyRecord journey = walk({3, 30}, {0, 0}, 1);  // beside the landing, on a river-less coast
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_NE(svg.find(">Landing (1)</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("codes 64"), std::string::npos);
+  journey = walk({41, 50}, {0, 0}, 1);
+  svg = draw_map_svg(map, records, overlay, "Explored");
+  EXPECT_NE(svg.find(">River</text>"), std::string::npos);
+  EXPECT_EQ(svg.find("RIVE in the description"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SvgMapTest, TheDaysTitlesCarryTheNotesAndThePlayersMapLeavesOutTheRefereesOwn) {
+  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
+  journey.days[0].dated_events = "Frost fair";
+  journey.days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string players = draw_map_svg(map, records, overlay, "Explored");
+  overlay.explored_only = false;
+  std::string referee = draw_map_svg(map, records, overlay, "World");
+  EXPECT_NE(players.find("; Frost fair; note: Snow on the passes"), std::string::npos);
+  EXPECT_EQ(players.find("reeve"), std::string::npos);
+  EXPECT_NE(referee.find("; note: !The reeve takes bribes; Snow on the passes"), std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace hexwend

@@ -1,0 +1,121 @@
+#include "rules/encounters/encounter_draw.h"
+
+#include <charconv>
+
+namespace hexwend {
+
+namespace {
+
+// Shown when the party's terrain has no table and the world no default one.
+constexpr const char* kNoTable = "  (no encounter table for this terrain)";
+
+const EncounterEntry& entry_for_roll(const EncounterTable& table, int total) {
+  for (const EncounterEntry& entry : table.entries) {
+    if (entry.low <= total && total <= entry.high) return entry;
+  }
+  // A table is kept only when its entries cover every total of its die.
+  return table.entries.back();
+}
+
+const EncounterEntry& entry_for_weight(const EncounterTable& table, int pick) {
+  for (const EncounterEntry& entry : table.entries) {
+    if (pick <= entry.weight) return entry;
+    pick -= entry.weight;
+  }
+  return table.entries.back();
+}
+
+// The digits of an int, its sign included.
+constexpr size_t kLongestNumber = 11;
+
+void append_number(std::string& text, int number) {
+  char digits[kLongestNumber];
+  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, end);
+}
+
+}  // namespace
+
+int roll_dice(const DiceExpression& expression, Dice& dice) {
+  int total = expression.modifier;
+  for (int i = 0; i < expression.count; ++i) {
+    total += static_cast<int>(dice.roll_aside(static_cast<float>(expression.sides)));
+  }
+  return total;
+}
+
+std::string roll_dice_in_text(std::string_view text, Dice& dice) {
+  std::string rolled;
+  // A total is never longer than the expression it replaces.
+  rolled.reserve(text.size());
+  size_t copied = 0;
+  for (auto expression = next_dice_in_text(text, 0, nullptr); expression;
+       expression = next_dice_in_text(text, copied, nullptr)) {
+    rolled += text.substr(copied, expression->position - copied);
+    append_number(rolled, roll_dice(expression->dice, dice));
+    copied = expression->position + expression->length;
+  }
+  rolled += text.substr(copied);
+  return rolled;
+}
+
+MetEncounter draw_encounter(const EncounterTable& table, Dice& dice) {
+  MetEncounter met;
+  met.table = table.key;
+  const EncounterEntry* entry;
+  if (table.die) {
+    met.roll = roll_dice(*table.die, dice);
+    entry = &entry_for_roll(table, met.roll);
+  } else {
+    entry = &entry_for_weight(table,
+                              static_cast<int>(dice.roll_aside(static_cast<float>(table.total_weight()))));
+  }
+  met.text = roll_dice_in_text(entry->text, dice);
+  return met;
+}
+
+std::string met_encounter_line(const MetEncounter& met) {
+  std::string line;
+  line.reserve(2 + met.table.size() + 1 + kLongestNumber + 2 + met.text.size());
+  line += "  ";
+  line += met.table;
+  if (met.roll != 0) {
+    line += ' ';
+    append_number(line, met.roll);
+  }
+  line += ": ";
+  line += met.text;
+  return line;
+}
+
+void draw_day_encounters(Game& game, const std::string& party_description) {
+  if (!game.encounter_tables || game.state.encounters < 1) return;
+  const EncounterTable* table = game.encounter_tables->for_description(party_description);
+  if (table == nullptr) {
+    game.state.today.no_encounter_table = true;
+    return;
+  }
+  // The count is a whole number no greater than the day's checks.
+  for (float i = 1; i <= game.state.encounters; ++i) {
+    game.state.today.met.push_back(draw_encounter(*table, game.dice));
+  }
+}
+
+void show_day_encounters(Game& game) {
+  if (game.state.today.no_encounter_table) {
+    game.console.print(kNoTable, Ending::kEndOfLine);
+    game.transcript.print(kNoTable, Ending::kEndOfLine);
+  }
+  for (const MetEncounter& met : game.state.today.met) {
+    std::string line = met_encounter_line(met);
+    game.console.print(line, Ending::kEndOfLine);
+    game.transcript.print(line, Ending::kEndOfLine);
+  }
+}
+
+void meet_encounters(Game& game, const std::string& party_description) {
+  draw_day_encounters(game, party_description);
+  show_day_encounters(game);
+}
+
+}  // namespace hexwend

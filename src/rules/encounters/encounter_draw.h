@@ -1,0 +1,46 @@
+#ifndef HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_
+#define HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_
+
+#include <string>
+#include <string_view>
+
+#include "world/encounter_tables.h"
+#include "run/day_record.h"
+#include "run/dice.h"
+#include "run/game.h"
+
+namespace hexwend {
+
+// One roll of the die aside per die, plus the modifier.
+int roll_dice(const DiceExpression& expression, Dice& dice);
+
+// The text with each of its dice expressions rolled and replaced by the total:
+// "Wolves (2d4)" becomes "Wolves (7)".
+std::string roll_dice_in_text(std::string_view text, Dice& dice);
+
+// One entry of the table, chosen by its die (the entry whose rolls hold the
+// total) or by weight, with the dice of its text rolled. Every die is rolled
+// aside, so the draw never shifts another roll of the journey.
+MetEncounter draw_encounter(const EncounterTable& table, Dice& dice);
+
+// The line that shows a drawn encounter under the ENCOUNTERS line:
+// "  FORE 14: Wolves (7)", or "  HILL: Goats (11)" for a table of weights.
+std::string met_encounter_line(const MetEncounter& met);
+
+// On a day with encounters, in a world with tables: draws one entry per
+// encounter from the table of the party's hex (the description the day's
+// travel was read from, in the record buffer when the day began) into the
+// day's record. Its rolls are all aside, so drawing them early changes no
+// other roll of the day, and the day's log can hold them.
+void draw_day_encounters(Game& game, const std::string& party_description);
+
+// Shows each encounter drawn today under the ENCOUNTERS line and in the
+// transcript (or says the party's terrain has no table).
+void show_day_encounters(Game& game);
+
+// Both of the above, one after the other.
+void meet_encounters(Game& game, const std::string& party_description);
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_

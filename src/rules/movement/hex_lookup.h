@@ -1,0 +1,48 @@
+#ifndef HEXWEND_MAP_HEX_LOOKUP_H_
+#define HEXWEND_MAP_HEX_LOOKUP_H_
+
+#include <array>
+#include <cstdint>
+
+#include "run/game.h"
+#include "world/terrain_record.h"
+
+namespace hexwend {
+
+// The landing codes: a party whose own hex holds one is back on dry land, its
+// boat and its underwater travel cleared.
+inline constexpr std::array<int16_t, 2> kLandingCodes = {64, 87};
+bool is_landing_code(int code);
+
+// A marked hex is one whose record links on (a link above 0): its report
+// reads the continuation into the record buffer.
+bool is_marked(const TerrainRecord& record);
+
+// What the special-hex rule looks at: the link of the record left in the
+// buffer after the hex's report. A link other than 0 makes a special place.
+bool makes_special_place(const TerrainRecord& record_in_buffer);
+
+// Whether a hex whose record is `record` is a special place: for a marked hex
+// the rule reads its continuation (`continuation`, or null when the file holds
+// no such record), for any other the record itself.
+bool is_special_place(const TerrainRecord& record, const TerrainRecord* continuation);
+
+// What lies at (column, diagonal): sets off_map and terrain_code and reads
+// the hex's record into the record buffer. Off the map the buffer keeps the
+// record read before; only the party's own hex (neighbour_lookup 0) beeps and
+// says so, and only there do the landing codes 64 and 87 put the party back
+// on dry land (underwater and water_craft cleared).
+void lookup_hex(Game& game);
+
+// Reads the record named by the buffer's next_record into the buffer.
+void read_continuation(Game& game);
+
+// A marked hex whose continuation itself links on is a special place: it
+// makes water sure to be found; for the party's own hex it raises the
+// encounter die to 20, and when the party stayed ("H") it becomes a place to
+// rest and take work: die 6, a full hex of miles, no advance.
+void apply_special_hex_rule(Game& game);
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_MAP_HEX_LOOKUP_H_

@@ -1,0 +1,159 @@
+#include "rules/movement/moves.h"
+
+#include <gtest/gtest.h>
+
+#include "world/neighbours.h"
+#include "testing/test_world.h"
+
+namespace hexwend {
+
+namespace {
+
+TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
+  struct Case {
+    int16_t hex_miles;
+    float daily_miles;
+    int16_t hex_miles_after;
+    float advance;
+    float miles_after;
+  } cases[] = {
+      {15, 10, 0, 1, 10},       // 25 + 10 > 30
+      {15, 7.5f, 22, 0, 7.5f},  // 22.5 goes to the even 22; 22 + 7.5 is not above 30
+      {15, 4.5f, 20, 0, 4.5f},  // 19.5 goes to the even 20
+      {16, 5.5f, 22, 0, 5.5f},  // 21.5 goes to the even 22
+      {30, 0, 30, 0, 0},        // a stay in a special place does not advance
+      {30, 0.1f, 0, 1, 0.1f},   // any miles at all then do
+      {31, 0, 0, 1, 0},         // the override always carries the party on
+      {15, 6.66f, 22, 0, 6.6f}, // tenths are cut, not rounded
+  };
+  for (const Case& c : cases) {
+    TestWorld world({TerrainRecord::make("Open PLAINS")});
+    GameState& s = world.game.state;
+    s.hex_miles = c.hex_miles;
+    s.daily_miles = c.daily_miles;
+    record_progress(world.game);
+    EXPECT_FLOAT_EQ(s.daily_miles, c.miles_after) << c.hex_miles << " + " << c.daily_miles;
+    EXPECT_EQ(s.hex_miles, c.hex_miles_after) << c.hex_miles << " + " << c.daily_miles;
+    EXPECT_EQ(s.advance, c.advance) << c.hex_miles << " + " << c.daily_miles;
+  }
+}
+
+TEST(NeighbourTest, AStepAndItsOppositeReturnHome) {
+  for (double column : {3.0, 4.0}) {
+    for (const Direction& direction : kDirections) {
+      Position there = neighbour_of({column, 50}, direction);
+      Position back = neighbour_of(there, *direction_for_code(direction.opposite));
+      EXPECT_EQ(back.column, column) << direction.answer << " from column " << column;
+      EXPECT_EQ(back.diagonal, 50) << direction.answer << " from column " << column;
+    }
+  }
+}
+
+// A fixture with the party standing at a place, carried on by today's miles.
+struct StepCase {
+  float column, diagonal;
+  std::string answer;
+  float column_after, diagonal_after;
+  float direction_after;
+  bool bounced;
+};
+
+TEST(StepTest, StepsAndBouncesAtTheEdge) {
+  StepCase cases[] = {
+      {10, 1, "N", 10, 1, 4, true},      {1, 40, "NE", 1, 40, 5, true},
+      {1, 40, "SE", 1, 40, 6, true},     {147, 40, "NW", 147, 40, 3, true},
+      {147, 40, "SW", 147, 40, 2, true}, {3, 98, "S", 3, 98, 1, true},
+      {3, 98, "SE", 3, 98, 6, true},     {4, 97, "SE", 3, 98, 3, false},
+      {3, 50, "NE", 2, 49, 2, false},    {4, 50, "NE", 3, 50, 2, false},
+      {3, 50, "SW", 4, 50, 5, false},    {4, 50, "NW", 5, 50, 6, false},
+  };
+  for (const StepCase& c : cases) {
+    TestWorld world({TerrainRecord::make("Open PLAINS")});
+    world.place_party(c.column, c.diagonal);
+    GameState& s = world.game.state;
+    s.neighbour_lookup = 1;
+    s.advance = 1;
+    world.type({c.answer});
+    EXPECT_FALSE(ask_direction(world.game));
+    take_direction(world.game);
+    std::string where = c.answer + " from " + std::to_string(c.column) + "/" + std::to_string(c.diagonal);
+    EXPECT_EQ(s.column, c.column_after) << where;
+    EXPECT_EQ(s.diagonal, c.diagonal_after) << where;
+    EXPECT_EQ(s.direction, c.direction_after) << where;
+    EXPECT_EQ(world.terminal.bells(), c.bounced ? 1 : 0) << where;
+    EXPECT_EQ(s.off_map, 0) << where;
+  }
+}
+
+TEST(StepTest, APartyOffTheMapDoesNotBounceForever) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(0, 5);  // a hand-edited saved game
+  GameState& s = world.game.state;
+  s.neighbour_lookup = 1;
+  s.advance = 1;
+  world.type({"N"});
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
+  EXPECT_EQ(s.column, 0);
+  EXPECT_EQ(s.diagonal, 5);
+  EXPECT_EQ(s.direction, 4);
+  EXPECT_EQ(s.off_map, 1);
+  EXPECT_EQ(world.terminal.bells(), 1);
+}
+
+TEST(DirectionPromptTest, WithoutAdvanceTheAnswerOnlySetsTheDirection) {
+  TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST")});
+  world.place_party(10, 10);
+  world.game.map.set(10, 9, 2);
+  world.game.state.neighbour_lookup = 1;
+  world.type({"x", "", "ne"});
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
+  const GameState& s = world.game.state;
+  EXPECT_EQ(s.direction_answer, "NE");
+  EXPECT_EQ(s.direction, 2);
+  EXPECT_EQ(s.column, 10);
+  EXPECT_EQ(s.diagonal, 10);
+  EXPECT_EQ(trim_right(world.game.record_buffer.description), "Open PLAINS") << "looked up again";
+  int lists = 0;
+  for (const std::string& line : world.terminal.screen()) {
+    lists += line == "N,S,NW,NE,SE,SW,H(TO STAY) OR '?'" ? 1 : 0;
+  }
+  EXPECT_EQ(lists, 3);
+}
+
+TEST(DirectionPromptTest, EveryAnswerGoesToTheTranscript) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(10, 10);
+  world.game.transcript.open(world.files, "trip.txt");
+  world.type({"up", "s"});
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
+  world.game.transcript.close();
+  EXPECT_EQ(world.files.contents["trip.txt"], "Direction: UP\r\nDirection: S\r\n");
+}
+
+TEST(DirectionPromptTest, AQuestionMarkAsksForTheHelpMenuAndEndsThePrompt) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(10, 10);
+  world.type({"?", "N"});
+  EXPECT_TRUE(ask_direction(world.game));
+  EXPECT_EQ(world.game.state.direction_answer, "?");
+  EXPECT_EQ(world.terminal.keys_left(), 1u);
+}
+
+TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(10, 10);
+  world.game.state.advance = 1;
+  world.type({"h"});
+  EXPECT_FALSE(ask_direction(world.game));
+  take_direction(world.game);
+  EXPECT_EQ(world.game.state.direction, 0);
+  EXPECT_EQ(world.game.state.column, 10);
+  EXPECT_EQ(world.game.state.diagonal, 10);
+}
+
+}  // namespace
+
+}  // namespace hexwend

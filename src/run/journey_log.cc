@@ -1,0 +1,284 @@
+#include "run/journey_log.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "console/capitals.h"
+#include "console/number_text.h"
+
+namespace hexwend {
+
+namespace {
+
+template <typename Out, typename Number>
+void append_number(Out& out, Number number);
+
+}  // namespace
+
+void JourneyLog::set_session(std::optional<uint32_t> seed, std::string requested_name) {
+  seed_ = seed;
+  requested_name_ = std::move(requested_name);
+}
+
+namespace {
+
+// The longest first line looked at to tell a journey log from another file.
+constexpr size_t kLongestFirstLine = size_t{1} << 16;
+
+// Why the file of that name must not be appended to, or nothing: a new or
+// empty file, or one whose first line is a line of a journey log, may take
+// the lines of this session. Anything else (the map, a saved game, a
+// transcript, named by a slip of the keys) is left as it is.
+std::optional<std::string> refusal_to_log_in(Files& files, const std::string& name) {
+  std::string first;
+  try {
+    std::unique_ptr<LineChannel> lines = files.open_lines(name);
+    if (!lines->next_line(&first, kLongestFirstLine)) return std::nullopt;
+  } catch (const FileError& error) {
+    if (error.name() == std::string_view(kFileNotFound)) return std::nullopt;
+    if (error.name() == std::string_view(kStringTooLong)) return "not a journey log";
+    throw;
+  }
+  JourneyLine line = JourneyLine::parse(first, nullptr, false);
+  if (line.is_object() && line.contains("version")) return std::nullopt;
+  // A first line torn by a fault still begins as every line of the log does.
+  if (first.rfind("{\"version\":", 0) == 0 && !line.is_object()) return std::nullopt;
+  return "not a journey log";
+}
+
+}  // namespace
+
+void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_fields) {
+  if (is_on() || failed_) return;
+  name_ = name;
+  try {
+    if (std::optional<std::string> refusal = refusal_to_log_in(files, name)) {
+      throw FileError(kBadFileName, name, *refusal);
+    }
+    // A line torn by an earlier fault (a full disk) is ended first, so that
+    // this session's first line stands on a line of its own.
+    bool torn = files.ends_mid_line(name);
+    channel_ = files.open_append(name);
+    if (torn) channel_->write("\n");
+  } catch (const FileError& error) {
+    stop(error);
+    return;
+  }
+  add_field(start_fields, "log", name);
+  add_field(start_fields, "seed", seed_ ? JourneyLine(*seed_) : JourneyLine(nullptr));
+  write("session_start", start_fields);
+}
+
+void JourneyLog::write(std::string_view type, const JourneyLine& fields) {
+  if (!is_on()) return;
+  std::string body;
+  append_json(body, fields);
+  // The fields without the braces of their object, each after a comma.
+  write_line(type, body.size() > 2 ? "," + body.substr(1, body.size() - 2) : std::string());
+}
+
+void JourneyLog::write(std::string_view type, const JourneyText& fields) {
+  if (!is_on()) return;
+  write_line(type, fields.text());
+}
+
+void JourneyLog::write_line(std::string_view type, std::string_view fields) {
+  // The three fields every line leads with; the types are the log's own names.
+  line_.clear();
+  line_ += "{\"version\":";
+  append_number(line_, kJourneyLogVersion);
+  line_ += ",\"type\":\"";
+  line_ += type;
+  line_ += "\",\"session_day\":";
+  append_number(line_, session_day_);
+  line_ += fields;
+  line_ += "}\n";
+  put(line_.view());
+}
+
+void JourneyLog::end(const JourneyLine& fields) {
+  write("session_end", fields);
+  if (!is_on()) return;
+  try {
+    std::unique_ptr<OutputChannel> channel = std::move(channel_);
+    channel->close();
+  } catch (const FileError& error) {
+    stop(error);
+  }
+}
+
+void JourneyLog::put(std::string_view text) {
+  try {
+    channel_->write(text);
+    channel_->flush();
+  } catch (const FileError& error) {
+    stop(error);
+  }
+}
+
+void JourneyLog::sync() {
+  if (!channel_) return;
+  try {
+    channel_->sync();
+  } catch (const FileError& error) {
+    stop(error);
+  }
+}
+
+void JourneyLog::stop(const FileError& error) {
+  channel_.reset();
+  failed_ = true;
+  notice_ = "Journey log off: " + error.message();
+}
+
+std::string journey_log_beside(const std::string& transcript_name) {
+  // The transcript's ending in any case, as the name was typed ("TRIP.TXT").
+  constexpr std::string_view kTranscriptEnd = ".txt";
+  std::string_view base = transcript_name;
+  if (base.size() >= kTranscriptEnd.size() &&
+      capitals(base.substr(base.size() - kTranscriptEnd.size())) == capitals(kTranscriptEnd)) {
+    base.remove_suffix(kTranscriptEnd.size());
+  }
+  return std::string(base) + ".jsonl";
+}
+
+JourneyLine single_value(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  constexpr float kWholeLimit = 1e9f;
+  if (value == std::floor(value) && std::fabs(value) < kWholeLimit) return static_cast<long>(value);
+  return std::stod(bare_single_text(value));
+}
+
+void add_field(JourneyLine& line, const char* name, JourneyLine value) {
+  if (!line.is_object()) line = JourneyLine::object();
+  // The object keeps its fields in a vector, in order; its own insertion
+  // looks for the name first.
+  JourneyLine::object_t& fields = line.get_ref<JourneyLine::object_t&>();
+  fields.Container::emplace_back(name, std::move(value));
+}
+
+namespace {
+
+constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
+
+// A text that dump writes as it stands between its quotes: printable ASCII
+// without a quote or a backslash, as nearly every text of the game is.
+bool is_plain_text(std::string_view text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte - 0x20u > 0x7Eu - 0x20u || byte == '"' || byte == '\\') return false;
+  }
+  return true;
+}
+
+template <typename Out>
+void append_text(Out& out, std::string_view text) {
+  if (!is_plain_text(text)) {
+    out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+template <typename Out, typename Number>
+void append_number(Out& out, Number number) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out += std::string_view(digits, static_cast<size_t>(end - digits));
+}
+
+
+template <typename Out>
+void append_json_to(Out& out, const JourneyLine& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [name, field] : value.get_ref<const JourneyLine::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        append_text(out, name);
+        out += ':';
+        append_json_to(out, field);
+      }
+      out += '}';
+      return;
+    }
+    case nlohmann::json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const JourneyLine& item : value) {
+        if (!first) out += ',';
+        first = false;
+        append_json_to(out, item);
+      }
+      out += ']';
+      return;
+    }
+    case nlohmann::json::value_t::string:
+      append_text(out, value.get_ref<const std::string&>());
+      return;
+    case nlohmann::json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case nlohmann::json::value_t::null: out += "null"; return;
+    case nlohmann::json::value_t::number_integer: append_number(out, value.get<int64_t>()); return;
+    case nlohmann::json::value_t::number_unsigned:
+      append_number(out, value.get<uint64_t>());
+      return;
+    default:
+      // Reals (whose shortest digits are dump's own) and the rest.
+      out += std::string_view(value.dump(-1, ' ', false, kReplaceBadBytes));
+      return;
+  }
+}
+
+}  // namespace
+
+void append_json(std::string& out, const JourneyLine& value) { append_json_to(out, value); }
+
+// Room for a day's line at once.
+JourneyText::JourneyText() { text_.reserve(1024); }
+
+// The names are the log's own, plain words that need no escaping.
+void JourneyText::name(std::string_view name) {
+  text_ += ",\"";
+  text_ += name;
+  text_ += "\":";
+}
+
+void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
+  name(field);
+  text_ += '[';
+  bool first = true;
+  for (std::string_view text : texts) {
+    if (text.empty()) continue;
+    if (!first) text_ += ',';
+    first = false;
+    append_text(text_, text);
+  }
+  text_ += ']';
+}
+
+void JourneyText::add(std::string_view field, std::string_view text) {
+  name(field);
+  append_text(text_, text);
+}
+
+void JourneyText::add(std::string_view field, long number) {
+  name(field);
+  append_number(text_, number);
+}
+
+void JourneyText::add(std::string_view field, bool value) {
+  name(field);
+  text_ += value ? "true" : "false";
+}
+
+void JourneyText::add(std::string_view field, const JourneyLine& value) {
+  name(field);
+  append_json_to(text_, value);
+}
+
+}  // namespace hexwend

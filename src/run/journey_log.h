@@ -1,0 +1,160 @@
+#ifndef HEXWEND_GAME_JOURNEY_LOG_H_
+#define HEXWEND_GAME_JOURNEY_LOG_H_
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "console/file_error.h"
+#include "console/files.h"
+#include "console/text_buffer.h"
+
+namespace hexwend {
+
+// One line of the journey log: a JSON object whose fields keep the order they
+// were set in, so that "version" and "type" lead every line.
+using JourneyLine = nlohmann::ordered_json;
+class JourneyText;
+
+// Raised whenever a line changes its meaning or loses a field; a reader that
+// meets a larger version knows to be careful.
+inline constexpr int kJourneyLogVersion = 1;
+
+// The fields of a line written straight as text, in the order they are
+// added, for a line made every day: the same text append_json gives for an
+// object holding them, without the object.
+class JourneyText {
+ public:
+  JourneyText();
+  // The names are given as they stand in the code, so their lengths are
+  // known there.
+  void add(std::string_view name, std::string_view text);
+  void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
+  void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
+  void add(std::string_view name, long number);
+  void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
+  void add(std::string_view name, bool value);
+  // An array of the texts given, leaving out the empty ones.
+  void add(std::string_view name, std::initializer_list<std::string_view> texts);
+  // Any other value (a single through single_value, an array).
+  void add(std::string_view name, const JourneyLine& value);
+  // The fields, each after a comma: ",\"year\":585,...".
+  std::string_view text() const { return text_.view(); }
+  void clear() { text_.clear(); }
+
+ private:
+  void name(std::string_view name);
+  TextBuffer text_;
+};
+
+// The journey log beside the transcript ("trip.txt" gives "trip.jsonl"), or
+// in the file named with --log: one JSON object a line for every day and every
+// event of the journey. It is appended to, so the sessions of a campaign
+// follow one another in one file, and every line is flushed as it is
+// written, so it is on the disk before the program waits for an answer.
+//
+// A log that cannot be opened or written never ends the game: it switches
+// itself off and keeps one line saying why, which the game shows at its next
+// question (take_notice).
+class JourneyLog {
+ public:
+  // What main knows before the game starts: the seed given, if any, and the
+  // file named with --log (empty: the log goes beside the transcript).
+  void set_session(std::optional<uint32_t> seed, std::string requested_name);
+  const std::string& requested_name() const { return requested_name_; }
+
+  // Opens the log for appending and writes the session's first line: the
+  // fields given (the program, the transcript), the log's name and the seed. Does nothing when it is already open or
+  // has failed.
+  void open(Files& files, const std::string& name, JourneyLine start_fields);
+  bool is_on() const { return channel_ != nullptr; }
+  const std::string& name() const { return name_; }
+
+  // A line of the type given: version, type and the day of the session, then
+  // the fields. Nothing happens while the log is off.
+  void write(std::string_view type, const JourneyLine& fields = JourneyLine::object());
+  // The same, with the fields already written as text.
+  void write(std::string_view type, const JourneyText& fields);
+
+  // The day's line to be filled, empty, its room kept from day to day.
+  JourneyText& day_line() {
+    day_line_.clear();
+    return day_line_;
+  }
+
+  // Asks the disk to keep every line written so far through a power cut.
+  void sync();
+
+  // The session's last line, then the file is closed.
+  void end(const JourneyLine& fields);
+
+  // The days of the session: 0 during the set-up, then 1 on the first day.
+  void begin_day() {
+    ++session_day_;
+    job_offer_.reset();
+  }
+  int session_day() const { return session_day_; }
+
+  // What the day's report showed beside its numbers, kept for the day's line.
+  void note_job_offer(const std::string& hook) { job_offer_ = hook; }
+  const std::optional<std::string>& job_offer() const { return job_offer_; }
+  // The saved-game file the help menu's last save or load asked for.
+  void note_game_file(const std::string& name) { game_file_ = name; }
+  std::string take_game_file() { return std::exchange(game_file_, ""); }
+
+  // Switches the log off for the rest of the run, with the line that says why.
+  void switch_off(const FileError& error) { stop(error); }
+
+  // The line that tells why the log stopped, once; empty otherwise.
+  std::string take_notice() { return std::exchange(notice_, ""); }
+
+ private:
+  void put(std::string_view text);
+  void write_line(std::string_view type, std::string_view fields);
+  void stop(const FileError& error);
+
+  std::optional<uint32_t> seed_;
+  std::string requested_name_;
+  std::string name_;
+  std::unique_ptr<OutputChannel> channel_;
+  bool failed_ = false;
+  std::string notice_;
+  int session_day_ = 0;
+  std::optional<std::string> job_offer_;
+  std::string game_file_;
+  TextBuffer line_;  // the line being written, its room kept from line to line
+  JourneyText day_line_;
+};
+
+// Appends the value as dump(-1, ' ', false, replace) writes it (compact, the
+// bytes of a text kept, those that are not UTF-8 replaced), with the common
+// kinds (whole numbers, plain texts, true, false, null, objects and arrays of
+// them) written straight away and the others left to dump itself.
+void append_json(std::string& out, const JourneyLine& value);
+
+
+// Adds a field at the end of a line being built. The fields of a line are
+// distinct by how it is built, so no earlier field of the name is looked for:
+// a day's line is made every day, and the search would cost more than the rest.
+void add_field(JourneyLine& line, const char* name, JourneyLine value);
+// The same for a line written as text.
+template <typename Value>
+void add_field(JourneyText& line, std::string_view name, const Value& value) {
+  line.add(name, value);
+}
+
+// A number of the game as the report prints it, so that 0.1 is 0.1 and not
+// the nearest single; a value JSON cannot hold (infinite, not a number) is null.
+JourneyLine single_value(float value);
+
+// The log's name beside a transcript: "trip.txt" gives "trip.jsonl", and a
+// name without ".txt" gets ".jsonl" added.
+std::string journey_log_beside(const std::string& transcript_name);
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_GAME_JOURNEY_LOG_H_

@@ -1,0 +1,177 @@
+#include "run/journey_log.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/memory_files.h"
+
+namespace hexwend {
+
+namespace {
+
+TEST(JourneyLogNames, TheLogStandsBesideTheTranscript) {
+  const struct {
+    const char* transcript;
+    const char* log;
+  } kCases[] = {
+      {"trip.txt", "trip.jsonl"},
+      {"notes", "notes.jsonl"},
+      {"old.txt.txt", "old.txt.jsonl"},
+      {"camp/day one.txt", "camp/day one.jsonl"},
+      {"TRIP.TXT", "TRIP.jsonl"},
+      {"Trip.Txt", "Trip.jsonl"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(journey_log_beside(c.transcript), c.log) << c.transcript;
+}
+
+// A slip of the keys (--log terrain.dat, --log trip.GAM) must not spoil a
+// world or a save: only a new or empty file, or an earlier journey log, is
+// appended to.
+TEST(JourneyLogFiles, OnlyANewFileOrAnEarlierLogIsWrittenTo) {
+  const std::string earlier_log =
+      R"({"version":1,"type":"session_start","session_day":0})" "\n";
+  const struct {
+    const char* what;
+    std::optional<std::string> contents;
+    bool written;
+  } kCases[] = {
+      {"no file yet", std::nullopt, true},
+      {"an empty file", "", true},
+      {"an earlier journey log", earlier_log, true},
+      {"a map", "1,2,3\r\n4,5,6\r\n", false},
+      {"a saved game", "23,45,585,12,\"Temparate Zone\",\"\",14.5,0\r\n", false},
+      {"a transcript", "This is the beginning of file trip.txt\r\n", false},
+      {"a JSON line of another kind", "[1,2,3]\n", false},
+      {"a JSON object without a version", "{\"type\":\"day\"}\n", false},
+      {"an earlier log torn on its first line", "{\"version\":1,\"type\":\"sess", true},
+      {"a text that only begins with a brace", "{version 1}\n", false},
+      {"terrain records", std::string(152, '\0'), false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    MemoryFiles files;
+    if (c.contents) files.contents["f"] = *c.contents;
+    JourneyLog log;
+    log.open(files, "f", JourneyLine::object());
+    EXPECT_EQ(log.is_on(), c.written);
+    if (c.written) {
+      EXPECT_EQ(files.contents["f"].rfind(c.contents.value_or(""), 0), 0u) << "kept, then appended";
+      EXPECT_GT(files.contents["f"].size(), c.contents.value_or("").size());
+    } else {
+      EXPECT_EQ(files.contents["f"], *c.contents) << "left as it was";
+      EXPECT_EQ(log.take_notice(), "Journey log off: Bad file name: f (not a journey log)");
+    }
+  }
+}
+
+// A log torn by a full disk is ended before this session's first line, so
+// that the torn line alone is lost; a whole log is simply appended to.
+TEST(JourneyLogFiles, TheSessionBeginsOnAFreshLineAfterATornOne) {
+  const std::string whole = R"({"version":1,"type":"session_start","session_day":0})" "\n";
+  const std::string torn = R"({"version":1,"type":"day","session_day":1,"ye)";
+  for (const std::string& before : {whole, whole + torn}) {
+    SCOPED_TRACE(before);
+    MemoryFiles files;
+    files.contents["trip.jsonl"] = before;
+    JourneyLog log;
+    log.open(files, "trip.jsonl", JourneyLine::object());
+    const std::string& after = files.contents["trip.jsonl"];
+    std::string kept = before.back() == '\n' ? before : before + "\n";
+    ASSERT_EQ(after.rfind(kept, 0), 0u) << after;
+    std::string added = after.substr(kept.size());
+    EXPECT_EQ(added.rfind(R"({"version":1,"type":"session_start")", 0), 0u) << added;
+    EXPECT_TRUE(JourneyLine::parse(added).is_object());
+  }
+}
+
+TEST(JourneyLogValues, NumbersAreWrittenAsTheReportPrintsThem) {
+  EXPECT_EQ(single_value(82).dump(), "82");
+  EXPECT_EQ(single_value(0.1f).dump(), "0.1");
+  EXPECT_EQ(single_value(-2.5f).dump(), "-2.5");
+  EXPECT_TRUE(single_value(std::numeric_limits<float>::infinity()).is_null());
+}
+
+TEST(JourneyLogLines, EveryLineLeadsWithItsVersionTypeAndDayAndIsFlushedWhole) {
+  MemoryFiles files;
+  JourneyLog log;
+  log.set_session(5, "trip.jsonl");
+  log.open(files, "trip.jsonl", {{"transcript", "trip.txt"}});
+  log.begin_day();
+  log.write("water", {{"source", "rain"}, {"gained", 2}});
+  EXPECT_EQ(files.contents["trip.jsonl"],
+            R"({"version":1,"type":"session_start","session_day":0,"transcript":"trip.txt",)"
+            R"("log":"trip.jsonl","seed":5})" "\n"
+            R"({"version":1,"type":"water","session_day":1,"source":"rain","gained":2})" "\n");
+  // Bytes that are not UTF-8 still give a line of JSON.
+  log.write("over_water", {{"answer", "caf\xE9"}});
+  std::string text = files.contents["trip.jsonl"];
+  std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+  EXPECT_EQ(JourneyLine::parse(last)["answer"], "caf\xEF\xBF\xBD");
+  log.end({{"reason", "quit"}});
+  EXPECT_FALSE(log.is_on());
+  log.write("water");
+  EXPECT_EQ(files.contents["trip.jsonl"].find("\"water\"}"), std::string::npos) << "nothing after the end";
+}
+
+// The text written straight is what dump gives for the same values, for
+// texts of every kind (quotes, backslashes, control bytes, UTF-8, bytes that
+// are not UTF-8), numbers whole and real, true, false, null and arrays.
+TEST(JourneyLogValues, TextWrittenStraightIsWhatDumpWrites) {
+  const std::string texts[] = {
+      "", "Plains", "a \"quoted\" word", "back\\slash", "tab\tand\nline", std::string(1, '\x01'),
+      "\x7f", "Fj\xC3\xB6rd", "caf\xE9", "\xFF\xFE", "\xE2\x82", "end\xC3",
+  };
+  const float singles[] = {0, 82, -2.5f, 0.1f, 6.6666665f, 1e9f, 3e38f, -1e-7f,
+                           std::numeric_limits<float>::infinity()};
+  JourneyLine expected = JourneyLine::object();
+  JourneyText line;
+  // Names stay put while the line refers to them: room for all is kept first.
+  std::vector<std::string> names;
+  names.reserve(64);
+  auto next_name = [&names] {
+    names.push_back("f" + std::to_string(names.size()));
+    return names.back().c_str();
+  };
+  for (const std::string& text : texts) {
+    const char* n = next_name();
+    expected[n] = text;
+    line.add(n, std::string_view(text));
+  }
+  for (float single : singles) {
+    const char* n = next_name();
+    expected[n] = single_value(single);
+    line.add(n, single_value(single));
+  }
+  for (long number : {0L, -32768L, 32767L, 4000000000L}) {
+    const char* n = next_name();
+    expected[n] = number;
+    line.add(n, number);
+  }
+  for (bool value : {true, false}) {
+    const char* n = next_name();
+    expected[n] = value;
+    line.add(n, value);
+  }
+  const char* modes = next_name();
+  expected[modes] = JourneyLine::array({"mounted", "boat"});
+  line.add(modes, {"mounted", "", "", "boat"});
+  const char* nested = next_name();
+  JourneyLine met = JourneyLine::array();
+  met.push_back({{"table", "MOUN"}, {"roll", 5}, {"text", "a \"griffon\"\x01"}});
+  expected[nested] = met;
+  line.add(nested, met);
+
+  std::string dumped = expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  EXPECT_EQ("{" + std::string(line.text().substr(1)) + "}", dumped);
+  std::string appended;
+  append_json(appended, expected);
+  EXPECT_EQ(appended, dumped);
+}
+
+}  // namespace
+
+}  // namespace hexwend

@@ -1,0 +1,90 @@
+#ifndef HEXWEND_TOOLS_JOURNEY_RECORD_H_
+#define HEXWEND_TOOLS_JOURNEY_RECORD_H_
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "run/route.h"
+#include "world/source_error.h"
+
+namespace hexwend {
+
+// One day of a journey as its log tells it. Days are numbered from 1 over
+// the whole log, across its sessions.
+struct LoggedDay {
+  int number = 0;
+  HexPosition hex;
+  std::string date;     // "3 Kindlemoot 585"
+  std::string weather;  // "Clear by day, Rain by night"
+  std::string temperatures;
+  std::string wind;
+  std::string terrain;  // what the party saw of its hex
+  std::string notes;    // the referee's notes of the hex, never for players
+  double miles = 0;
+  double encounters = 0;
+  std::string met;  // what was met, where the log says
+  std::optional<std::string> job_offer;
+  bool stay = false;
+  std::string travel;  // the direction of the day's travel, as typed the day before
+  // Where a lost party believed it was that day; the players see this hex.
+  std::optional<HexPosition> believed;
+  std::string sky;     // "Lantern full, Wisp new; sun 06:46 to 17:14, 10.5 hours"
+  std::string dated_events;  // the calendar's events of the day, "; " between them
+  // The referee's notes for the day, as typed; one that begins with '!' is
+  // the referee's alone and never for the players.
+  std::vector<std::string> day_notes;
+};
+
+// The hex the players know of for the day: where they believed they were
+// while lost, else where they were.
+inline HexPosition players_hex(const LoggedDay& day) { return day.believed.value_or(day.hex); }
+
+// Whether a note of the day is kept from the players.
+inline bool is_referee_only(const std::string& note) { return !note.empty() && note[0] == '!'; }
+// The notes of a day that a page may show: all of them for the referee,
+// those without '!' for the players; "; " between them.
+std::string day_notes_text(const LoggedDay& day, bool for_players);
+
+// A jump across the map by the help menu: a teleport, or a saved game loaded.
+struct LoggedJump {
+  enum class Kind { kTeleport, kRandomTeleport, kLoad };
+  Kind kind;
+  int after_day = 0;  // the number of the last day before it (0: before the first)
+  std::optional<HexPosition> from;
+  HexPosition to;
+  std::string file;  // the saved game, for a load
+};
+
+// Anything else the referee did or answered, for the recap's full version.
+struct LoggedEvent {
+  int day = 0;  // the day it belongs to (0: a set-up before the first day)
+  std::string text;
+};
+
+struct JourneyRecord {
+  std::vector<LoggedDay> days;
+  std::vector<LoggedJump> jumps;
+  std::vector<LoggedEvent> events;
+  SourceErrors errors;    // the log cannot be drawn from
+  SourceErrors warnings;  // lines left out, the rest drawn all the same
+};
+
+// Reads a journey log. A line that lacks its version, is of a newer version,
+// holds a field of the wrong type or puts a day off the map is refused. A
+// line that is not a JSON object is broken (a write torn by a full disk, with
+// the next session's first line after it) and is left out with a warning; in
+// a file with no journey line at all, every such line is refused instead. A
+// last line cut short (the game may be writing it now) is left out quietly.
+JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
+
+// The hexes the party stood in and those it saw around it, as the report
+// shows the six neighbours every day.
+std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& stood_in);
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_TOOLS_JOURNEY_RECORD_H_

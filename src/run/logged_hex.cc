@@ -1,0 +1,38 @@
+#include "run/logged_hex.h"
+
+#include <string>
+
+#include "world/coordinates.h"
+
+namespace hexwend {
+
+namespace {
+
+template <typename Line>
+void add_hex_fields_to(Line& line, double column, double diagonal) {
+  // The referee types a column as "B4": the report's label without its space.
+  std::string label = column_label_for(column);
+  std::erase(label, ' ');
+  add_field(line, "map_column", std::move(label));
+  add_field(line, "map_diagonal", static_cast<long>(map_diagonal(column, diagonal)));
+  add_field(line, "column", single_value(static_cast<float>(column)));
+  add_field(line, "diagonal", single_value(static_cast<float>(diagonal)));
+}
+
+}  // namespace
+
+void add_hex_fields(JourneyLine& line, double column, double diagonal) {
+  add_hex_fields_to(line, column, diagonal);
+}
+
+void add_hex_fields(JourneyText& line, double column, double diagonal) {
+  add_hex_fields_to(line, column, diagonal);
+}
+
+JourneyLine hex_fields(double column, double diagonal) {
+  JourneyLine line = JourneyLine::object();
+  add_hex_fields(line, column, diagonal);
+  return line;
+}
+
+}  // namespace hexwend

@@ -1,0 +1,108 @@
+#include "run/transcript.h"
+
+#include "console/file_error.h"
+
+namespace hexwend {
+
+template <typename Action>
+void Transcript::guarded(Action action) {
+  try {
+    action();
+  } catch (const FileError& error) {
+    stop(error.message());
+  }
+}
+
+// Nothing more is asked of the channel: letting it go closes the file, and
+// whatever it still held is the part of the day that could not be written.
+void Transcript::stop(const std::string& message) {
+  drop_file();
+  channel_.reset();
+  may_be_torn_ = true;
+  failure_ = message;
+}
+
+// A channel let go without being closed still writes what it was given, as a
+// file closed by its destructor does, and its failure goes unheard the same way.
+void Transcript::let_go() {
+  if (file_) {
+    try {
+      file_->hand_over();
+    } catch (const FileError&) {
+    }
+  }
+  drop_file();
+  channel_.reset();
+}
+
+void Transcript::drop_file() {
+  if (file_) room_ = file_->give_back_room();
+  file_.reset();
+}
+
+Transcript::~Transcript() { let_go(); }
+
+void Transcript::open(Files& files, const std::string& name) {
+  let_go();
+  guarded([&] {
+    bool torn = may_be_torn_ && files.ends_mid_line(name);
+    channel_ = files.open_append(name);
+    file_ = std::make_unique<TextFile>(*channel_, std::move(room_));
+    if (torn) file_->end_line();
+    may_be_torn_ = false;
+  });
+}
+
+void Transcript::begin(Files& files, const std::string& name, std::string_view first_line) {
+  open(files, name);
+  print(first_line);
+  close();
+}
+
+void Transcript::flush() {
+  if (channel_) guarded([&] {
+    file_->hand_over();
+    channel_->flush();
+  });
+}
+
+void Transcript::sync() {
+  if (channel_) guarded([&] {
+    file_->hand_over();
+    channel_->sync();
+  });
+}
+
+void Transcript::close() {
+  if (!channel_) return;
+  // A failing write stops the transcript, which leaves nothing to close.
+  guarded([&] { file_->hand_over(); });
+  if (!channel_) return;
+  std::unique_ptr<OutputChannel> channel = std::move(channel_);
+  drop_file();
+  guarded([&] { channel->close(); });
+}
+
+void Transcript::print(std::string_view item, Ending ending) {
+  if (file_) guarded([&] { file_->print(item, ending); });
+}
+
+void Transcript::tab(int column) {
+  if (file_) guarded([&] { file_->tab(column); });
+}
+
+std::optional<std::string> Transcript::take_failure() {
+  if (!failure_) return std::nullopt;
+  std::string line = kTranscriptStopped + *failure_;
+  failure_.reset();
+  return line;
+}
+
+std::optional<std::string> Transcript::finish() {
+  close();
+  std::optional<std::string> failure = std::move(failure_);
+  failure_.reset();
+  return failure;
+}
+
+}  // namespace hexwend

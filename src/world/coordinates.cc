@@ -1,0 +1,36 @@
+#include "world/coordinates.h"
+
+#include "console/number_text.h"
+#include "console/numbers.h"
+
+namespace hexwend {
+
+std::string column_label_for(double column, std::string_view alphabet) {
+  int16_t cycle = store_int16(int_floor(column / 26) + 1);
+  int16_t letter = store_int16(column - 26.0 * (cycle - 1));
+  // A multiple of 26 belongs to the cycle before: column 26 is Z 1, not @ 2.
+  if (letter < 1) {
+    letter = static_cast<int16_t>(letter + 26);
+    cycle = static_cast<int16_t>(cycle - 1);
+  }
+  std::string label;
+  if (letter >= 1 && letter <= static_cast<int>(alphabet.size())) label += alphabet[letter - 1];
+  std::string digits = integer_text(cycle);
+  digits.pop_back();  // numbers made into text keep their sign space, not the space after
+  return label + digits;
+}
+
+double map_diagonal(double column, double diagonal) { return int_floor(column / 2 + diagonal); }
+
+std::string referee_coordinates(double column, double diagonal, std::string_view separator) {
+  return column_label_for(column) + std::string(separator) +
+         bare_integer_text(store_int16(map_diagonal(column, diagonal)));
+}
+
+std::string typed_coordinates(double column, double diagonal) {
+  std::string name = referee_coordinates(column, diagonal, " ");
+  name.erase(name.find(' '), 1);
+  return name;
+}
+
+}  // namespace hexwend

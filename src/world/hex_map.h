@@ -1,0 +1,60 @@
+#ifndef HEXWEND_MAP_HEX_MAP_H_
+#define HEXWEND_MAP_HEX_MAP_H_
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hexwend {
+
+inline constexpr int kMapColumns = 147;
+inline constexpr int kMapDiagonals = 98;
+inline constexpr const char* kMapFileName = "MAP.DAT";
+
+// The world's terrain codes by column and diagonal. Cells run from column 0
+// to 148 and diagonal 0 to 98; only columns 1-147 and diagonals 1-98 are
+// filled from the map file, the border stays 0.
+class HexMap {
+ public:
+  HexMap() { cells_.fill(0); }
+
+  // The cell at the position, both rounded to whole numbers; 0 outside the
+  // stored cells.
+  int16_t cell(double column, double diagonal) const;
+  // The same for whole numbers, without the rounding, for loops over the
+  // whole map; 0 outside the stored cells.
+  int16_t code_at(int column, int diagonal) const {
+    if (column < 0 || column >= kStoredColumns || diagonal < 0 || diagonal >= kStoredDiagonals) {
+      return 0;
+    }
+    return cells_[index(column, diagonal)];
+  }
+  // Throws std::out_of_range for a cell outside the stored ones.
+  void set(int column, int diagonal, int16_t code);
+
+ private:
+  static constexpr int kStoredColumns = kMapColumns + 2;
+  static constexpr int kStoredDiagonals = kMapDiagonals + 1;
+  static size_t index(int column, int diagonal) {
+    return static_cast<size_t>(column) * kStoredDiagonals + static_cast<size_t>(diagonal);
+  }
+  std::array<int16_t, kStoredColumns * kStoredDiagonals> cells_;
+};
+
+// Odd columns are those where INT(c / 2) differs from c / 2; they sit half a
+// hex further north than the even ones and hold one hex more.
+bool is_even_column(double column);
+
+// Off the map: a diagonal below 1 or above 98, a column below 1 or above 147,
+// or diagonal 98 of an even column (odd columns hold 98 hexes, even ones 97).
+bool is_off_map(double column, double diagonal);
+
+// Reads the 147 x 98 codes of a map file's text, column by column, by the
+// file item rules. A missing value, a value that is not a whole number or one
+// outside 16 bits throws FileError naming the value, its column and diagonal.
+HexMap parse_map(std::string_view text, const std::string& file_name = kMapFileName);
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_MAP_HEX_MAP_H_

@@ -1,0 +1,49 @@
+#ifndef HEXWEND_MAP_NEIGHBOURS_H_
+#define HEXWEND_MAP_NEIGHBOURS_H_
+
+#include <array>
+#include <string_view>
+
+namespace hexwend {
+
+// One of the six directions a party can move, with its answer at the
+// direction prompt, its code, the code of the opposite direction and how a
+// step changes the position. Columns are numbered from east to west and odd
+// columns sit half a hex further north than even ones, so a step east or west
+// changes the diagonal by an amount that depends on the column it starts from.
+struct Direction {
+  std::string_view answer;
+  int code;
+  int opposite;
+  int column_change;
+  int diagonal_change_from_odd;
+  int diagonal_change_from_even;
+};
+
+inline constexpr std::array<Direction, 6> kDirections{{
+    {"N", 1, 4, 0, -1, -1},
+    {"NE", 2, 5, -1, -1, 0},
+    {"SE", 3, 6, -1, 0, +1},
+    {"S", 4, 1, 0, +1, +1},
+    {"SW", 5, 2, +1, 0, +1},
+    {"NW", 6, 3, +1, -1, 0},
+}};
+
+// The direction of a code from 1 to 6, or nothing for any other value.
+const Direction* direction_for_code(double code);
+// The direction of an answer such as "NE", or nothing ("H" is no direction).
+const Direction* direction_for_answer(std::string_view answer);
+
+// The neighbour of (column, diagonal) in a direction.
+struct Position {
+  double column;
+  double diagonal;
+};
+Position neighbour_of(Position from, const Direction& direction);
+
+// The report lists the neighbours in this order: N, S, NE, SE, NW, SW.
+inline constexpr std::array<int, 6> kReportOrder{1, 4, 2, 3, 6, 5};
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_MAP_NEIGHBOURS_H_

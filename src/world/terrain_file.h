@@ -1,0 +1,42 @@
+#ifndef HEXWEND_MAP_TERRAIN_FILE_H_
+#define HEXWEND_MAP_TERRAIN_FILE_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/files.h"
+#include "world/terrain_record.h"
+
+namespace hexwend {
+
+inline constexpr const char* kTerrainFileName = "terrain.dat";
+
+// The terrain file, open from start-up to the end of the run and read one
+// record at a time by record number (the terrain code).
+class TerrainFile {
+ public:
+  // A terrain code, and so a record number, is a 16-bit number: records past
+  // this one can never be asked for, and are neither read nor counted.
+  static constexpr long kMostRecords = 32767;
+
+  // Opens the file; a size that is not a whole number of records is refused.
+  TerrainFile(Files& files, const std::string& name = kTerrainFileName);
+
+  // Record n; a number below 1 or past the last record is a bad record number.
+  // Each record is decoded the first time it is asked for and kept, so the
+  // daily lookups copy it without decoding it again.
+  const TerrainRecord& read(long n);
+  long record_count() const { return count_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<RecordChannel> channel_;
+  long count_ = 0;
+  std::vector<std::unique_ptr<TerrainRecord>> decoded_;  // by record number - 1
+};
+
+}  // namespace hexwend
+
+#endif  // HEXWEND_MAP_TERRAIN_FILE_H_

@@ -1,0 +1,74 @@
+#include "world/terrain_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/file_error.h"
+#include "testing/memory_files.h"
+
+namespace hexwend {
+
+namespace {
+
+std::string terrain_bytes() {
+  return TerrainRecord::make("Plains").encode() + TerrainRecord::make("Town", "", 3).encode() +
+         TerrainRecord::make("  its market").encode();
+}
+
+TEST(TerrainFile, ReadsRecordsByNumberFromOne) {
+  MemoryFiles files;
+  files.contents[kTerrainFileName] = terrain_bytes();
+  TerrainFile terrain(files);
+  EXPECT_EQ(terrain.record_count(), 3);
+  EXPECT_EQ(trim_right(terrain.read(1).description), "Plains");
+  EXPECT_EQ(terrain.read(2).next_record, 3);
+  EXPECT_EQ(trim_right(terrain.read(3).description), "  its market");
+}
+
+TEST(TerrainFile, ANumberBelowOneOrPastTheLastRecordIsABadRecordNumber) {
+  MemoryFiles files;
+  files.contents[kTerrainFileName] = terrain_bytes();
+  TerrainFile terrain(files);
+  for (long n : {0L, -1L, -32768L, 4L, 32767L}) {
+    try {
+      terrain.read(n);
+      ADD_FAILURE() << "record " << n << " was read";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.name(), kBadRecordNumber) << n;
+      EXPECT_EQ(error.file(), kTerrainFileName) << n;
+    }
+  }
+}
+
+TEST(TerrainFile, OpeningRefusesAMissingFileAndAPartRecord) {
+  static const struct {
+    bool present;
+    std::string bytes;
+    const char* error;
+  } cases[] = {{false, "", kFileNotFound},
+               {true, terrain_bytes() + "x", "Bad record length"},
+               {true, std::string(151, ' '), "Bad record length"}};
+  for (const auto& c : cases) {
+    MemoryFiles files;
+    if (c.present) files.contents[kTerrainFileName] = c.bytes;
+    try {
+      TerrainFile terrain(files);
+      ADD_FAILURE() << c.bytes.size() << " bytes were taken";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.name(), c.error) << c.bytes.size();
+    }
+  }
+}
+
+TEST(TerrainFile, AnEmptyFileHoldsNoRecords) {
+  MemoryFiles files;
+  files.contents[kTerrainFileName] = "";
+  TerrainFile terrain(files);
+  EXPECT_EQ(terrain.record_count(), 0);
+  EXPECT_THROW(terrain.read(1), FileError);
+}
+
+}  // namespace
+
+}  // namespace hexwend
