@@ -8,6 +8,8 @@
 #include "run/journey_record.h"
 #include "draw/recap_page.h"
 
+using namespace hexwend;
+
 namespace {
 
 bool one_printable_line(const std::string& text) {
