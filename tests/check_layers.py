@@ -28,7 +28,7 @@ FILE_LAYERS = {
     "map/hex_map": 1, "map/terrain_file": 1, "map/terrain_record": 1,
     "encounters/encounter_tables": 1, "encounters/dice_expression": 1,
     "game/game_state": 2, "game/game": 2, "game/dice": 2, "game/transcript": 2,
-    "game/day_record": 2,
+    "game/day_record": 2, "game/tomorrows_weather": 2, "game/day_history": 2,
     "game/world_words": 2,
     "game/journey_log": 2,
 }

@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_DAY_RECORD_H_
 #define HEXWEND_GAME_DAY_RECORD_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,12 +60,16 @@ struct DayRecord {
   std::vector<MetEncounter> met;
   bool no_encounter_table = false;  // encounters, but no table for the terrain
   TravelModes modes_at_dawn;        // before the day's rules ran
+  bool weather_set = false;         // the referee set the day's weather by hand
+  int16_t rain_shift = 0;           // the terrain's shift of the precipitation threshold
 
   void begin() {
     miles_steps.clear();
     met.clear();
     no_encounter_table = false;
     modes_at_dawn = {};
+    weather_set = false;
+    rain_shift = 0;
   }
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});

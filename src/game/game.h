@@ -8,9 +8,11 @@
 #include "console/console.h"
 #include "console/files.h"
 #include "encounters/encounter_tables.h"
+#include "game/day_history.h"
 #include "game/dice.h"
 #include "game/game_state.h"
 #include "game/journey_log.h"
+#include "game/tomorrows_weather.h"
 #include "game/transcript.h"
 #include "game/world_words.h"
 #include "map/hex_map.h"
@@ -65,6 +67,10 @@ struct Game {
   std::string autosave_name;             // saved after each day's report unless empty
   bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside
   JourneyLog journey_log;                // beside the transcript or named with --log
+  DayHistory history;                    // the direction questions an undo goes back to
+  // Tomorrow's weather where the party stands, its dice drawn the first time
+  // it is asked; set by the day's cycle, which knows the rules of the morning.
+  std::optional<WeatherReport> (*forecast_tomorrow)(Game&) = nullptr;
 
   Console& console;
   Dice& dice;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/day_record.h"
+#include "game/tomorrows_weather.h"
 
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.
@@ -35,6 +36,7 @@ struct GameState {
   int16_t day_temperature = 0;    // degrees Fahrenheit
   int16_t night_temperature = 0;  // degrees Fahrenheit
   int16_t rain_threshold_adjust = 0;  // terrain shift of the day's precipitation threshold
+  TomorrowsWeather tomorrow;      // the next day's weather, forecast or set by hand
 
   // Travel.
   float daily_miles = 0;          // miles the party can travel today

@@ -5,9 +5,11 @@
 #include "game/party_setup.h"
 #include "game/startup.h"
 #include "game/turn_cycle.h"
+#include "game/weather_ahead.h"
 
 void play(Game& game) {
   start_up(game);
+  game.forecast_tomorrow = forecast_tomorrow;
   start_requested_journey_log(game);
   // However the run ends, the journey log gets the session's last line.
   try {

@@ -11,9 +11,10 @@
 #include "map/position_entry.h"
 #include "referee/autosave.h"
 #include "referee/help_menu.h"
+#include "referee/undo.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
-#include "weather/weather.h"
+#include "weather/forecast.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void run_day(Game& game) {
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
   make_column_label(s);
-  weather_step(s, game.dice, game.world.calendar);
+  day_weather_step(s, game.dice, game.world.calendar);
   record_progress(game);
   consume_supplies(s);
   game.console.clear_screen();
@@ -79,10 +80,19 @@ void run_day(Game& game) {
   // the transcript is told under the day's report.
   game.transcript.flush();
   game.tell_transcript_failure();
-  if (ask_direction(game)) {
+  keep_direction_question(game);
+  bool to_menu = ask_direction(game);
+  while (to_menu) {
     run_help_menu(game);
-    // A visit to the help menu counts as a stay.
-    s.direction_answer.assign(1, 'H');
+    if (!take_back_at_question(game)) {
+      // A visit to the help menu counts as a stay.
+      s.direction_answer.assign(1, 'H');
+      break;
+    }
+    // An undo has put the game back at an earlier day's question: it is
+    // asked again, and that day goes on from there.
+    show_back_at_question(game);
+    to_menu = ask_direction(game);
   }
   take_direction(game);
   if (s.transcript_on()) {

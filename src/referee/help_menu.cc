@@ -13,12 +13,20 @@
 #include "map/position_entry.h"
 #include "referee/menu_log.h"
 #include "referee/saved_games.h"
+#include "referee/undo.h"
+#include "referee/weather_tomorrow.h"
 
 namespace {
 
-constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
-constexpr int kLastChoice = 15;
+// The options of the first version of the menu fill the first column; the
+// later ones (16 on) stand in a second column from option 5's line on, beside
+// the lines that show no value, so that the menu keeps its height on a
+// 25-line screen.
+constexpr int kFirstColumnOptions = 15;
+constexpr int kSecondColumnFromLine = 4;  // beside option 5
+constexpr int kSecondColumnRoom = 6;      // options 5 to 10 show no value
+constexpr int kSecondColumn = 35;
 
 // Every option returns the line the next showing of the menu tells the
 // referee, so that a change that shows nowhere on the menu is seen to have
@@ -141,17 +149,21 @@ std::string quit(Game& game) {
 
 std::string no_value(const GameState&) { return ""; }
 
-// One option: its line on the screen, the field shown after the line (if
-// any), and what choosing it does.
+// One option: its line on the screen, which begins with its number, the
+// field shown after the line (if any), and what choosing it does.
 struct MenuOption {
   const char* text;
   std::string (*value)(const GameState&);
   std::string (*action)(Game&);  // returns the line for the next showing, if any
   bool uses_files;  // a failure of its file is reported instead of ending the run
   const char* log_name;  // the option as the journey log names it
+  // What it leaves stands when the menu is left, even after a choice that
+  // was not a whole number: the water and food it gives back are the
+  // menu's new snapshots.
+  bool renews_snapshots = false;
 };
 
-const MenuOption kOptions[] = {
+constexpr MenuOption kOptions[] = {
     {" 1 CHANGE DAY OF YEAR (1-365) - CURRENT: ",
      [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false,
      "change_day"},
@@ -177,8 +189,51 @@ const MenuOption kOptions[] = {
      toggle_flight, false, "flight_toggle"},
     {"14 RETURN", no_value, return_to_caller, false, "return"},
     {"15 QUIT", no_value, quit, false, "quit"},
+    {"19 WEATHER TOMORROW", no_value, weather_tomorrow, false, "weather_tomorrow"},
+    {"20 UNDO LAST DAY", no_value, undo_last_day, false, "undo", true},
 };
-static_assert(std::size(kOptions) == kLastChoice);
+
+// The number an option's line begins with: the choice that runs it.
+constexpr int choice_of(const MenuOption& option) {
+  const char* text = option.text;
+  int tens = text[0] == ' ' ? 0 : text[0] - '0';
+  return tens * 10 + (text[1] - '0');
+}
+
+constexpr bool options_fit_the_screen() {
+  int previous = 0;
+  for (const MenuOption& option : kOptions) {
+    int choice = choice_of(option);
+    if (choice <= previous) return false;  // in order, each once
+    if (previous < kFirstColumnOptions && choice != previous + 1) return false;
+    if (choice > kFirstColumnOptions + kSecondColumnRoom) return false;
+    previous = choice;
+  }
+  return previous >= kFirstColumnOptions;
+}
+static_assert(options_fit_the_screen(),
+              "options are numbered in order, 1 to 15 in the first column, "
+              "the later ones beside options 5 to 10");
+
+// The option a choice runs, if any.
+const MenuOption* option_for(double choice) {
+  for (const MenuOption& option : kOptions) {
+    if (choice_of(option) == choice) return &option;
+  }
+  return nullptr;
+}
+
+// The option of the second column on a line of the first, if any.
+const MenuOption* beside_line(int line) {
+  if (line < kSecondColumnFromLine) return nullptr;
+  return option_for(kFirstColumnOptions + 1 + line - kSecondColumnFromLine);
+}
+
+void print_option(Console& console, const MenuOption& option, const GameState& state) {
+  std::string value = option.value(state);
+  console.print(option.text, Ending::kJoin);
+  if (!value.empty()) console.print(value, Ending::kJoin);
+}
 
 // Shows the screen and reads the typed choice. What the last option did, or
 // why its file failed, is shown once, right above the prompt, since the
@@ -190,14 +245,13 @@ float show_menu(Game& game, std::string& notice) {
   console.tab(15);
   console.print("HELP MENU", Ending::kEndOfLine);
   console.end_line();
-  for (const MenuOption& option : kOptions) {
-    std::string value = option.value(game.state);
-    if (value.empty()) {
-      console.print(option.text, Ending::kEndOfLine);
-    } else {
-      console.print(option.text, Ending::kJoin);
-      console.print(value, Ending::kEndOfLine);
+  for (int line = 0; line < kFirstColumnOptions; ++line) {
+    print_option(console, kOptions[line], game.state);
+    if (const MenuOption* beside = beside_line(line)) {
+      console.tab(kSecondColumn);
+      print_option(console, *beside, game.state);
     }
+    console.end_line();
   }
   console.end_line();
   if (!notice.empty()) {
@@ -207,8 +261,8 @@ float show_menu(Game& game, std::string& notice) {
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, float typed, std::string& notice) {
-  const MenuOption& option = kOptions[choice - kFirstChoice];
+void run_option(Game& game, const MenuOption& option, float typed, std::string& notice) {
+  int choice = choice_of(option);
   GameState before = game.state;
   std::string failure;
   try {
@@ -242,11 +296,14 @@ void run_help_menu(Game& game) {
       // whole number still runs the option it rounds to, then shows the menu
       // again without a new cycle, so its change is undone by the snapshots
       // when the referee returns.
-      double rounded = round_half_even(choice);
-      if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), choice, notice);
+      if (const MenuOption* option = option_for(round_half_even(choice))) {
+        run_option(game, *option, choice, notice);
+        if (option->renews_snapshots) {
+          water_snapshot = store_int16(s.water_days);
+          food_snapshot = s.food_days;
+        }
       }
-      bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
+      bool valid = choice == int_floor(choice) && option_for(choice) != nullptr;
       if (!valid) continue;
       if (choice == kReturnChoice) {
         s.water_days = water_snapshot;

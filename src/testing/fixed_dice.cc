@@ -12,3 +12,9 @@ float FixedDice::roll(float n) {
   results_.pop_front();
   return result;
 }
+
+std::unique_ptr<Dice> FixedDice::look_ahead() const {
+  auto ahead = std::make_unique<FixedDice>();
+  ahead->results_ = results_;
+  return ahead;
+}
