@@ -37,6 +37,9 @@ class DayHistory {
 
   // An undo has put the game back at an earlier question, not yet asked again.
   bool back_at_question = false;
+  // The forecast was looked at from the question: the players decide after
+  // it, so the direction is asked again instead of the visit being a stay.
+  bool forecast_seen = false;
 
  private:
   std::deque<DaySnapshot> questions_;

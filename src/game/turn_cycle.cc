@@ -84,14 +84,19 @@ void run_day(Game& game) {
   bool to_menu = ask_direction(game);
   while (to_menu) {
     run_help_menu(game);
-    if (!take_back_at_question(game)) {
+    if (take_back_at_question(game)) {
+      // An undo has put the game back at an earlier day's question: it is
+      // asked again, and that day goes on from there.
+      show_back_at_question(game);
+    } else if (take_forecast_seen(game)) {
+      // The players choose their way knowing tomorrow's weather.
+      game.console.print("Tomorrow's weather is known: the direction of today is asked again.",
+                         Ending::kEndOfLine);
+    } else {
       // A visit to the help menu counts as a stay.
       s.direction_answer.assign(1, 'H');
       break;
     }
-    // An undo has put the game back at an earlier day's question: it is
-    // asked again, and that day goes on from there.
-    show_back_at_question(game);
     to_menu = ask_direction(game);
   }
   take_direction(game);

@@ -1,5 +1,7 @@
 #include "referee/undo.h"
 
+#include <utility>
+
 #include "console/number_text.h"
 #include "map/coordinates.h"
 #include "referee/autosave.h"
@@ -22,6 +24,7 @@ JourneyLine date_fields(const GameState& s) {
 void keep_direction_question(Game& game) {
   game.history.keep({game.state, game.record_buffer, game.journey_log.session_day()});
   game.history.back_at_question = false;
+  game.history.forecast_seen = false;
 }
 
 std::string undo_last_day(Game& game) {
@@ -35,6 +38,7 @@ std::string undo_last_day(Game& game) {
   game.record_buffer = back.record_buffer;
   game.journey_log.set_session_day(back.session_day);
   history.back_at_question = true;
+  history.forecast_seen = false;
 
   const GameState& s = game.state;
   std::string position = referee_coordinates(s.column, s.diagonal);
@@ -55,6 +59,8 @@ bool take_back_at_question(Game& game) {
   game.history.back_at_question = false;
   return back;
 }
+
+bool take_forecast_seen(Game& game) { return std::exchange(game.history.forecast_seen, false); }
 
 void show_back_at_question(Game& game) {
   const GameState& s = game.state;

@@ -26,6 +26,10 @@ std::string undo_last_day(Game& game);
 // earlier one, which is then to be asked again; clears it.
 bool take_back_at_question(Game& game);
 
+// Whether the forecast was looked at since the question was asked, so that
+// the direction is asked again after the menu; clears it.
+bool take_forecast_seen(Game& game);
+
 // The screen of a question asked again after an undo: where and when the
 // party stands, with the day's weather, travel and supplies.
 void show_back_at_question(Game& game);

@@ -102,6 +102,7 @@ std::string weather_tomorrow(Game& game) {
   if (!forecast) return "";
   GameState& s = game.state;
   Console& console = game.console;
+  game.history.forecast_seen = true;
   show(console, s, *forecast, s.tomorrow.by_hand.has_value());
   if (!ask_yes(console)) {
     log_weather(game, *forecast, false);
