@@ -165,6 +165,17 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
     } else if (type == "water") {
       record.events.push_back({after_day, "water " + text_of(line, "source") + ": " +
                                               shown_number(number_of(line, "gained")) + " days"});
+    } else if (type == "undo") {
+      // The referee took the day back: the journey goes on from the day
+      // before, and what the undone day did is no part of it.
+      if (!record.days.empty()) {
+        int undone = record.days.back().number;
+        record.days.pop_back();
+        int kept = static_cast<int>(record.days.size());
+        std::erase_if(record.jumps, [&](const LoggedJump& jump) { return jump.after_day >= kept; });
+        std::erase_if(record.events, [&](const LoggedEvent& event) { return event.day > kept; });
+        record.events.push_back({kept, "day " + std::to_string(undone) + " undone"});
+      }
     } else if (type == "session_start") {
       std::string seed = line.contains("seed") && line["seed"].is_number()
                              ? ", seed " + line["seed"].dump()
