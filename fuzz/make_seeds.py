@@ -164,6 +164,43 @@ write_seeds("route", {
     "none": "This is the beginning of file trip.txt\r\n",
 })
 
+# Lines of a journey log as the game writes them, and broken ones.
+log_start = ('{"version":1,"type":"session_start","session_day":0,"program":"hexwend 1.1",'
+             '"transcript":"trip.txt","log":"trip.jsonl","seed":5}\n')
+log_day = ('{"version":1,"type":"day","session_day":1,"year":590,"julian_day":100,'
+           '"day_of_month":2,"month":"Verdwane","season":"Spring","zone":"Northern Zone",'
+           '"map_column":"G2","map_diagonal":22,"column":33,"diagonal":6,"terrain_code":1,'
+           '"terrain":"Rolling PLAINS of tall grass","notes":"Smugglers","day_weather":"Rain",'
+           '"night_weather":"Rain","day_temperature":88,"night_temperature":72,'
+           '"wind":"Storm Winds","miles":0,"hex_miles":0,"next_hex_tomorrow":true,"travel":"",'
+           '"stay":true,"water_days":1,"food_days":8,"encounters":1,'
+           '"met":[{"table":"default","roll":0,"text":"wolves"}],"job_offer":"Guard the wagons",'
+           '"modes":["mounted"]}\n')
+log_teleport = ('{"version":1,"type":"menu","session_day":1,"option":5,"action":"teleport",'
+                '"choice":5,"changes":{"position":{"old":{"map_column":"G2","map_diagonal":22,'
+                '"column":33,"diagonal":6},"new":{"map_column":"B1","map_diagonal":10,'
+                '"column":2,"diagonal":9}}}}\n')
+log_events = ('{"version":1,"type":"water","session_day":1,"source":"rain","gained":3,"water_days":4}\n'
+              '{"version":1,"type":"menu","session_day":1,"option":3,"action":"change_water",'
+              '"choice":3,"changes":{"water_days":{"old":16,"new":2.5}}}\n'
+              '{"version":1,"type":"over_water","session_day":1,"answer":"Y"}\n'
+              '{"version":1,"type":"menu","session_day":1,"option":9,"action":"load","choice":9,'
+              '"file":"camp.GAM","changes":{},"failure":"File not found: camp.GAM"}\n'
+              '{"version":1,"type":"session_end","session_day":2,"reason":"quit"}\n')
+write_seeds("journey_log", {
+    "journey": log_start + log_day + log_events + log_teleport + log_day.replace(
+        '"column":33,"diagonal":6', '"column":2,"diagonal":9'),
+    "torn": log_start + log_day[:70] + log_start + log_day,
+    "wrong_types": log_day + log_day.replace('"stay":true', '"stay":1') +
+                   log_teleport.replace('"position":{', '"position":3,"x":{') +
+                   log_events.replace('{"old":16,"new":2.5}', '7'),
+    "off_the_map": log_day.replace('"column":33', '"column":1e30') + '{"version":99}\n',
+    # Escaped in the JSON, written as UTF-8, and bytes no UTF-8 has.
+    "utf8": log_day.replace("Rolling PLAINS", "For\\u00eat \\u00e9paisse \\ud83c\\udf32") +
+            log_day.replace("Smugglers", "For\xc3\xaat \xe2\x80\x94 sombre") +
+            log_day.replace("Smugglers", "raw \xff byte"),
+})
+
 write_seeds("saved_position", {
     "full": full,
     "marked": "\xef\xbb\xbf" + full,

@@ -30,9 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const HexPosition& position : route.positions) {
     FUZZ_REQUIRE(!is_off_map(position.column, position.diagonal));
   }
-  for (const SourceError& error : route.errors) {
-    FUZZ_REQUIRE(error.line >= 0 && static_cast<size_t>(error.line) <= lines.size());
-    FUZZ_REQUIRE(one_printable_line(error.text()));
+  FUZZ_REQUIRE(route.positions.size() + route.warnings.size() <= position_lines);
+  for (const SourceErrors* problems : {&route.errors, &route.warnings}) {
+    for (const SourceError& error : *problems) {
+      FUZZ_REQUIRE(error.line >= 0 && static_cast<size_t>(error.line) <= lines.size());
+      FUZZ_REQUIRE(one_printable_line(error.text()));
+    }
   }
   // Without a position line there is one refusal and no position.
   if (position_lines == 0) FUZZ_REQUIRE(route.positions.empty() && route.errors.size() == 1);

@@ -1,6 +1,8 @@
 // hexwend: the referee's travel aid. Parses the few options, builds the game
 // on the real console, files and die, runs it, and turns the way the run ended
 // into a message and an exit status.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hexwend: %s\n", folder_problem.c_str());
     return 1;
   }
+  std::string lock_problem;
+  if (!lock_folder_for_run("", &lock_problem)) {
+    std::fprintf(stderr, "hexwend: %s\n", lock_problem.c_str());
+    return 1;
+  }
   const std::optional<uint32_t>& seed = options.seed;
 
   std::ios::sync_with_stdio(false);
@@ -57,6 +64,9 @@ int main(int argc, char** argv) {
     DiskFiles files;
     Game game(console, dice, files);
     game.explain_travel = options.explain;
+    // A person answers at a terminal: what was shown is synced before each
+    // question. Answers from a file or a pipe wait for no one.
+    game.sync_before_waiting = isatty(STDIN_FILENO) != 0;
     if (options.autosave) game.autosave_name = kAutosaveName;
     game.journey_log.set_session(seed, options.log);
     try {

@@ -66,7 +66,7 @@ TEST(CommandLineTest, ANewWorldPlaysAtOnceInItsFolder) {
   EXPECT_NE(run.out.find("\n                              World of Tern\n"), std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("(e.g. TERN: COL D4, DIAG 85)\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("TERRAIN:  Harbour town"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("TERRAIN:  Saltby, a harbour town"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("JOB OFFER"), std::string::npos) << "the day after a stay: " << run.out;
   EXPECT_EQ(run.status, 0) << run.out;
 }

@@ -24,6 +24,7 @@ INSTALLED = [
     "share/hexwend/world/MODULES.DAT",
     "share/hexwend/world/ENCOUNTERS.DAT",
     "share/hexwend/world/WORLD.DAT",
+    "share/hexwend/world/EVENTS.DAT",
     "share/hexwend/world/README.md",
     "share/hexwend/world/map.src",
     "share/hexwend/world/terrain.src",
@@ -74,7 +75,7 @@ def main():
         if os.path.isfile(transcript):
             with open(transcript, encoding="latin-1") as text:
                 check("Direction: N\n" in text.read(), "the day's direction is not in the transcript")
-        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT"):
+        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT", "WORLD.DAT"):
             with open(os.path.join(campaign, name), "rb") as copy, \
                     open(os.path.join(moved, "share/hexwend/world", name), "rb") as original:
                 check(copy.read() == original.read(), f"{name} is not a copy of the sample world's")

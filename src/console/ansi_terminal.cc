@@ -81,6 +81,17 @@ void AnsiTerminal::clear() {
   screen_line_.clear();
 }
 
+// Unlike hand_over, the line being drawn is kept for the editor: a prompt
+// begun before the question still belongs to it.
+void AnsiTerminal::flush() {
+  if (!pending_.empty()) {
+    std::string_view text = pending_.view();
+    std::fwrite(text.data(), 1, text.size(), out_);
+    pending_.clear();
+  }
+  std::fflush(out_);
+}
+
 void AnsiTerminal::beep() {
   if (mode_.escapes) pending_.append('\a');
 }

@@ -37,6 +37,7 @@ class AnsiTerminal : public Terminal {
   void clear() override;
   void beep() override;
   std::optional<std::string> read_line() override;
+  void flush() override;
 
  private:
   // What was drawn since the last question goes out in one piece when the

@@ -37,6 +37,9 @@ class Terminal {
   // terminal may cut a line longer than kLongestAnswer after its first
   // kLongestAnswer + 1 bytes, as the console refuses it all the same.
   virtual std::optional<std::string> read_line() = 0;
+  // Hands what was drawn so far to the system, so that a save taken next
+  // never holds more than the screen showed.
+  virtual void flush() {}
 };
 
 #endif  // HEXWEND_CONSOLE_TERMINAL_H_

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/road_state.h"
+#include "game/day_almanac.h"
+
 // What the rules did to a day's miles, one step each time a rule changed
 // them, in the order the rules ran. The explanation of the day's travel is
 // read from these steps, never worked out again.
@@ -26,6 +29,7 @@ enum class MilesCause {
   kBoatPace,        // a water craft makes its own pace: 30
   kBecalmed,        // or 5 in a calm
   kUnderwaterKeeps, // under water the weather's cuts are undone
+  kPace,            // the pace, by its word: "fast x4/3"
 };
 
 struct MilesStep {
@@ -62,6 +66,8 @@ struct DayRecord {
   TravelModes modes_at_dawn;        // before the day's rules ran
   bool weather_set = false;         // the referee set the day's weather by hand
   int16_t rain_shift = 0;           // the terrain's shift of the precipitation threshold
+  RoadDay road;
+  DayAlmanac almanac;               // the moons, the sun and the dated events
 
   void begin() {
     miles_steps.clear();
@@ -70,6 +76,15 @@ struct DayRecord {
     modes_at_dawn = {};
     weather_set = false;
     rain_shift = 0;
+    road = {};
+    almanac.clear();
+  }
+  // Whether the party stayed today, so that it travels no miles.
+  bool stayed() const {
+    for (const MilesStep& step : miles_steps) {
+      if (step.cause == MilesCause::kStay) return true;
+    }
+    return false;
   }
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});

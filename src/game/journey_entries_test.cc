@@ -157,6 +157,92 @@ TEST_F(JourneyEntriesTest, AStayIsADayOnWhichThePartyDidNotMove) {
   }
 }
 
+// Every field of a day's line holds its own value: values that differ from
+// one another in every field, so that one written in place of another (the
+// night's temperature for the day's) shows.
+TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
+  world.game.journey_log.open(world.files, "t.jsonl", JourneyLine::object());
+  world.game.journey_log.begin_day();
+  GameState& s = world.game.state;
+  s.year = 590;
+  s.julian_day = 101;  // the report head has moved it on to tomorrow
+  s.day_of_month = 7;
+  s.month_name = "Verdwane";
+  s.season = "Spring";
+  s.climate_zone = "Northern Zone";
+  s.column = 10;
+  s.diagonal = 1;
+  s.terrain_code = 2;
+  s.day_weather = "Rain";
+  s.night_weather = "Snow";
+  s.day_temperature = 88;
+  s.night_temperature = 31;
+  s.wind = "Storm Winds";
+  s.daily_miles = 12.5f;
+  s.hex_miles = 17;
+  s.advance = 1;
+  s.direction_answer = "NE";
+  s.direction = 2;
+  s.water_days = 4.5f;
+  s.food_days = 9;
+  s.encounters = 3;
+  s.mounted = 1;
+  s.flying = 0;
+  s.underwater = 0;
+  s.water_craft = 1;
+  s.road.pace = Pace::kFast;
+  s.road.fatigue = 6;
+  s.today.road.foraged = 5;
+  world.game.journey_log.note_job_offer("Guard the lighthouse");
+  log_day(world.game);
+  std::vector<JourneyLine> lines = log_lines(world.files.contents["t.jsonl"]);
+  ASSERT_EQ(lines.size(), 2u);
+  const JourneyLine expected = {
+      {"version", 1}, {"type", "day"}, {"session_day", 1},
+      {"year", 590}, {"julian_day", 100}, {"day_of_month", 7}, {"month", "Verdwane"},
+      {"season", "Spring"}, {"zone", "Northern Zone"},
+      {"map_column", "J1"}, {"map_diagonal", 6}, {"column", 10}, {"diagonal", 1},
+      {"terrain_code", 2}, {"terrain", "Harbour town of Saltmere"},
+      {"notes", "Smugglers run the docks"},
+      {"terrain_more", "  The guild hall posts work for hired blades"},
+      {"day_weather", "Rain"}, {"night_weather", "Snow"},
+      {"day_temperature", 88}, {"night_temperature", 31}, {"wind", "Storm Winds"},
+      {"miles", 12.5}, {"hex_miles", 17}, {"next_hex_tomorrow", true}, {"travel", "NE"},
+      {"stay", false}, {"water_days", 4.5}, {"food_days", 9}, {"encounters", 3},
+      {"job_offer", "Guard the lighthouse"}, {"modes", {"mounted", "boat"}},
+      {"pace", "fast"}, {"fatigue", 6}, {"lost", false}, {"foraged", 5},
+  };
+  EXPECT_EQ(lines[1], expected) << lines[1].dump();
+}
+
+// A move by the help menu is logged whichever coordinate it changes: a
+// teleport within a column, and one along a diagonal.
+TEST_F(JourneyEntriesTest, AMenuMoveOfOneCoordinateIsLoggedAsAMove) {
+  world.game.journey_log.set_session(1, "");
+  world.type({"y", "trip", "n", "n", "n", "J", "6",
+              "?", "5", "J", "7",   // column 10, diagonal 1 to 2
+              "5", "K", "7",        // column 10 to 11, diagonal 2
+              "14", "?", "15"});
+  fair_day();
+  fair_day();
+  EXPECT_THROW(play(world.game), QuitGame);
+  std::vector<JourneyLine> moves;
+  for (const JourneyLine& line : log_lines(world.files.contents["trip.jsonl"])) {
+    if (line["type"] == "menu" && line["action"] == "teleport") moves.push_back(line);
+  }
+  ASSERT_EQ(moves.size(), 2u);
+  const int kExpected[2][4] = {{10, 1, 10, 2}, {10, 2, 11, 2}};
+  for (size_t i = 0; i < moves.size(); ++i) {
+    SCOPED_TRACE("teleport " + std::to_string(i + 1));
+    ASSERT_TRUE(moves[i]["changes"].contains("position")) << moves[i].dump();
+    const JourneyLine& position = moves[i]["changes"]["position"];
+    EXPECT_EQ(position["old"]["column"], kExpected[i][0]);
+    EXPECT_EQ(position["old"]["diagonal"], kExpected[i][1]);
+    EXPECT_EQ(position["new"]["column"], kExpected[i][2]);
+    EXPECT_EQ(position["new"]["diagonal"], kExpected[i][3]);
+  }
+}
+
 TEST_F(JourneyEntriesTest, TheTranscriptIsTheSameWithTheLogOnOrOff) {
   auto transcript_of = [&](const std::string& log_name) {
     TestWorld fresh({TerrainRecord::make("Rolling PLAINS of tall grass")});

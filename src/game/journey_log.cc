@@ -40,6 +40,8 @@ std::optional<std::string> refusal_to_log_in(Files& files, const std::string& na
   }
   JourneyLine line = JourneyLine::parse(first, nullptr, false);
   if (line.is_object() && line.contains("version")) return std::nullopt;
+  // A first line torn by a fault still begins as every line of the log does.
+  if (first.rfind("{\"version\":", 0) == 0 && !line.is_object()) return std::nullopt;
   return "not a journey log";
 }
 
@@ -52,7 +54,11 @@ void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_f
     if (std::optional<std::string> refusal = refusal_to_log_in(files, name)) {
       throw FileError(kBadFileName, name, *refusal);
     }
+    // A line torn by an earlier fault (a full disk) is ended first, so that
+    // this session's first line stands on a line of its own.
+    bool torn = files.ends_mid_line(name);
     channel_ = files.open_append(name);
+    if (torn) channel_->write("\n");
   } catch (const FileError& error) {
     stop(error);
     return;
@@ -104,6 +110,15 @@ void JourneyLog::put(std::string_view text) {
   try {
     channel_->write(text);
     channel_->flush();
+  } catch (const FileError& error) {
+    stop(error);
+  }
+}
+
+void JourneyLog::sync() {
+  if (!channel_) return;
+  try {
+    channel_->sync();
   } catch (const FileError& error) {
     stop(error);
   }

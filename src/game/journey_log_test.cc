@@ -44,6 +44,9 @@ TEST(JourneyLogFiles, OnlyANewFileOrAnEarlierLogIsWrittenTo) {
       {"a saved game", "23,45,585,12,\"Temparate Zone\",\"\",14.5,0\r\n", false},
       {"a transcript", "This is the beginning of file trip.txt\r\n", false},
       {"a JSON line of another kind", "[1,2,3]\n", false},
+      {"a JSON object without a version", "{\"type\":\"day\"}\n", false},
+      {"an earlier log torn on its first line", "{\"version\":1,\"type\":\"sess", true},
+      {"a text that only begins with a brace", "{version 1}\n", false},
       {"terrain records", std::string(152, '\0'), false},
   };
   for (const auto& c : kCases) {
@@ -60,6 +63,26 @@ TEST(JourneyLogFiles, OnlyANewFileOrAnEarlierLogIsWrittenTo) {
       EXPECT_EQ(files.contents["f"], *c.contents) << "left as it was";
       EXPECT_EQ(log.take_notice(), "Journey log off: Bad file name: f (not a journey log)");
     }
+  }
+}
+
+// A log torn by a full disk is ended before this session's first line, so
+// that the torn line alone is lost; a whole log is simply appended to.
+TEST(JourneyLogFiles, TheSessionBeginsOnAFreshLineAfterATornOne) {
+  const std::string whole = R"({"version":1,"type":"session_start","session_day":0})" "\n";
+  const std::string torn = R"({"version":1,"type":"day","session_day":1,"ye)";
+  for (const std::string& before : {whole, whole + torn}) {
+    SCOPED_TRACE(before);
+    MemoryFiles files;
+    files.contents["trip.jsonl"] = before;
+    JourneyLog log;
+    log.open(files, "trip.jsonl", JourneyLine::object());
+    const std::string& after = files.contents["trip.jsonl"];
+    std::string kept = before.back() == '\n' ? before : before + "\n";
+    ASSERT_EQ(after.rfind(kept, 0), 0u) << after;
+    std::string added = after.substr(kept.size());
+    EXPECT_EQ(added.rfind(R"({"version":1,"type":"session_start")", 0), 0u) << added;
+    EXPECT_TRUE(JourneyLine::parse(added).is_object());
   }
 }
 

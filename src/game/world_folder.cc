@@ -75,9 +75,11 @@ std::string copy_world(const std::string& from, const std::string& folder) {
        entry.increment(error)) {
     if (!entry->is_regular_file(error)) continue;
     fs::path target = fs::path(folder) / entry->path().filename();
+    // Noted before the copy: one that fails halfway (a full disk) leaves
+    // part of the file behind, which must go too.
+    copied.push_back(target);
     fs::copy_file(entry->path(), target, error);
     if (error) return undo("cannot copy " + entry->path().string() + " to " + folder + ": " + reason(error));
-    copied.push_back(target);
   }
   if (error) return undo("cannot read " + from + ": " + reason(error));
   return "";

@@ -1,6 +1,7 @@
 #include "referee/help_menu.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
@@ -11,7 +12,10 @@
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "map/getting_lost.h"
+#include "referee/day_note.h"
 #include "referee/menu_log.h"
+#include "referee/road_options.h"
 #include "referee/saved_games.h"
 #include "referee/undo.h"
 #include "referee/weather_tomorrow.h"
@@ -62,6 +66,7 @@ std::string teleport(Game& game) {
   lookup_hex(game);
   game.state.saved_diagonal = game.state.diagonal;
   game.state.saved_column = game.state.column;
+  find_bearings(game, kBearingsByTeleport);
   return "Teleported to " + map_position(game.state);
 }
 
@@ -73,6 +78,7 @@ std::string random_teleport(Game& game) {
   s.saved_diagonal = s.diagonal;
   s.saved_column = s.column;
   lookup_hex(game);
+  find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);
 }
 
@@ -92,7 +98,10 @@ std::string force_next_hex(Game& game) {
   }
 }
 
-std::string save(Game& game) { return "Saved " + save_game(game); }
+std::string save(Game& game) {
+  std::optional<std::string> name = save_game(game);
+  return name ? "Saved " + *name : kNoPositionYet;
+}
 
 std::string loaded(const Game& game, const std::string& name) {
   const GameState& s = game.state;
@@ -189,8 +198,12 @@ constexpr MenuOption kOptions[] = {
      toggle_flight, false, "flight_toggle"},
     {"14 RETURN", no_value, return_to_caller, false, "return"},
     {"15 QUIT", no_value, quit, false, "quit"},
+    {"16 PACE - CURRENT: ", pace_value, choose_pace, false, "pace"},
+    {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, "party_skills"},
+    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, "find_bearings"},
     {"19 WEATHER TOMORROW", no_value, weather_tomorrow, false, "weather_tomorrow"},
     {"20 UNDO LAST DAY", no_value, undo_last_day, false, "undo", true},
+    {"21 NOTE FOR TODAY", no_value, write_day_note, false, "note"},
 };
 
 // The number an option's line begins with: the choice that runs it.
@@ -281,6 +294,8 @@ void run_option(Game& game, const MenuOption& option, float typed, std::string& 
 }
 
 }  // namespace
+
+int last_menu_choice() { return choice_of(kOptions[std::size(kOptions) - 1]); }
 
 void run_help_menu(Game& game) {
   GameState& s = game.state;

@@ -49,7 +49,8 @@ std::string undo_last_day(Game& game) {
                                   {"undone_date", date_fields(undone)},
                                   {"back_to_day", back.session_day},
                                   {"back_to_date", date_fields(s)}});
-  autosave(game);
+  keep_for_autosave(game, AutosavePoint::kDayShown);
+  write_kept_autosave(game);
   return "Undone: " + day_date(undone) + ". Back at the direction of " + day_date(s) + " at " +
          position;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/files.h"
 
@@ -22,12 +23,15 @@ class MemoryFiles : public Files {
 
   std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
   std::optional<FileIdentity> identity(const std::string& name) override;
+  void remove(const std::string& name) override { contents.erase(name); }
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
                                               size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;
+  // The names held that lie in the folder and not below it.
+  std::vector<std::string> names_in_folder(const std::string& folder) override;
   bool exists(const std::string& name) const { return contents.count(name) != 0; }
 
  protected:

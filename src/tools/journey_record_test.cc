@@ -69,27 +69,93 @@ TEST(JourneyRecordTest, RefusesLinesItCannotTrustByNumber) {
     std::string log;
     std::string error;  // empty: read without complaint
   } kCases[] = {
-      {day(10, 10) + "not json\n" + day(10, 11), "trip.jsonl:2: not a JSON object"},
-      {day(10, 10) + "[1,2]\n", "trip.jsonl:2: not a JSON object"},
       {day(10, 10) + R"({"type":"day","column":10,"diagonal":10})" "\n",
        "trip.jsonl:2: no version field"},
       {R"({"version":2,"type":"day"})" "\n",
        "trip.jsonl:1: version 2 is newer than this tool reads (1)"},
+      {R"({"version":18446744073709551615,"type":"day"})" "\n",
+       "trip.jsonl:1: version 18446744073709551615 is newer than this tool reads (1)"},
       {day(2, 98), "trip.jsonl:1: column 2, diagonal 98 is not a hex on the map"},
       {R"({"version":1,"type":"session_start"})" "\n", "trip.jsonl:1: no day line in the journey log"},
       // The game stopped while it wrote its last line.
       {day(10, 10) + R"({"version":1,"type":"da)", ""},
       {day(10, 10) + "\n\n", ""},
+      // Nothing but lines that are no journey lines: not a journey log.
+      {"not json\n[1,2]\n", "trip.jsonl:1: not a JSON object"},
   };
   for (const auto& c : kCases) {
     JourneyRecord record = read_journey_log(c.log, "trip.jsonl");
     if (c.error.empty()) {
       EXPECT_TRUE(record.errors.empty()) << c.log;
+      EXPECT_TRUE(record.warnings.empty()) << c.log;
       EXPECT_EQ(record.days.size(), 1u) << c.log;
     } else {
       ASSERT_FALSE(record.errors.empty()) << c.log;
       EXPECT_EQ(record.errors[0].text(), c.error);
     }
+  }
+}
+
+// Every field is read by the type the game writes it in; a field of another
+// type is the line's fault, named with its line, and the line adds nothing.
+TEST(JourneyRecordTest, AFieldOfTheWrongTypeIsRefusedByLineAndName) {
+  const struct {
+    std::string line;
+    std::string error;
+  } kCases[] = {
+      {day(10, 11, R"(,"stay":1)"), "trip.jsonl:2: stay is a number, not true or false"},
+      {day(10, 11, R"(,"miles":"12")"), "trip.jsonl:2: miles is a text, not a number"},
+      {day(10, 11, R"(,"month":7)"), "trip.jsonl:2: month is a number, not a text"},
+      {day(10, 11, R"(,"job_offer":["a"])"), "trip.jsonl:2: job_offer is a list, not a text"},
+      {day(10, 11, R"(,"met":{"text":"wolves"})"), "trip.jsonl:2: met is an object, not a list"},
+      {day(10, 11, R"(,"met":["wolves"])"), "trip.jsonl:2: met[0] is a text, not an object"},
+      {day(10, 11, R"(,"met":[{"text":3}])"), "trip.jsonl:2: met[0].text is a number, not a text"},
+      {R"({"version":1,"type":"day","column":"10","diagonal":11})" "\n",
+       "trip.jsonl:2: column is a text, not a number"},
+      {R"({"version":1,"type":"menu","action":"teleport","changes":{"position":3}})" "\n",
+       "trip.jsonl:2: changes.position is a number, not an object"},
+      {R"({"version":1,"type":"menu","action":"teleport","changes":{"position":{"new":[]}}})" "\n",
+       "trip.jsonl:2: changes.position.new is a list, not an object"},
+      {R"({"version":1,"type":"menu","action":"load","changes":{"position":{"new":{"column":true,"diagonal":1}}}})" "\n",
+       "trip.jsonl:2: changes.position.new.column is true or false, not a number"},
+      {R"({"version":1,"type":"menu","action":"change_water","changes":{"water_days":5}})" "\n",
+       "trip.jsonl:2: changes.water_days is a number, not an object"},
+      {R"({"version":1,"type":"menu","action":"save","changes":[]})" "\n",
+       "trip.jsonl:2: changes is a list, not an object"},
+      {R"({"version":1,"type":7})" "\n", "trip.jsonl:2: type is a number, not a text"},
+      {R"({"version":1,"type":"water","gained":{}})" "\n",
+       "trip.jsonl:2: gained is an object, not a number"},
+      {R"({"version":1,"type":"session_start","seed":"7"})" "\n",
+       "trip.jsonl:2: seed is a text, not a number"},
+  };
+  for (const auto& c : kCases) {
+    JourneyRecord record = read_journey_log(day(10, 10) + c.line, "trip.jsonl");
+    ASSERT_EQ(record.errors.size(), 1u) << c.line;
+    EXPECT_EQ(record.errors[0].text(), c.error);
+    EXPECT_EQ(record.days.size(), 1u) << "the faulty line adds nothing: " << c.line;
+    EXPECT_TRUE(record.jumps.empty()) << c.line;
+  }
+  // Null stands for a number the game could not write.
+  JourneyRecord nulls = read_journey_log(day(10, 10, R"(,"day_temperature":null)"), "trip.jsonl");
+  EXPECT_TRUE(nulls.errors.empty());
+}
+
+// A full disk tears a line; the next session goes on on a fresh line (or,
+// before it did, on the torn one). Either way only that line is lost.
+TEST(JourneyRecordTest, ABrokenLineAmongJourneyLinesIsLeftOutWithAWarning) {
+  std::string torn = R"({"version":1,"type":"day","year":58)";
+  const std::string kLogs[] = {
+      day(10, 10) + torn + "\n" + day(10, 11),
+      day(10, 10) + torn + R"({"version":1,"type":"session_start","seed":3})" "\n" + day(10, 11),
+      day(10, 10) + "[1,2]\n" + day(10, 11),
+  };
+  for (const std::string& log : kLogs) {
+    JourneyRecord record = read_journey_log(log, "trip.jsonl");
+    EXPECT_TRUE(record.errors.empty()) << log;
+    ASSERT_EQ(record.warnings.size(), 1u) << log;
+    EXPECT_EQ(record.warnings[0].text(), "trip.jsonl:2: not a JSON object, left out");
+    ASSERT_EQ(record.days.size(), 2u) << log;
+    EXPECT_EQ(record.days[1].hex, (HexPosition{10, 11}));
   }
 }
 
@@ -103,6 +169,57 @@ TEST(JourneyRecordTest, TheExploredHexesAreTheStepsAndTheirNeighbours) {
   EXPECT_EQ(corner.size(), 3u);
   EXPECT_TRUE(corner.count({2, 1}));
   EXPECT_FALSE(corner.count({0, 1}));
+}
+
+TEST(JourneyRecordTest, ALostDayKeepsWhereThePartyBelievedItWas) {
+  std::string log =
+      day(10, 10, R"(,"lost":false)") +
+      day(11, 10, R"(,"lost":true,"believed_map_column":"J1","believed_column":10,"believed_diagonal":9)") +
+      day(12, 10, R"(,"lost":true,"believed_column":500,"believed_diagonal":9)");
+  JourneyRecord record = read_journey_log(log, "trip.jsonl");
+  ASSERT_EQ(record.days.size(), 3u);
+  EXPECT_FALSE(record.days[0].believed);
+  ASSERT_TRUE(record.days[1].believed);
+  EXPECT_EQ(players_hex(record.days[1]).column, 10);
+  EXPECT_EQ(players_hex(record.days[1]).diagonal, 9);
+  EXPECT_EQ(record.days[1].hex.column, 11);
+  EXPECT_FALSE(record.days[2].believed) << "a belief off the map is left out";
+  EXPECT_EQ(players_hex(record.days[2]).column, 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JourneyRecordTest, ReadsTheSkyTheDatedEventsAndTheNotesOfEachDay) {
+  std::string note_line = R"({"version":1,"type":"note","session_day":)";
+  std::string log =
+      R"({"version":1,"type":"session_start"})" "\n" +
+      note_line + R"(0,"text":"Start at the ford","referee_only":false})" "\n" +
+      day(10, 10, R"(,"session_day":1,"moons":[{"name":"Lantern","phase":"full","age":14.2},)"
+                  R"({"name":"Wisp","phase":"new","age":0.3}],"daylight":10.47,)"
+                  R"("sunrise":"06:46","sunset":"17:14","events":["Frost fair","A comet"])") +
+      note_line + R"(1,"text":"!The reeve lies","referee_only":true})" "\n" +
+      R"({"version":1,"type":"menu","option":21,"action":"note","changes":{}})" "\n" +
+      note_line + R"(1,"text":"Fair weather","referee_only":false})" "\n" +
+      day(10, 11, R"(,"session_day":2,"daylight":24,"sunrise":null,"sunset":null)") +
+      day(10, 12, R"(,"session_day":3,"daylight":0,"sunrise":null,"sunset":null)");
+  JourneyRecord record = read_journey_log(log, "trip.jsonl");
+  ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
+  ASSERT_EQ(record.days.size(), 3u);
+  EXPECT_EQ(record.days[0].sky, "Lantern full, Wisp new; sun 06:46 to 17:14, 10.47 hours");
+  EXPECT_EQ(record.days[0].dated_events, "Frost fair; A comet");
+  EXPECT_EQ(record.days[0].day_notes,
+            (std::vector<std::string>{"Start at the ford", "!The reeve lies", "Fair weather"}));
+  EXPECT_EQ(day_notes_text(record.days[0], true), "Start at the ford; Fair weather");
+  EXPECT_EQ(day_notes_text(record.days[0], false),
+            "Start at the ford; !The reeve lies; Fair weather");
+  EXPECT_EQ(record.days[1].sky, "sun does not set");
+  EXPECT_EQ(record.days[2].sky, "sun does not rise");
+  EXPECT_TRUE(record.days[1].day_notes.empty());
+  for (const LoggedEvent& event : record.events) {
+    EXPECT_EQ(event.text.find("note"), std::string::npos) << "a note is shown as itself";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "tools/new_world.h"
 
+#include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "game/world_description.h"
+#include "map/events_file.h"
 #include "weather/calendar.h"
 
 namespace {
@@ -82,7 +84,7 @@ record 8 lake
 # its next record links on to "jobs", which makes it special: a party that
 # stays a day there is offered a job from MODULES.DAT.
 record 20 town
-  description "Harbour town behind a stone wall, the island's one market"
+  description "Saltby, a harbour town behind a stone wall, the island's market"
   notes "Inns, a smithy and a market every seventh day"
   next town-hall
 
@@ -111,6 +113,94 @@ constexpr const char* kHooks =
     "\"Hunt the beast that drowns cattle at the lake, then report\"\r\n"
     "999\r\n";
 
+// The wandering encounters, by the keyword of the party's hex. The sea has
+// no table: a boat on deep water makes no encounter check.
+constexpr const char* kEncounters = R"(# What a party meets on the island, by the terrain keyword of its hex: the
+# first keyword of a description that has a table here, else the default
+# table at the end. A table with a die ("table FORE d6") gives each entry its
+# roll; one without a die gives each entry a weight. Dice in an entry ("2d4")
+# are rolled when it is met.
+
+table FORE d6
+1     Woodcutters (1d4) who know the paths
+2     A boar, tusks low, in the undergrowth
+3     Outlaws (2d4) at a fallen-tree roadblock
+4     A hermit's hut, smoke from its chimney
+5     Wolves (1d6) following at a distance
+6     A ring of standing stones, humming at dusk
+
+table HILL d6
+1     A shepherd and her dogs
+2     A cairn with an old sword in it
+3     Hill goblins (2d4) on a ridge
+4     Sheep rustlers driving a flock (1d6)
+5     Mist; the party is lost for 1d3 hours
+6     A burial mound, its door stone ajar
+
+table MOUN d6
+1     Goats on a ledge above the path
+2     A rockfall blocks the way
+3     An ogre in a cave mouth
+4     Dwarf prospectors (1d4) with a mule
+5     A griffon circling the peaks
+6     A frozen traveller with a sealed letter
+
+table SWAM d4
+1     Clouds of biting midges
+2     Giant leeches (1d4) in a black pool
+3     A will-o'-the-wisp leading off the path
+4     Bog folk (2d4) who trade eels for salt
+
+table default
+3     Travellers on the road (1d6), glad of company
+2     A pedlar with ribbons, knives and rumours
+2     The reeve's riders (1d4) asking who you are
+1     Smugglers (2d4) with a handcart, in a hurry
+1     A stray horse, saddled, no rider
+)";
+
+// Lost and forage lines, kept as notes: a world that sets none never strays
+// and never forages.
+std::string road_examples() {
+  return "\n"
+         "# Getting lost: the chance in 100 that a party travelling on land strays\n"
+         "# on a day in a hex whose description holds the word (a travel word in\n"
+         "# capitals); the highest chance of the words found counts, and \"lost =\"\n"
+         "# is the chance where none of them stands.\n"
+         "# lost FORE = 20\n"
+         "# lost SWAM = 25\n"
+         "# lost MOUN = 20\n"
+         "# lost DESE = 20\n"
+         "# lost = 3\n"
+         "# Living off the land: the chance in 100 of finding days of food (dice\n"
+         "# as in the encounter tables, or a whole number) on a day without haste.\n"
+         "# forage FORE = 40 1d4\n"
+         "# forage PLAI = 25 1d3\n"
+         "# forage = 15 1\n";
+}
+
+// The sky is left out until the referee gives it: a world without it shows
+// no moons and no sun.
+constexpr const char* kSkyExamples =
+    "\n"
+    "# The sky: moons (the days from new moon to new moon, and the age in days\n"
+    "# on day 1 of year 1), and the latitude in degrees at diagonal 1 and at\n"
+    "# diagonal 98 (negative south of the equator) for the sun's hours; midsummer\n"
+    "# is the day of the northern summer's longest day, tilt the axis's lean.\n"
+    "# moon Silver = 29.53 4\n"
+    "# moon Brand = 13.5\n"
+    "# latitude = 55 25\n"
+    "# midsummer = 172\n"
+    "# tilt = 23.44\n";
+
+constexpr const char* kEventsExamples =
+    "# The world's dated events, shown in the day's report on their day.\n"
+    "# \"DAY TEXT\" comes every year on that day of the year (1 to 365);\n"
+    "# \"YEAR/DAY TEXT\" once, in that year. A text holds at most 72 characters.\n"
+    "# 92   Spring fair in the town square\n"
+    "# 183  Midsummer bonfires on the hills\n"
+    "# 585/40  A comet in the western sky\n";
+
 std::string description_text(const std::string& world_name) {
   std::string text =
       "# The description of " + world_name +
@@ -130,7 +220,7 @@ std::string description_text(const std::string& world_name) {
     text += "# label " + number + " = " + labels[row].label + "\n";
     text += "# season " + number + " = " + labels[row].season + "\n";
   }
-  return text;
+  return text + road_examples() + kSkyExamples;
 }
 
 std::string readme_text(const std::string& world_name) {
@@ -145,7 +235,9 @@ std::string readme_text(const std::string& world_name) {
          "| `map.src` | the island as a small grid on a fill of deep sea |\n"
          "| `terrain.src` | the terrain records, one per code of the map |\n"
          "| `MODULES.DAT` | the hooks of the town's job offers, ended by `999` |\n"
-         "| `WORLD.DAT` | the world's name, example hex and calendar words |\n"
+         "| `ENCOUNTERS.DAT` | what a party meets, a table for each kind of land |\n"
+         "| `WORLD.DAT` | the world's name, example hex and calendar words, and its sky |\n"
+         "| `EVENTS.DAT` | the dated events of the calendar: festivals, fairs, omens |\n"
          "| `MAP.DAT`, `terrain.dat` | what the game reads, compiled from the sources |\n"
          "\n"
          "After changing a source, compile it and check the world:\n"
@@ -163,7 +255,9 @@ std::vector<NewWorldFile> new_world_files(const std::string& world_name) {
       {"map.src", kMapSource},
       {"terrain.src", kTerrainSource},
       {kHooksFileName, kHooks},
+      {kEncounterTablesFileName, kEncounters},
       {kWorldFileName, description_text(world_name)},
+      {kEventsFileName, kEventsExamples},
       {"README.md", readme_text(world_name)},
   };
 }

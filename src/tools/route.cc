@@ -42,6 +42,16 @@ std::optional<HexPosition> to_position(double column, double diagonal, std::stri
   return HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
 }
 
+// Whether a position line was cut short: the game ends every one with a
+// space after the diagonal's number, the last thing it writes on the line.
+bool is_torn(std::string_view line) {
+  size_t at = line.find("Horizontal=");
+  if (at == std::string_view::npos) return true;
+  std::string_view rest = line.substr(at + std::string_view("Horizontal=").size());
+  size_t digits = rest.find_first_not_of(' ');
+  return digits == std::string_view::npos || rest.find(' ', digits) == std::string_view::npos;
+}
+
 }  // namespace
 
 RouteRead read_transcript_route(std::string_view text, const std::string& file_name) {
@@ -50,6 +60,10 @@ RouteRead read_transcript_route(std::string_view text, const std::string& file_n
   for (std::string_view line : split_lines(text)) {
     ++number;
     if (line.substr(0, 9) != "Vertical:") continue;
+    if (is_torn(line)) {
+      route.warnings.push_back({file_name, number, "a position line cut short, left out"});
+      continue;
+    }
     std::optional<double> column = number_after(line, "Numeric Vertical=");
     std::optional<double> diagonal = number_after(line, "Horizontal=");
     if (!column || !diagonal) {
@@ -67,7 +81,7 @@ RouteRead read_transcript_route(std::string_view text, const std::string& file_n
   }
   if (route.positions.empty() && route.errors.empty()) {
     route.errors.push_back(
-        {file_name, number, "no position line (one beginning Vertical:) in the transcript"});
+        {file_name, number, "no whole position line (one beginning Vertical:) in the transcript"});
   }
   return route;
 }

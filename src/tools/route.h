@@ -17,12 +17,15 @@ struct HexPosition {
 struct RouteRead {
   std::vector<HexPosition> positions;  // one per position line, in order
   SourceErrors errors;
+  SourceErrors warnings;  // torn lines left out
 };
 
 // The party's position of every day of a transcript, from its position lines
-// ("Vertical:A 1  Diagonal: 45  Numeric Vertical= 1  Horizontal= 45").
+// ("Vertical:A 1  Diagonal: 45  Numeric Vertical= 1  Horizontal= 45 ").
 // A line whose numbers are missing or off the map is refused, and so is a
-// transcript without a position line.
+// transcript without a whole position line. A line cut short before the
+// space that ends its diagonal is a write torn by a fault (the game goes on
+// on a fresh line after one), and is left out with a warning.
 RouteRead read_transcript_route(std::string_view text, const std::string& file_name);
 
 struct SavedPosition {

@@ -36,7 +36,7 @@ TEST(RouteTest, RefusesPositionLinesItCannotUse) {
        "not whole numbers"},
       {"Vertical:A 1 Diagonal: 1 Horizontal= 1 \r\n", 1,
        "numbers after Numeric Vertical= and Horizontal="},
-      {"Terrain: plains\r\nENCOUNTERS:  0\r\n", 2, "no position line"},
+      {"Terrain: plains\r\nENCOUNTERS:  0\r\n", 2, "no whole position line"},
   };
   for (const auto& c : cases) {
     RouteRead route = read_transcript_route(c.text, "trip.txt");
@@ -45,6 +45,32 @@ TEST(RouteTest, RefusesPositionLinesItCannotUse) {
     EXPECT_NE(route.errors[0].reason.find(c.reason), std::string::npos)
         << c.text << " gave " << route.errors[0].text();
   }
+}
+
+// The game's recovery goes on on a fresh line after a line a fault tore:
+// that line is left out with a warning, the rest of the route drawn.
+TEST(RouteTest, APositionLineCutShortIsLeftOutWithAWarning) {
+  const std::string whole = "Vertical:D 4  Diagonal: 86   Numeric Vertical= 82   Horizontal= 45 \r\n";
+  const char* kTorn[] = {
+      "Vertical:D 4  Diagonal: 86   Numeric Vertical= 82   Horizontal= 4",
+      "Vertical:D 4  Diagonal: 86   Numeric Vertical= 82   Horizontal=",
+      "Vertical:D 4  Diagonal: 86   Numeric Vert",
+      "Vertical:",
+  };
+  for (const char* torn : kTorn) {
+    for (const std::string& after : {std::string("\r\n") + whole, std::string()}) {
+      std::string text = whole + torn + after;
+      RouteRead route = read_transcript_route(text, "trip.txt");
+      EXPECT_TRUE(route.errors.empty()) << text;
+      ASSERT_EQ(route.warnings.size(), 1u) << text;
+      EXPECT_EQ(route.warnings[0].text(), "trip.txt:2: a position line cut short, left out");
+      EXPECT_EQ(route.positions.size(), after.empty() ? 1u : 2u) << text;
+    }
+  }
+  // With no whole position line there is no route to draw.
+  RouteRead none = read_transcript_route(kTorn[0], "trip.txt");
+  ASSERT_EQ(none.errors.size(), 1u);
+  EXPECT_NE(none.errors[0].reason.find("no whole position line"), std::string::npos);
 }
 
 // Numbers no position can have are refused and shown as written, never

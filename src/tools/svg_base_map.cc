@@ -5,6 +5,7 @@
 
 #include "map/coordinates.h"
 #include "map/terrain_record.h"
+#include "tools/players_text.h"
 #include "tools/svg_layout.h"
 #include "tools/svg_shapes.h"
 #include "tools/terrain_classes.h"
@@ -23,7 +24,7 @@ std::string hex_title(const MapCanvas& canvas, HexPosition hex) {
   const TerrainRecord* record = canvas.analysis.record_of(hex);
   std::string description = record ? trim_right(record->description) : "no record";
   std::string name = typed_coordinates(hex.column, hex.diagonal);
-  if (canvas.players()) return name + ": " + description;
+  if (canvas.players()) return name + ": " + sentence_case(description);
   return name + " (column " + std::to_string(hex.column) + ", diagonal " +
          std::to_string(hex.diagonal) + "), code " + std::to_string(canvas.analysis.code_of(hex)) +
          ": " + description;
@@ -154,8 +155,8 @@ void draw_place_markers(MapCanvas& canvas) {
     // Which places offer work is the referee's to know.
     bool special = place.special && !canvas.players();
     (special ? canvas.special_places : canvas.marked_places)++;
-    std::string title =
-        typed_coordinates(place.hex.column, place.hex.diagonal) + ": " + place.description;
+    std::string title = typed_coordinates(place.hex.column, place.hex.diagonal) + ": " +
+                        (canvas.players() ? sentence_case(place.description) : place.description);
     if (place.marked || canvas.players()) {
       canvas.out.titled("circle",
                         {{"cx", n(x_of(place.hex))},
@@ -189,7 +190,8 @@ void draw_place_labels(MapCanvas& canvas) {
     if (place.name.empty() || !canvas.shown(place.hex)) continue;
     double x = x_of(place.hex) + 6.5;
     double y = y_of(place.hex) + 3.2 * canvas.sign_scale;
-    canvas.out.element("text", {{"x", n(x)}, {"y", n(y)}}, place.name);
+    canvas.out.element("text", {{"x", n(x)}, {"y", n(y)}},
+                       canvas.players() ? sentence_case(place.name) : place.name);
     canvas.drawn.take(x, y - size, x + text_width(place.name, size) + 2, y + 3);
   }
   canvas.out.close();

@@ -24,6 +24,7 @@ inline constexpr std::array<const char*, 3> kSeaShades = {"#6aa6dc", "#3f7cc0", 
 inline constexpr const char* kRouteColour = "#d62b1f";
 inline constexpr const char* kTeleportColour = "#7b2fa8";
 inline constexpr const char* kLoadColour = "#0d6e8a";
+inline constexpr const char* kOtherMeansColour = "#6b6b6b";
 inline constexpr const char* kJobColour = "#f5c230";
 inline constexpr const char* kEncounterColour = "#e8590c";
 
@@ -86,6 +87,7 @@ struct MapCanvas {
     int encounters = 0;  // hexes with encounters
     int teleports = 0;
     int loads = 0;
+    int other_means = 0;  // the players' map: teleports and loads alike
   } marks;
 };
 

@@ -24,7 +24,7 @@ std::string day_ranges(const std::vector<int>& days) {
 
 namespace {
 
-std::string day_summary(const LoggedDay& day) {
+std::string day_summary(const LoggedDay& day, bool for_players) {
   std::string text = "Day " + std::to_string(day.number) + ", " + day.date + ": " + day.weather +
                      ", " + short_number(day.miles) + " miles";
   if (day.stay) text += ", stayed";
@@ -34,6 +34,9 @@ std::string day_summary(const LoggedDay& day) {
   }
   if (!day.met.empty()) text += ", met " + day.met;
   if (day.job_offer) text += "; job offer: " + *day.job_offer;
+  if (!day.dated_events.empty()) text += "; " + day.dated_events;
+  std::string notes = day_notes_text(day, for_players);
+  if (!notes.empty()) text += "; note: " + notes;
   return text;
 }
 
@@ -46,15 +49,23 @@ const LoggedJump* jump_after(const MapCanvas& canvas, int day) {
   return found;
 }
 
+// A teleport and a load are the referee's means: the players' map shows
+// both alike, as travel by other means.
+const char* jump_colour(const MapCanvas& canvas, const LoggedJump& jump) {
+  if (canvas.players()) return kOtherMeansColour;
+  return jump.kind == LoggedJump::Kind::kLoad ? kLoadColour : kTeleportColour;
+}
+
 // The days by hex, in the order the party first came there.
 std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
     const MapCanvas& canvas) {
   std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> groups;
   std::map<std::pair<int, int>, size_t> index;
   for (const LoggedDay& day : canvas.overlay.journey->days) {
-    auto key = std::make_pair(day.hex.column, day.hex.diagonal);
+    HexPosition hex = canvas.players() ? players_hex(day) : day.hex;
+    auto key = std::make_pair(hex.column, hex.diagonal);
     auto [at, fresh] = index.try_emplace(key, groups.size());
-    if (fresh) groups.push_back({day.hex, {}});
+    if (fresh) groups.push_back({hex, {}});
     groups[at->second].second.push_back(&day);
   }
   return groups;
@@ -85,9 +96,8 @@ void draw_route(MapCanvas& canvas) {
         if (jump != nullptr) {
           auto [middle_x, middle_y] = arc_middle(before, hex);
           canvas.drawn.take(middle_x - 2, middle_y - 2, middle_x + 2, middle_y + 2);
-          bool load = jump->kind == LoggedJump::Kind::kLoad;
           canvas.out.element("path", {{"d", arc_path(before, hex)},
-                                      {"stroke", load ? kLoadColour : kTeleportColour},
+                                      {"stroke", jump_colour(canvas, *jump)},
                                       {"stroke-dasharray", "6 3"},
                                       {"stroke-width", "2"}});
         } else {
@@ -168,6 +178,10 @@ void draw_day_marks(MapCanvas& canvas) {
   }
   for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
     bool load = jump.kind == LoggedJump::Kind::kLoad;
+    if (canvas.players()) {
+      ++canvas.marks.other_means;
+      continue;
+    }
     (load ? canvas.marks.loads : canvas.marks.teleports)++;
     canvas.drawn.take(x_of(jump.to) - 8, y_of(jump.to) - 8, x_of(jump.to) + 8, y_of(jump.to) + 8);
     marks.element("circle", {{"cx", n(x_of(jump.to))},
@@ -188,7 +202,7 @@ void draw_day_titles(MapCanvas& canvas) {
   canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
   for (const auto& [hex, days] : days_by_hex(canvas)) {
     std::string title = typed_coordinates(hex.column, hex.diagonal);
-    for (const LoggedDay* day : days) title += "\n" + day_summary(*day);
+    for (const LoggedDay* day : days) title += "\n" + day_summary(*day, canvas.players());
     canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
                       title);
   }

@@ -51,9 +51,34 @@ double text_width(std::string_view text, double font_size) {
   return static_cast<double>(text.size()) * font_size * 0.62;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence that starts text, or 0 when it starts
+// with no whole, shortest-form sequence of a character XML allows.
+size_t utf8_length(std::string_view text) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(0);
+  size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || text.size() < length) return 0;
+  char32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  bool not_a_character = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
+  if (code < kLeast[length] || surrogate || not_a_character) return 0;
+  return length;
+}
+
+}  // namespace
+
 std::string xml_escape(std::string_view text) {
   std::string out;
-  for (char c : text) {
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
     auto byte = static_cast<unsigned char>(c);
     if (c == '&') {
       out += "&amp;";
@@ -66,7 +91,16 @@ std::string xml_escape(std::string_view text) {
     } else if (c == '\n') {
       out += "&#10;";  // a line break within a hover title
     } else if (byte >= 128) {
-      out += "&#" + std::to_string(byte) + ";";
+      // UTF-8 (the journey log's texts) as it stands; any other byte (a
+      // terrain file of the old code page) as the Latin-1 character it most
+      // likely is.
+      size_t length = utf8_length(text.substr(i));
+      if (length > 0) {
+        out += text.substr(i, length);
+        i += length - 1;
+      } else {
+        out += "&#" + std::to_string(byte) + ";";
+      }
     } else if (byte < 32 || byte == 127) {
       out += '?';
     } else {

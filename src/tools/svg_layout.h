@@ -42,9 +42,10 @@ std::string short_number(double value);
 // text in the picture, so room for it is kept by this reckoning.
 double text_width(std::string_view text, double font_size);
 
-// Text safe inside XML: the markup characters as entities, bytes past ASCII
-// as the Latin-1 characters they most likely are, a line end as a character
-// reference (a hover title keeps its lines), other control bytes as '?'.
+// Text safe inside XML: the markup characters as entities, UTF-8 as it
+// stands, other bytes past ASCII as the Latin-1 characters they most likely
+// are, a line end as a character reference (a hover title keeps its lines),
+// other control bytes as '?'.
 std::string xml_escape(std::string_view text);
 
 #endif  // HEXWEND_TOOLS_SVG_LAYOUT_H_

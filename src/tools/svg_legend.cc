@@ -6,6 +6,7 @@
 
 #include "map/coordinates.h"
 #include "tools/counted.h"
+#include "tools/players_text.h"
 #include "tools/svg_shapes.h"
 #include "tools/terrain_classes.h"
 
@@ -121,6 +122,11 @@ void draw_journey_legend(MapCanvas& canvas, double x, double& y) {
   if (canvas.marks.teleports > 0) {
     legend_line(canvas, x, y, "Teleport (" + std::to_string(canvas.marks.teleports) + ")",
                 line_sign(kTeleportColour, "6 3"));
+  }
+  if (canvas.marks.other_means > 0) {
+    legend_line(canvas, x, y,
+                sentence_case(kOtherMeans) + " (" + std::to_string(canvas.marks.other_means) + ")",
+                line_sign(kOtherMeansColour, "6 3"));
   }
   if (canvas.marks.loads > 0) {
     legend_line(canvas, x, y, "Saved game loaded (" + std::to_string(canvas.marks.loads) + ")",

@@ -59,8 +59,9 @@ void open_picture(SvgWriter& out, double width, double height, const std::string
   out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   out.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                    {"xmlns:xlink", "http://www.w3.org/1999/xlink"},
-                   {"width", n(width)},
-                   {"height", n(height)},
+                   // Scaled to the window it is shown in, the whole picture in view.
+                   {"width", "100%"},
+                   {"height", "100%"},
                    {"viewBox", view},
                    {"font-family", "Helvetica, Arial, sans-serif"}});
   out.element("title", {}, title);

@@ -290,7 +290,8 @@ Placing placing_of(const std::string& svg) {
     placing.shift_y = std::stod(found[2]);
     placing.scale = std::stod(found[3]);
   }
-  std::regex size(R"re(<svg [^>]*width="([0-9.]+)" height="([0-9.]+)")re");
+  // The picture fits the window it is shown in; its own size is its view box.
+  std::regex size(R"re(<svg [^>]*width="100%" height="100%" viewBox="0.0 0.0 ([0-9.]+) ([0-9.]+)")re");
   if (std::regex_search(svg, found, size)) {
     placing.width = std::stod(found[1]);
     placing.height = std::stod(found[2]);
@@ -435,6 +436,25 @@ TEST_F(SvgMapTest, ThePlayersLegendNamesNoTerrainCodes) {
   svg = draw_map_svg(map, records, overlay, "Explored");
   EXPECT_NE(svg.find(">River</text>"), std::string::npos);
   EXPECT_EQ(svg.find("RIVE in the description"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SvgMapTest, TheDaysTitlesCarryTheNotesAndThePlayersMapLeavesOutTheRefereesOwn) {
+  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
+  journey.days[0].dated_events = "Frost fair";
+  journey.days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string players = draw_map_svg(map, records, overlay, "Explored");
+  overlay.explored_only = false;
+  std::string referee = draw_map_svg(map, records, overlay, "World");
+  EXPECT_NE(players.find("; Frost fair; note: Snow on the passes"), std::string::npos);
+  EXPECT_EQ(players.find("reeve"), std::string::npos);
+  EXPECT_NE(referee.find("; note: !The reeve takes bribes; Snow on the passes"), std::string::npos);
 }
 
 }  // namespace

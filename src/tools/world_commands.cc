@@ -9,6 +9,7 @@
 
 #include "console/file_error.h"
 #include "game/version.h"
+#include "game/world_description.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
@@ -70,6 +71,18 @@ int refuse(Context& context, const SourceErrors& errors) {
   }
   *context.err += "nothing written\n";
   return kRefused;
+}
+
+// Lines left out of what is drawn, told one by one as refusals are; the
+// command goes on.
+void warn(Context& context, const SourceErrors& warnings) {
+  for (size_t i = 0; i < warnings.size() && i < kMostProblemsTold; ++i) {
+    *context.err += "warning: " + warnings[i].text() + "\n";
+  }
+  if (warnings.size() > kMostProblemsTold) {
+    *context.err += "warning: ... and " + std::to_string(warnings.size() - kMostProblemsTold) +
+                    " more lines left out\n";
+  }
 }
 
 int run_check(Context& context) {
@@ -184,10 +197,20 @@ int run_dump(Context& context) {
   return kDone;
 }
 
-// The world's own name when its folder has a README whose first line is a
-// heading ("# Vastmoor, the sample world": "map: Vastmoor, the sample world"),
-// else the folder's name, found on the disk for "." or "..".
+// The world's own name: the one its WORLD.DAT gives ("map: Skerry"), else
+// the heading of its README's first line ("# Vastmoor, the sample world":
+// "map: Vastmoor, the sample world"), else the folder's name, found on the
+// disk for "." or "..".
 std::string world_title(Files& files, std::string folder, const std::string& kind) {
+  try {
+    WorldDescriptionRead read =
+        parse_world_description(files.read_text(path_in(folder, kWorldFileName), kWorldFileLimit));
+    if (read.gave("name") && !read.description.name.empty()) {
+      return kind + ": " + read.description.name;
+    }
+  } catch (const FileError&) {
+    // No description: the README or the folder names the world.
+  }
   try {
     std::string readme = files.read_text(path_in(folder, "README.md"));
     std::string first = readme.substr(0, readme.find_first_of("\r\n"));
@@ -232,16 +255,19 @@ int run_draw(Context& context) {
   MapOverlay overlay;
   JourneyRecord journey;
   SourceErrors errors;
+  SourceErrors warnings;
   if (context.has("--route")) {
     const std::string& file = context.options["--route"];
     RouteRead route = read_transcript_route(context.files.read_text(file, kLargestTranscript), file);
     add_errors(errors, route.errors);
+    add_errors(warnings, route.warnings);
     overlay.route = std::move(route.positions);
   }
   if (context.has("--log")) {
     const std::string& file = context.options["--log"];
     journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
     add_errors(errors, journey.errors);
+    add_errors(warnings, journey.warnings);
     overlay.journey = &journey;
   }
   if (context.has("--game")) {
@@ -252,6 +278,7 @@ int run_draw(Context& context) {
   }
   overlay.explored_only = context.has("--explored");
   if (!errors.empty()) return refuse(context, errors);
+  warn(context, warnings);
   std::string title = world_title(context.files, folder,
                                   overlay.explored_only ? "Explored map" : "World map");
   std::string svg = draw_map_svg(world.map, world.records, overlay, title);
@@ -275,6 +302,7 @@ int run_recap(Context& context) {
   const std::string& file = context.options["--log"];
   JourneyRecord journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
   if (!journey.errors.empty()) return refuse(context, journey.errors);
+  warn(context, journey.warnings);
   RecapPage page;
   page.full = context.has("--full");
   page.title = world_title(context.files, folder, "Journey");
@@ -296,15 +324,58 @@ int run_recap(Context& context) {
   return kDone;
 }
 
+// The files a command has written so far, taken away again unless the
+// command is done: a failure halfway (a full disk) leaves the folder as it
+// was, so the same command can simply be run again.
+class WrittenFiles {
+ public:
+  WrittenFiles(Files& files, std::string folder) : files_(files), folder_(std::move(folder)) {
+    folder_was_there_ = files_.identity(folder_).has_value();
+  }
+  WrittenFiles(const WrittenFiles&) = delete;
+  WrittenFiles& operator=(const WrittenFiles&) = delete;
+  ~WrittenFiles() {
+    if (done_) return;
+    for (auto name = written_.rbegin(); name != written_.rend(); ++name) forget(*name);
+    if (!folder_was_there_) forget(folder_);
+  }
+
+  void make_folder() { files_.make_folder(folder_); }
+  void replace_text(const std::string& name, std::string_view text) {
+    std::string path = path_in(folder_, name);
+    // Noted first: a write that fails may have left part of itself behind.
+    written_.push_back(path);
+    files_.replace_text(path, text);
+  }
+  void keep() { done_ = true; }
+
+ private:
+  void forget(const std::string& name) {
+    try {
+      files_.remove(name);
+    } catch (const FileError&) {
+      // What cannot be taken away stays; the failure that started the undo
+      // is the one reported.
+    }
+  }
+
+  Files& files_;
+  std::string folder_;
+  bool folder_was_there_ = false;
+  std::vector<std::string> written_;
+  bool done_ = false;
+};
+
 // Writes a starting world into a new or empty folder, compiles its two
 // sources, and checks it as the game would read it.
 int run_new(Context& context) {
   const std::string& folder = context.arguments[0];
-  context.files.make_folder(folder);
+  WrittenFiles world(context.files, folder);
+  world.make_folder();
   std::vector<NewWorldFile> files = new_world_files(world_name_for_folder(folder));
   std::string written;
   for (const NewWorldFile& file : files) {
-    context.files.replace_text(path_in(folder, file.name), file.text);
+    world.replace_text(file.name, file.text);
     written += (written.empty() ? "" : ", ") + file.name;
   }
   // Compiled from the texts just written, as the referee would from the files.
@@ -313,13 +384,17 @@ int run_new(Context& context) {
   SourceErrors errors = map.errors;
   errors.insert(errors.end(), terrain.errors.begin(), terrain.errors.end());
   if (!errors.empty()) return refuse(context, errors);
-  context.files.replace_text(path_in(folder, kMapFileName), map_file_text(map.map));
-  context.files.replace_text(path_in(folder, kTerrainFileName), terrain_file_bytes(terrain.records));
+  world.replace_text(kMapFileName, map_file_text(map.map));
+  world.replace_text(kTerrainFileName, terrain_file_bytes(terrain.records));
+  WorldSurvey survey = survey_world(context.files, folder);
+  if (!survey.playable()) {
+    *context.err += survey_report(survey, folder);
+    return refuse(context, std::string("the new world does not play"));
+  }
+  world.keep();
   *context.out += "wrote " + folder + ": " + written + ", " + kMapFileName + ", " +
                   kTerrainFileName + "\n";
-  WorldSurvey survey = survey_world(context.files, folder);
   *context.out += survey_report(survey, folder);
-  if (!survey.playable()) return kRefused;
   *context.out += "Play it: hexwend --world " + folder + "\n";
   return kDone;
 }

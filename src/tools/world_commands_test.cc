@@ -548,3 +548,201 @@ TEST_F(WorldProgramTest, TheTitleNamesTheWorldAlsoWhenItsFolderIsGivenAsADot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day line of a journey log at a hex of the sample world, with more fields.
+std::string logged_day(int column, int diagonal, const std::string& more = "") {
+  return R"({"version":1,"type":"day","session_day":1,"column":)" + std::to_string(column) +
+         R"(,"diagonal":)" + std::to_string(diagonal) + more + "}\n";
+}
+
+// A log field of the wrong type is refused by file and line, never a crash;
+// both readers of the log say the same.
+TEST_F(WorldProgramTest, ALogFieldOfTheWrongTypeIsRefusedByLine) {
+  const struct {
+    std::string line;
+    std::string reason;
+  } kCases[] = {
+      {logged_day(82, 46, R"(,"stay":1)"), "stay is a number, not true or false"},
+      {R"({"version":1,"type":"menu","action":"teleport","changes":{"position":3}})" "\n",
+       "changes.position is a number, not an object"},
+      {R"({"version":1,"type":"menu","action":"change_food","changes":{"food_days":3}})" "\n",
+       "changes.food_days is a number, not an object"},
+  };
+  fs::path log = folder_ / "trip.jsonl";
+  fs::path out = folder_ / "out.file";
+  for (const auto& c : kCases) {
+    write(log, logged_day(82, 45) + c.line);
+    for (const std::string& command :
+         {"recap " + quoted(world_) + " --log " + quoted(log) + " " + quoted(out),
+          "draw " + quoted(world_) + " " + quoted(out) + " --log " + quoted(log)}) {
+      CommandRun result = program(command);
+      EXPECT_EQ(result.status, kRefused) << command << "\n" << result.err;
+      EXPECT_EQ(result.err, "hexwend-world: " + log.string() + ":2: " + c.reason +
+                                "\nhexwend-world: nothing written\n");
+      EXPECT_FALSE(fs::exists(out));
+    }
+  }
+}
+
+// A line torn by a full disk, with the next session's first line after it:
+// the page and the map are made from the rest, and the warning names it.
+TEST_F(WorldProgramTest, ATornLineInTheMiddleIsLeftOutWithAWarning) {
+  fs::path log = folder_ / "trip.jsonl";
+  write(log, logged_day(82, 45) + R"({"version":1,"type":"day","session_day":2,"col)" +
+                 logged_day(82, 46));
+  fs::path transcript = folder_ / "trip.txt";
+  write(transcript,
+        "Vertical:D 4  Diagonal: 86   Numeric Vertical= 82   Horizontal= 45 \r\n"
+        "Vertical:D 4  Diagonal: 87   Numeric Verti\r\n"
+        "Vertical:D 4  Diagonal: 87   Numeric Vertical= 82   Horizontal= 46 \r\n");
+  const struct {
+    std::string command;
+    std::string warning;
+  } kCases[] = {
+      {"recap " + quoted(world_) + " --log " + quoted(log) + " -",
+       log.string() + ":2: not a JSON object, left out"},
+      {"draw " + quoted(world_) + " - --log " + quoted(log),
+       log.string() + ":2: not a JSON object, left out"},
+      {"draw " + quoted(world_) + " - --route " + quoted(transcript),
+       transcript.string() + ":2: a position line cut short, left out"},
+  };
+  for (const auto& c : kCases) {
+    CommandRun result = program(c.command);
+    EXPECT_EQ(result.status, kDone) << c.command << "\n" << result.err;
+    EXPECT_EQ(result.err, "hexwend-world: warning: " + c.warning + "\n");
+    EXPECT_NE(result.out.find("</svg>"), std::string::npos) << c.command;
+  }
+}
+
+TEST_F(WorldProgramTest, TheRecapWritesUtf8AsItIs) {
+  fs::path log = folder_ / "trip.jsonl";
+  // Escaped in the log, as the game writes it, and written as UTF-8 bytes.
+  write(log, logged_day(82, 45,
+                        R"(,"terrain":"For\u00eat de Br\u00e9c\u00e9liande","month":"Mai)"
+                        "\xe2\x80\x94\xc3\xa9t\xc3\xa9\""));
+  CommandRun result = program("recap " + quoted(world_) + " --log " + quoted(log) + " -");
+  ASSERT_EQ(result.status, kDone) << result.err;
+  EXPECT_NE(result.out.find("For\xc3\xaat de Br\xc3\xa9" "c\xc3\xa9liande"), std::string::npos);
+  EXPECT_NE(result.out.find("Mai\xe2\x80\x94\xc3\xa9t\xc3\xa9"), std::string::npos);
+  EXPECT_EQ(result.out.find("&#195;"), std::string::npos);
+}
+
+// What stands at an output's name and is no regular file is written into
+// (a pipe, a device), or refused (a folder); it is never replaced by a file.
+TEST_F(WorldProgramTest, AnOutputThatIsNoRegularFileIsNeverReplaced) {
+  fs::path fifo = folder_ / "pipe.svg";
+  ASSERT_EQ(std::system(("mkfifo " + quoted(fifo)).c_str()), 0);
+  std::string reader = "cat " + quoted(fifo) + " >" + quoted(folder_ / "read.svg") + " &";
+  ASSERT_EQ(std::system(reader.c_str()), 0);
+  // The reader may not have opened the pipe yet: its writer waits for it.
+  CommandRun drawn;
+  for (int tries = 0; tries < 50; ++tries) {
+    drawn = program("draw " + quoted(world_) + " " + quoted(fifo));
+    if (drawn.status == kDone) break;
+    std::system("sleep 0.1");
+  }
+  EXPECT_EQ(drawn.status, kDone) << drawn.err;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  std::system("wait; sleep 0.2");
+  EXPECT_NE(read(folder_ / "read.svg").find("</svg>"), std::string::npos);
+
+  CommandRun no_reader = program("compile " + quoted(world_ / "terrain.src") + " " + quoted(fifo));
+  EXPECT_EQ(no_reader.status, kRefused);
+  EXPECT_NE(no_reader.err.find("a pipe with no reader"), std::string::npos) << no_reader.err;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  CommandRun full = program("draw " + quoted(world_) + " /dev/full");
+  EXPECT_EQ(full.status, kRefused);
+  EXPECT_EQ(full.err, "hexwend-world: Disk full: /dev/full\n");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+
+  fs::create_directory(folder_ / "folder.svg");
+  CommandRun folder = program("draw " + quoted(world_) + " " + quoted(folder_ / "folder.svg"));
+  EXPECT_EQ(folder.status, kRefused);
+  EXPECT_NE(folder.err.find("a folder, not a file"), std::string::npos) << folder.err;
+}
+
+// A full standard output is a failure, whatever the command wrote to it.
+TEST_F(WorldProgramTest, AFullStandardOutputExitsWithOne) {
+  for (const std::string& arguments :
+       {std::string("--help"), "check " + quoted(world_), "draw " + quoted(world_) + " -"}) {
+    std::string command = quoted(fs::path(HEXWEND_BINARY_DIR) / "hexwend-world") + " " +
+                          arguments + " >/dev/full 2>" + quoted(folder_ / "err.txt");
+    int status = std::system(command.c_str());
+    EXPECT_EQ(status >= 0 && status % 256 == 0 ? status / 256 : -1, 1) << arguments;
+    EXPECT_EQ(read(folder_ / "err.txt"), "hexwend-world: the output could not be written\n")
+        << arguments;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The players' page holds the hexes the party saw and nothing the referee
+// alone knows: no other hex, no place it never saw, no notes, no help-menu
+// actions, no teleport. The referee's page holds them all, the set-up's
+// actions in a row of their own before the first day.
+TEST_F(WorldProgramTest, ThePlayersRecapHidesTheUnexploredMapAndTheRefereesNotes) {
+  fs::path log = folder_ / "trip.jsonl";
+  write(log,
+        R"({"version":1,"type":"session_start","session_day":0,"seed":5})" "\n"
+        R"({"version":1,"type":"menu","session_day":0,"option":4,"action":"change_food","changes":{"food_days":{"old":16,"new":9}}})" "\n" +
+            logged_day(20, 20, R"(,"terrain":"Old oak FOREst","notes":"The hermit is a spy")") +
+            R"({"version":1,"type":"menu","session_day":1,"option":5,"action":"teleport","changes":{"position":{"old":{"column":20,"diagonal":20},"new":{"column":30,"diagonal":30}}}})" "\n" +
+            logged_day(30, 30, R"(,"terrain":"FATHomless OCEAn","stay":true)"));
+  CommandRun players = program("recap " + quoted(world_) + " --log " + quoted(log) + " -");
+  CommandRun full = program("recap " + quoted(world_) + " --log " + quoted(log) + " - --full");
+  ASSERT_EQ(players.status, kDone) << players.err;
+  ASSERT_EQ(full.status, kDone) << full.err;
+
+  // Two days, each hex with its six neighbours.
+  size_t hexes_start = players.out.find("<g id=\"hexes\"");
+  ASSERT_NE(hexes_start, std::string::npos);
+  size_t hexes_end = players.out.find("<g id=\"route\"", hexes_start);
+  std::string hexes = players.out.substr(hexes_start, hexes_end - hexes_start);
+  EXPECT_EQ(occurrences(hexes, "<use "), 14u);
+  EXPECT_GT(occurrences(full.out, "<use "), 14000u) << "the referee's map is the whole world";
+  for (const char* hidden : {"The hermit is a spy", "Marrowick", "change_food", "teleport",
+                             "Teleport", "FOREst", "FATHomless", "Referee"}) {
+    EXPECT_EQ(players.out.find(hidden), std::string::npos) << hidden;
+  }
+  EXPECT_NE(players.out.find("Old oak forest"), std::string::npos);
+  EXPECT_NE(players.out.find("Fathomless ocean"), std::string::npos);
+  EXPECT_NE(players.out.find("<td class=\"travel\">Travelled by other means</td>"),
+            std::string::npos);
+  EXPECT_NE(players.out.find("Travelled by other means (1)"), std::string::npos) << "in the legend";
+
+  for (const char* shown : {"The hermit is a spy", "Marrowick", "Old oak FOREst", "Teleport (1)"}) {
+    EXPECT_NE(full.out.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_NE(full.out.find("<tr>\n<td>set-up</td>\n"), std::string::npos);
+  size_t setup = full.out.find("<td>set-up</td>");
+  size_t first_day = full.out.find("<tr class=\"day");
+  EXPECT_LT(setup, first_day) << "the set-up row comes before the first day";
+  std::string setup_row = full.out.substr(setup, first_day - setup);
+  EXPECT_NE(setup_row.find("<td class=\"events\">help menu: change_food, food_days 16 to 9</td>"),
+            std::string::npos)
+      << setup_row;
+  EXPECT_EQ(players.out.find("set-up"), std::string::npos);
+}
+
+// The world's own name (WORLD.DAT) titles its maps and recap.
+TEST_F(WorldProgramTest, AWorldsOwnNameTitlesItsPictures) {
+  fs::path skerry = world_ / "examples" / "skerry";
+  CommandRun drawn = program("draw " + quoted(skerry) + " -");
+  ASSERT_EQ(drawn.status, kDone) << drawn.err;
+  EXPECT_NE(drawn.out.find("<title>World map: Skerry</title>"), std::string::npos);
+  EXPECT_NE(drawn.out.find("width=\"100%\" height=\"100%\" viewBox=\"0.0 0.0 "), std::string::npos)
+      << "the picture fits the window";
+}
+
+}  // namespace
