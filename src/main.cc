@@ -16,6 +16,8 @@
 #include "console/console.h"
 #include "console/file_error.h"
 #include "console/files.h"
+#include "console/screen_signals.h"
+#include "console/standard_streams.h"
 #include "console/stop_signals.h"
 #include "game/command_line.h"
 #include "game/dice.h"
@@ -25,6 +27,7 @@
 #include "referee/autosave.h"
 
 int main(int argc, char** argv) {
+  guard_standard_streams();
   Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
   switch (options.action) {
     case Options::Action::kHelp:
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
 
   std::ios::sync_with_stdio(false);
   install_stop_signals();
+  install_screen_signals();
   int status = 0;
   std::string failure;
   {
@@ -78,6 +82,10 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
       failure = error.message();
       status = 1;
+    } catch (const ScreenFailed& screen) {
+      // The day shown last is in the autosave: say where, where it is read.
+      failure = screen_failure_text(screen.error_number) + ". " + saved_game_notice(game);
+      status = 1;
     } catch (const Stopped& stop) {
       if (console.column() > 1) console.end_line();
       // The handler's own line, less the program name printed below.
@@ -95,6 +103,11 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> transcript_failure = game.transcript.finish()) {
       if (failure.empty()) failure = *transcript_failure;
       if (status == 0) status = 1;
+    }
+    // The last screen, after the last question, can fail too.
+    if (!terminal.finish() && failure.empty()) {
+      failure = "the screen cannot be written";
+      status = 1;
     }
   }
   std::fflush(stdout);

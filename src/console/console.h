@@ -25,6 +25,9 @@ class Console : public PrintCursor {
   void beep() { terminal_.beep(); }
   // Puts what was printed on the screen now, not at the next question.
   void flush() { terminal_.flush(); }
+  // What was printed since the screen was cleared is kept in view above the
+  // rest of a page that runs past the window.
+  void keep_head_in_view() { terminal_.mark_page_head(); }
 
   // Called before every question is put, while nothing waits yet: the game
   // hands what it has written to the disk here and shows any line it owes.

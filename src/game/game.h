@@ -107,6 +107,8 @@ struct Game {
   std::string autosave_notice;           // an autosave failure not yet told
   std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
   bool sync_before_waiting = false;      // a person answers at a terminal
+  bool autosave_tried = false;           // a day of this run has been autosaved, or tried
+  bool autosave_written = false;         // the last day's autosave is on the disk
   JourneyLog journey_log;                // beside the transcript or named with --log
   DayHistory history;                    // the direction questions an undo goes back to
   // Tomorrow's weather where the party stands, its dice drawn the first time

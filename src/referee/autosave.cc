@@ -53,6 +53,8 @@ void write_kept_autosave(Game& game) {
   // Taken whatever happens: a failed day is tried again with the next day's.
   std::string text = std::exchange(game.kept_autosave, "");
   std::string name = autosave_file(game);
+  game.autosave_tried = true;
+  game.autosave_written = false;
   if (!game.earlier_autosave_kept) {
     try {
       keep_earlier_autosave(game, name);
@@ -64,6 +66,7 @@ void write_kept_autosave(Game& game) {
   }
   try {
     game.files.replace_text(name, text);
+    game.autosave_written = true;
     if (game.sync_before_waiting) game.files.sync_folder(name);
   } catch (const FileError& error) {
     tell_failure(game, error.message());

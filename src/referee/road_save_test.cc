@@ -63,6 +63,27 @@ TEST_F(RoadSaveTest, TheRoadRoundTripsOnASecondLineAfterTheUnchangedRecord) {
   EXPECT_EQ(state.food_days, 10) << "the record line reads as before";
 }
 
+// The autosave carries what the next day needs on its record line and the
+// road on the line after, and a load gives back both.
+TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
+  state.road = {.pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kRight,
+                .believed_column = 24, .believed_diagonal = 46};
+  const RoadState saved = state.road;
+  JourneyResume kept;
+  kept.at_direction = true;
+  kept.hex_miles = 12;
+  kept.advance = 0;
+  kept.direction = 4;
+  kept.wind = "Calm";
+  world.files.contents["AUTOSAVE.GAM"] = autosave_text(state, kept);
+  state.road = {};
+  load("AUTOSAVE");
+  EXPECT_TRUE(state.road == saved);
+  ASSERT_TRUE(world.game.resume.has_value());
+  EXPECT_EQ(world.game.resume->hex_miles, 12);
+  EXPECT_EQ(world.game.resume->wind, "Calm");
+}
+
 TEST_F(RoadSaveTest, AnOldSaveLoadsAtNormalPaceAndNotLost) {
   world.files.contents["old.GAM"] = kRecordLine;
   world.files.contents["short.GAM"] = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n";
