@@ -87,6 +87,7 @@ void log_day(Game& game) {
   add_field(line, "day_temperature", static_cast<long>(s.day_temperature));
   add_field(line, "night_temperature", static_cast<long>(s.night_temperature));
   add_field(line, "wind", s.wind);
+  if (s.today.weather_set) add_field(line, "weather_set", true);
   add_almanac_fields(line, s.today.almanac);
   add_field(line, "miles", single_value(s.daily_miles));
   add_field(line, "hex_miles", static_cast<long>(s.hex_miles));

@@ -6,6 +6,7 @@
 #include "day/party_setup.h"
 #include "day/startup.h"
 #include "day/turn_cycle.h"
+#include "day/weather_ahead.h"
 #include "referee/saved_games.h"
 
 namespace hexwend {
@@ -34,6 +35,7 @@ void tell_input_ended(Game& game) {
 
 void play(Game& game) {
   start_up(game);
+  game.forecast_tomorrow = forecast_tomorrow;
   start_requested_journey_log(game);
   // However the run ends, the journey log gets the session's last line.
   try {

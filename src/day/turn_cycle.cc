@@ -19,7 +19,9 @@
 #include "rules/travel/pace.h"
 #include "rules/travel/supplies.h"
 #include "rules/travel/terrain_rules.h"
+#include "referee/undo.h"
 #include "rules/weather/almanac.h"
+#include "rules/weather/forecast.h"
 #include "rules/weather/weather.h"
 
 namespace hexwend {
@@ -63,7 +65,7 @@ void run_day(Game& game) {
   make_column_label(s);
   // Before the calendar rolls the year over: day 365 is its year's last.
   almanac_step(s, game.world.sky, game.events ? &*game.events : nullptr, s.today.almanac);
-  weather_step(s, game.dice, game.world.calendar);
+  day_weather_step(s, game.dice, game.world.calendar);
   apply_pace(s);
   record_progress(game);
   consume_supplies(s);
@@ -104,12 +106,27 @@ void run_day(Game& game) {
 
 void finish_day(Game& game) {
   GameState& s = game.state;
-  if (ask_direction(game)) {
+  keep_direction_question(game);
+  bool to_menu = ask_direction(game);
+  while (to_menu) {
     run_help_menu(game);
-    // A visit to the help menu counts as a stay, and a game loaded there
-    // starts from its saved position as any saved game does.
-    s.direction_answer.assign(1, 'H');
+    if (take_back_at_question(game)) {
+      // An undo has put the game back at an earlier day's question: it is
+      // asked again, and that day goes on from there.
+      show_back_at_question(game);
+    } else if (take_forecast_seen(game)) {
+      // The players choose their way knowing tomorrow's weather.
+      game.console.print("Tomorrow's weather is known: the direction of today is asked again.",
+                         Ending::kEndOfLine);
+    } else {
+      // A visit to the help menu counts as a stay, and a game loaded there
+      // starts from its saved position as any saved game does.
+      s.direction_answer.assign(1, 'H');
+      game.resume.reset();
+      break;
+    }
     game.resume.reset();
+    to_menu = ask_direction(game);
   }
   take_heading(game);
   if (s.transcript_on()) {

@@ -16,6 +16,7 @@
 #include "rules/movement/hex_lookup.h"
 #include "referee/autosave.h"
 #include "referee/saved_games.h"
+#include "referee/undo.h"
 #include "testing/test_world.h"
 #include "testing/tiny_world.h"
 
@@ -538,6 +539,61 @@ TEST(TurnCycle, TheJourneyLogHoldsWhatEachDayMet) {
 }  // namespace
 
 namespace {
+
+// The saved game an autosave holds, without the items that say where in the
+// day it was taken.
+std::string saved_game_of(const std::string& autosave) {
+  size_t resume = autosave.find(",\"AT ");
+  return resume == std::string::npos ? autosave : autosave.substr(0, resume) + "\r\n";
+}
+
+// Undo: three days on the plains, moving north, then at the fourth day's
+// question three undos, each giving back the game of one question before,
+// and a fourth that finds nothing left of the session.
+TEST_F(TurnCycleTest, UndoGivesBackEachEarlierQuestionByteForByte) {
+  world.game.autosave_name = kAutosaveName;
+  world.files.contents["log.jsonl"] = "";
+  world.game.journey_log.open(world.files, "log.jsonl", JourneyLine::object());
+  world.type({"n", "n", "n", "y", "N", "N", "N", "?", "20", "8", "u1", "20", "8", "u2", "20",
+              "8", "u3", "20", "14", "H", "H"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 5; ++day) fair_day();
+  run_party_setup(world.game);
+  std::vector<std::string> at_question;
+  world.terminal.on_read = [&] { at_question.push_back(world.files.contents["AUTOSAVE.GAM"]); };
+  for (int day = 0; day < 4; ++day) run_day(world.game);
+  ASSERT_GE(at_question.size(), 4u);
+  EXPECT_NE(at_question[0], at_question[1]);
+  EXPECT_EQ(world.files.contents["u1.GAM"], saved_game_of(at_question[2]));
+  EXPECT_EQ(world.files.contents["u2.GAM"], saved_game_of(at_question[1]));
+  EXPECT_EQ(world.files.contents["u3.GAM"], saved_game_of(at_question[0]));
+  EXPECT_EQ(world.files.contents["AUTOSAVE.GAM"], at_question[0])
+      << "the autosave holds the undone state at once";
+  const std::string& seen = world.terminal.history();
+  EXPECT_NE(seen.find(kNothingToUndo), std::string::npos);
+  EXPECT_NE(seen.find("Back at the direction of 1 Kindlemoot 585"), std::string::npos);
+  GameState& s = world.game.state;
+  EXPECT_EQ(s.julian_day, 2) << "the day after the first is played again";
+  EXPECT_EQ(world.game.journey_log.session_day(), 1);
+  run_day(world.game);  // the second day again, its dice afresh
+  EXPECT_EQ(world.game.journey_log.session_day(), 2);
+  EXPECT_EQ(world.dice.remaining(), 0u);
+  const std::string& log = world.files.contents["log.jsonl"];
+  EXPECT_NE(log.find("\"type\":\"undo\",\"session_day\":3,\"undone_day\":4"), std::string::npos) << log;
+  EXPECT_NE(log.find("\"type\":\"undo\",\"session_day\":1,\"undone_day\":2"), std::string::npos) << log;
+}
+
+TEST_F(TurnCycleTest, UndoAtTheSessionsFirstQuestionChangesNothing) {
+  world.type({"n", "n", "n", "y", "?", "20", "8", "first", "14"});
+  world.dice_results({10, 2});
+  fair_day();
+  run_party_setup(world.game);
+  world.game.autosave_name = kAutosaveName;
+  run_day(world.game);
+  EXPECT_NE(world.terminal.history().find(kNothingToUndo), std::string::npos);
+  EXPECT_EQ(world.files.contents["first.GAM"], saved_game_of(world.files.contents["AUTOSAVE.GAM"]));
+  EXPECT_EQ(world.game.state.direction_answer, "H") << "the visit counts as a stay, as ever";
+}
 
 // Until the earlier run's autosave is copied aside, it is never replaced:
 // the failure is told, and the next day tries again.

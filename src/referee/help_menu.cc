@@ -17,6 +17,8 @@
 #include "referee/menu_log.h"
 #include "referee/road_options.h"
 #include "referee/saved_games.h"
+#include "referee/undo.h"
+#include "referee/weather_tomorrow.h"
 
 namespace hexwend {
 
@@ -24,12 +26,12 @@ namespace {
 
 constexpr int kReturnChoice = 14;
 // The options of the first version of the menu fill the first column; the
-// later ones stand in a second column from option 5's line on, beside the
-// lines that show no value, so that the menu keeps its height on a 25-line
-// screen.
-constexpr size_t kFirstColumnOptions = 15;
-constexpr size_t kSecondColumnFromLine = 4;  // beside option 5
-constexpr size_t kSecondColumnRoom = 6;      // options 5 to 10 show no value
+// later ones (16 on) stand in a second column from option 5's line on, beside
+// the lines that show no value, so that the menu keeps its height on a
+// 25-line screen.
+constexpr int kFirstColumnOptions = 15;
+constexpr int kSecondColumnFromLine = 4;  // beside option 5
+constexpr int kSecondColumnRoom = 6;      // options 5 to 10 show no value
 constexpr int kSecondColumn = 35;
 
 // Every option returns the line the next showing of the menu tells the
@@ -158,17 +160,21 @@ std::string quit(Game& game) {
 
 std::string no_value(const GameState&) { return ""; }
 
-// One option: its line on the screen, the field shown after the line (if
-// any), and what choosing it does.
+// One option: its line on the screen, which begins with its number, the
+// field shown after the line (if any), and what choosing it does.
 struct MenuOption {
   const char* text;
   std::string (*value)(const GameState&);
   std::string (*action)(Game&);  // returns the line for the next showing, if any
   bool uses_files;  // a failure of its file is reported instead of ending the run
   const char* log_name;  // the option as the journey log names it
+  // What it leaves stands when the menu is left, even after a choice that
+  // was not a whole number: the water and food it gives back are the
+  // menu's new snapshots.
+  bool renews_snapshots = false;
 };
 
-const MenuOption kOptions[] = {
+constexpr MenuOption kOptions[] = {
     {" 1 CHANGE DAY OF YEAR (1-365) - CURRENT: ",
      [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false,
      "change_day"},
@@ -197,33 +203,51 @@ const MenuOption kOptions[] = {
     {"16 PACE - CURRENT: ", pace_value, choose_pace, false, "pace"},
     {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, "party_skills"},
     {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, "find_bearings"},
+    {"19 WEATHER TOMORROW", no_value, weather_tomorrow, false, "weather_tomorrow"},
+    {"20 UNDO LAST DAY", no_value, undo_last_day, false, "undo", true},
     {"21 NOTE FOR TODAY", no_value, write_day_note, false, "note"},
 };
-static_assert(std::size(kOptions) <= kFirstColumnOptions + kSecondColumnRoom,
-              "a further option needs a line of its own");
 
-// An option's text and, when it shows one, its value.
-void print_option(Console& console, const MenuOption& option, const GameState& state) {
-  console.print(option.text, Ending::kJoin);
-  console.print(option.value(state), Ending::kJoin);
+// The number an option's line begins with: the choice that runs it.
+constexpr int choice_of(const MenuOption& option) {
+  const char* text = option.text;
+  int tens = text[0] == ' ' ? 0 : text[0] - '0';
+  return tens * 10 + (text[1] - '0');
 }
 
-// The option of the second column on a line of the first, if any.
-const MenuOption* second_column_option(size_t line) {
-  if (line < kSecondColumnFromLine) return nullptr;
-  size_t index = kFirstColumnOptions + line - kSecondColumnFromLine;
-  return index < std::size(kOptions) ? &kOptions[index] : nullptr;
+constexpr bool options_fit_the_screen() {
+  int previous = 0;
+  for (const MenuOption& option : kOptions) {
+    int choice = choice_of(option);
+    if (choice <= previous) return false;  // in order, each once
+    if (previous < kFirstColumnOptions && choice != previous + 1) return false;
+    if (choice > kFirstColumnOptions + kSecondColumnRoom) return false;
+    previous = choice;
+  }
+  return previous >= kFirstColumnOptions;
 }
+static_assert(options_fit_the_screen(),
+              "options are numbered in order, 1 to 15 in the first column, "
+              "the later ones beside options 5 to 10");
 
-// An option is chosen by the number its line begins with.
-int choice_of(const MenuOption& option) { return std::atoi(option.text); }
-
-// The option a whole number chooses, or none.
+// The option a choice runs, if any.
 const MenuOption* option_for(double choice) {
   for (const MenuOption& option : kOptions) {
     if (choice_of(option) == choice) return &option;
   }
   return nullptr;
+}
+
+// The option of the second column on a line of the first, if any.
+const MenuOption* beside_line(int line) {
+  if (line < kSecondColumnFromLine) return nullptr;
+  return option_for(kFirstColumnOptions + 1 + line - kSecondColumnFromLine);
+}
+
+void print_option(Console& console, const MenuOption& option, const GameState& state) {
+  std::string value = option.value(state);
+  console.print(option.text, Ending::kJoin);
+  if (!value.empty()) console.print(value, Ending::kJoin);
 }
 
 // Shows the screen and reads the typed choice. What the last option did, or
@@ -236,9 +260,9 @@ float show_menu(Game& game, std::string& notice) {
   console.tab(15);
   console.print("HELP MENU", Ending::kEndOfLine);
   console.end_line();
-  for (size_t line = 0; line < kFirstColumnOptions; ++line) {
+  for (int line = 0; line < kFirstColumnOptions; ++line) {
     print_option(console, kOptions[line], game.state);
-    if (const MenuOption* beside = second_column_option(line)) {
+    if (const MenuOption* beside = beside_line(line)) {
       console.tab(kSecondColumn);
       print_option(console, *beside, game.state);
     }
@@ -291,6 +315,10 @@ void run_help_menu(Game& game) {
       // when the referee returns.
       if (const MenuOption* option = option_for(round_half_even(choice))) {
         run_option(game, *option, choice, notice);
+        if (option->renews_snapshots) {
+          water_snapshot = store_int16(s.water_days);
+          food_snapshot = s.food_days;
+        }
       }
       bool valid = choice == int_floor(choice) && option_for(choice) != nullptr;
       if (!valid) continue;

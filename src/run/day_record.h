@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_DAY_RECORD_H_
 #define HEXWEND_GAME_DAY_RECORD_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,8 @@ struct DayRecord {
   std::vector<MetEncounter> met;
   bool no_encounter_table = false;  // encounters, but no table for the terrain
   TravelModes modes_at_dawn;        // before the day's rules ran
+  bool weather_set = false;         // the referee set the day's weather by hand
+  int16_t rain_shift = 0;           // the terrain's shift of the precipitation threshold
   RoadDay road;
   DayAlmanac almanac;               // the moons, the sun and the dated events
 
@@ -73,6 +76,8 @@ struct DayRecord {
     met.clear();
     no_encounter_table = false;
     modes_at_dawn = {};
+    weather_set = false;
+    rain_shift = 0;
     road = {};
     almanac.clear();
   }

@@ -28,6 +28,8 @@ float RandomDice::roll(float n) { return roll_on(generator_, n); }
 
 float RandomDice::roll_aside(float n) { return roll_on(aside_generator_, n); }
 
+std::unique_ptr<Dice> RandomDice::look_ahead() const { return std::make_unique<RandomDice>(*this); }
+
 uint32_t RandomDice::seconds_since_midnight() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

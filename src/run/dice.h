@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <random>
 
 namespace hexwend {
@@ -18,6 +19,10 @@ class Dice {
   // later days, so a journey's weather and miles are the same with or without
   // them. A die with one stream rolls it like any other.
   virtual float roll_aside(float n) { return roll(n); }
+  // A die that rolls what this one will roll next, on both streams, without
+  // taking anything from it: what is drawn for a day not yet begun (the
+  // forecast) comes from here, so that looking never moves a roll.
+  virtual std::unique_ptr<Dice> look_ahead() const = 0;
 };
 
 // Draws reals in [0, 1) from a Mersenne twister and turns each into
@@ -28,6 +33,7 @@ class RandomDice : public Dice {
   explicit RandomDice(uint32_t seed);
   float roll(float n) override;
   float roll_aside(float n) override;
+  std::unique_ptr<Dice> look_ahead() const override;
 
   // The seconds since midnight, local time: the seed of an ordinary run.
   static uint32_t seconds_since_midnight();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -115,5 +116,18 @@ TEST(FixedDice, HandsOutItsQueueInOrderAndRemembersEachDie) {
 }
 
 }  // namespace
+
+TEST(RandomDice, LookingAheadShowsTheNextRollsAndTakesNone) {
+  RandomDice dice(2024), twin(2024);
+  std::unique_ptr<Dice> ahead = dice.look_ahead();
+  std::vector<float> seen;
+  for (int i = 0; i < 20; ++i) seen.push_back(ahead->roll(i % 2 == 0 ? 100 : 6));
+  EXPECT_EQ(ahead->roll_aside(20), twin.look_ahead()->roll_aside(20));
+  for (int i = 0; i < 20; ++i) {
+    float expected = twin.roll(i % 2 == 0 ? 100 : 6);
+    EXPECT_EQ(seen[i], expected) << "roll " << i;
+    EXPECT_EQ(dice.roll(i % 2 == 0 ? 100 : 6), expected) << "roll " << i;
+  }
+}
 
 }  // namespace hexwend

@@ -9,9 +9,11 @@
 #include "console/console.h"
 #include "console/files.h"
 #include "world/encounter_tables.h"
+#include "run/day_history.h"
 #include "run/dice.h"
 #include "run/game_state.h"
 #include "run/journey_log.h"
+#include "run/tomorrows_weather.h"
 #include "run/transcript.h"
 #include "world/world_words.h"
 #include "world/events_file.h"
@@ -111,6 +113,10 @@ struct Game {
   bool autosave_tried = false;           // a day of this run has been autosaved, or tried
   bool autosave_written = false;         // the last day's autosave is on the disk
   JourneyLog journey_log;                // beside the transcript or named with --log
+  DayHistory history;                    // the direction questions an undo goes back to
+  // Tomorrow's weather where the party stands, its dice drawn the first time
+  // it is asked; set by the day's cycle, which knows the rules of the morning.
+  std::optional<WeatherReport> (*forecast_tomorrow)(Game&) = nullptr;
 
   Console& console;
   Dice& dice;

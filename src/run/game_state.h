@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run/day_record.h"
+#include "run/tomorrows_weather.h"
 #include "run/road_state.h"
 
 namespace hexwend {
@@ -39,6 +40,7 @@ struct GameState {
   int16_t day_temperature = 0;    // degrees Fahrenheit
   int16_t night_temperature = 0;  // degrees Fahrenheit
   int16_t rain_threshold_adjust = 0;  // terrain shift of the day's precipitation threshold
+  TomorrowsWeather tomorrow;      // the next day's weather, forecast or set by hand
 
   // Travel.
   float daily_miles = 0;          // miles the party can travel today

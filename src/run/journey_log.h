@@ -98,6 +98,8 @@ class JourneyLog {
     job_offer_.reset();
   }
   int session_day() const { return session_day_; }
+  // An undone day is taken back: the next day has the number it had.
+  void set_session_day(int day) { session_day_ = day; }
 
   // What the day's report showed beside its numbers, kept for the day's line.
   void note_job_offer(const std::string& hook) { job_offer_ = hook; }

@@ -321,6 +321,18 @@ std::string read_line(const Json& json, JourneyRecord& record,
   } else if (type == "water") {
     read.events.push_back({after_day, "water " + line.text("source") + ": " +
                                           shown_number(line.number("gained")) + " days"});
+  } else if (type == "undo") {
+    // The referee took the day back: the journey goes on from the day
+    // before, and what the undone day did is no part of it.
+    if (!record.days.empty()) {
+      int undone = record.days.back().number;
+      record.days.pop_back();
+      int kept = static_cast<int>(record.days.size());
+      std::erase_if(record.jumps, [&](const LoggedJump& jump) { return jump.after_day >= kept; });
+      std::erase_if(record.events, [&](const LoggedEvent& event) { return event.day > kept; });
+      record.events.push_back({kept, "day " + std::to_string(undone) + " undone"});
+    }
+    return "";
   } else if (type == "session_start") {
     // Null when the die was seeded from the clock.
     double seed = line.number("seed");

@@ -226,4 +226,24 @@ TEST(JourneyRecordTest, ReadsTheSkyTheDatedEventsAndTheNotesOfEachDay) {
 
 }  // namespace
 
+namespace {
+
+TEST(JourneyRecordTest, UndoneDaysAndWhatTheyDidAreLeftOut) {
+  const std::string undo = R"({"version":1,"type":"undo","undone_day":3})" "\n";
+  std::string log = day(10, 10) + day(10, 11) + teleport("teleport", 10, 11, 50, 50) +
+                    day(50, 50) + undo + undo + day(10, 12) + day(10, 13);
+  JourneyRecord record = read_journey_log(log, "trip.jsonl");
+  ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
+  ASSERT_EQ(record.days.size(), 3u);
+  EXPECT_EQ(record.days[1].hex.diagonal, 12) << "the day played again follows the first";
+  EXPECT_EQ(record.days[1].number, 2);
+  EXPECT_EQ(record.days[2].hex.diagonal, 13);
+  EXPECT_TRUE(record.jumps.empty()) << "the teleport was made after the kept day";
+  // An undo with no day before it in the log takes nothing away.
+  JourneyRecord early = read_journey_log(undo + day(10, 10), "trip.jsonl");
+  EXPECT_EQ(early.days.size(), 1u);
+}
+
+}  // namespace
+
 }  // namespace hexwend

@@ -15,4 +15,10 @@ float FixedDice::roll(float n) {
   return result;
 }
 
+std::unique_ptr<Dice> FixedDice::look_ahead() const {
+  auto ahead = std::make_unique<FixedDice>();
+  ahead->results_ = results_;
+  return ahead;
+}
+
 }  // namespace hexwend

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "run/dice.h"
@@ -19,6 +20,8 @@ class FixedDice : public Dice {
   FixedDice(std::initializer_list<float> results) : results_(results) {}
   void push(float result) { results_.push_back(result); }
   float roll(float n) override;
+  // The results still queued, in a die of their own.
+  std::unique_ptr<Dice> look_ahead() const override;
   const std::vector<float>& dice_asked() const { return asked_; }
   size_t remaining() const { return results_.size(); }
 

@@ -48,27 +48,80 @@ void set_precipitation(GameState& state) {
   state.night_weather = state.night_temperature < kSnowBelow ? "Snow" : "Rain";
 }
 
-// Rain and snow each slow the day once, however many halves they fill, and
-// each leaves water to be found.
-void apply_wet_halves(GameState& state) {
+// A gale turns precipitation into storms, by day and by night.
+void add_gale_storms(GameState& state) {
   for (std::string_view kind : kPrecipitation) {
-    if (state.day_weather == kind || state.night_weather == kind) {
+    if (state.day_weather == kind) state.day_weather += "storm";
+    if (state.night_weather == kind) state.night_weather += "storm";
+  }
+}
+
+// What the day's wind and weather do to its travel, read from their words, so
+// that weather set by hand counts as the dice's would: a gale halves the
+// miles; rain and snow each halve them once, however many halves they fill,
+// and leave water to be found; only a storm by day cuts them to a third and
+// stops the party. A boat or raft makes its own pace whatever the weather,
+// held back by a calm; under water the weather shows but does not slow the
+// party.
+void apply_weather_to_travel(GameState& state, bool underwater, float miles_on_entry) {
+  if (state.wind == "Gale") divide_miles(state, 2, MilesCause::kGale);
+  for (std::string_view kind : kPrecipitation) {
+    if (state.day_weather.starts_with(kind) || state.night_weather.starts_with(kind)) {
       divide_miles(state, 2, kind == kPrecipitation[0] ? MilesCause::kRain : MilesCause::kSnow);
       state.water_chance = 100;
     }
   }
+  if (state.day_weather.ends_with("storm")) {
+    divide_miles(state, 3, MilesCause::kStorm);
+    state.direction = 0;
+  }
+  if (state.water_craft == 1) {
+    const bool calm = state.wind == kWindByTotal[0];
+    state.daily_miles = calm ? 5 : 30;
+    state.today.miles(calm ? MilesCause::kBecalmed : MilesCause::kBoatPace, state.daily_miles);
+  }
+  if (underwater) {
+    state.daily_miles = miles_on_entry;
+    state.today.miles(MilesCause::kUnderwaterKeeps, state.daily_miles);
+  }
 }
 
-// A gale turns precipitation into storms; only a storm by day stops the party.
-void apply_gale_storms(GameState& state) {
-  for (std::string_view kind : kPrecipitation) {
-    if (state.day_weather == kind) {
-      state.day_weather += "storm";
-      divide_miles(state, 3, MilesCause::kStorm);
-      state.direction = 0;
-    }
-    if (state.night_weather == kind) state.night_weather += "storm";
+// The day's weather, from the dice or, when `set` is given, as set by hand.
+// The dice are rolled either way, so that every later roll is the one it
+// would have been.
+void make_weather(GameState& state, Dice& dice, const CalendarLabels& labels,
+                  const WeatherReport* set) {
+  const bool underwater = state.underwater == 1.0f;
+  const float miles_on_entry = state.daily_miles;
+  state.today.rain_shift = state.rain_threshold_adjust;
+
+  const float sky_roll = dice.roll(100);
+  state.day_weather = "Clear";
+  state.night_weather = "Clear";
+  const float precipitation_roll = dice.roll(100);
+  const float first_wind_die = dice.roll(6);
+  const int wind_roll = store_int16(first_wind_die + dice.roll(6));
+
+  const ClimateProfile& profile = climate_profile(calendar_step(state, labels));
+  set_temperatures(state, dice, profile);
+  const int16_t rain_threshold =
+      store_int16(profile.precipitation_above + state.rain_threshold_adjust);
+  state.climate_zone = climate_zone_for(state.diagonal);
+
+  state.wind = wind_for(wind_roll, state.wind);
+  set_sky(state, sky_roll, profile);
+  if (precipitation_roll > rain_threshold) set_precipitation(state);
+  if (state.wind == "Gale") add_gale_storms(state);
+  if (set != nullptr) {
+    state.wind = set->wind;
+    state.day_weather = set->day_weather;
+    state.night_weather = set->night_weather;
+    state.day_temperature = set->day_temperature;
+    state.night_temperature = set->night_temperature;
+    state.today.weather_set = true;
   }
+  apply_weather_to_travel(state, underwater, miles_on_entry);
+  state.rain_threshold_adjust = 0;
 }
 
 }  // namespace
@@ -88,41 +141,12 @@ std::string wind_for(int total, const std::string& previous_wind) {
 }
 
 void weather_step(GameState& state, Dice& dice, const CalendarLabels& labels) {
-  const bool underwater = state.underwater == 1.0f;
-  const float miles_on_entry = state.daily_miles;
+  make_weather(state, dice, labels, nullptr);
+}
 
-  const float sky_roll = dice.roll(100);
-  state.day_weather = "Clear";
-  state.night_weather = "Clear";
-  const float precipitation_roll = dice.roll(100);
-  const float first_wind_die = dice.roll(6);
-  const int wind_roll = store_int16(first_wind_die + dice.roll(6));
-
-  const ClimateProfile& profile = climate_profile(calendar_step(state, labels));
-  set_temperatures(state, dice, profile);
-  const int16_t rain_threshold =
-      store_int16(profile.precipitation_above + state.rain_threshold_adjust);
-  state.climate_zone = climate_zone_for(state.diagonal);
-
-  state.wind = wind_for(wind_roll, state.wind);
-  if (state.wind == "Gale") divide_miles(state, 2, MilesCause::kGale);
-  set_sky(state, sky_roll, profile);
-  if (precipitation_roll > rain_threshold) set_precipitation(state);
-  apply_wet_halves(state);
-  if (state.wind == "Gale") apply_gale_storms(state);
-
-  // A boat or raft makes its own pace, whatever the weather; a calm holds it back.
-  if (state.water_craft == 1) {
-    state.daily_miles = wind_roll == 2 ? 5 : 30;
-    state.today.miles(wind_roll == 2 ? MilesCause::kBecalmed : MilesCause::kBoatPace,
-                      state.daily_miles);
-  }
-  // Under water the weather shows but does not slow the party.
-  if (underwater) {
-    state.daily_miles = miles_on_entry;
-    state.today.miles(MilesCause::kUnderwaterKeeps, state.daily_miles);
-  }
-  state.rain_threshold_adjust = 0;
+void weather_step_as_set(GameState& state, Dice& dice, const WeatherReport& set,
+                         const CalendarLabels& labels) {
+  make_weather(state, dice, labels, &set);
 }
 
 }  // namespace hexwend

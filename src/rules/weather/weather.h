@@ -21,6 +21,15 @@ namespace hexwend {
 void weather_step(GameState& state, Dice& dice,
                   const CalendarLabels& labels = standard_calendar_labels());
 
+// The same day with its weather set by hand: the dice are rolled as every day
+// (so every later roll is the one it would have been) and the calendar and
+// zone follow them, but the wind, the two weathers and the two temperatures
+// are those given, and they cut the day's travel as if the dice had made
+// them. A storm ("Rainstorm", "Snowstorm") by day stops the party whatever
+// the wind. Marks the day's record as set by hand.
+void weather_step_as_set(GameState& state, Dice& dice, const WeatherReport& set,
+                         const CalendarLabels& labels = standard_calendar_labels());
+
 // The latitude zone bounds: the Northern Zone lies below diagonal 24, the
 // Southern Zone above diagonal 74.
 inline constexpr float kNorthernBelow = 24;
