@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map/hex_map.h"
 #include "tools/journey_record.h"
 #include "tools/svg_layout.h"
 
@@ -12,7 +13,15 @@ MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
   } else {
     route = overlay.route;
   }
-  if (overlay.explored_only) explored = explored_hexes(route);
+  if (!overlay.explored_only) return;
+  explored = explored_hexes(route);
+  for (HexPosition hex : route) stood.insert({hex.column, hex.diagonal});
+  for (const auto& [column, diagonal] : explored) {
+    for (HexPosition next : neighbours_of({column, diagonal})) {
+      if (is_off_map(next.column, next.diagonal)) continue;
+      if (explored.count({next.column, next.diagonal}) == 0) unknown.insert({next.column, next.diagonal});
+    }
+  }
 }
 
 bool MapCanvas::shown(HexPosition hex) const {
