@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_GAME_H_
 #define HEXWEND_GAME_GAME_H_
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ struct Game {
   // line of its own, so that it never splits a prompt from its "? ".
   void before_question() {
     transcript.flush();
+    if (console.column() == 1 && !first_question_notice.empty()) {
+      console.print(first_question_notice, Ending::kEndOfLine);
+      first_question_notice.clear();
+    }
     if (console.column() == 1) {
       tell_transcript_failure();
       tell_journey_log_failure();
@@ -65,6 +70,8 @@ struct Game {
   std::string autosave_name;             // saved after each day's report unless empty
   bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside
   JourneyLog journey_log;                // beside the transcript or named with --log
+  std::string first_question_notice;     // shown once, on a line before the first question
+  std::function<void(Game&)> day_reported;  // told once each day's report is made, if set
 
   Console& console;
   Dice& dice;

@@ -75,6 +75,7 @@ void run_day(Game& game) {
   report_encounters(game);
   show_day_encounters(game);
   autosave(game);
+  if (game.day_reported) game.day_reported(game);
   // The whole day is on disk before the direction waits, and a failure of
   // the transcript is told under the day's report.
   game.transcript.flush();
