@@ -13,8 +13,9 @@ The layers, from the bottom (README.md, "Layers", numbers them from 1):
      encounters/                   independent and never include each other
   4  referee/                      the help menu and saved games
   5  game/                         start-up, set-up, the report, the turn cycle
-  6  tools/, players_screen/,      the programs, and the players' page served
-     main.cc                       beside the game
+  6  tools/                        the world tool and the map drawing
+  7  players_screen/               the players' page served beside the game
+  8  main.cc                       the program
 The test support (testing/) is for tests and fuzz targets only: no program
 file includes it, and a test may include it whatever its own layer.
 
@@ -35,9 +36,9 @@ FILE_LAYERS = {
 }
 FOLDER_LAYERS = {
     "console": 0, "map": 3, "weather": 3, "travel": 3, "encounters": 3,
-    "referee": 4, "game": 5, "tools": 6, "players_screen": 6,
+    "referee": 4, "game": 5, "tools": 6, "players_screen": 7,
 }
-TOP = 6
+TOP = 8
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
