@@ -51,6 +51,8 @@ constexpr std::string_view kStyle = R"css(:root {
   font-size: clamp(17px, 1.9vw, 44px);
 }
 * { box-sizing: border-box; }
+/* A part the day does not have stays hidden, whatever its layout. */
+[hidden] { display: none !important; }
 html, body { margin: 0; height: 100%; background: var(--ground); color: var(--ink); }
 main { display: grid; gap: 1rem; padding: 1rem; min-height: 100%; }
 #day { line-height: 1.35; }
