@@ -1,6 +1,8 @@
 // hexwend: the referee's travel aid. Parses the few options, builds the game
 // on the real console, files and die, runs it, and turns the way the run ended
 // into a message and an exit status.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,8 @@
 #include "console/console.h"
 #include "console/file_error.h"
 #include "console/files.h"
+#include "console/screen_signals.h"
+#include "console/standard_streams.h"
 #include "console/stop_signals.h"
 #include "game/command_line.h"
 #include "game/dice.h"
@@ -27,6 +31,7 @@
 #endif
 
 int main(int argc, char** argv) {
+  guard_standard_streams();
   Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
   switch (options.action) {
     case Options::Action::kHelp:
@@ -46,10 +51,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hexwend: %s\n", folder_problem.c_str());
     return 1;
   }
+  std::string lock_problem;
+  if (!lock_folder_for_run("", &lock_problem)) {
+    std::fprintf(stderr, "hexwend: %s\n", lock_problem.c_str());
+    return 1;
+  }
   const std::optional<uint32_t>& seed = options.seed;
 
   std::ios::sync_with_stdio(false);
   install_stop_signals();
+  install_screen_signals();
   int status = 0;
   std::string failure;
   {
@@ -61,6 +72,9 @@ int main(int argc, char** argv) {
     DiskFiles files;
     Game game(console, dice, files);
     game.explain_travel = options.explain;
+    // A person answers at a terminal: what was shown is synced before each
+    // question. Answers from a file or a pipe wait for no one.
+    game.sync_before_waiting = isatty(STDIN_FILENO) != 0;
     if (options.autosave) game.autosave_name = kAutosaveName;
     game.journey_log.set_session(seed, options.log);
 #ifdef HEXWEND_PLAYERS_SCREEN
@@ -84,6 +98,10 @@ int main(int argc, char** argv) {
     } catch (const FileError& error) {
       failure = error.message();
       status = 1;
+    } catch (const ScreenFailed& screen) {
+      // The day shown last is in the autosave: say where, where it is read.
+      failure = screen_failure_text(screen.error_number) + ". " + saved_game_notice(game);
+      status = 1;
     } catch (const Stopped& stop) {
       if (console.column() > 1) console.end_line();
       // The handler's own line, less the program name printed below.
@@ -101,6 +119,11 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> transcript_failure = game.transcript.finish()) {
       if (failure.empty()) failure = *transcript_failure;
       if (status == 0) status = 1;
+    }
+    // The last screen, after the last question, can fail too.
+    if (!terminal.finish() && failure.empty()) {
+      failure = "the screen cannot be written";
+      status = 1;
     }
   }
   std::fflush(stdout);

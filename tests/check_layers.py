@@ -4,11 +4,12 @@
 The layers, from the bottom (README.md, "Layers", numbers them from 1):
   0  console/                      printing and number rules, files, terminals
   1  map/hex_map, terrain_file,    the world's data as read from its files
-     terrain_record,
+     terrain_record, events_file,
      encounters/encounter_tables,
      dice_expression
   2  game/game_state, game, dice,  the record of a run that every rule takes
-     transcript, day_record, journey_log, world_words
+     transcript, day_record, day_almanac, journey_log, world_words, world_sky,
+     road_state, road_rules
   3  map/, weather/, travel/,      the rules of a day; these folders are
      encounters/                   independent and never include each other
   4  referee/                      the help menu and saved games
@@ -31,8 +32,10 @@ FILE_LAYERS = {
     "encounters/encounter_tables": 1, "encounters/dice_expression": 1,
     "game/game_state": 2, "game/game": 2, "game/dice": 2, "game/transcript": 2,
     "game/day_record": 2,
-    "game/world_words": 2,
+    "game/world_words": 2, "game/world_sky": 2, "game/day_almanac": 2,
+    "map/events_file": 1,
     "game/journey_log": 2,
+    "game/road_rules": 2, "game/road_state": 2,
 }
 FOLDER_LAYERS = {
     "console": 0, "map": 3, "weather": 3, "travel": 3, "encounters": 3,

@@ -14,8 +14,10 @@ transcript torn by an earlier one.
     file_faults_test.py PROGRAM SOURCE_DIR
 """
 import os
+import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -32,8 +34,8 @@ class Game:
     """The program on pipes; answers are sent once its output shows the
     question asked."""
 
-    def __init__(self, program, folder):
-        self.process = subprocess.Popen([program, "--seed", "11"], cwd=folder,
+    def __init__(self, program, folder, seed="11"):
+        self.process = subprocess.Popen([program, "--seed", seed], cwd=folder,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE)
         self.output = ""
@@ -166,6 +168,155 @@ def torn_session(program, world):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def day_dates(transcript):
+    """The date of each report in the transcript, in order ("3 Kindlemoot")."""
+    return re.findall(r"\r\nDate: +(\d+ \w+)", transcript)
+
+
+def read(path):
+    with open(path, newline="", encoding="latin-1") as f:
+        return f.read()
+
+
+def play_keys(game, keys):
+    for question, line in keys:
+        game.wait_for(question)
+        game.answer(line)
+
+
+# Journeys of the tiny world that stop at a question asked inside a day: the
+# water question (seed 3, after the report is shown) and the over-water
+# question (seed 5, after the move and before the next report).
+STOPS = {
+    "water question": ("3", [("OUTPUT TO A FILE", "y"), ("SAVE OUTPUT FILE AS", "trip"),
+                             ("HELP MENU", "y"), ("15 QUIT", "3"), ("WATER TO", "2.5"),
+                             ("15 QUIT", "14"), ("HELP MENU", "n"), ("MOUNTS", "n"),
+                             ("RANDOM ENTRY", "y")],
+                       "Days more water ?"),
+    "over-water question": ("5", [("OUTPUT TO A FILE", "y"), ("SAVE OUTPUT FILE AS", "trip"),
+                                  ("HELP MENU", "n"), ("MOUNTS", "y"), ("RANDOM ENTRY", "n"),
+                                  ("COLUMN", "O1"), ("DIAGONAL", "30"), ("DIRECTION ?", "NE")],
+                            "over water (Y/N) ?"),
+}
+
+
+def stop_and_resume(program, world, name, how):
+    """Stops the game at a question inside a day, then loads AUTOSAVE at
+    set-up: the journey must go on from the last day shown, in the hex it
+    was shown in or the one it had moved to, and no day appears twice in the
+    transcript."""
+    seed, keys, question = STOPS[name]
+    label = f"{how} at the {name}"
+    folder = tempfile.mkdtemp(prefix="hexwend-faults-")
+    try:
+        copy_world(world, folder)
+        game = Game(program, folder, seed)
+        play_keys(game, keys)
+        game.wait_for(question)
+        shown = re.findall(r"Numeric Vertical= (\d+)   Horizontal= (\d+)", game.output)[-1]
+        game.process.send_signal(signal.SIGINT if how == "Ctrl-C" else signal.SIGKILL)
+        game.process.wait(timeout=10)
+        days_before = day_dates(read(os.path.join(folder, "trip.txt")))
+        if not os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
+            raise AssertionError(f"no autosave after {len(days_before)} days shown")
+        saved = read(os.path.join(folder, "AUTOSAVE.GAM")).split(",")
+        if name == "over-water question":
+            # The party had moved north-east from the hex last shown.
+            check(saved[:2] != list(shown) and saved[-5] == '"NEXT DAY"',
+                  f"{label}: the autosave {saved} is not in the hex moved to")
+        else:
+            check(saved[:2] == list(shown) and saved[-5] == '"AT DIRECTION"',
+                  f"{label}: the autosave {saved} is not the day shown at {shown}")
+        # A journey begun on day 1: the autosave is dated the day after the last shown.
+        check(int(saved[3]) == len(days_before) + 1,
+              f"{label}: the autosave is on day {saved[3]} after {len(days_before)} days shown")
+
+        resumed = Game(program, folder, "17")
+        play_keys(resumed, [("OUTPUT TO A FILE", "y"), ("SAVE OUTPUT FILE AS", "trip"),
+                            ("HELP MENU", "y"), ("15 QUIT", "9"), ("LOAD GAME", "autosave"),
+                            ("15 QUIT", "14")])
+        if name == "water question":
+            resumed.wait_for("Journey resumed at")
+            resumed.wait_for("DIRECTION ?")
+            resumed.answer("H")
+        else:
+            # The question that was never answered is asked again.
+            resumed.wait_for(question)
+            resumed.answer("y")
+        resumed.wait_for("DIRECTION ?", 2 if name == "water question" else 1)
+        status, _ = resumed.finish()
+        days_after = day_dates(read(os.path.join(folder, "trip.txt")))
+        check(days_after[:-1] == days_before and len(set(days_after)) == len(days_after),
+              f"{label}: the days of the transcript {days_before} became {days_after}")
+        position = re.findall(r"Numeric Vertical= (\d+)   Horizontal= (\d+)", resumed.output)[-1]
+        check(list(position) == saved[:2], f"{label}: resumed at {position}, saved at {saved[:2]}")
+        check(status == 0, f"{label}: the resumed game ended with status {status}")
+    except AssertionError as error_seen:
+        checks.failures.append(f"{label}: {error_seen}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def kill_at_random(program, world, kills=12):
+    """kill -9 at random moments of a journey answered from a file, which
+    never waits: the autosave never holds a day ahead of the transcript, and
+    the next game in the folder removes the helper files the kills left."""
+    folder = tempfile.mkdtemp(prefix="hexwend-faults-")
+    try:
+        copy_world(world, folder)
+        keys = os.path.join(folder, "keys")
+        with open(keys, "w") as f:
+            f.write("y\ntrip\nn\nn\ny\n" + "N\nS\n" * 3000)
+        random = __import__("random").Random(7)
+        for kill in range(kills):
+            if os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
+                os.remove(os.path.join(folder, "AUTOSAVE.GAM"))
+            with open(keys) as typed:
+                game = subprocess.Popen([program, "--seed", str(kill)], cwd=folder, stdin=typed,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(random.uniform(0.02, 0.25))
+                game.kill()
+                game.wait(timeout=10)
+            if not os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
+                continue
+            text = read(os.path.join(folder, "trip.txt"))
+            session = text.rsplit("This is the beginning of file", 1)[-1]
+            shown = len(day_dates(session))
+            saved_day = int(read(os.path.join(folder, "AUTOSAVE.GAM")).split(",")[3])
+            # Each run begins on day 1: the saved day is never past the days shown.
+            check(saved_day - 1 <= shown,
+                  f"kill {kill}: the autosave holds day {saved_day - 1}, {shown} days were shown")
+        subprocess.run([program], cwd=folder, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        left = [name for name in os.listdir(folder) if name.startswith(".hexwend-")]
+        check(left == [], f"random kills: helper files left behind: {left}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def second_game_refused(program, world):
+    """A second game in a folder whose game is still running is refused with
+    one line, and writes nothing there."""
+    folder = tempfile.mkdtemp(prefix="hexwend-faults-")
+    try:
+        copy_world(world, folder)
+        first = Game(program, folder)
+        first.wait_for("OUTPUT TO A FILE")
+        before = sorted(os.listdir(folder))
+        second = subprocess.run([program, "--seed", "2"], cwd=folder, input=b"n\nn\nn\ny\nS\n",
+                                capture_output=True, timeout=10)
+        lines = second.stderr.decode().splitlines()
+        check(second.returncode == 1 and len(lines) == 1 and "another game" in lines[0],
+              f"second game: status {second.returncode}, standard error {lines}")
+        check(sorted(os.listdir(folder)) == before, "second game: it wrote into the folder")
+        first.finish()
+        after = subprocess.run([program, "--seed", "2"], cwd=folder, input=b"n\nn\nn\ny\n",
+                               capture_output=True, timeout=10)
+        check(after.returncode == 0, f"a game after the first ended: status {after.returncode}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
@@ -192,6 +343,11 @@ def main():
     else:
         print("skipped: permission taken away (root, and no immutable attribute here)")
     torn_session(program, world)
+    for name in STOPS:
+        for how in ("Ctrl-C", "kill -9"):
+            stop_and_resume(program, world, name, how)
+    kill_at_random(program, world)
+    second_game_refused(program, world)
     return checks.report()
 
 

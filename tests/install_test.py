@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Installs the build into a temporary prefix with cmake --install, checks
-that every file lands where it belongs, moves the installed tree elsewhere,
+that every file lands where it belongs (the manual pages compressed, each
+the page the build made), moves the installed tree elsewhere,
 and runs the installed programs there: the versions, a check of the
 installed sample world, and one scripted day of a new game copied from it.
 
     install_test.py BUILD_DIR
 """
+import gzip
 import os
 import shutil
 import subprocess
@@ -17,13 +19,18 @@ from tmux_session import Checks
 INSTALLED = [
     "bin/hexwend",
     "bin/hexwend-world",
-    "share/man/man1/hexwend.1",
-    "share/man/man1/hexwend-world.1",
+    "share/man/man1/hexwend.1.gz",
+    "share/man/man1/hexwend-world.1.gz",
+    "share/doc/hexwend/README.md",
+    "share/doc/hexwend/copyright",
+    "share/doc/hexwend/changelog.gz",
+    "share/doc/hexwend/docs/journey_log.md",
     "share/hexwend/world/MAP.DAT",
     "share/hexwend/world/terrain.dat",
     "share/hexwend/world/MODULES.DAT",
     "share/hexwend/world/ENCOUNTERS.DAT",
     "share/hexwend/world/WORLD.DAT",
+    "share/hexwend/world/EVENTS.DAT",
     "share/hexwend/world/README.md",
     "share/hexwend/world/map.src",
     "share/hexwend/world/terrain.src",
@@ -53,6 +60,18 @@ def main():
             check(os.path.isfile(os.path.join(prefix, name)), f"not installed: {name}")
         for program in ("bin/hexwend", "bin/hexwend-world"):
             check(os.access(os.path.join(prefix, program), os.X_OK), f"not executable: {program}")
+        for page in ("hexwend.1", "hexwend-world.1"):
+            installed = os.path.join(prefix, "share/man/man1", page + ".gz")
+            if os.path.isfile(installed):
+                with gzip.open(installed) as compressed, \
+                        open(os.path.join(build, "man", page), "rb") as made:
+                    check(compressed.read() == made.read(),
+                          f"the installed {page}.gz is not the page the build made")
+        changelog = os.path.join(prefix, "share/doc/hexwend/changelog.gz")
+        if os.path.isfile(changelog):
+            with gzip.open(changelog, "rt") as text:
+                check(text.readline().startswith("hexwend ("),
+                      "the installed changelog does not start with an entry")
 
         # The programs find their world from where they lie, wherever that is.
         moved = os.path.join(scratch, "elsewhere")
@@ -74,7 +93,7 @@ def main():
         if os.path.isfile(transcript):
             with open(transcript, encoding="latin-1") as text:
                 check("Direction: N\n" in text.read(), "the day's direction is not in the transcript")
-        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT"):
+        for name in ("MAP.DAT", "terrain.dat", "MODULES.DAT", "ENCOUNTERS.DAT", "WORLD.DAT"):
             with open(os.path.join(campaign, name), "rb") as copy, \
                     open(os.path.join(moved, "share/hexwend/world", name), "rb") as original:
                 check(copy.read() == original.read(), f"{name} is not a copy of the sample world's")

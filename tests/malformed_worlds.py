@@ -133,6 +133,17 @@ def refused_worlds(tiny):
         ("a megabyte as WORLD.DAT", {"WORLD.DAT": b"# a note\n" * (1 << 17)}, "WORLD.DAT"),
         ("a folder as WORLD.DAT", {"WORLD.DAT": FOLDER}, "WORLD.DAT"),
         ("a pipe as WORLD.DAT", {"WORLD.DAT": PIPE}, "WORLD.DAT"),
+        ("a moon without a cycle", {"WORLD.DAT": b"moon Lantern = soon\n"}, "WORLD.DAT"),
+        ("a latitude beyond the pole", {"WORLD.DAT": b"latitude = 95 0\n"}, "WORLD.DAT"),
+        ("a tilt without a latitude", {"WORLD.DAT": b"tilt = 10\n"}, "WORLD.DAT"),
+        ("an event on day 400", {"EVENTS.DAT": b"# fairs\r\n92 Fair\r\n400 Late\r\n"},
+         "EVENTS.DAT"),
+        ("an event without a date", {"EVENTS.DAT": b"Midsummer fair\n"}, "EVENTS.DAT"),
+        ("four events on one day", {"EVENTS.DAT": b"5 a\n5 b\n5 c\n5 d\n"}, "EVENTS.DAT"),
+        ("NUL bytes as EVENTS.DAT", {"EVENTS.DAT": bytes(4096)}, "EVENTS.DAT"),
+        ("a megabyte as EVENTS.DAT", {"EVENTS.DAT": b"# a note\n" * (1 << 17)}, "EVENTS.DAT"),
+        ("a folder as EVENTS.DAT", {"EVENTS.DAT": FOLDER}, "EVENTS.DAT"),
+        ("a pipe as EVENTS.DAT", {"EVENTS.DAT": PIPE}, "EVENTS.DAT"),
     ]
 
 

@@ -5,7 +5,7 @@ wrote with the reviewed golden files beside the script.
 A journey is tests/journeys/NAME.keys: header lines '# world: DIR' (a folder
 under the source tree holding MAP.DAT, terrain.dat and MODULES.DAT), '# seed: N',
 optionally '# also: FILE ...' for more files of the world to play with (such as
-ENCOUNTERS.DAT; without it the world is played without them) and '# options:
+ENCOUNTERS.DAT, WORLD.DAT or EVENTS.DAT; without it the world is played without them) and '# options:
 ...' for more options of the program, then the typed lines. A line
 '--- next run ---' starts another run of the program in the same folder. The
 program's standard output of each run is compared with NAME.out and
@@ -28,7 +28,10 @@ import subprocess
 import sys
 import tempfile
 
-WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT", "WORLD.DAT")
+# The world's description (WORLD.DAT) and dated events (EVENTS.DAT) are
+# played only when a journey names them with '# also:', so that a world that
+# gains them keeps its older journeys as they were recorded.
+WORLD_FILES = ("MAP.DAT", "terrain.dat", "MODULES.DAT")
 RUN_BREAK = "--- next run ---"
 LOG_VERSION = 1
 POSITION = re.compile(r"^Vertical:.*Numeric Vertical=\s*(-?[0-9.]+)\s+Horizontal=\s*(-?[0-9.]+)")

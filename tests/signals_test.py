@@ -6,8 +6,9 @@ and by closing the tmux window, when the game may meet the end of its input
 first), SIGPIPE and kill -9. After each it checks
 the exit status (128 + the signal's number), the one line on standard error
 where the game handles the signal, that the transcript holds all three days
-as they were shown, and that loading AUTOSAVE through the help menu takes the
-journey up at the third day's hex on the next day. Last, SIGTERM is sent
+as they were shown, and that loading AUTOSAVE through the help menu asks the
+third day's direction again and, after a stay, plays the next day in the
+third day's hex. Last, SIGTERM is sent
 while the game is busy between questions.
 
     signals_test.py PROGRAM SOURCE_DIR
@@ -112,6 +113,11 @@ def check_resume(folder, program, name, shown):
     keys = [("n", "HELP MENU"), ("y", "15 QUIT"), ("9", "LOAD GAME"), ("AUTOSAVE", "15 QUIT"),
             ("14", "DIRECTION ?")]
     start(folder, program, keys)
+    # The third day was shown and its direction never given: it is asked
+    # again, and the day is not played again.
+    check(any(row.startswith("Journey resumed at J 1, diagonal ") for row in session.screen()),
+          f"{name}: the resumed journey does not ask the last day's direction")
+    session.type_line("H", "JDAY= 4 ")
     rows = session.screen()
     check(any("JDAY= 4 " in row for row in rows), f"{name}: the resumed journey is not on day 4")
     check(position_line() == shown, f"{name}: resumed at {position_line()!r}, not {shown!r}")

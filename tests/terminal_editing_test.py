@@ -2,7 +2,9 @@
 """Edits answers in a real 80 x 25 terminal (tmux): a file name and a
 direction are typed with a typo and mended with Left, Backspace and End, and
 the next day's direction is recalled with Up. Checks the screen as the
-referee sees it and the transcript the answers went into.
+referee sees it and the transcript the answers went into. Then Ctrl-Z and
+fg at a question, twice: the screen comes back as it was, and what is typed
+shows as it is entered.
 
     terminal_editing_test.py PROGRAM SOURCE_DIR
 """
@@ -33,6 +35,58 @@ def keys(*names):
         else:
             session.tmux("send-keys", "-t", session.name, "-l", name)
         time.sleep(0.05)
+
+
+def check_stop_and_continue(program, world):
+    """Ctrl-Z at the direction prompt, then fg, twice: each time the day's
+    screen is drawn again with the question and the letters typed so far,
+    and what is typed after it shows as it is entered."""
+    folder = tempfile.mkdtemp(prefix="hexwend-editing-")
+    copy_world(world, folder)
+    # A shell with job control, as the referee's own.
+    session.start("bash --norc --noprofile -i")
+    try:
+        time.sleep(0.3)
+        keys(f"cd {folder} && HOME={folder} {program} --seed 11", "Enter")
+        wait_for("WRITE SCREEN OUTPUT TO A FILE (Y/N) ?")
+        for answer, then in (("y", "SAVE OUTPUT FILE AS"), ("trip", "HELP MENU"), ("n", "MOUNTS"),
+                             ("n", "RANDOM ENTRY"), ("n", "COLUMN"), ("J1", "DIAGONAL"),
+                             ("10", "DIRECTION ?")):
+            keys(answer, "Enter")
+            wait_for(then)
+        for typed, shown in (("s", "DIRECTION ? s"), ("x", "DIRECTION ? sx")):
+            keys(typed)
+            wait_for(shown)
+            session.tmux("send-keys", "-t", session.name, "C-z")
+            wait_for("Stopped")
+            keys("fg", "Enter")
+            rows = wait_for(shown)
+            time.sleep(0.2)
+            rows = session.screen()
+            check(any(row.startswith("Vertical:J 1") for row in rows),
+                  f"the day drawn again after fg: {rows}")
+            line = [row for row in rows if row.startswith("DIRECTION ?")]
+            check(line == [shown], f"the question and the typing once after fg: {line}")
+        # Back over the x, a w: the screen shows what the game takes.
+        keys("BSpace", "w")
+        rows = wait_for("DIRECTION ? sw")
+        check([row for row in rows if row.startswith("DIRECTION ?")] == ["DIRECTION ? sw"],
+              f"typing after fg shows as entered: {rows}")
+        keys("Enter")
+        wait_for("JDAY= 2")
+        wait_for("DIRECTION ?")
+        keys("?", "Enter")
+        wait_for("15")
+        time.sleep(0.2)
+        keys("15", "Enter")
+        time.sleep(0.5)
+        with open(os.path.join(folder, "trip.txt"), "rb") as transcript:
+            directions = [row for row in transcript.read().decode("latin-1").split("\r\n")
+                          if row.startswith("Direction:")]
+        check(directions[:1] == ["Direction: SW"], f"the direction taken: {directions}")
+    finally:
+        session.kill()
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():
@@ -92,6 +146,7 @@ def main():
     finally:
         session.kill()
         shutil.rmtree(folder, ignore_errors=True)
+    check_stop_and_continue(program, world)
     return checks.report()
 
 

@@ -31,6 +31,9 @@ class Session:
             time.sleep(0.05)
         raise AssertionError(f"never saw {text!r} on the screen:\n" + "\n".join(self.screen()))
 
+    def resize(self, width, height):
+        self.tmux("resize-window", "-t", self.name, "-x", str(width), "-y", str(height))
+
     def type_line(self, line, then_wait_for):
         self.tmux("send-keys", "-t", self.name, "-l", line)
         self.tmux("send-keys", "-t", self.name, "Enter")

@@ -1,12 +1,16 @@
 #include "console/ansi_terminal.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ios>
 #include <string>
 
+#include "console/file_error.h"
+#include "console/screen_signals.h"
 #include "console/stop_signals.h"
 
 AnsiTerminal::Mode AnsiTerminal::detect() {
@@ -18,89 +22,203 @@ AnsiTerminal::Mode AnsiTerminal::detect() {
                         (term != nullptr && std::strcmp(term, "dumb") == 0);
   mode.colour = mode.escapes && !colour_refused;
   mode.echo = isatty(STDIN_FILENO) == 0;
-  // A dumb terminal cannot move its cursor, so the editor could not redraw.
+  // A dumb terminal cannot move its cursor, so neither the editor nor the
+  // fitted screen could redraw.
   bool dumb = term == nullptr || std::strcmp(term, "dumb") == 0;
   mode.edit = line_editing_built() && !mode.echo && mode.escapes && !dumb;
+  mode.fit = mode.escapes && !dumb;
+  mode.page = mode.fit && !mode.echo;
   return mode;
 }
 
 AnsiTerminal::AnsiTerminal(Mode mode, std::FILE* out, std::istream& in)
-    : mode_(mode), out_(out), in_(in) {}
+    : mode_(mode), out_(out), in_(in), screen_(mode.colour) {}
 
-AnsiTerminal::~AnsiTerminal() {
-  if (mode_.colour && colour_ != kNormal) pending_.append("\x1b[0m");
-  hand_over();
-  std::fflush(out_);
+AnsiTerminal::~AnsiTerminal() { finish(); }
+
+bool AnsiTerminal::finish() {
+  if (mode_.fit) {
+    hand_over(false);
+    std::string out;
+    screen_.reset_colour(out);
+    send(out);
+  } else {
+    if (mode_.colour && colour_ != kNormal) pending_.append("\x1b[0m");
+    colour_ = kNormal;
+    hand_over(false);
+  }
+  if (std::fflush(out_) != 0 && failure_ == 0) failure_ = errno != 0 ? errno : EIO;
+  if (failure_ == 0 && std::ferror(out_) != 0) failure_ = EIO;
+  return failure_ == 0 || terminal_gone();
 }
 
-void AnsiTerminal::hand_over() {
-  if (pending_.empty()) return;
-  std::string_view text = pending_.view();
-  std::fwrite(text.data(), 1, text.size(), out_);
-  pending_.clear();
+bool AnsiTerminal::terminal_gone() const {
+  // A terminal that hung up (its window closed) fails every write with EIO;
+  // its keyboard has ended too, and a stop signal is on its way.
+  return mode_.escapes && (failure_ == EIO || failure_ == ENXIO);
+}
+
+void AnsiTerminal::send(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() && failure_ == 0) {
+    failure_ = errno != 0 ? errno : EIO;
+  }
+}
+
+void AnsiTerminal::check_screen() {
+  if (std::fflush(out_) != 0 && failure_ == 0) failure_ = errno != 0 ? errno : EIO;
+  if (failure_ == 0 && std::ferror(out_) != 0) failure_ = EIO;
+  if (failure_ == 0 || terminal_gone()) return;
+  // A stop signal that came first is the reason the run ends.
+  { WaitingForKeys stop_first; }
+  throw ScreenFailed{failure_};
+}
+
+WindowSize AnsiTerminal::window_size() const {
+  if (window_size_) return window_size_();
+  winsize size{};
+  if (ioctl(fileno(out_), TIOCGWINSZ, &size) != 0 || size.ws_col == 0) {
+    // Unknown: the game's own 80 columns, and no page held.
+    return {80, 0};
+  }
+  return {size.ws_col, size.ws_row};
+}
+
+void AnsiTerminal::hand_over(bool may_hold_pages) {
+  if (!mode_.fit) {
+    if (pending_.empty()) return;
+    send(pending_.view());
+    pending_.clear();
+    return;
+  }
+  std::string out = std::move(bells_);
+  bells_.clear();
+  WindowSize size = window_size();
+  if (take_redraw_request()) screen_.redraw(out, size);
+  WindowScreen::WaitForMore more;
+  if (may_hold_pages && mode_.page) more = [this](std::string& shown) { wait_for_more(shown); };
+  screen_.draw(out, size, more);
+  send(out);
+  note_colour_to_reset(screen_.drawn_colour() != kNormal);
+}
+
+void AnsiTerminal::wait_for_more(std::string& out) {
+  send(out);
+  out.clear();
+  note_colour_to_reset(screen_.drawn_colour() != kNormal);
+  check_screen();
+  // Whatever is typed before Enter only turns the page. At the end of input
+  // the rest is shown without waiting, and the next question meets the end.
+  read_typed_line();
 }
 
 void AnsiTerminal::write(std::string_view text) {
   if (text.empty()) return;
-  pending_.append(text);
   at_line_start_ = false;
-  if (mode_.edit) screen_line_.append(text);
+  if (mode_.fit) {
+    screen_.write(text, colour_);
+  } else {
+    pending_.append(text);
+  }
 }
 
 void AnsiTerminal::new_line() {
-  pending_.append('\n');
   at_line_start_ = true;
-  screen_line_.clear();
+  if (mode_.fit) {
+    screen_.new_line();
+  } else {
+    pending_.append('\n');
+  }
 }
 
 void AnsiTerminal::set_colour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
-  if (!mode_.colour) return;
+  // A fitted screen draws each run of text in its own colour.
+  if (!mode_.colour || mode_.fit) return;
   note_colour_to_reset(colour != kNormal);
-  // Reverse and blink are drawn with the terminal's own attributes, so they
-  // read well on light and dark themes alike.
-  const char* sequence = colour == kReverse    ? "\x1b[0;7m"
-                         : colour == kBlinking ? "\x1b[0;5m"
-                                               : "\x1b[0m";
-  pending_.append(sequence);
-  if (mode_.edit) {
-    screen_line_ += LineEditor::kInvisible;
-    screen_line_ += sequence;
-    screen_line_ += LineEditor::kInvisible;
-  }
+  pending_.append(colour_sequence(colour));
 }
 
 void AnsiTerminal::clear() {
-  if (mode_.escapes) {
+  if (mode_.fit) {
+    screen_.clear();
+  } else if (mode_.escapes) {
     pending_.append("\x1b[H\x1b[2J");
   } else if (!at_line_start_) {
     pending_.append('\n');
   }
   at_line_start_ = true;
-  screen_line_.clear();
+}
+
+// Unlike hand_over, the line being drawn is kept for the editor: a prompt
+// begun before the question still belongs to it.
+void AnsiTerminal::flush() {
+  if (!pending_.empty()) {
+    std::string_view text = pending_.view();
+    std::fwrite(text.data(), 1, text.size(), out_);
+    pending_.clear();
+  }
+  std::fflush(out_);
 }
 
 void AnsiTerminal::beep() {
-  if (mode_.escapes) pending_.append('\a');
+  if (!mode_.escapes) return;
+  if (mode_.fit) {
+    bells_ += '\a';
+  } else {
+    pending_.append('\a');
+  }
+}
+
+void AnsiTerminal::mark_page_head() {
+  if (mode_.fit) screen_.mark_head();
+}
+
+std::optional<std::string> AnsiTerminal::read_with_editor() {
+  WindowSize size = window_size();
+  LineEditor::Redraw redraw = [this, &size] {
+    take_redraw_request();
+    size = window_size();
+    std::string out;
+    screen_.redraw(out, size);
+    send(out);
+    std::fflush(out_);
+    return screen_.cursor_row(size, LineEditor::kInvisible);
+  };
+  // The editor gives the terminal back its own mode before a stop signal
+  // reaches the game's handler, which then ends the run at once.
+  WaitingForKeys waiting;
+  std::optional<std::string> line =
+      editor_->read_line(screen_.cursor_row(size, LineEditor::kInvisible), redraw);
+  std::string out;
+  if (line) screen_.end_typed_line(*line, true, out, window_size());
+  return line;
 }
 
 std::optional<std::string> AnsiTerminal::read_line() {
-  hand_over();
-  std::fflush(out_);
+  hand_over(true);
+  check_screen();
   if (mode_.edit && !editor_) editor_ = make_line_editor(stdin, out_);
+  std::optional<std::string> line;
   if (editor_) {
-    std::optional<std::string> line;
-    {
-      // The editor gives the terminal back its own mode before a stop
-      // signal reaches the game's handler, which then ends the run at once.
-      WaitingForKeys waiting;
-      line = editor_->read_line(screen_line_);
+    line = read_with_editor();
+  } else {
+    line = read_typed_line();
+    if (line && mode_.fit) {
+      std::string out;
+      screen_.end_typed_line(*line, !mode_.echo, out, window_size());
+      send(out);
+    } else if (line && mode_.echo) {
+      send(*line);
+      send("\n");
     }
-    at_line_start_ = true;
-    screen_line_.clear();
-    return line;
   }
+  if (line) at_line_start_ = true;
+  return line;
+}
+
+std::optional<std::string> AnsiTerminal::read_typed_line() {
   std::string line;
   // Read by hand rather than with getline, so that a line of any length costs
   // no more than kLongestAnswer + 1 bytes: the rest of it is read and dropped.
@@ -134,10 +252,15 @@ std::optional<std::string> AnsiTerminal::read_line() {
     }
   }
   if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
-  if (mode_.echo) {
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
-  }
-  at_line_start_ = true;
   return line;
+}
+
+std::string screen_failure_text(int error_number) {
+  std::string why;
+  switch (error_number) {
+    case EBADF: why = "standard output is closed"; break;
+    case EPIPE: why = "nothing reads standard output"; break;
+    default: why = FileError::name_for_errno(error_number); break;
+  }
+  return "the screen cannot be written (" + why + ")";
 }

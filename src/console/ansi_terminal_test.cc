@@ -106,3 +106,76 @@ TEST(AnsiTerminal, AKeyboardThatCannotBeReadEndsTheInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnsiTerminal, AScreenThatCannotBeWrittenEndsTheRunAtTheNextQuestion) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  std::istringstream in("north\n");
+  for (AnsiTerminal::Mode mode : {AnsiTerminal::Mode{},
+                                  AnsiTerminal::Mode{.escapes = true, .fit = true}}) {
+    AnsiTerminal terminal(mode, full, in);
+    terminal.write("DIRECTION ? ");
+    try {
+      terminal.read_line();
+      ADD_FAILURE() << "the question was asked on a full screen";
+    } catch (const ScreenFailed& failure) {
+      EXPECT_EQ(screen_failure_text(failure.error_number),
+                "the screen cannot be written (Disk full)");
+    }
+    EXPECT_FALSE(terminal.finish());
+  }
+  std::fclose(full);
+}
+
+TEST(AnsiTerminal, AFittedScreenHoldsALongDayUntilEnterAndKeepsItsHead) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  // Enter turns each page; then the answer.
+  std::istringstream in("\n\nnorth\n");
+  std::optional<std::string> answer;
+  {
+    AnsiTerminal terminal({.escapes = true, .fit = true, .page = true}, out, in);
+    terminal.set_window_size([] { return WindowSize{40, 6}; });
+    terminal.clear();
+    terminal.write("Vertical:J 1");
+    terminal.new_line();
+    terminal.mark_page_head();
+    for (int i = 1; i <= 6; ++i) {
+      terminal.write("NORTH:    Rolling PLAINS of tall grass, line " + std::to_string(i));
+      terminal.new_line();
+    }
+    terminal.write("DIRECTION ? ");
+    answer = terminal.read_line();
+  }
+  std::rewind(out);
+  std::string bytes;
+  for (int c; (c = std::fgetc(out)) != EOF;) bytes += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_EQ(answer, "north");
+  EXPECT_EQ(bytes,
+            "\x1b[H\x1b[2J"
+            "Vertical:J 1\n"
+            "NORTH:    Rolling PLAINS of tall grass,\n"
+            "          line 1\n"
+            "NORTH:    Rolling PLAINS of tall grass,\n"
+            "          line 2\n" +
+                std::string(WindowScreen::kMorePrompt) +
+                "\x1b[H\x1b[2J"
+                "Vertical:J 1\n"
+                "NORTH:    Rolling PLAINS of tall grass,\n"
+                "          line 3\n"
+                "NORTH:    Rolling PLAINS of tall grass,\n"
+                "          line 4\n" +
+                std::string(WindowScreen::kMorePrompt) +
+                "\x1b[H\x1b[2J"
+                "Vertical:J 1\n"
+                "NORTH:    Rolling PLAINS of tall grass,\n"
+                "          line 5\n"
+                "NORTH:    Rolling PLAINS of tall grass,\n"
+                "          line 6\n"
+                "DIRECTION ? ");
+}
+
+}  // namespace

@@ -63,6 +63,14 @@ float Console::ask_single(std::string_view prompt,
   return static_cast<float>(value);
 }
 
+std::string Console::ask_line(std::string_view prompt, size_t longest) {
+  while (true) {
+    std::string line = read_answer(prompt);
+    if (line.size() <= longest) return line;
+    redo();
+  }
+}
+
 int16_t Console::ask_int16(std::string_view prompt) {
   double value = ask_number(prompt, [](double v) { return to_int16(v).has_value(); });
   return *to_int16(value);

@@ -23,6 +23,11 @@ class Console : public PrintCursor {
   void set_colour(Colour colour) { terminal_.set_colour(colour); }
   void clear_screen();
   void beep() { terminal_.beep(); }
+  // Puts what was printed on the screen now, not at the next question.
+  void flush() { terminal_.flush(); }
+  // What was printed since the screen was cleared is kept in view above the
+  // rest of a page that runs past the window.
+  void keep_head_in_view() { terminal_.mark_page_head(); }
 
   // Called before every question is put, while nothing waits yet: the game
   // hands what it has written to the disk here and shows any line it owes.
@@ -43,6 +48,9 @@ class Console : public PrintCursor {
   // A whole number for a 16-bit field: rounded half to even, and asked again
   // when it lies outside -32768..32767.
   int16_t ask_int16(std::string_view prompt);
+  // The whole typed line, commas and quotes and all, for a free text such as
+  // the referee's note; a line longer than `longest` is asked again.
+  std::string ask_line(std::string_view prompt, size_t longest);
 
  protected:
   void put(std::string_view text) override { terminal_.write(text); }

@@ -1,4 +1,7 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,10 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "console/file_error.h"
 #include "console/files.h"
@@ -200,6 +205,11 @@ class DiskOutputChannel : public OutputChannel {
     }
     held_.clear();
   }
+  void sync() override {
+    flush();
+    // A pipe or a terminal keeps nothing to sync: only a file's failure counts.
+    if (::fdatasync(file_.get()) != 0 && errno != EINVAL && errno != EROFS) fail(name_, errno);
+  }
   void close() override {
     if (file_.get() < 0) return;
     bool written = write_all(file_.get(), held_);
@@ -269,6 +279,25 @@ Descriptor open_to_write(const std::string& name, bool append) {
   return Descriptor(fd);
 }
 
+// The helpers' names: ".hexwend-", the number of the process that made it,
+// "-" and 16 hexadecimal digits. The process number lets a later run tell
+// the helpers of a program that died (kill -9, a power cut) from those of
+// one still writing.
+constexpr std::string_view kHelperPrefix = ".hexwend-";
+
+// Writes n in decimal at out, without the C library's formatting, which
+// costs more than the rest of a save; returns the end.
+char* put_decimal(char* out, unsigned long n) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (count > 0) *out++ = digits[--count];
+  return out;
+}
+
 // Creates a new file in folder (a name ending in '/', or "") under a name no
 // other process chose, and puts that name in *temporary. O_EXCL makes the
 // create fail on anything already there, a link or a pipe included, and a
@@ -279,17 +308,16 @@ int create_helper(const std::string& folder, std::string* temporary) {
       (static_cast<unsigned long long>(std::random_device{}()) << 32) ^
       static_cast<unsigned long long>(::getpid());
   static unsigned long long counter = 0;
-  char suffix[40];
+  char suffix[64];
   for (int attempt = 0; attempt < 100; ++attempt) {
     unsigned long long mixed = (salt + ++counter) * 0x9E3779B97F4A7C15ull;
-    // ".hexwend-" and 16 hexadecimal digits, written without the C library's
-    // formatting, which costs more than the rest of a save.
-    constexpr std::string_view kPrefix = ".hexwend-";
-    kPrefix.copy(suffix, kPrefix.size());
+    kHelperPrefix.copy(suffix, kHelperPrefix.size());
+    char* out = put_decimal(suffix + kHelperPrefix.size(), static_cast<unsigned long>(::getpid()));
+    *out++ = '-';
     for (int digit = 0; digit < 16; ++digit) {
-      suffix[kPrefix.size() + digit] = "0123456789abcdef"[(mixed >> (4 * (15 - digit))) & 0xF];
+      *out++ = "0123456789abcdef"[(mixed >> (4 * (15 - digit))) & 0xF];
     }
-    suffix[kPrefix.size() + 16] = '\0';
+    *out = '\0';
     *temporary = folder + suffix;
     int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -313,6 +341,45 @@ bool wrote_into_special_file(const std::string& name, std::string_view contents)
   if (!write_all(file.get(), contents) || !file.close()) fail(name, errno);
   return true;
 }
+
+bool all_of_class(std::string_view text, bool (*in_class)(char)) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), in_class);
+}
+bool is_decimal_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_hex_digit(char c) { return is_decimal_digit(c) || (c >= 'a' && c <= 'f'); }
+
+// An hour: far longer than any save takes, so a helper of the old naming,
+// which names no process, is taken for a leftover only when it is that old.
+constexpr time_t kOldHelperAge = 60 * 60;
+
+// Whether a name in the folder is a helper left by a program that is gone.
+// Helpers of this version name their process; those of earlier versions
+// (".hexwend-" and 16 digits alone) are judged by their age.
+bool is_stale_helper(const std::string& folder, std::string_view name) {
+  if (name.substr(0, kHelperPrefix.size()) != kHelperPrefix) return false;
+  std::string_view rest = name.substr(kHelperPrefix.size());
+  size_t dash = rest.find('-');
+  if (dash == std::string_view::npos) {
+    struct stat status {};
+    std::string path = folder + std::string(name);
+    return rest.size() == 16 && all_of_class(rest, is_hex_digit) &&
+           ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::time(nullptr) - status.st_mtime > kOldHelperAge;
+  }
+  std::string_view process = rest.substr(0, dash);
+  std::string_view digits = rest.substr(dash + 1);
+  if (!all_of_class(process, is_decimal_digit) || process.size() > 9 || digits.size() != 16 ||
+      !all_of_class(digits, is_hex_digit)) {
+    return false;
+  }
+  pid_t pid = static_cast<pid_t>(std::stol(std::string(process)));
+  if (pid <= 0 || pid == ::getpid()) return false;
+  // Only a process that is surely gone: one we may not signal is alive.
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// A folder name for opendir and open: "" is the current folder.
+std::string folder_path(const std::string& folder) { return folder.empty() ? "." : folder; }
 
 }  // namespace
 
@@ -425,4 +492,56 @@ bool DiskFiles::ends_mid_line(const std::string& name) {
   }
   ::close(fd);
   return last != '\n';
+}
+
+std::vector<std::string> DiskFiles::names_in_folder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* listing = ::opendir(folder_path(folder).c_str());
+  if (listing == nullptr) return names;
+  std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  while (const dirent* entry = ::readdir(listing)) {
+    if (entry->d_name[0] == '.') continue;
+    std::string path = prefix + entry->d_name;
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(listing);
+  return names;
+}
+
+void DiskFiles::sync_folder(const std::string& name) {
+  std::string folder = folder_path(folder_of(name));
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) fail(folder, errno);
+  Descriptor listing(fd);
+  // Some file systems cannot sync a folder at all; that is no fault of the save.
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fail(name, errno);
+}
+
+int DiskFiles::remove_stale_helpers(const std::string& folder) {
+  DIR* listing = ::opendir(folder_path(folder).c_str());
+  if (listing == nullptr) return 0;
+  std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (is_stale_helper(prefix, entry->d_name)) stale.push_back(prefix + entry->d_name);
+  }
+  ::closedir(listing);
+  int removed = 0;
+  for (const std::string& path : stale) removed += ::unlink(path.c_str()) == 0 ? 1 : 0;
+  return removed;
+}
+
+bool lock_folder_for_run(const std::string& folder, std::string* problem) {
+  int fd = ::open(folder_path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // held until the process ends
+  int error_number = errno;
+  ::close(fd);
+  if (error_number != EWOULDBLOCK) return true;
+  *problem = "another game is running in this world folder (its autosave and journey log "
+             "are in use): end it first, or play in another folder";
+  return false;
 }

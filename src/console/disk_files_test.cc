@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -421,3 +422,82 @@ TEST_F(DiskFilesTest, MakeFolderTakesANewOrEmptyFolderOnly) {
   EXPECT_EQ(error_of([&] { files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);
   EXPECT_EQ(error_of([&] { files.make_folder(path("no/such/tern")); }), kPathNotFound);
 }
+
+namespace {
+
+// A process number no process has: a child that has ended and been waited for.
+pid_t gone_process() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// The helpers a killed save left are removed at the next start: those whose
+// process is gone, and those of the old naming once they are an hour old.
+// A live process's helper, and anything not named as a helper, stays.
+TEST_F(DiskFilesTest, StaleHelpersOfDeadProcessesAreRemoved) {
+  const std::string digits = "0123456789abcdef";
+  std::string dead = ".hexwend-" + std::to_string(gone_process()) + "-" + digits;
+  std::string alive = ".hexwend-" + std::to_string(getppid()) + "-" + digits;
+  std::string old_recent = ".hexwend-" + digits;
+  std::string old_aged = ".hexwend-fedcba9876543210";
+  for (const std::string& name :
+       {dead, alive, old_recent, old_aged, std::string(".hexwend-12-short"),
+        std::string("trip.GAM"), std::string(".hexwend-notes")}) {
+    write_file(name, "half a save");
+  }
+  auto aged = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  fs::last_write_time(path(old_aged), aged);
+  EXPECT_EQ(files.remove_stale_helpers(folder_.string()), 2);
+  std::vector<std::string> left = names_in_folder();
+  std::vector<std::string> expected = {".hexwend-12-short", alive, old_recent, ".hexwend-notes",
+                                       "trip.GAM"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+}
+
+TEST_F(DiskFilesTest, TheSavedGamesOfAFolderAreListed) {
+  write_file("trip.GAM", "x");
+  write_file(".hexwend-1-0123456789abcdef", "x");
+  fs::create_directory(path("folder.GAM"));
+  std::vector<std::string> names = files.names_in_folder(folder_.string());
+  EXPECT_EQ(names, std::vector<std::string>{"trip.GAM"}) << "regular files, not hidden";
+}
+
+// A folder held by one game is refused to another process; a folder that
+// is free is taken.
+TEST_F(DiskFilesTest, ASecondRunInTheFolderIsRefused) {
+  std::string problem;
+  pid_t child = fork();
+  if (child == 0) {
+    std::string child_problem;
+    _exit(lock_folder_for_run(folder_.string(), &child_problem) ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "free before";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  child = fork();
+  if (child == 0) {
+    std::string child_problem;
+    bool locked = lock_folder_for_run(folder_.string(), &child_problem);
+    char byte = locked ? 'y' : 'n';
+    if (write(fds[1], &byte, 1) != 1) _exit(4);
+    pause();
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(fds[0], &byte, 1), 1);
+  EXPECT_EQ(byte, 'y');
+  EXPECT_FALSE(lock_folder_for_run(folder_.string(), &problem));
+  EXPECT_NE(problem.find("another game"), std::string::npos) << problem;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  close(fds[0]);
+  close(fds[1]);
+}
+
+}  // namespace

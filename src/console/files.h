@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/file_error.h"
 
@@ -19,6 +20,8 @@ class OutputChannel {
   // Hands everything written so far to the system, so that it is on disk
   // however the run ends from now on.
   virtual void flush() = 0;
+  // Flushes and asks the disk to keep it, so that it outlasts a power cut.
+  virtual void sync() { flush(); }
   // Flushes and closes; a failure to write the last of it is reported here.
   virtual void close() = 0;
 };
@@ -89,6 +92,16 @@ class Files {
   // Whether the file ends part-way through a line (a write torn by an earlier
   // fault); false for an empty or missing file, or one that cannot be read.
   virtual bool ends_mid_line(const std::string& name) = 0;
+  // The names of the regular files in a folder ("" for the current one),
+  // without the folder; hidden files left out, in no given order.
+  virtual std::vector<std::string> names_in_folder(const std::string& /*folder*/) { return {}; }
+  // Asks the disk to keep the folder's list of names as it stands, so that a
+  // file renamed into it outlasts a power cut under its new name.
+  virtual void sync_folder(const std::string& /*name*/) {}
+  // Removes the helper files a save left in the folder when its program
+  // died before renaming them (kill -9, a power cut): only those whose
+  // program is gone. Returns how many were removed.
+  virtual int remove_stale_helpers(const std::string& /*folder*/) { return 0; }
 
  protected:
   virtual std::string read_text_within(const std::string& name, size_t largest) = 0;
@@ -107,9 +120,19 @@ class DiskFiles : public Files {
   std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
                                               size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;
+  std::vector<std::string> names_in_folder(const std::string& folder) override;
+  void sync_folder(const std::string& name) override;
+  int remove_stale_helpers(const std::string& folder) override;
 
  protected:
   std::string read_text_within(const std::string& name, size_t largest) override;
 };
+
+// Holds the folder (".", the world folder) for this process alone until it
+// ends, so that a second game in the same folder cannot write over the first
+// one's autosave and journey log. Returns false, with the reason in
+// *problem, when another process holds it; a folder that cannot be locked
+// at all (a file system without locks) is let through.
+bool lock_folder_for_run(const std::string& folder, std::string* problem);
 
 #endif  // HEXWEND_CONSOLE_FILES_H_

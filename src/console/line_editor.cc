@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "console/screen_signals.h"
+
 #ifdef HEXWEND_LINE_EDITING
 #include <dlfcn.h>
 #include <histedit.h>
@@ -48,6 +50,7 @@ struct Libedit {
   decltype(&::el_gets) el_gets;
   decltype(&::el_source) el_source;
   decltype(&::el_wline) el_wline;
+  decltype(&::el_wpush) el_wpush;
   decltype(&::history_init) history_init;
   decltype(&::history_end) history_end;
   decltype(&::history) history;
@@ -71,6 +74,7 @@ const Libedit* load_libedit() {
         find(library, "el_gets", functions.el_gets) &&
         find(library, "el_source", functions.el_source) &&
         find(library, "el_wline", functions.el_wline) &&
+        find(library, "el_wpush", functions.el_wpush) &&
         find(library, "history_init", functions.history_init) &&
         find(library, "history_end", functions.history_end) &&
         find(library, "history", functions.history)) {
@@ -200,19 +204,31 @@ class LibeditLineEditor : public LineEditor {
     if (typing_locale_ != static_cast<locale_t>(nullptr)) freelocale(typing_locale_);
   }
 
-  std::optional<std::string> read_line(std::string_view screen_line) override {
+  std::optional<std::string> read_line(std::string_view screen_line,
+                                       const Redraw& redraw) override {
     prompt_.assign(screen_line);
     History& history = history_for(visible_text(screen_line));
     libedit->el_set(editor_, EL_HIST, libedit->history, history.get());
     int count = 0;
     const char* typed;
-    {
-      LocaleScope scope(typing_locale_);
-      // The editor draws its prompt from the start of the line, over the
-      // same text already there.
-      std::fputc('\r', out_);
-      std::fflush(out_);
-      typed = libedit->el_gets(editor_, &count);
+    while (true) {
+      interrupted_ = false;
+      {
+        LocaleScope scope(typing_locale_);
+        // The editor draws its prompt from the start of the line, over the
+        // same text already there.
+        std::fputc('\r', out_);
+        std::fflush(out_);
+        retype_unfinished();
+        typed = libedit->el_gets(editor_, &count);
+      }
+      if (!interrupted_) break;
+      // The screen is drawn again, and the editor asked afresh on it.
+      if (redraw) {
+        prompt_ = redraw();
+      } else {
+        take_redraw_request();
+      }
     }
     if (typed == nullptr || count <= 0) return std::nullopt;
     std::string answer = answer_from_typed(typed);
@@ -279,6 +295,13 @@ class LibeditLineEditor : public LineEditor {
     LibeditLineEditor& editing = self(editor);
     while (true) {
       int got = editing.read_character(key);
+      if (got == kBrokenOff) {
+        editing.keep_unfinished(editor);
+        // The editor gives up the line as after an error of the keyboard;
+        // read_line knows better, and asks again.
+        errno = EINTR;
+        return -1;
+      }
       // The key has come, and the editor has yet to act on it.
       editing.bind_keys_once(editor);
       if (got != 1) return got;
@@ -288,12 +311,38 @@ class LibeditLineEditor : public LineEditor {
     }
   }
 
+  // The line typed so far and how far the cursor stood from its end, kept
+  // when the wait for a key is broken off.
+  void keep_unfinished(EditLine* editor) {
+    interrupted_ = true;
+    const LineInfoW* line = libedit->el_wline(editor);
+    unfinished_.assign(line->buffer, line->lastchar);
+    unfinished_back_ = static_cast<size_t>(line->lastchar - line->cursor);
+  }
+
+  // The kept line is typed again for the editor, as keys: it then draws and
+  // keeps it exactly as it does what the referee types. Ctrl-B moves the
+  // cursor back to where it stood.
+  void retype_unfinished() {
+    if (unfinished_.empty()) return;
+    std::wstring keys = unfinished_;
+    keys.append(unfinished_back_, L'\x02');
+    unfinished_.clear();
+    unfinished_back_ = 0;
+    libedit->el_wpush(editor_, keys.c_str());
+  }
+
   int read_character(wchar_t* key) {
     std::mbstate_t state{};
     while (true) {
       char byte;
       ssize_t got = read(fileno(in_), &byte, 1);
-      if (got < 0 && errno == EINTR) continue;  // a resize, say: the editor redraws itself
+      if (got < 0 && errno == EINTR) {
+        // Back from Ctrl-Z, or a resized window: the screen is to be drawn
+        // again. Any other signal the editor handles itself.
+        if (redraw_requested()) return kBrokenOff;
+        continue;
+      }
       if (got < 0) return -1;
       if (got == 0) return 0;
       size_t used = std::mbrtowc(key, &byte, 1, &state);
@@ -317,9 +366,15 @@ class LibeditLineEditor : public LineEditor {
     return *histories_.emplace(question, std::make_unique<History>()).first->second;
   }
 
+  // What read_character gives when the wait is broken off for a redraw.
+  static constexpr int kBrokenOff = -2;
+
   std::FILE* in_;
   std::FILE* out_;
   locale_t typing_locale_;
+  bool interrupted_ = false;
+  std::wstring unfinished_;
+  size_t unfinished_back_ = 0;
   EditLine* editor_ = nullptr;
   bool keys_bound_ = false;
   std::string prompt_;

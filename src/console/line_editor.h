@@ -2,6 +2,7 @@
 #define HEXWEND_CONSOLE_LINE_EDITOR_H_
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,14 @@ class LineEditor {
   // the cursor's column and its redraws leave the line exactly as printed.
   // The line comes without its line end or any control character; nothing
   // means input has ended.
-  virtual std::optional<std::string> read_line(std::string_view screen_line) = 0;
+  //
+  // When the screen must be drawn again while a key is awaited (the game
+  // brought back with fg after Ctrl-Z, the window resized), `redraw` draws it
+  // and gives the new screen line; the question and the line typed so far,
+  // with the cursor where it was, are then shown again on it.
+  using Redraw = std::function<std::string()>;
+  virtual std::optional<std::string> read_line(std::string_view screen_line,
+                                               const Redraw& redraw) = 0;
 
   static constexpr char kInvisible = '\1';
   // The most characters a typed line holds; past it, typing adds nothing.

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <pty.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+#include "console/screen_signals.h"
 
 namespace {
 
@@ -62,13 +66,20 @@ class EditorOnTerminal : public ::testing::Test {
   }
 
   // Types the keys at the question already on the screen line and returns
-  // the answer; what the editor drew is left in drawn_.
-  std::optional<std::string> answer(const std::string& screen_line, const std::string& keys) {
+  // the answer; what the editor drew is left in drawn_. With `between`, the
+  // keys before a '|' are typed, then it is called, then the rest.
+  std::optional<std::string> answer(const std::string& screen_line, std::string keys,
+                                    std::function<void()> between = nullptr) {
+    std::string later;
+    if (between) {
+      later = keys.substr(keys.find('|') + 1);
+      keys = keys.substr(0, keys.find('|'));
+    }
     drawn_.clear();
     std::atomic<bool> answered = false;
     // The typist also reads what the editor draws as it goes, so that a long
     // line never fills the terminal's buffers and stalls the editor.
-    std::thread typist([&] {
+    std::thread typist([&, between]() mutable {
       auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       termios mode{};
       while (std::chrono::steady_clock::now() < deadline) {
@@ -77,6 +88,14 @@ class EditorOnTerminal : public ::testing::Test {
       }
       size_t sent = 0;
       while (!answered && std::chrono::steady_clock::now() < deadline) {
+        if (sent == keys.size() && between) {
+          // What was typed has been drawn before the interruption comes.
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          read_drawn();
+          between();
+          keys += later;
+          between = nullptr;
+        }
         if (sent < keys.size()) {
           ssize_t wrote = write(keyboard_, keys.data() + sent, keys.size() - sent);
           if (wrote > 0) sent += static_cast<size_t>(wrote);
@@ -86,7 +105,7 @@ class EditorOnTerminal : public ::testing::Test {
       }
       if (sent < keys.size()) ADD_FAILURE() << "the keys were not all taken";
     });
-    std::optional<std::string> line = editor_->read_line(screen_line);
+    std::optional<std::string> line = editor_->read_line(screen_line, redraw_);
     answered = true;
     typist.join();
     read_drawn();
@@ -105,6 +124,7 @@ class EditorOnTerminal : public ::testing::Test {
   std::unique_ptr<LineEditor> editor_;
   std::string saved_term_;
   std::string drawn_;
+  LineEditor::Redraw redraw_;
 };
 
 constexpr const char* kDirection = "DIRECTION ? ";
@@ -163,6 +183,46 @@ TEST_F(EditorOnTerminal, ALineTakesNoMoreThanTheLongestButStillEdits) {
   std::optional<std::string> line = answer(kDirection, pasted + "\x7f" + "b\r");
   ASSERT_TRUE(line.has_value());
   EXPECT_EQ(*line, std::string(LineEditor::kLongestLine - 1, 'a') + "b");
+}
+
+// Back from Ctrl-Z (SIGCONT) or in a resized window (SIGWINCH), the screen
+// is drawn again and the question asked afresh on it, with what was typed so
+// far and the cursor where it stood.
+TEST_F(EditorOnTerminal, ARedrawBringsBackTheQuestionAndTheLineTypedSoFar) {
+  install_screen_signals();
+  for (int signal : {SIGWINCH, SIGCONT}) {
+    int redraws = 0;
+    redraw_ = [&] {
+      ++redraws;
+      take_redraw_request();
+      return std::string("AGAIN ? ");
+    };
+    pthread_t reading = pthread_self();
+    std::string before_redraw;
+    auto interrupt = [&] {
+      before_redraw = drawn_;
+      pthread_kill(reading, signal);
+      auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (redraws == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      // The editor waits in raw mode again before the rest is typed.
+      termios mode{};
+      while (std::chrono::steady_clock::now() < deadline &&
+             !(tcgetattr(keyboard_, &mode) == 0 && (mode.c_lflag & ICANON) == 0)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    // "nw", Left: the cursor stands before the w when the signal comes.
+    EXPECT_EQ(answer(kDirection, std::string("nw") + kLeft + "|e\r", interrupt), "new")
+        << "signal " << signal;
+    EXPECT_EQ(redraws, 1) << "signal " << signal;
+    std::string after = drawn_.substr(before_redraw.size());
+    EXPECT_NE(after.find("AGAIN ? "), std::string::npos) << after;
+    EXPECT_NE(after.find("nw"), std::string::npos) << "the line typed so far, shown again: " << after;
+  }
+  redraw_ = nullptr;
 }
 
 TEST_F(EditorOnTerminal, EndOfInputOnAnEmptyLineGivesNothing) {

@@ -37,6 +37,20 @@ class Terminal {
   // terminal may cut a line longer than kLongestAnswer after its first
   // kLongestAnswer + 1 bytes, as the console refuses it all the same.
   virtual std::optional<std::string> read_line() = 0;
+  // Hands what was drawn so far to the system, so that a save taken next
+  // never holds more than the screen showed.
+  virtual void flush() {}
+  // The lines written since the screen was cleared are the head of the page
+  // (the day's position, date and weather): a terminal that holds a page too
+  // long for its window shows the head again above the rest.
+  virtual void mark_page_head() {}
+};
+
+// The screen cannot be written (standard output closed, full, or with nobody
+// reading it): thrown at the next question, as a game that nobody sees must
+// not go on as if it were seen.
+struct ScreenFailed {
+  int error_number;
 };
 
 #endif  // HEXWEND_CONSOLE_TERMINAL_H_

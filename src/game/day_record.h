@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/road_state.h"
+#include "game/day_almanac.h"
+
 // What the rules did to a day's miles, one step each time a rule changed
 // them, in the order the rules ran. The explanation of the day's travel is
 // read from these steps, never worked out again.
@@ -25,6 +28,7 @@ enum class MilesCause {
   kBoatPace,        // a water craft makes its own pace: 30
   kBecalmed,        // or 5 in a calm
   kUnderwaterKeeps, // under water the weather's cuts are undone
+  kPace,            // the pace, by its word: "fast x4/3"
 };
 
 struct MilesStep {
@@ -59,12 +63,23 @@ struct DayRecord {
   std::vector<MetEncounter> met;
   bool no_encounter_table = false;  // encounters, but no table for the terrain
   TravelModes modes_at_dawn;        // before the day's rules ran
+  RoadDay road;
+  DayAlmanac almanac;               // the moons, the sun and the dated events
 
   void begin() {
     miles_steps.clear();
     met.clear();
     no_encounter_table = false;
     modes_at_dawn = {};
+    road = {};
+    almanac.clear();
+  }
+  // Whether the party stayed today, so that it travels no miles.
+  bool stayed() const {
+    for (const MilesStep& step : miles_steps) {
+      if (step.cause == MilesCause::kStay) return true;
+    }
+    return false;
   }
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});

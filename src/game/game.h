@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "console/files.h"
@@ -14,9 +15,20 @@
 #include "game/journey_log.h"
 #include "game/transcript.h"
 #include "game/world_words.h"
+#include "map/events_file.h"
 #include "map/hex_map.h"
 #include "map/terrain_file.h"
 #include "map/terrain_record.h"
+
+// How a journey taken up from its autosave goes on: the autosave keeps, beside
+// the saved game, what the next day needs to follow on from the day shown.
+struct JourneyResume {
+  bool at_direction = false;  // the day was shown, its direction not yet given
+  int16_t hex_miles = 15;
+  float advance = 0;
+  float direction = 0;
+  std::string wind;           // the day's wind, tomorrow's previous wind
+};
 
 // A run of the game: the one GameState, the hex map and the record buffer
 // beside it, the terrain file kept open, the transcript channel, and the
@@ -35,16 +47,39 @@ struct Game {
   // Before the game waits for an answer: what was shown is put on disk, and a
   // transcript failure is told. The line waits for a question that begins a
   // line of its own, so that it never splits a prompt from its "? ".
+  //
+  // The autosave taken when a day was last shown is written only here, after
+  // the screen and the transcript were handed over, so that it never holds a
+  // day nobody saw. Where a person waits at a terminal, everything is also
+  // synced to the disk, so that it outlasts a power cut.
   void before_question() {
-    transcript.flush();
     if (console.column() == 1 && !first_question_notice.empty()) {
       console.print(first_question_notice, Ending::kEndOfLine);
       first_question_notice.clear();
     }
+    put_shown_on_disk();
     if (console.column() == 1) {
       tell_transcript_failure();
       tell_journey_log_failure();
+      tell_autosave_failure();
     }
+  }
+  // The screen and the transcript handed over, synced where a person waits,
+  // then the autosave of what they show.
+  void put_shown_on_disk() {
+    transcript.flush();
+    console.flush();
+    if (sync_before_waiting) {
+      transcript.sync();
+      journey_log.sync();
+    }
+    if (write_kept_autosave) write_kept_autosave(*this);
+  }
+  // Shows the line of an autosave failure not yet told, if there is one.
+  void tell_autosave_failure() {
+    if (autosave_notice.empty()) return;
+    if (console.column() > 1) console.end_line();
+    console.print(std::exchange(autosave_notice, ""), Ending::kEndOfLine);
   }
   // Shows the line that says why the journey log stopped, once.
   void tell_journey_log_failure() {
@@ -66,9 +101,17 @@ struct Game {
   std::unique_ptr<TerrainFile> terrain;  // channel 4, open all run
   Transcript transcript;                 // channel 1, open during a day's report
   std::optional<EncounterTables> encounter_tables;  // the world's, when it has them
+  std::optional<DatedEvents> events;     // the world's dated events, when it has them
   bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
   bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside
+  std::string kept_autosave;             // the last day shown, not yet written
+  void (*write_kept_autosave)(Game&) = nullptr;  // writes kept_autosave
+  std::string autosave_notice;           // an autosave failure not yet told
+  std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
+  bool sync_before_waiting = false;      // a person answers at a terminal
+  bool autosave_tried = false;           // a day of this run has been autosaved, or tried
+  bool autosave_written = false;         // the last day's autosave is on the disk
   JourneyLog journey_log;                // beside the transcript or named with --log
   std::string first_question_notice;     // shown once, on a line before the first question
   std::function<void(Game&)> day_reported;  // told once each day's report is made, if set

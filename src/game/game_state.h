@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/day_record.h"
+#include "game/road_state.h"
 
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.
@@ -66,6 +67,7 @@ struct GameState {
   float day_log = 0;              // 1 turns the day log on; set only by loading a game
   std::string legacy_text;        // saved-game text item carried from load to save
 
+  RoadState road;                 // pace, fatigue, skills, and where a lost party thinks it is
   DayRecord today;                // what the rules did today: the miles' steps, what was met
   DescriptionWords last_scan;     // the travel words of the last terrain description scanned
 

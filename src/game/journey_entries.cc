@@ -4,6 +4,8 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "game/road_report.h"
+#include "game/almanac_entries.h"
 #include "game/version.h"
 #include "map/coordinates.h"
 #include "map/logged_hex.h"
@@ -82,6 +84,7 @@ void log_day(Game& game) {
   add_field(line, "day_temperature", static_cast<long>(s.day_temperature));
   add_field(line, "night_temperature", static_cast<long>(s.night_temperature));
   add_field(line, "wind", s.wind);
+  add_almanac_fields(line, s.today.almanac);
   add_field(line, "miles", single_value(s.daily_miles));
   add_field(line, "hex_miles", static_cast<long>(s.hex_miles));
   add_field(line, "next_hex_tomorrow", s.advance != 0);
@@ -104,6 +107,7 @@ void log_day(Game& game) {
   // The travel modes on, in this order.
   line.add("modes", {s.mounted == 1 ? "mounted" : "", s.flying == 1 ? "flying" : "",
                      s.underwater == 1 ? "underwater" : "", s.water_craft == 1 ? "boat" : ""});
+  add_road_fields(line, game);
   log.write("day", line);
 }
 

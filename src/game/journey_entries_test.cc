@@ -190,6 +190,9 @@ TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
   s.flying = 0;
   s.underwater = 0;
   s.water_craft = 1;
+  s.road.pace = Pace::kFast;
+  s.road.fatigue = 6;
+  s.today.road.foraged = 5;
   world.game.journey_log.note_job_offer("Guard the lighthouse");
   log_day(world.game);
   std::vector<JourneyLine> lines = log_lines(world.files.contents["t.jsonl"]);
@@ -207,6 +210,7 @@ TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
       {"miles", 12.5}, {"hex_miles", 17}, {"next_hex_tomorrow", true}, {"travel", "NE"},
       {"stay", false}, {"water_days", 4.5}, {"food_days", 9}, {"encounters", 3},
       {"job_offer", "Guard the lighthouse"}, {"modes", {"mounted", "boat"}},
+      {"pace", "fast"}, {"fatigue", 6}, {"lost", false}, {"foraged", 5},
   };
   EXPECT_EQ(lines[1], expected) << lines[1].dump();
 }

@@ -115,6 +115,15 @@ void JourneyLog::put(std::string_view text) {
   }
 }
 
+void JourneyLog::sync() {
+  if (!channel_) return;
+  try {
+    channel_->sync();
+  } catch (const FileError& error) {
+    stop(error);
+  }
+}
+
 void JourneyLog::stop(const FileError& error) {
   channel_.reset();
   failed_ = true;

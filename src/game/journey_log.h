@@ -84,6 +84,9 @@ class JourneyLog {
     return day_line_;
   }
 
+  // Asks the disk to keep every line written so far through a power cut.
+  void sync();
+
   // The session's last line, then the file is closed.
   void end(const JourneyLine& fields);
 

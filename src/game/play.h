@@ -1,11 +1,18 @@
 #ifndef HEXWEND_GAME_PLAY_H_
 #define HEXWEND_GAME_PLAY_H_
 
+#include <string>
+
 #include "game/game.h"
 
 // A whole run: start-up, the party set-up dialogue, then day after day until
-// the referee quits (QuitGame), input ends (InputEnded) or a file operation
-// fails (FileError).
+// the referee quits (QuitGame), input ends (InputEnded), a file operation
+// fails (FileError) or the screen cannot be written (ScreenFailed). When
+// input ends, one line says so and where the game is saved.
 void play(Game& game);
+
+// Where the game is saved for the referee to go on, as a sentence: the
+// autosave of the last day, or why there is none.
+std::string saved_game_notice(const Game& game);
 
 #endif  // HEXWEND_GAME_PLAY_H_

@@ -6,6 +6,7 @@
 #include "encounters/encounter_tables.h"
 #include "game/version.h"
 #include "game/world_description.h"
+#include "map/events_file.h"
 #include "map/world_check.h"
 #include "travel/terrain_keywords.h"
 
@@ -54,6 +55,9 @@ void load_encounter_tables(Game& game) {
 }
 
 void start_up(Game& game) {
+  // Saves an earlier run left half-made when it was killed are its own
+  // leftovers; the folder is this run's now.
+  game.files.remove_stale_helpers("");
   WorldDescriptionRead description = read_world_description(game.files);
   game.world = description.description;
   show_title(game);
@@ -62,4 +66,5 @@ void start_up(Game& game) {
   load_world(game);
   check_example_against_map(description, game.map, *game.terrain);
   load_encounter_tables(game);
+  game.events = read_events_file(game.files);
 }

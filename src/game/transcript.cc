@@ -64,6 +64,13 @@ void Transcript::flush() {
   });
 }
 
+void Transcript::sync() {
+  if (channel_) guarded([&] {
+    file_->hand_over();
+    channel_->sync();
+  });
+}
+
 void Transcript::close() {
   if (!channel_) return;
   // A failing write stops the transcript, which leaves nothing to close.

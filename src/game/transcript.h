@@ -34,6 +34,8 @@ class Transcript {
   void open(Files& files, const std::string& name);
   // Hands the lines written so far to the system, before the game waits.
   void flush();
+  // The same, and the disk asked to keep them through a power cut.
+  void sync();
   // Closes the day's file; a failure is kept like any other.
   void close();
   bool is_open() const { return channel_ != nullptr; }

@@ -10,6 +10,16 @@ constexpr size_t kScreenWidth = 80;
 constexpr const char* kDefaultMiles = "20";  // what a day starts from before any word
 constexpr const char* kDropped = "...";
 
+// "fast x4/3": the pace by its word and its factor.
+std::string pace_step_text(std::string_view word) {
+  for (const PaceFactor& factor : kPaceFactors) {
+    if (factor.log_word != word) continue;
+    return std::string(word) + " x" + std::to_string(factor.numerator) + "/" +
+           std::to_string(factor.denominator);
+  }
+  return std::string(word);
+}
+
 std::string step_text(const MilesStep& step) {
   std::string keyword(step.keyword);
   switch (step.cause) {
@@ -29,6 +39,7 @@ std::string step_text(const MilesStep& step) {
     case MilesCause::kBoatPace: return "boat 30";
     case MilesCause::kBecalmed: return "becalmed 5";
     case MilesCause::kUnderwaterKeeps: return "no weather below";
+    case MilesCause::kPace: return pace_step_text(step.keyword);
   }
   return "";
 }

@@ -3,16 +3,23 @@
 #include "encounters/encounter_checks.h"
 #include "encounters/encounter_draw.h"
 #include "encounters/job_offer.h"
+#include "game/almanac_report.h"
 #include "game/journey_entries.h"
 #include "game/turn_report.h"
+#include "game/road_report.h"
+#include "map/getting_lost.h"
+#include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/moves.h"
 #include "map/neighbours.h"
 #include "map/position_entry.h"
 #include "referee/autosave.h"
 #include "referee/help_menu.h"
+#include "travel/foraging.h"
+#include "travel/pace.h"
 #include "travel/supplies.h"
 #include "travel/terrain_rules.h"
+#include "weather/almanac.h"
 #include "weather/weather.h"
 
 namespace {
@@ -51,12 +58,19 @@ void run_day(Game& game) {
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
   make_column_label(s);
+  // Before the calendar rolls the year over: day 365 is its year's last.
+  almanac_step(s, game.world.sky, game.events ? &*game.events : nullptr, s.today.almanac);
   weather_step(s, game.dice, game.world.calendar);
+  apply_pace(s);
   record_progress(game);
   consume_supplies(s);
+  check_whether_lost(game);
+  forage(game);
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
   report_head(game);
+  report_on_the_road(game);
+  report_almanac(game);
 
   s.neighbour_lookup = 0;
   s.encounter_die = 10;
@@ -70,28 +84,63 @@ void run_day(Game& game) {
   draw_day_encounters(game, party_description);
   log_day(game);
 
+  // The day is shown: a stop at the water question takes it up from here.
+  keep_for_autosave(game, AutosavePoint::kDayShown);
   supply_warnings(game);
   if (s.day_log == 1) report_day_log(game);
   report_encounters(game);
   show_day_encounters(game);
-  autosave(game);
+  keep_for_autosave(game, AutosavePoint::kDayShown);
   if (game.day_reported) game.day_reported(game);
-  // The whole day is on disk before the direction waits, and a failure of
-  // the transcript is told under the day's report.
-  game.transcript.flush();
+  // The whole day is on disk, and then its autosave, before the direction
+  // waits; a failure of either is told under the day's report.
+  game.put_shown_on_disk();
+  game.tell_autosave_failure();
   game.tell_transcript_failure();
+  finish_day(game);
+}
+
+void finish_day(Game& game) {
+  GameState& s = game.state;
   if (ask_direction(game)) {
     run_help_menu(game);
-    // A visit to the help menu counts as a stay.
+    // A visit to the help menu counts as a stay, and a game loaded there
+    // starts from its saved position as any saved game does.
     s.direction_answer.assign(1, 'H');
+    game.resume.reset();
   }
-  take_direction(game);
+  take_heading(game);
   if (s.transcript_on()) {
     report_separator(game);
     game.transcript.close();
   }
+  // A stop at the next day's over-water question, before its report, takes
+  // the journey up in the hex the party has just reached.
+  keep_for_autosave(game, AutosavePoint::kNextDay);
+}
+
+void take_up_resumed_journey(Game& game) {
+  if (!game.resume) return;
+  JourneyResume resume = std::move(*game.resume);
+  game.resume.reset();
+  GameState& s = game.state;
+  s.hex_miles = resume.hex_miles;
+  s.advance = resume.advance;
+  s.direction = resume.direction;
+  s.wind = resume.wind;
+  if (!resume.at_direction) return;
+  // The day was shown and its direction never given: it is asked now, and
+  // the day is not played again.
+  game.console.clear_screen();
+  if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
+  game.console.print("Journey resumed at " + referee_coordinates(s.column, s.diagonal, ", diagonal ") +
+                         ": its last day shown waits for its direction.",
+                     Ending::kEndOfLine);
+  keep_for_autosave(game, AutosavePoint::kDayShown);
+  finish_day(game);
 }
 
 void run_turn_cycle(Game& game) {
+  take_up_resumed_journey(game);
   while (true) run_day(game);
 }

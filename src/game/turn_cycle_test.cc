@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "console/numbers.h"
 #include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "game/journey_entries.h"
@@ -243,8 +244,12 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   // the menu's choice, its file name and the choice to return.
   ASSERT_EQ(saved.size(), 6u);
   EXPECT_NE(saved[0], saved[1]) << "each day replaces the file";
-  EXPECT_EQ(saved[2], world.files.contents["menu.GAM"]);
-  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
+  // The menu's save, then where the day stood: shown, 0 miles into the hex,
+  // carried on, north, and its wind.
+  EXPECT_EQ(world.files.contents["menu.GAM"],
+            "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
+  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13,"
+                      "\"AT DIRECTION\",0,1,1,\"Strong Winds\"\r\n");
 
   TestWorld later({TerrainRecord::make("Rolling PLAINS of tall grass")});
   later.files.contents["AUTOSAVE.GAM"] = saved[2];
@@ -526,6 +531,85 @@ TEST(TurnCycle, TheJourneyLogHoldsWhatEachDayMet) {
   }
   EXPECT_GT(logged, 0u);
   EXPECT_EQ(logged, journey.drawn);
+}
+
+}  // namespace
+
+namespace {
+
+// Until the earlier run's autosave is copied aside, it is never replaced:
+// the failure is told, and the next day tries again.
+TEST_F(TurnCycleTest, TheEarlierAutosaveStaysUntilItIsKept) {
+  const std::string earlier = "82,45,585,200,\"Temparate Zone\",\"\",9,0,\"N\",0,\"\",9,0,9\r\n";
+  world.files.contents["AUTOSAVE.GAM"] = earlier;
+  world.files.failures["AUTOSAVE.OLD.GAM"] = kDiskFull;
+  world.game.autosave_name = kAutosaveName;
+  world.type({"n", "n", "n", "y", "N", "N", "N"});
+  world.dice_results({10, 2});
+  for (int day = 0; day < 2; ++day) fair_day();
+  run_party_setup(world.game);
+  run_day(world.game);
+  EXPECT_EQ(world.files.contents["AUTOSAVE.GAM"], earlier);
+  const auto& screen = world.terminal.screen();
+  EXPECT_NE(std::find(screen.begin(), screen.end(),
+                      "Autosave failed: Disk full: AUTOSAVE.OLD.GAM (earlier game kept)"),
+            screen.end());
+  world.files.failures.clear();
+  run_day(world.game);
+  EXPECT_EQ(world.files.contents["AUTOSAVE.OLD.GAM"], earlier);
+  EXPECT_TRUE(world.files.contents["AUTOSAVE.GAM"].starts_with("10,")) << "the run's own day";
+}
+
+// Loaded at set-up, an autosave taken with its day shown asks that day's
+// direction before the next day, and the party goes on with the progress,
+// advance and wind it had: here it had reached the end of its hex.
+TEST_F(TurnCycleTest, AResumedJourneyAsksTheDirectionOfItsLastDay) {
+  JourneyResume kept;
+  kept.at_direction = true;
+  kept.hex_miles = 0;
+  kept.advance = 1;
+  kept.direction = 0;
+  kept.wind = "Gale Winds";
+  world.place_party(10, 5);
+  world.game.state.julian_day = 4;
+  world.files.contents["AUTOSAVE.GAM"] = autosave_text(world.game.state, kept);
+  world.game.state = GameState();
+  world.type({"n", "y", "9", "AUTOSAVE", "14", "S"});
+  run_party_setup(world.game);
+  take_up_resumed_journey(world.game);
+  const GameState& s = world.game.state;
+  EXPECT_EQ(s.column, 10);
+  EXPECT_EQ(s.diagonal, 6) << "the advance of the last day carried the party south";
+  EXPECT_EQ(s.direction, 4);
+  EXPECT_EQ(s.wind, "Gale Winds");
+  EXPECT_EQ(s.julian_day, 4) << "no day was played again";
+  EXPECT_FALSE(world.game.resume.has_value());
+  const auto& screen = world.terminal.screen();
+  EXPECT_NE(std::find(screen.begin(), screen.end(),
+                      "Journey resumed at J 1, diagonal 10: its last day shown waits for its "
+                      "direction."),
+            screen.end());
+}
+
+// An autosave taken after the move goes straight on to the next day, with
+// the direction that gives it its miles and the miles already in the hex.
+TEST_F(TurnCycleTest, AJourneyResumedAfterTheMoveGoesOnWithItsMiles) {
+  JourneyResume kept;
+  kept.hex_miles = 12;
+  kept.advance = 0;
+  kept.direction = 4;
+  kept.wind = "Strong Winds";
+  world.place_party(10, 5);
+  world.files.contents["AUTOSAVE.GAM"] = autosave_text(world.game.state, kept);
+  world.game.state = GameState();
+  world.type({"n", "y", "9", "AUTOSAVE", "14", "H"});
+  run_party_setup(world.game);
+  take_up_resumed_journey(world.game);
+  EXPECT_EQ(world.game.state.hex_miles, 12);
+  fair_day();
+  run_day(world.game);
+  const GameState& s = world.game.state;
+  EXPECT_GT(s.daily_miles, 0) << "a party that moved has its miles";
 }
 
 }  // namespace

@@ -206,6 +206,9 @@ void report_head(Game& game) {
   travel_line(game);
   // The explanation is for the referee at the screen, not for the transcript.
   if (game.explain_travel) game.console.print(travel_explanation(game.state), kEnd);
+  // Where the party is and what the day is like stay in view, however long
+  // the rest of the report runs.
+  game.console.keep_head_in_view();
 }
 
 // The record is the one in the buffer, which the continuation replaces: it is

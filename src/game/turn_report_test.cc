@@ -65,6 +65,8 @@ TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
       "",
   };
   EXPECT_EQ(world.terminal.screen(), expected_screen);
+  // The head a window keeps in view is these six lines, the toggle included.
+  EXPECT_EQ(world.terminal.head_lines(), 6);
   EXPECT_EQ(s.julian_day, 13) << "raised right after it is shown";
   EXPECT_EQ(s.water_days, 7) << "the fraction is dropped before it is shown";
   // "Season: Winter" ends exactly at a zone start, so the next zone is the one after.

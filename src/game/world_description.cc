@@ -5,12 +5,16 @@
 #include "console/capitals.h"
 #include "console/file_error.h"
 #include "console/numbers.h"
+#include "game/world_sky_lines.h"
 #include "map/terrain_record.h"
+#include "travel/terrain_keywords.h"
 #include "weather/calendar.h"
 
 namespace {
 
-constexpr const char* kKeys = "name, example, random entry, label 1 to 16, season 1 to 16";
+const std::string kKeys =
+    std::string("name, example, random entry, label 1 to 16, season 1 to 16, lost [WORD], forage [WORD], ") +
+    kSkyKeys;
 
 std::string_view trimmed(std::string_view text) {
   size_t first = text.find_first_not_of(" \t\r");
@@ -77,6 +81,7 @@ class DescriptionParser {
       read_line(text.substr(start, end - start), ++line);
       start = end + 1;
     }
+    check_sky();
   }
 
   WorldDescriptionRead result() { return std::move(read_); }
@@ -118,14 +123,41 @@ class DescriptionParser {
         return;
       }
     }
+    written_key_ = content.substr(0, equals);
     if (!take(key, value, line)) return;
     read_.keys_given.push_back(key);
     key_lines_.push_back(line);
   }
 
+  // The sky's lines that make sense only together, checked once all are read
+  // and told at the line that broke them.
+  void check_sky() {
+    const WorldSky& sky = read_.description.sky;
+    for (const char* key : {"midsummer", "tilt"}) {
+      int line = line_of([&](const std::string& given) { return given == key; });
+      if (line == 0) continue;
+      if (std::optional<std::string> problem = sun_problem(sky)) fail(line, *problem);
+      break;
+    }
+    if (std::optional<std::string> problem = moons_problem(sky)) {
+      fail(line_of([](const std::string& given) { return given.rfind("moon ", 0) == 0; }),
+           *problem);
+    }
+  }
+
+  // The line of the last key given that is one of those sought, or 0.
+  template <typename Sought>
+  int line_of(Sought sought) const {
+    int line = 0;
+    for (size_t i = 0; i < read_.keys_given.size(); ++i) {
+      if (sought(read_.keys_given[i])) line = key_lines_[i];
+    }
+    return line;
+  }
+
   static bool known(const std::string& key) {
     return key == "name" || key == "example" || key == "random entry" || row_of(key, "label") != 0 ||
-           row_of(key, "season") != 0;
+           row_of(key, "season") != 0 || is_road_key(key) || is_sky_key(key);
   }
 
   bool fits(const std::string& key, std::string_view value, size_t longest,
@@ -145,6 +177,12 @@ class DescriptionParser {
     }
     if (key == "example") return take_example(value, line);
     if (key == "random entry") return take_random_entry(value, line);
+    if (is_road_key(key)) return take_road(key, value, line);
+    if (is_sky_key(key)) {
+      std::optional<std::string> problem = take_sky_line(d.sky, key, written_key_, value);
+      if (problem) fail(line, *problem);
+      return !problem;
+    }
     if (int row = row_of(key, "label")) {
       if (!fits(key, value, kLongestLabel, "the date's field", line)) return false;
       d.calendar[static_cast<size_t>(row - 1)].label = value;
@@ -164,6 +202,13 @@ class DescriptionParser {
     }
     read_.description.random_entry_on_land = word == "LAND";
     return true;
+  }
+
+  bool take_road(const std::string& key, std::string_view value, int line) {
+    static const std::vector<std::string_view> words = travel_keywords();
+    std::optional<std::string> problem = take_road_line(key, value, words, read_.description.road);
+    if (problem) fail(line, *problem);
+    return !problem;
   }
 
   bool take_example(std::string_view value, int line) {
@@ -196,6 +241,7 @@ class DescriptionParser {
 
   WorldDescriptionRead read_;
   std::vector<int> key_lines_;  // the line of each key given, beside keys_given
+  std::string_view written_key_;  // the key of the line being read, as written
 };
 
 }  // namespace

@@ -154,4 +154,26 @@ TEST(WorldDescription, TheExampleMustBeALandHexOfTheMap) {
       << "D4 86 is at sea here, but no world without an example is refused for it";
 }
 
+TEST(WorldDescriptionRoadTest, LostAndForageLinesAreReadAndRefusedByTheirLine) {
+  WorldDescriptionRead read =
+      parse_world_description("Lost  FORE=25\nlost = 5\nforage SEA, = 10 1d2\n");
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+  EXPECT_EQ(read.description.road.lost.size(), 2u);
+  EXPECT_EQ(read.description.road.forage.front().word, "SEA,");
+
+  static const struct {
+    const char* text;
+    const char* problem;  // the start of the problem given
+  } cases[] = {
+      {"# note\nlost ROAD = 10\n", "line 2: unknown word 'road'"},
+      {"lost FORE = 10\nlost fore = 20\n", "line 2: lost fore is given twice, first at line 1"},
+      {"forage = 200 1\n", "line 1: forage needs a whole percent"},
+  };
+  for (const auto& c : cases) {
+    WorldDescriptionRead bad = parse_world_description(c.text);
+    ASSERT_EQ(bad.problems.size(), 1u) << c.text;
+    EXPECT_EQ(bad.problems.front().rfind(c.problem, 0), 0u) << bad.problems.front();
+  }
+}
+
 }  // namespace

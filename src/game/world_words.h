@@ -6,6 +6,8 @@
 #include <string>
 
 #include "console/capitals.h"
+#include "game/road_rules.h"
+#include "game/world_sky.h"
 
 // The words by which a world names itself: its name on the title screen and
 // in the example line of the entry question, the example hex, and the words
@@ -36,6 +38,8 @@ struct WorldDescription {
   // A random entry that falls on water is drawn again among the land hexes
   // ("random entry = land"); off, a random entry may land anywhere.
   bool random_entry_on_land = false;
+  RoadRules road;           // the chances of getting lost and of foraging
+  WorldSky sky;             // none: no moons and no sun in the report
 
   std::string title() const { return "World of " + name; }
   // "(e.g. VASTMOOR: COL D4, DIAG 86)"

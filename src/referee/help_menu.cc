@@ -1,6 +1,7 @@
 #include "referee/help_menu.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
@@ -11,14 +12,23 @@
 #include "map/coordinates.h"
 #include "map/hex_lookup.h"
 #include "map/position_entry.h"
+#include "map/getting_lost.h"
+#include "referee/day_note.h"
 #include "referee/menu_log.h"
+#include "referee/road_options.h"
 #include "referee/saved_games.h"
 
 namespace {
 
-constexpr int kFirstChoice = 1;
 constexpr int kReturnChoice = 14;
-constexpr int kLastChoice = 15;
+// The options of the first version of the menu fill the first column; the
+// later ones stand in a second column from option 5's line on, beside the
+// lines that show no value, so that the menu keeps its height on a 25-line
+// screen.
+constexpr size_t kFirstColumnOptions = 15;
+constexpr size_t kSecondColumnFromLine = 4;  // beside option 5
+constexpr size_t kSecondColumnRoom = 6;      // options 5 to 10 show no value
+constexpr int kSecondColumn = 35;
 
 // Every option returns the line the next showing of the menu tells the
 // referee, so that a change that shows nowhere on the menu is seen to have
@@ -54,6 +64,7 @@ std::string teleport(Game& game) {
   lookup_hex(game);
   game.state.saved_diagonal = game.state.diagonal;
   game.state.saved_column = game.state.column;
+  find_bearings(game, kBearingsByTeleport);
   return "Teleported to " + map_position(game.state);
 }
 
@@ -65,6 +76,7 @@ std::string random_teleport(Game& game) {
   s.saved_diagonal = s.diagonal;
   s.saved_column = s.column;
   lookup_hex(game);
+  find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);
 }
 
@@ -84,7 +96,10 @@ std::string force_next_hex(Game& game) {
   }
 }
 
-std::string save(Game& game) { return "Saved " + save_game(game); }
+std::string save(Game& game) {
+  std::optional<std::string> name = save_game(game);
+  return name ? "Saved " + *name : kNoPositionYet;
+}
 
 std::string loaded(const Game& game, const std::string& name) {
   const GameState& s = game.state;
@@ -177,8 +192,37 @@ const MenuOption kOptions[] = {
      toggle_flight, false, "flight_toggle"},
     {"14 RETURN", no_value, return_to_caller, false, "return"},
     {"15 QUIT", no_value, quit, false, "quit"},
+    {"16 PACE - CURRENT: ", pace_value, choose_pace, false, "pace"},
+    {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, "party_skills"},
+    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, "find_bearings"},
+    {"21 NOTE FOR TODAY", no_value, write_day_note, false, "note"},
 };
-static_assert(std::size(kOptions) == kLastChoice);
+static_assert(std::size(kOptions) <= kFirstColumnOptions + kSecondColumnRoom,
+              "a further option needs a line of its own");
+
+// An option's text and, when it shows one, its value.
+void print_option(Console& console, const MenuOption& option, const GameState& state) {
+  console.print(option.text, Ending::kJoin);
+  console.print(option.value(state), Ending::kJoin);
+}
+
+// The option of the second column on a line of the first, if any.
+const MenuOption* second_column_option(size_t line) {
+  if (line < kSecondColumnFromLine) return nullptr;
+  size_t index = kFirstColumnOptions + line - kSecondColumnFromLine;
+  return index < std::size(kOptions) ? &kOptions[index] : nullptr;
+}
+
+// An option is chosen by the number its line begins with.
+int choice_of(const MenuOption& option) { return std::atoi(option.text); }
+
+// The option a whole number chooses, or none.
+const MenuOption* option_for(double choice) {
+  for (const MenuOption& option : kOptions) {
+    if (choice_of(option) == choice) return &option;
+  }
+  return nullptr;
+}
 
 // Shows the screen and reads the typed choice. What the last option did, or
 // why its file failed, is shown once, right above the prompt, since the
@@ -190,14 +234,13 @@ float show_menu(Game& game, std::string& notice) {
   console.tab(15);
   console.print("HELP MENU", Ending::kEndOfLine);
   console.end_line();
-  for (const MenuOption& option : kOptions) {
-    std::string value = option.value(game.state);
-    if (value.empty()) {
-      console.print(option.text, Ending::kEndOfLine);
-    } else {
-      console.print(option.text, Ending::kJoin);
-      console.print(value, Ending::kEndOfLine);
+  for (size_t line = 0; line < kFirstColumnOptions; ++line) {
+    print_option(console, kOptions[line], game.state);
+    if (const MenuOption* beside = second_column_option(line)) {
+      console.tab(kSecondColumn);
+      print_option(console, *beside, game.state);
     }
+    console.end_line();
   }
   console.end_line();
   if (!notice.empty()) {
@@ -207,8 +250,8 @@ float show_menu(Game& game, std::string& notice) {
   return static_cast<float>(console.ask_number("", fits_single));
 }
 
-void run_option(Game& game, int choice, float typed, std::string& notice) {
-  const MenuOption& option = kOptions[choice - kFirstChoice];
+void run_option(Game& game, const MenuOption& option, float typed, std::string& notice) {
+  int choice = choice_of(option);
   GameState before = game.state;
   std::string failure;
   try {
@@ -228,6 +271,8 @@ void run_option(Game& game, int choice, float typed, std::string& notice) {
 
 }  // namespace
 
+int last_menu_choice() { return choice_of(kOptions[std::size(kOptions) - 1]); }
+
 void run_help_menu(Game& game) {
   GameState& s = game.state;
   std::string notice;
@@ -242,11 +287,10 @@ void run_help_menu(Game& game) {
       // whole number still runs the option it rounds to, then shows the menu
       // again without a new cycle, so its change is undone by the snapshots
       // when the referee returns.
-      double rounded = round_half_even(choice);
-      if (rounded >= kFirstChoice && rounded <= kLastChoice) {
-        run_option(game, static_cast<int>(rounded), choice, notice);
+      if (const MenuOption* option = option_for(round_half_even(choice))) {
+        run_option(game, *option, choice, notice);
       }
-      bool valid = choice >= kFirstChoice && choice <= kLastChoice && choice == int_floor(choice);
+      bool valid = choice == int_floor(choice) && option_for(choice) != nullptr;
       if (!valid) continue;
       if (choice == kReturnChoice) {
         s.water_days = water_snapshot;

@@ -15,4 +15,7 @@
 // teleport and the answer to choice 7 are told there in the same way.
 void run_help_menu(Game& game);
 
+// The highest choice the menu takes: its last option.
+int last_menu_choice();
+
 #endif  // HEXWEND_REFEREE_HELP_MENU_H_

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "referee/saved_games.h"
 #include "testing/test_world.h"
 
 namespace {
@@ -38,7 +39,11 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
   state.food_days = -3;
   state.underwater = 1;
   state.mounted = 1;
+  state.road.pace = Pace::kForced;
+  state.road.navigation_bonus = 100;
+  state.road.foraging_bonus = 100;
   run({"14"});
+  // The later options stand beside the first column's lines without a value.
   const std::vector<std::string> expected = {
       "              HELP MENU",
       "",
@@ -46,10 +51,10 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
       " 2 CHANGE YEAR - CURRENT:  585 ",
       " 3 OVERRIDE WATER - CURRENT:  14.5 ",
       " 4 OVERRIDE FOOD - CURRENT: -3 ",
-      " 5 TELEPORT",
-      " 6 RANDOM TELEPORT",
-      " 7 OVERRIDE DISTANCE WITHIN HEX",
-      " 8 SAVE GAME",
+      " 5 TELEPORT                       16 PACE - CURRENT: FORCED",
+      " 6 RANDOM TELEPORT                17 PARTY SKILLS - NAV 100, FORAGE 100",
+      " 7 OVERRIDE DISTANCE WITHIN HEX   18 FIND BEARINGS",
+      " 8 SAVE GAME                      21 NOTE FOR TODAY",
       " 9 LOAD GAME",
       "10 LOAD ORIGINAL VERSION GAME",
       "11 UNDERWATER/SURFACE TOGGLE - CURRENT:  1 ",
@@ -109,9 +114,10 @@ TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
       {"13.6", "", 1, 585, 0, 0},      // 14, yet not whole: the menu again
       {"14.5", "", 1, 585, 0, 0},      // 14 again, not 15
       {"0", "", 1, 585, 0, 0},
-      {"16", "", 1, 585, 0, 0},
+      {std::to_string(last_menu_choice() + 1), "", 1, 585, 0, 0},  // past the last option
       {"-1", "", 1, 585, 0, 0},
       {"300", "", 1, 585, 0, 0},
+      {"22", "", 1, 585, 0, 0},        // past the last option
       {"-0.4", "", 1, 585, 0, 0},
   };
   for (const Case& c : cases) {
@@ -299,6 +305,7 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
   MemoryFiles& files = world.files;
   files.contents["trip.GAM"] = "older save\r\n";
   files.failures["trip.GAM"] = kPermissionDenied;
+  world.place_party(23, 45);
   run({"8", "trip", "12", "12", "14"});
   // The showings of the menu, each from its clear to the next.
   const std::string& history = world.terminal.history();
@@ -332,7 +339,8 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
       {{"6"}, "Teleported at random to Q 6 169"},
       {{"7", "yes", "y"}, "The party will make it to the next hex"},
       {{"7", "n"}, "Distance within the hex unchanged"},
-      {{"8.2", "trip"}, "Saved trip.GAM"},  // not a whole choice, yet the save was made
+      {{"8.2", "trip"}, "Saved trip.GAM"},
+      {{"6", "8", "trip"}, "Saved trip.GAM"},  // not a whole choice, yet the save was made
       {{"1", "40"}, ""},
       {{"3", "9"}, ""},
       {{"11"}, ""},
@@ -345,6 +353,7 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
     fresh.files.contents["example.GAM"] =
         "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0,10\r\n";
     fresh.dice_results({147, 96});
+    fresh.place_party(30, 20);
     for (const std::string& key : c.keys) fresh.terminal.type(key);
     fresh.terminal.type("14");
     run_help_menu(fresh.game);
@@ -352,16 +361,30 @@ TEST_F(HelpMenuTest, TheNextShowingTellsWhatTheOptionDid) {
     std::string label = c.keys.front();
     ASSERT_EQ(fresh.terminal.keys_left(), 0u) << label;
     const std::vector<std::string>& last = fresh.terminal.screen();
-    ASSERT_GE(last.size(), 20u) << label;
-    EXPECT_EQ(last[16], "15 QUIT") << label;
-    EXPECT_EQ(last[17], "") << label;
+    // The empty row under the last option, the first after the title's.
+    size_t gap = 2;
+    while (gap < last.size() && !last[gap].empty()) ++gap;
+    ASSERT_GE(last.size(), gap + 3) << label;
+    EXPECT_EQ(last[gap - 1], "15 QUIT") << label;
     if (c.notice.empty()) {
-      EXPECT_EQ(last[18], "? 14") << label;
+      EXPECT_EQ(last[gap + 1], "? 14") << label;
     } else {
-      EXPECT_EQ(last[18], c.notice) << label;
-      EXPECT_EQ(last[19], "? 14") << label;
+      EXPECT_EQ(last[gap + 1], c.notice) << label;
+      EXPECT_EQ(last[gap + 2], "? 14") << label;
     }
   }
+}
+
+// At set-up, before the party is placed, a save would hold 0, 0, off the map:
+// the menu says so and asks nothing.
+TEST_F(HelpMenuTest, ASaveBeforeThePartyIsPlacedSavesNothing) {
+  run({"8", "14"});
+  const std::vector<std::string>& last = world.terminal.screen();
+  ASSERT_GE(last.size(), 20u);
+  EXPECT_EQ(last[18], kNoPositionYet);
+  EXPECT_EQ(last[19], "? 14");
+  EXPECT_EQ(count_of(world.terminal.history(), "SAVE GAME AS"), 0);
+  EXPECT_EQ(world.files.names_in_folder("").size(), 1u) << "the terrain file alone";
 }
 
 TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {

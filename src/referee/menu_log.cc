@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "map/logged_hex.h"
+#include "referee/road_options.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ JourneyLine changes(const GameState& before, const GameState& after) {
     JourneyLine new_value = watched_value(after, watched.field);
     if (old_value != new_value) changed[watched.name] = {{"old", old_value}, {"new", new_value}};
   }
+  add_road_changes(changed, before.road, after.road);
   return changed;
 }
 

@@ -1,5 +1,6 @@
 #include "referee/saved_games.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -7,11 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "console/capitals.h"
 #include "console/file_error.h"
 #include "console/file_names.h"
 #include "console/items.h"
 #include "console/text_file.h"
 #include "console/numbers.h"
+#include "referee/road_save.h"
+#include "map/neighbours.h"
 
 namespace {
 
@@ -30,6 +34,11 @@ const Field kFullLayout[] = {
 };
 constexpr size_t kFullItems = std::size(kFullLayout);
 constexpr size_t kShortItems = kFullItems - 1;
+
+// The first item an autosave adds after the full layout: the journey was
+// kept with its day shown and its direction not yet given, or after the move.
+constexpr const char* kAtDirection = "AT DIRECTION";
+constexpr const char* kNextDay = "NEXT DAY";
 
 // A record line keeps a text between double quotes and has no way to hold a
 // quote inside one: a stray quote in a typed answer would shift every later
@@ -54,6 +63,39 @@ RecordItem record_item(const GameState& state, const Field& field) {
 class LayoutReader {
  public:
   LayoutReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
+
+  // The items after the layout's own.
+  ItemReader& items() { return items_; }
+  // The items an autosave adds after the full layout, when it has them:
+  // where in the day it was taken, the progress in the hex, the advance, the
+  // direction and the wind. Any other item there (or none) is not read.
+  std::optional<JourneyResume> read_resume() {
+    // Anything else there is left for the road line to read.
+    ItemReader before = items_;
+    std::optional<std::string> point = items_.next_text();
+    if (!point || (*point != kAtDirection && *point != kNextDay)) {
+      items_ = before;
+      return std::nullopt;
+    }
+    ++item_;
+    JourneyResume resume;
+    resume.at_direction = *point == kAtDirection;
+    ++item_;
+    std::optional<int16_t> hex_miles = to_int16(number());
+    if (!hex_miles || *hex_miles < 0 || *hex_miles > 31) overflow();
+    resume.hex_miles = *hex_miles;
+    ++item_;
+    resume.advance = static_cast<float>(number());
+    if (resume.advance != 0 && resume.advance != 1) overflow();
+    ++item_;
+    resume.direction = static_cast<float>(number());
+    if (resume.direction != 0 && direction_for_code(resume.direction) == nullptr) overflow();
+    ++item_;
+    std::optional<std::string> wind = items_.next_text();
+    if (!wind) past_end();
+    resume.wind = *wind;
+    return resume;
+  }
 
   void read(GameState& state, const Field& field) {
     ++item_;
@@ -109,12 +151,19 @@ std::string ask_file_name(Game& game, std::string_view prompt) {
 }
 
 std::string load(Game& game, std::string_view prompt, size_t item_count) {
-  std::string name = ask_file_name(game, prompt);
+  show_saved_games(game.console, saved_games_in(game.files, ""));
+  std::string name = saved_game_named(game.files, ask_file_name(game, prompt));
   std::string text = game.files.read_text(name, kLargestSavedGame);
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
   GameState loaded = game.state;
   LayoutReader reader(without_byte_order_mark(text), name);
   for (size_t i = 0; i < item_count; ++i) reader.read(loaded, kFullLayout[i]);
+  std::optional<JourneyResume> resume;
+  if (item_count == kFullItems) resume = reader.read_resume();
+  // The first version's short layout ends before food, so the road's state
+  // that a full one may carry on its next line is none of its own.
+  loaded.road = item_count == kFullItems ? read_road_line(reader.items(), name) : RoadState{};
+  game.resume = std::move(resume);
   loaded.game_loaded = 1;
   loaded.column = loaded.saved_column;
   loaded.diagonal = loaded.saved_diagonal;
@@ -122,20 +171,91 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   return name;
 }
 
+// The record line of the full layout, without its line end.
+std::string saved_game_line(const GameState& state) {
+  std::string line;
+  line.reserve(160);  // a saved game's line, in one allocation
+  for (const Field& field : kFullLayout) add_record_item(line, record_item(state, field));
+  return line;
+}
+
 }  // namespace
 
-std::string save_game(Game& game) {
+std::optional<std::string> save_game(Game& game) {
+  // Before the party is placed its position is no place on the map, and a
+  // game saved so would start its journey off the map when loaded.
+  if (!has_position(game.state)) return std::nullopt;
   std::string name = ask_file_name(game, "SAVE GAME AS:");
   save_game_as(game, name);
   return name;
 }
 
+bool has_position(const GameState& state) {
+  return state.saved_column != 0 || state.saved_diagonal != 0;
+}
+
 void save_game_as(Game& game, const std::string& name) {
-  std::string line;
-  line.reserve(128);  // a saved game's line, in one allocation
-  for (const Field& field : kFullLayout) add_record_item(line, record_item(game.state, field));
+  std::string line = saved_game_line(game.state);
   line += "\r\n";
+  line += road_line(game.state.road);
   game.files.replace_text(name, line);
+}
+
+std::string autosave_text(const GameState& state, const JourneyResume& resume) {
+  std::string line = saved_game_line(state);
+  add_record_item(line, std::string(resume.at_direction ? kAtDirection : kNextDay));
+  add_record_item(line, int{resume.hex_miles});
+  add_record_item(line, resume.advance);
+  add_record_item(line, resume.direction);
+  add_record_item(line, quotable(resume.wind));
+  line += "\r\n";
+  line += road_line(state.road);
+  return line;
+}
+
+std::vector<std::string> saved_games_in(Files& files, const std::string& folder) {
+  std::vector<std::string> names;
+  for (std::string& name : files.names_in_folder(folder)) {
+    std::optional<std::string> game = file_name_for(name, kSavedGameSuffix);
+    // Only a name that already ends in the suffix, in any case, is a saved game.
+    if (game && *game == name) names.push_back(name.substr(0, name.size() - 4));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string upper_a = capitals(a), upper_b = capitals(b);
+    return upper_a != upper_b ? upper_a < upper_b : a < b;
+  });
+  return names;
+}
+
+void show_saved_games(Console& console, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  std::string line = "Saved games:";
+  size_t shown = 0;
+  for (const std::string& name : names) {
+    // The list keeps to one screen line; the rest are counted.
+    size_t left = names.size() - shown - 1;
+    size_t room = Console::kScreenWidth - 1 - (left == 0 ? 0 : 12);
+    if (line.size() + 1 + name.size() > room) break;
+    line += " " + name;
+    ++shown;
+  }
+  if (shown < names.size()) line += " (+" + std::to_string(names.size() - shown) + " more)";
+  console.print(line, Ending::kEndOfLine);
+}
+
+std::string saved_game_named(Files& files, const std::string& name) {
+  if (files.identity(name)) return name;
+  size_t slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  std::string wanted = capitals(name.substr(folder.size()));
+  std::optional<std::string> found;
+  for (const std::string& candidate : files.names_in_folder(folder)) {
+    if (capitals(candidate) != wanted) continue;
+    // Two files that differ only in case: the name typed must say which.
+    if (found) return name;
+    found = folder + candidate;
+  }
+  return found.value_or(name);
 }
 
 std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }

@@ -2,7 +2,9 @@
 #define HEXWEND_REFEREE_SAVED_GAMES_H_
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 
@@ -26,18 +28,50 @@ inline constexpr size_t kLargestSavedGame = size_t{1} << 20;
 
 // Each returns the name of the file it wrote or read.
 
-// Writes the full layout, replacing any older file of that name.
-std::string save_game(Game& game);
+// Writes the full layout, replacing any older file of that name. Before the
+// party has a position (at set-up, before it is placed) it asks nothing,
+// saves nothing and returns nothing; the help menu then tells kNoPositionYet.
+std::optional<std::string> save_game(Game& game);
+
+inline constexpr const char* kNoPositionYet =
+    "There is no position to save yet: the party is placed after the help menu.";
+
+// Whether the party has been placed (or loaded) somewhere: the map has no
+// column 0, so a position of 0, 0 is that of a party not placed yet.
+bool has_position(const GameState& state);
 
 // The same without the question: `name` is the whole file name, ".GAM"
 // included.
 void save_game_as(Game& game, const std::string& name);
 
+// The autosave's line: the full layout, then the items that let the journey
+// go on from the day shown (JourneyResume). A saved game's reader that knows
+// only the full layout reads it all the same and leaves them.
+std::string autosave_text(const GameState& state, const JourneyResume& resume);
+
 // Reads the full layout; the second water item wins over the first. On
-// success sets game_loaded and puts the party at the loaded position.
+// success sets game_loaded and puts the party at the loaded position; an
+// autosave's further items go into game.resume (reset for a file without
+// them). Before the question the saved games of the folder are listed, and a
+// name that matches no file is taken for the one saved game whose name
+// matches it without regard to case.
 std::string load_game(Game& game);
 
 // The same with the short layout: items 1 to 13, food_days keeps its value.
 std::string load_short_game(Game& game);
+
+// The saved games in a folder ("" for the current one), by name without
+// ".GAM", sorted without regard to case.
+std::vector<std::string> saved_games_in(Files& files, const std::string& folder);
+
+// "Saved games: AUTOSAVE trip" on one line, the names that do not fit
+// counted; nothing when there are none.
+void show_saved_games(Console& console, const std::vector<std::string>& names);
+
+// The file to read for a typed name: the name itself when it is there, else
+// the one file of its folder whose name is the same without regard to case
+// ("autosave.GAM" finds "AUTOSAVE.GAM"). With none, or with two that differ
+// only in case, the name as typed, which then is not found.
+std::string saved_game_named(Files& files, const std::string& name);
 
 #endif  // HEXWEND_REFEREE_SAVED_GAMES_H_

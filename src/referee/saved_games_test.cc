@@ -76,6 +76,7 @@ TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
       {{"  Trip  "}, "Trip.GAM"},
       {{"", "  ", ".GAM", "trip"}, "trip.GAM"},
   };
+  world.place_party(23, 45);
   for (const Case& c : cases) {
     files.contents.clear();
     for (const std::string& line : c.typed) world.terminal.type(line);
@@ -132,7 +133,7 @@ TEST_F(SavedGamesTest, LoadPlacesThePartyAndMarksTheGameLoaded) {
   EXPECT_EQ(state.game_loaded, 1);
   EXPECT_EQ(state.water_days, 14.5f);
   EXPECT_EQ(state.food_days, 10);
-  EXPECT_EQ(world.terminal.screen()[0], "LOAD GAME:? trip");
+  EXPECT_EQ(world.terminal.screen()[1], "LOAD GAME:? trip");
 }
 
 TEST_F(SavedGamesTest, TextsReadAlikeWithOrWithoutQuotes) {
@@ -396,6 +397,118 @@ TEST_F(SavedGamesTest, ABadItemIsShownShortAndReadable) {
     } catch (const FileError& error) {
       EXPECT_EQ(error.detail(), c.detail);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game at set-up, before the party is placed, would put it at 0, 0,
+// off the map: nothing is asked and nothing written.
+TEST(SavedGamesPlacing, NoPositionYetSavesNothing) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  EXPECT_EQ(save_game(world.game), std::nullopt);
+  EXPECT_TRUE(world.files.contents.size() == 1) << "only the terrain file";
+  EXPECT_EQ(world.terminal.history(), "") << "nothing asked";
+  world.place_party(1, 1);
+  world.type({"trip"});
+  EXPECT_EQ(save_game(world.game), "trip.GAM") << "column 1, diagonal 1 is a position";
+}
+
+// A name typed in another case finds the one saved game it names; the load
+// question lists the saved games first.
+TEST(SavedGamesNames, ANameInAnotherCaseFindsTheOneGame) {
+  struct Case {
+    std::vector<std::string> files;
+    std::string typed;
+    std::string read;  // empty: not found
+  } cases[] = {
+      {{"AUTOSAVE.GAM"}, "autosave", "AUTOSAVE.GAM"},
+      {{"AUTOSAVE.GAM"}, "AutoSave.gam", "AUTOSAVE.GAM"},
+      {{"trip.GAM", "TRIP.GAM"}, "trip", "trip.GAM"},  // the exact name comes first
+      {{"Trip.GAM", "TRIP.GAM"}, "trip", ""},          // two match: the name must say which
+      {{"saves/Trip.GAM"}, "saves/trip", "saves/Trip.GAM"},
+      {{"saves/Trip.GAM"}, "trip", ""},                 // another folder's game is not it
+  };
+  for (const Case& c : cases) {
+    TestWorld world({TerrainRecord::make("Open PLAINS")});
+    for (const std::string& name : c.files) world.files.contents[name] = kExampleLine;
+    world.type({c.typed});
+    if (c.read.empty()) {
+      EXPECT_THROW(load_game(world.game), FileError) << c.typed;
+    } else {
+      EXPECT_EQ(load_game(world.game), c.read) << c.typed;
+      EXPECT_EQ(world.game.state.julian_day, 12) << c.typed;
+    }
+  }
+}
+
+TEST(SavedGamesNames, TheLoadQuestionListsTheSavedGames) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  for (const char* name : {"trip.GAM", "AUTOSAVE.GAM", "AUTOSAVE.OLD.GAM", "notes.txt", "b.gam",
+                           "saves/deep.GAM", ".hidden.GAM"}) {
+    world.files.contents[name] = kExampleLine;
+  }
+  world.type({"trip"});
+  load_game(world.game);
+  ASSERT_GE(world.terminal.screen().size(), 2u);
+  EXPECT_EQ(world.terminal.screen()[0], "Saved games: AUTOSAVE AUTOSAVE.OLD b trip");
+  EXPECT_EQ(world.terminal.screen()[1], "LOAD GAME:? trip");
+
+  // Many games keep to one line; those left out are counted.
+  Console& console = world.console;
+  world.terminal.clear();
+  std::vector<std::string> many;
+  for (int i = 0; i < 40; ++i) many.push_back("journey" + std::to_string(i));
+  show_saved_games(console, many);
+  const std::string& line = world.terminal.screen().at(0);
+  EXPECT_LT(line.size(), 80u) << line;
+  EXPECT_TRUE(line.ends_with(" more)")) << line;
+}
+
+// The autosave keeps what the next day needs after the full layout; a load
+// with option 9 takes it for game.resume, the short layout never reads it,
+// and a file without it, or with anything else there, leaves none.
+TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(23, 45);
+  JourneyResume kept;
+  kept.at_direction = true;
+  kept.hex_miles = 22;
+  kept.advance = 0;
+  kept.direction = 4;
+  kept.wind = "Gale Winds";
+  std::string text = autosave_text(world.game.state, kept);
+  EXPECT_TRUE(text.ends_with(",\"AT DIRECTION\",22,0,4,\"Gale Winds\"\r\n")) << text;
+  world.files.contents["AUTOSAVE.GAM"] = text;
+  world.type({"AUTOSAVE"});
+  load_game(world.game);
+  ASSERT_TRUE(world.game.resume.has_value());
+  EXPECT_TRUE(world.game.resume->at_direction);
+  EXPECT_EQ(world.game.resume->hex_miles, 22);
+  EXPECT_EQ(world.game.resume->direction, 4);
+  EXPECT_EQ(world.game.resume->wind, "Gale Winds");
+
+  world.type({"AUTOSAVE"});
+  load_short_game(world.game);
+  EXPECT_FALSE(world.game.resume.has_value()) << "the short layout stops at item 13";
+
+  for (const std::string& after : {std::string(""), std::string(",\"NOTE\",1")}) {
+    world.game.resume = kept;
+    world.files.contents["plain.GAM"] = kExampleLine.substr(0, kExampleLine.size() - 2) + after + "\r\n";
+    world.type({"plain"});
+    load_game(world.game);
+    EXPECT_FALSE(world.game.resume.has_value()) << after;
+  }
+  // Items a save never writes are refused like any other, changing nothing.
+  for (const char* bad : {"\"NEXT DAY\",40,0,1,\"Calm\"", "\"NEXT DAY\",3,2,1,\"Calm\"",
+                          "\"NEXT DAY\",3,1,7,\"Calm\"", "\"AT DIRECTION\",3,1,1"}) {
+    world.game.state.julian_day = 99;
+    world.files.contents["bad.GAM"] = kExampleLine.substr(0, kExampleLine.size() - 2) + "," + bad;
+    world.type({"bad"});
+    EXPECT_THROW(load_game(world.game), FileError) << bad;
+    EXPECT_EQ(world.game.state.julian_day, 99) << bad;
   }
 }
 

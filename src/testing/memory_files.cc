@@ -137,3 +137,14 @@ bool MemoryFiles::ends_mid_line(const std::string& name) {
   auto found = contents.find(name);
   return found != contents.end() && !found->second.empty() && found->second.back() != '\n';
 }
+
+std::vector<std::string> MemoryFiles::names_in_folder(const std::string& folder) {
+  std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  std::vector<std::string> names;
+  for (const auto& [name, text] : contents) {
+    if (!name.starts_with(prefix)) continue;
+    std::string rest = name.substr(prefix.size());
+    if (!rest.empty() && rest[0] != '.' && rest.find('/') == std::string::npos) names.push_back(rest);
+  }
+  return names;
+}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/files.h"
 
@@ -29,6 +30,8 @@ class MemoryFiles : public Files {
   std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
                                               size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;
+  // The names held that lie in the folder and not below it.
+  std::vector<std::string> names_in_folder(const std::string& folder) override;
   bool exists(const std::string& name) const { return contents.count(name) != 0; }
 
  protected:

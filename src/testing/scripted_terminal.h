@@ -37,6 +37,8 @@ class ScriptedTerminal : public Terminal {
   // The colour of the character at a 0-based line and 1-based column.
   Colour colour_at(int line, int column) const;
   int clears() const { return clears_; }
+  // How many lines of the screen were marked as its head, or -1.
+  int head_lines() const { return head_lines_; }
   int bells() const { return bells_; }
   size_t keys_left() const { return keys_.size(); }
 
@@ -46,6 +48,7 @@ class ScriptedTerminal : public Terminal {
   void clear() override;
   void beep() override;
   std::optional<std::string> read_line() override;
+  void mark_page_head() override { head_lines_ = static_cast<int>(lines_.size()) - 1; }
 
  private:
   std::deque<std::string> keys_;
@@ -54,6 +57,7 @@ class ScriptedTerminal : public Terminal {
   std::string history_;
   Colour colour_ = kNormal;
   int clears_ = 0;
+  int head_lines_ = -1;
   int bells_ = 0;
 };
 

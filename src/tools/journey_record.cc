@@ -152,6 +152,58 @@ std::string met_of(const Fields& line) {
   }
   return met;
 }
+// A lost party's day names the hex it believed it was in; one the map
+// cannot hold is left out, and the day shows where the party truly was.
+void read_believed_hex(const Fields& line, LoggedDay& day) {
+  if (!line.flag("lost") || !line.has("believed_column")) return;
+  double column = line.number("believed_column");
+  double diagonal = line.number("believed_diagonal");
+  if (column != std::floor(column) || diagonal != std::floor(diagonal) ||
+      is_off_map(column, diagonal)) {
+    return;
+  }
+  day.believed = HexPosition{static_cast<int>(column), static_cast<int>(diagonal)};
+}
+
+// The moons' phases and the sun's hours of a day's line, as one text.
+std::string sky_of(const Fields& line) {
+  std::string text;
+  const Json& moons = line.list("moons");
+  for (size_t i = 0; i < moons.size(); ++i) {
+    Fields moon = line.nested(moons[i], "moons[" + std::to_string(i) + "].");
+    if (!moons[i].is_object()) continue;
+    text += (text.empty() ? "" : ", ") + moon.text("name") + " " + moon.text("phase");
+  }
+  if (line.has("daylight")) {
+    std::string sun = "sun ";
+    // Null where the sun does not rise or set that day.
+    auto time_of = [&](const char* key) {
+      const Json& json = line.json();
+      bool none = !json.is_object() || !json.contains(key) || json.at(key).is_null();
+      return none ? std::string() : line.text(key);
+    };
+    std::string rise = time_of("sunrise");
+    std::string set = time_of("sunset");
+    double daylight = line.number("daylight");
+    if (!rise.empty() && !set.empty()) {
+      sun += rise + " to " + set + ", " + shown_number(daylight) + " hours";
+    } else {
+      sun += daylight >= 24 ? "does not set" : "does not rise";
+    }
+    text += (text.empty() ? "" : "; ") + sun;
+  }
+  return text;
+}
+
+// The calendar's events of a day's line, "; " between them.
+std::string dated_events_of(const Fields& line) {
+  std::string text;
+  for (const Json& event : line.list("events")) {
+    if (event.is_string()) text += (text.empty() ? "" : "; ") + event.get<std::string>();
+  }
+  return text;
+}
+
 LoggedDay day_of(const Fields& line, int number, HexPosition hex) {
   LoggedDay day;
   day.number = number;
@@ -174,6 +226,9 @@ LoggedDay day_of(const Fields& line, int number, HexPosition hex) {
   if (line.has("job_offer")) day.job_offer = line.text("job_offer");
   day.stay = line.flag("stay");
   day.travel = line.text("travel");
+  read_believed_hex(line, day);
+  day.sky = sky_of(line);
+  day.dated_events = dated_events_of(line);
   return day;
 }
 
@@ -220,12 +275,16 @@ void read_menu(const Fields& line, int after_day, JourneyRecord& record, std::st
     }
   }
   if (!failure.empty()) text += " (failed: " + failure + ")";
-  if (action != "return") record.events.push_back({after_day, text});
+  // A note is shown as itself, on its day.
+  if (action != "return" && action != "note") record.events.push_back({after_day, text});
 }
 
 // Reads one line that is a JSON object into the record, or gives the reason
 // it cannot be.
-std::string read_line(const Json& json, JourneyRecord& record) {
+// Notes written before the day they belong to (from the set-up, or before
+// the first day of a log) wait in `pending_notes` for that day.
+std::string read_line(const Json& json, JourneyRecord& record,
+                      std::vector<std::string>& pending_notes) {
   auto version = json.find("version");
   if (version == json.end() || !version->is_number_integer()) return "no version field";
   bool newer = version->is_number_unsigned() ? version->get<uint64_t>() > kNewestVersion
@@ -243,6 +302,16 @@ std::string read_line(const Json& json, JourneyRecord& record) {
   if (type == "day") {
     std::optional<HexPosition> hex = hex_of(line, &fault);
     if (hex) read.days.push_back(day_of(line, after_day + 1, *hex));
+  } else if (type == "note") {
+    std::string text = line.text("text");
+    bool for_next_day = line.number("session_day") == 0 || record.days.empty();
+    if (!fault.empty()) return fault;
+    if (for_next_day) {
+      pending_notes.push_back(text);
+    } else {
+      record.days.back().day_notes.push_back(text);
+    }
+    return "";
   } else if (type == "menu") {
     read_menu(line, after_day, read, &fault);
   } else if (type == "over_water") {
@@ -261,6 +330,10 @@ std::string read_line(const Json& json, JourneyRecord& record) {
     read.events.push_back({after_day, "session ended: " + line.text("reason")});
   }
   if (!fault.empty()) return fault;
+  if (!read.days.empty()) {
+    read.days.front().day_notes = std::move(pending_notes);
+    pending_notes.clear();
+  }
   record.days.insert(record.days.end(), read.days.begin(), read.days.end());
   record.jumps.insert(record.jumps.end(), read.jumps.begin(), read.jumps.end());
   record.events.insert(record.events.end(), read.events.begin(), read.events.end());
@@ -273,6 +346,7 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
   JourneyRecord record;
   SourceErrors broken;
   bool any_journey_line = false;
+  std::vector<std::string> pending_notes;
   int number = 0;
   size_t start = 0;
   while (start < text.size()) {
@@ -288,7 +362,7 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
       continue;
     }
     any_journey_line = true;
-    std::string reason = read_line(line, record);
+    std::string reason = read_line(line, record, pending_notes);
     if (!reason.empty()) record.errors.push_back({file_name, number, reason});
   }
   // Broken lines among journey lines are a torn write, left out; a file of
@@ -305,6 +379,15 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
     record.errors.push_back({file_name, number, "no day line in the journey log"});
   }
   return record;
+}
+
+std::string day_notes_text(const LoggedDay& day, bool for_players) {
+  std::string text;
+  for (const std::string& note : day.day_notes) {
+    if (for_players && is_referee_only(note)) continue;
+    text += (text.empty() ? "" : "; ") + note;
+  }
+  return text;
 }
 
 std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& stood_in) {

@@ -28,7 +28,24 @@ struct LoggedDay {
   std::optional<std::string> job_offer;
   bool stay = false;
   std::string travel;  // the direction of the day's travel, as typed the day before
+  // Where a lost party believed it was that day; the players see this hex.
+  std::optional<HexPosition> believed;
+  std::string sky;     // "Lantern full, Wisp new; sun 06:46 to 17:14, 10.5 hours"
+  std::string dated_events;  // the calendar's events of the day, "; " between them
+  // The referee's notes for the day, as typed; one that begins with '!' is
+  // the referee's alone and never for the players.
+  std::vector<std::string> day_notes;
 };
+
+// The hex the players know of for the day: where they believed they were
+// while lost, else where they were.
+inline HexPosition players_hex(const LoggedDay& day) { return day.believed.value_or(day.hex); }
+
+// Whether a note of the day is kept from the players.
+inline bool is_referee_only(const std::string& note) { return !note.empty() && note[0] == '!'; }
+// The notes of a day that a page may show: all of them for the referee,
+// those without '!' for the players; "; " between them.
+std::string day_notes_text(const LoggedDay& day, bool for_players);
 
 // A jump across the map by the help menu: a teleport, or a saved game loaded.
 struct LoggedJump {

@@ -171,4 +171,55 @@ TEST(JourneyRecordTest, TheExploredHexesAreTheStepsAndTheirNeighbours) {
   EXPECT_FALSE(corner.count({0, 1}));
 }
 
+TEST(JourneyRecordTest, ALostDayKeepsWhereThePartyBelievedItWas) {
+  std::string log =
+      day(10, 10, R"(,"lost":false)") +
+      day(11, 10, R"(,"lost":true,"believed_map_column":"J1","believed_column":10,"believed_diagonal":9)") +
+      day(12, 10, R"(,"lost":true,"believed_column":500,"believed_diagonal":9)");
+  JourneyRecord record = read_journey_log(log, "trip.jsonl");
+  ASSERT_EQ(record.days.size(), 3u);
+  EXPECT_FALSE(record.days[0].believed);
+  ASSERT_TRUE(record.days[1].believed);
+  EXPECT_EQ(players_hex(record.days[1]).column, 10);
+  EXPECT_EQ(players_hex(record.days[1]).diagonal, 9);
+  EXPECT_EQ(record.days[1].hex.column, 11);
+  EXPECT_FALSE(record.days[2].believed) << "a belief off the map is left out";
+  EXPECT_EQ(players_hex(record.days[2]).column, 12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JourneyRecordTest, ReadsTheSkyTheDatedEventsAndTheNotesOfEachDay) {
+  std::string note_line = R"({"version":1,"type":"note","session_day":)";
+  std::string log =
+      R"({"version":1,"type":"session_start"})" "\n" +
+      note_line + R"(0,"text":"Start at the ford","referee_only":false})" "\n" +
+      day(10, 10, R"(,"session_day":1,"moons":[{"name":"Lantern","phase":"full","age":14.2},)"
+                  R"({"name":"Wisp","phase":"new","age":0.3}],"daylight":10.47,)"
+                  R"("sunrise":"06:46","sunset":"17:14","events":["Frost fair","A comet"])") +
+      note_line + R"(1,"text":"!The reeve lies","referee_only":true})" "\n" +
+      R"({"version":1,"type":"menu","option":21,"action":"note","changes":{}})" "\n" +
+      note_line + R"(1,"text":"Fair weather","referee_only":false})" "\n" +
+      day(10, 11, R"(,"session_day":2,"daylight":24,"sunrise":null,"sunset":null)") +
+      day(10, 12, R"(,"session_day":3,"daylight":0,"sunrise":null,"sunset":null)");
+  JourneyRecord record = read_journey_log(log, "trip.jsonl");
+  ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
+  ASSERT_EQ(record.days.size(), 3u);
+  EXPECT_EQ(record.days[0].sky, "Lantern full, Wisp new; sun 06:46 to 17:14, 10.47 hours");
+  EXPECT_EQ(record.days[0].dated_events, "Frost fair; A comet");
+  EXPECT_EQ(record.days[0].day_notes,
+            (std::vector<std::string>{"Start at the ford", "!The reeve lies", "Fair weather"}));
+  EXPECT_EQ(day_notes_text(record.days[0], true), "Start at the ford; Fair weather");
+  EXPECT_EQ(day_notes_text(record.days[0], false),
+            "Start at the ford; !The reeve lies; Fair weather");
+  EXPECT_EQ(record.days[1].sky, "sun does not set");
+  EXPECT_EQ(record.days[2].sky, "sun does not rise");
+  EXPECT_TRUE(record.days[1].day_notes.empty());
+  for (const LoggedEvent& event : record.events) {
+    EXPECT_EQ(event.text.find("note"), std::string::npos) << "a note is shown as itself";
+  }
+}
+
 }  // namespace

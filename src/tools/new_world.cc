@@ -3,6 +3,7 @@
 #include "encounters/encounter_tables.h"
 #include "encounters/hooks_file.h"
 #include "game/world_description.h"
+#include "map/events_file.h"
 #include "weather/calendar.h"
 
 namespace {
@@ -158,6 +159,48 @@ table default
 1     A stray horse, saddled, no rider
 )";
 
+// Lost and forage lines, kept as notes: a world that sets none never strays
+// and never forages.
+std::string road_examples() {
+  return "\n"
+         "# Getting lost: the chance in 100 that a party travelling on land strays\n"
+         "# on a day in a hex whose description holds the word (a travel word in\n"
+         "# capitals); the highest chance of the words found counts, and \"lost =\"\n"
+         "# is the chance where none of them stands.\n"
+         "# lost FORE = 20\n"
+         "# lost SWAM = 25\n"
+         "# lost MOUN = 20\n"
+         "# lost DESE = 20\n"
+         "# lost = 3\n"
+         "# Living off the land: the chance in 100 of finding days of food (dice\n"
+         "# as in the encounter tables, or a whole number) on a day without haste.\n"
+         "# forage FORE = 40 1d4\n"
+         "# forage PLAI = 25 1d3\n"
+         "# forage = 15 1\n";
+}
+
+// The sky is left out until the referee gives it: a world without it shows
+// no moons and no sun.
+constexpr const char* kSkyExamples =
+    "\n"
+    "# The sky: moons (the days from new moon to new moon, and the age in days\n"
+    "# on day 1 of year 1), and the latitude in degrees at diagonal 1 and at\n"
+    "# diagonal 98 (negative south of the equator) for the sun's hours; midsummer\n"
+    "# is the day of the northern summer's longest day, tilt the axis's lean.\n"
+    "# moon Silver = 29.53 4\n"
+    "# moon Brand = 13.5\n"
+    "# latitude = 55 25\n"
+    "# midsummer = 172\n"
+    "# tilt = 23.44\n";
+
+constexpr const char* kEventsExamples =
+    "# The world's dated events, shown in the day's report on their day.\n"
+    "# \"DAY TEXT\" comes every year on that day of the year (1 to 365);\n"
+    "# \"YEAR/DAY TEXT\" once, in that year. A text holds at most 72 characters.\n"
+    "# 92   Spring fair in the town square\n"
+    "# 183  Midsummer bonfires on the hills\n"
+    "# 585/40  A comet in the western sky\n";
+
 std::string description_text(const std::string& world_name) {
   std::string text =
       "# The description of " + world_name +
@@ -177,7 +220,7 @@ std::string description_text(const std::string& world_name) {
     text += "# label " + number + " = " + labels[row].label + "\n";
     text += "# season " + number + " = " + labels[row].season + "\n";
   }
-  return text;
+  return text + road_examples() + kSkyExamples;
 }
 
 std::string readme_text(const std::string& world_name) {
@@ -193,7 +236,8 @@ std::string readme_text(const std::string& world_name) {
          "| `terrain.src` | the terrain records, one per code of the map |\n"
          "| `MODULES.DAT` | the hooks of the town's job offers, ended by `999` |\n"
          "| `ENCOUNTERS.DAT` | what a party meets, a table for each kind of land |\n"
-         "| `WORLD.DAT` | the world's name, example hex and calendar words |\n"
+         "| `WORLD.DAT` | the world's name, example hex and calendar words, and its sky |\n"
+         "| `EVENTS.DAT` | the dated events of the calendar: festivals, fairs, omens |\n"
          "| `MAP.DAT`, `terrain.dat` | what the game reads, compiled from the sources |\n"
          "\n"
          "After changing a source, compile it and check the world:\n"
@@ -213,6 +257,7 @@ std::vector<NewWorldFile> new_world_files(const std::string& world_name) {
       {kHooksFileName, kHooks},
       {kEncounterTablesFileName, kEncounters},
       {kWorldFileName, description_text(world_name)},
+      {kEventsFileName, kEventsExamples},
       {"README.md", readme_text(world_name)},
   };
 }

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <map>
 #include <vector>
 
 #include "console/file_error.h"
 #include "testing/scripted_terminal.h"
 #include "game/play.h"
+#include "game/world_description.h"
 #include "testing/memory_files.h"
 #include "tools/map_analysis.h"
 #include "tools/world_commands.h"
 #include "tools/world_survey.h"
+#include "map/events_file.h"
+#include "game/world_description.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ TEST(NewWorld, WritesACompiledWorldThatPlaysAtOnce) {
   EXPECT_NE(out.find("World tern: playable"), std::string::npos) << out;
   EXPECT_NE(out.find("Play it: hexwend --world tern\n"), std::string::npos) << out;
   for (const char* name : {"map.src", "terrain.src", "MODULES.DAT", "ENCOUNTERS.DAT", "WORLD.DAT",
-                           "README.md",
+                           "EVENTS.DAT", "README.md",
                            "MAP.DAT", "terrain.dat"}) {
     EXPECT_TRUE(files.exists(std::string("tern/") + name)) << name;
   }
@@ -82,6 +86,79 @@ TEST(NewWorld, AFailedWriteLeavesNothingBehind) {
     files.failures.clear();
     EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << "tried again";
   }
+}
+
+// The lost and forage lines stand as notes, and read well once uncommented.
+TEST(NewWorld, TheDescriptionShowsLostAndForageLinesThatRead) {
+  std::string text;
+  for (const NewWorldFile& file : new_world_files("Tern")) {
+    if (file.name == std::string(kWorldFileName)) text = file.text;
+  }
+  std::string uncommented;
+  int road_lines = 0;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    if (line.rfind("# lost ", 0) == 0 || line.rfind("# forage ", 0) == 0) {
+      line = line.substr(2);
+      ++road_lines;
+    }
+    uncommented += line + "\n";
+  }
+  EXPECT_GE(road_lines, 4);
+  EXPECT_FALSE(parse_world_description(text).description.road.sets_lost());
+  WorldDescriptionRead read = parse_world_description(uncommented);
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+  EXPECT_TRUE(read.description.road.sets_lost());
+  EXPECT_TRUE(read.description.road.sets_forage());
+}
+
+TEST(NewWorld, RefusesAFolderItCannotMake) {
+  // The disk's own folders are tested with the disk; here a failing write
+  // stands for any of them and leaves nothing compiled behind.
+  MemoryFiles files;
+  files.failures["tern/map.src"] = kPermissionDenied;
+  std::string out;
+  std::string err;
+  EXPECT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kRefused);
+  EXPECT_EQ(err, "Permission denied: tern/map.src\n");
+  EXPECT_FALSE(files.exists("tern/MAP.DAT"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lines that are left as notes: "# moon Silver = 29.53 4" gives
+// "moon Silver = 29.53 4".
+std::string uncommented(const std::string& text, const std::vector<std::string>& starts) {
+  std::string lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    for (const std::string& word : starts) {
+      if (line.rfind("# " + word, 0) == 0) line = line.substr(2);
+    }
+    lines += line + "\n";
+  }
+  return lines;
+}
+
+TEST(NewWorld, TheSkyAndEventExamplesAreGoodLinesOnceTaken) {
+  std::map<std::string, std::string> made;
+  for (const NewWorldFile& file : new_world_files("Tern")) made[file.name] = file.text;
+  ASSERT_TRUE(made.count("EVENTS.DAT"));
+  WorldDescriptionRead description = parse_world_description(
+      uncommented(made["WORLD.DAT"], {"moon ", "latitude", "midsummer", "tilt"}));
+  EXPECT_TRUE(description.problems.empty()) << description.problems.front();
+  EXPECT_EQ(description.description.sky.moons.size(), 2u);
+  EXPECT_TRUE(description.description.sky.latitude);
+  EXPECT_TRUE(parse_world_description(made["WORLD.DAT"]).description.sky.moons.empty())
+      << "left as notes, the world has no sky";
+
+  EventsRead events = parse_events(uncommented(made["EVENTS.DAT"], {"1", "5", "9"}));
+  EXPECT_TRUE(events.problems.empty()) << events.problems.front();
+  EXPECT_EQ(events.events.all().size(), 3u);
+  EXPECT_TRUE(parse_events(made["EVENTS.DAT"]).events.all().empty());
 }
 
 }  // namespace

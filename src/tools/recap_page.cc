@@ -26,7 +26,9 @@ constexpr const char* kStyle =
     "th{background:#eee8da}"
     "tr.stay td.travel{font-style:italic}"
     "td.offer{background:#fdf3cf}"
-    "td.notes,td.events{color:#6b3f1f;font-size:.9em}";
+    "td.notes,td.events{color:#6b3f1f;font-size:.9em}"
+    "td.sky,td.calendar{color:#2f4a6b;font-size:.9em}"
+    "td.day-notes{font-style:italic}";
 
 // The SVG as it stands inside HTML: without its XML declaration, and no
 // wider than its own size, so that a small map is not blown up.
@@ -43,6 +45,17 @@ std::string inline_svg(std::string svg) {
     svg.insert(view, " style=\"max-width:" + width + "px\"");
   }
   return svg;
+}
+
+// The day's hex: for the players where they believed they were while lost;
+// for the referee both, told apart.
+std::string where_text(const LoggedDay& day, bool full) {
+  HexPosition shown = full ? day.hex : players_hex(day);
+  std::string where = typed_coordinates(shown.column, shown.diagonal);
+  if (full && day.believed) {
+    where += " (lost, believed " + typed_coordinates(day.believed->column, day.believed->diagonal) + ")";
+  }
+  return where;
 }
 
 std::string travel_text(const LoggedDay& day, bool after_jump) {
@@ -96,11 +109,28 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
   html.open("div", {{"class", "map"}, {"id", "map"}});
   html.append(inline_svg(page.map_svg));
   html.close();
+  // The sky, the calendar's events and the notes of the day have columns
+  // only when some day of the journey has them.
+  bool for_players = !page.full;
+  bool sky = false, dated = false, noted = false;
+  for (const LoggedDay& day : journey.days) {
+    sky = sky || !day.sky.empty();
+    dated = dated || !day.dated_events.empty();
+    noted = noted || !day_notes_text(day, for_players).empty();
+  }
   html.open("table", {{"id", "days"}});
   html.open("tr");
-  for (const char* heading : {"Day", "Date", "Weather", "Where", "Travel", "Met", "Job offer"}) {
-    html.element("th", {}, heading);
-  }
+  int columns = 0;
+  auto heading = [&](const char* text) {
+    html.element("th", {}, text);
+    ++columns;
+  };
+  heading("Day");
+  heading("Date");
+  if (sky) heading("Sky");
+  if (dated) heading("Calendar");
+  for (const char* text : {"Weather", "Where", "Travel", "Met", "Job offer"}) heading(text);
+  if (noted) heading("Day's notes");
   if (page.full) {
     html.element("th", {}, "Notes");
     html.element("th", {}, "Referee");
@@ -109,7 +139,8 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
   if (page.full && events.count(0)) {
     html.open("tr");
     html.element("td", {}, "set-up");
-    for (int column = 0; column < 7; ++column) html.element("td", {}, "");
+    // Under every heading but the first, and under the hex's notes.
+    for (int column = 0; column < columns; ++column) html.element("td", {}, "");
     html.element("td", {{"class", "events"}}, events[0]);
     html.close();
   }
@@ -117,13 +148,16 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
     html.open("tr", {{"class", day.stay ? "day stay" : "day"}});
     html.element("td", {}, std::to_string(day.number));
     html.element("td", {}, day.date);
+    if (sky) html.element("td", {{"class", "sky"}}, day.sky);
+    if (dated) html.element("td", {{"class", "calendar"}}, day.dated_events);
     html.element("td", {}, day.weather + ", " + day.temperatures);
-    html.element("td", {}, typed_coordinates(day.hex.column, day.hex.diagonal) + ": " +
+    html.element("td", {}, where_text(day, page.full) + ": " +
                                (page.full ? day.terrain : sentence_case(day.terrain)));
     bool after_jump = !page.full && after_jumps.count(day.number) != 0;
     html.element("td", {{"class", "travel"}}, travel_text(day, after_jump));
     html.element("td", {}, met_text(day));
     html.element("td", {{"class", day.job_offer ? "offer" : ""}}, day.job_offer.value_or(""));
+    if (noted) html.element("td", {{"class", "day-notes"}}, day_notes_text(day, for_players));
     if (page.full) {
       html.element("td", {{"class", "notes"}}, day.notes);
       auto found = events.find(day.number);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "map/coordinates.h"
+
 namespace {
 
 JourneyRecord two_days() {
@@ -67,6 +69,70 @@ TEST(RecapPageTest, TheRefereesPageAddsTheNotesAndTheActions) {
   EXPECT_NE(html.find("<th>Notes</th>"), std::string::npos);
   EXPECT_EQ(count_of(html, "<td class=\"notes\">Seat of the &lt;Tallow&gt; Compact</td>"), 2u);
   EXPECT_NE(html.find("<td class=\"events\">help menu: save camp.GAM</td>"), std::string::npos);
+}
+
+TEST(RecapPageTest, ALostDayShowsThePlayersTheirBeliefAndTheRefereeBoth) {
+  JourneyRecord journey = two_days();
+  journey.days[1].hex = {83, 45};
+  journey.days[1].believed = HexPosition{82, 44};
+  std::string believed = typed_coordinates(82, 44);
+  std::string truly = typed_coordinates(83, 45);
+  std::string players = recap_html({"Journey", "<svg></svg>", false}, journey);
+  EXPECT_NE(players.find("<td>" + believed + ": "), std::string::npos) << players;
+  EXPECT_EQ(players.find(truly), std::string::npos) << "the players never see where they truly were";
+  std::string full = recap_html({"Journey", "<svg></svg>", true}, journey);
+  EXPECT_NE(full.find("<td>" + truly + " (lost, believed " + believed + "): "), std::string::npos)
+      << full;
+}
+
+}  // namespace
+
+namespace {
+
+JourneyRecord two_days_with_sky() {
+  JourneyRecord journey = two_days();
+  journey.days[0].sky = "Lantern full; sun 06:46 to 17:14, 10.5 hours";
+  journey.days[1].dated_events = "Frost fair at Marrowick";
+  journey.days[1].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  return journey;
+}
+
+TEST(RecapPageTest, TheSkyTheCalendarAndTheDaysNotesHaveColumnsWhenADayHasThem) {
+  std::string players = recap_html({"Journey", "<svg></svg>", false}, two_days_with_sky());
+  for (const char* heading : {"<th>Sky</th>", "<th>Calendar</th>", "<th>Day's notes</th>"}) {
+    EXPECT_NE(players.find(heading), std::string::npos) << heading;
+  }
+  EXPECT_NE(players.find("<td class=\"sky\">Lantern full; sun 06:46 to 17:14, 10.5 hours</td>"),
+            std::string::npos);
+  EXPECT_NE(players.find("<td class=\"calendar\">Frost fair at Marrowick</td>"), std::string::npos);
+  EXPECT_NE(players.find("<td class=\"day-notes\">Snow on the passes</td>"), std::string::npos);
+  EXPECT_EQ(players.find("reeve"), std::string::npos) << "a note with '!' is the referee's alone";
+
+  std::string referee = recap_html({"Journey", "<svg></svg>", true}, two_days_with_sky());
+  EXPECT_NE(referee.find("<td class=\"day-notes\">!The reeve takes bribes; Snow on the passes</td>"),
+            std::string::npos);
+
+  // Without any, the table is as it was.
+  std::string plain = recap_html({"Journey", "<svg></svg>", false}, two_days());
+  for (const char* heading : {"Sky", "Calendar", "Day's notes"}) {
+    EXPECT_EQ(plain.find(std::string("<th>") + heading), std::string::npos) << heading;
+  }
+  // The players see no column for notes that are all the referee's.
+  JourneyRecord secret = two_days();
+  secret.days[0].day_notes = {"!only mine"};
+  EXPECT_EQ(recap_html({"Journey", "<svg></svg>", false}, secret).find("Day's notes"),
+            std::string::npos);
+}
+
+TEST(RecapPageTest, TheSetUpRowFillsEveryColumn) {
+  JourneyRecord journey = two_days_with_sky();
+  journey.events.push_back({0, "session began"});
+  std::string html = recap_html({"Journey", "<svg></svg>", true}, journey);
+  size_t row = html.find("<td>set-up</td>");
+  ASSERT_NE(row, std::string::npos);
+  std::string set_up = html.substr(row, html.find("</tr>", row) - row);
+  std::string header = html.substr(html.find("<tr>"), html.find("</tr>") - html.find("<tr>"));
+  EXPECT_EQ(count_of(set_up, "<td"), count_of(header, "<th>"));
 }
 
 }  // namespace

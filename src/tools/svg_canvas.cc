@@ -9,7 +9,10 @@
 MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
     : analysis(analysis), overlay(overlay) {
   if (overlay.journey != nullptr) {
-    for (const LoggedDay& day : overlay.journey->days) route.push_back(day.hex);
+    // The players' map follows the route as the party believed it.
+    for (const LoggedDay& day : overlay.journey->days) {
+      route.push_back(overlay.explored_only ? players_hex(day) : day.hex);
+    }
   } else {
     route = overlay.route;
   }

@@ -24,7 +24,7 @@ std::string day_ranges(const std::vector<int>& days) {
 
 namespace {
 
-std::string day_summary(const LoggedDay& day) {
+std::string day_summary(const LoggedDay& day, bool for_players) {
   std::string text = "Day " + std::to_string(day.number) + ", " + day.date + ": " + day.weather +
                      ", " + short_number(day.miles) + " miles";
   if (day.stay) text += ", stayed";
@@ -34,6 +34,9 @@ std::string day_summary(const LoggedDay& day) {
   }
   if (!day.met.empty()) text += ", met " + day.met;
   if (day.job_offer) text += "; job offer: " + *day.job_offer;
+  if (!day.dated_events.empty()) text += "; " + day.dated_events;
+  std::string notes = day_notes_text(day, for_players);
+  if (!notes.empty()) text += "; note: " + notes;
   return text;
 }
 
@@ -59,9 +62,10 @@ std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
   std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> groups;
   std::map<std::pair<int, int>, size_t> index;
   for (const LoggedDay& day : canvas.overlay.journey->days) {
-    auto key = std::make_pair(day.hex.column, day.hex.diagonal);
+    HexPosition hex = canvas.players() ? players_hex(day) : day.hex;
+    auto key = std::make_pair(hex.column, hex.diagonal);
     auto [at, fresh] = index.try_emplace(key, groups.size());
-    if (fresh) groups.push_back({day.hex, {}});
+    if (fresh) groups.push_back({hex, {}});
     groups[at->second].second.push_back(&day);
   }
   return groups;
@@ -198,7 +202,7 @@ void draw_day_titles(MapCanvas& canvas) {
   canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
   for (const auto& [hex, days] : days_by_hex(canvas)) {
     std::string title = typed_coordinates(hex.column, hex.diagonal);
-    for (const LoggedDay* day : days) title += "\n" + day_summary(*day);
+    for (const LoggedDay* day : days) title += "\n" + day_summary(*day, canvas.players());
     canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
                       title);
   }

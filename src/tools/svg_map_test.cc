@@ -482,3 +482,22 @@ TEST_F(SvgMapTest, ThePlayersMapDrawsThreeStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SvgMapTest, TheDaysTitlesCarryTheNotesAndThePlayersMapLeavesOutTheRefereesOwn) {
+  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
+  journey.days[0].dated_events = "Frost fair";
+  journey.days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.explored_only = true;
+  std::string players = draw_map_svg(map, records, overlay, "Explored");
+  overlay.explored_only = false;
+  std::string referee = draw_map_svg(map, records, overlay, "World");
+  EXPECT_NE(players.find("; Frost fair; note: Snow on the passes"), std::string::npos);
+  EXPECT_EQ(players.find("reeve"), std::string::npos);
+  EXPECT_NE(referee.find("; note: !The reeve takes bribes; Snow on the passes"), std::string::npos);
+}
+
+}  // namespace

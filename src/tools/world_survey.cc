@@ -15,6 +15,7 @@
 #include "map/terrain_file.h"
 #include "map/world_check.h"
 #include "tools/counted.h"
+#include "tools/sky_summary.h"
 #include "tools/terrain_keywords.h"
 #include "tools/terrain_source.h"
 #include "travel/terrain_keywords.h"
@@ -42,6 +43,7 @@ class Surveyor {
     survey_hooks();
     survey_encounter_tables();
     survey_description(map ? &*map : nullptr, terrain.get());
+    survey_events();
     return std::move(survey_);
   }
 
@@ -271,6 +273,26 @@ class Surveyor {
     survey_.description = std::move(read);
   }
 
+  // The game refuses an events file with any bad line, so each is a problem.
+  void survey_events() {
+    std::string name = path_in(folder_, kEventsFileName);
+    std::optional<EventsRead> read;
+    try {
+      read = read_events_for_check(files_, name);
+    } catch (const FileError& error) {
+      problem(error);
+      return;
+    }
+    if (!read) return;
+    for (const std::string& reason : read->problems) {
+      problem(FileError(kBadEventsFile, name, reason));
+    }
+    for (std::string& warning : events_warnings(read->events, name)) {
+      survey_.warnings.push_back(std::move(warning));
+    }
+    survey_.events = std::move(read->events);
+  }
+
   Files& files_;
   std::string folder_;
   WorldSurvey survey_;
@@ -361,6 +383,8 @@ std::string survey_report(const WorldSurvey& survey, const std::string& folder) 
     report += "\n";
   }
   report += description_lines(survey);
+  if (survey.description) report += sky_summary(survey.description->description.sky);
+  if (survey.events) report += events_summary(*survey.events);
   if (survey.hexes > 0) {
     report += "Hexes by travel keyword (a hex counts once for each keyword of its description):\n";
     for (const auto& [keyword, count] : survey.keyword_hexes) {

@@ -8,6 +8,7 @@
 
 #include "console/files.h"
 #include "game/world_description.h"
+#include "map/events_file.h"
 
 // A terrain code whose hexes the report marks (its record continues in
 // another record) or treats as special (the record the report leaves in the
@@ -39,6 +40,8 @@ struct WorldSurvey {
   bool has_encounter_file = false;
   // The world's description file as read, when the folder has one.
   std::optional<WorldDescriptionRead> description;
+  // The world's dated events, when the folder has a file of them.
+  std::optional<DatedEvents> events;
 
   bool playable() const { return problems.empty(); }
 };

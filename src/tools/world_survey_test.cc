@@ -250,3 +250,37 @@ TEST_F(WorldSurveyTest, TheDescriptionIsCheckedAndItsWordsSummarised) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldSurveyTest, TheSkyAndTheDatedEventsAreSummarisedAndEachBadLineIsAProblem) {
+  files.contents["w/WORLD.DAT"] = "moon Lantern = 29.5 6\nmoon Wisp = 11.25\nlatitude = 6 -72\n";
+  files.contents["w/EVENTS.DAT"] = "# fairs\n1 New year\n92 Budding fair\n585/3 A comet\n";
+  WorldSurvey survey = survey_world(files, "w");
+  std::string report = survey_report(survey, "w");
+  EXPECT_TRUE(survey.playable()) << report;
+  EXPECT_NE(report.find("  moons: Lantern (29.5 days), Wisp (11.25 days)\n"
+                        "  sun: latitude 6 at diagonal 1 to -72 at diagonal 98, midsummer day "
+                        "172, tilt 23.44\n"
+                        "  3 dated events (2 every year, 1 in one year only)\n"),
+            std::string::npos)
+      << report;
+  ASSERT_EQ(survey.warnings.size(), 1u) << report;
+  EXPECT_NE(survey.warnings[0].find("w/EVENTS.DAT:2: day 1 comes only on the first day"),
+            std::string::npos);
+
+  files.contents["w/WORLD.DAT"] = "moon Lantern = 0\nlatitude = 95 0\n";
+  files.contents["w/EVENTS.DAT"] = "92 Budding fair\n400 Too late\n";
+  survey = survey_world(files, "w");
+  EXPECT_FALSE(survey.playable());
+  ASSERT_EQ(survey.problems.size(), 3u) << survey_report(survey, "w");
+  EXPECT_NE(survey.problems[0].find("WORLD.DAT (line 1: moon Lantern has a cycle of 0 days"),
+            std::string::npos)
+      << survey.problems[0];
+  EXPECT_NE(survey.problems[1].find("line 2: latitude 95 lies beyond a pole"), std::string::npos);
+  EXPECT_EQ(survey.problems[2],
+            "Bad events file: w/EVENTS.DAT (line 2: '400' is no date: a day of the year (1 to "
+            "365), or a year and a day such as 585/140, then the event's text)");
+}
+
+}  // namespace

@@ -57,7 +57,8 @@ bool keeps_water_storable(double water_days, double gained) {
 // "rain" or "snow".
 void ask_water_gained(Game& game, const char* source) {
   GameState& state = game.state;
-  double water_gained = game.console.ask_number("Days more water ", [&state](double gained) {
+  // The answer is a single before it is added, as every single field is.
+  float water_gained = game.console.ask_single("Days more water ", [&state](double gained) {
     return keeps_water_storable(state.water_days, gained);
   });
   state.water_days = static_cast<float>(state.water_days + water_gained);

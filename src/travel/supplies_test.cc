@@ -216,6 +216,9 @@ TEST_F(SuppliesTest, TheGainIsAddedAsTypedWhileItFitsTheWaterRecord) {
       {-40000, {"0"}, -40000},         {-40000, {"-1", "5"}, -39995},
       {-40000, {"1E6", "50000"}, 10000}, {-40000, {"72767"}, 32767},
       {40000, {"1", "-1"}, 39999},       {-40000, {"-3.4E38", "1E39", "0"}, -40000},
+      // The answer is a single before it is added: 2.6 is 2.5999999 as a
+      // single, so -3 and 2.6 leave -0.4000001, not the single nearest -0.4.
+      {-3, {"2.6"}, -0.40000010f},       {0, {"0.1"}, 0.1f},
   };
   for (const GainCase& c : cases) {
     game.state.water_days = c.water_days;

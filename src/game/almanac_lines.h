@@ -1,0 +1,44 @@
+#ifndef HEXWEND_GAME_ALMANAC_LINES_H_
+#define HEXWEND_GAME_ALMANAC_LINES_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "game/day_almanac.h"
+
+// The day's almanac as the report's lines, each within 79 columns so that
+// none wraps on an 80-column screen:
+//
+//   MOONS: Ember waxing gibbous, Wisp new   SUN: 06:12 to 17:48, 11.6 hours
+//   TODAY: The Budding Fair at Marrowick
+//
+// The moons and the sun share one line when they fit on it and take two
+// otherwise (a world's moons are refused when they could need more); each
+// dated event has a line of its own.
+
+inline constexpr size_t kWidestAlmanacLine = 79;
+// The most lines the moons and the sun may take.
+inline constexpr size_t kMostSkyLines = 2;
+
+// The words that begin each kind of line: the screen's in capitals, the
+// transcript's in the transcript's own way.
+struct AlmanacLabels {
+  const char* moons;
+  const char* sun;
+  const char* today;
+};
+inline constexpr AlmanacLabels kScreenAlmanacLabels = {"MOONS: ", "SUN: ", "TODAY: "};
+inline constexpr AlmanacLabels kTranscriptAlmanacLabels = {"Moons: ", "Sun: ", "Today: "};
+
+// "06:12 to 17:48, 11.6 hours", "does not rise today" or "does not
+// set today".
+std::string sun_text(const SunToday& sun);
+
+// The lines of the moons and the sun; none for a world without either.
+std::vector<std::string> sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels);
+
+// The hours to one decimal: "11.6".
+std::string hours_text(double hours);
+
+#endif  // HEXWEND_GAME_ALMANAC_LINES_H_

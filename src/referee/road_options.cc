@@ -1,0 +1,60 @@
+#include "referee/road_options.h"
+
+#include "console/number_text.h"
+#include "console/numbers.h"
+#include "map/coordinates.h"
+#include "map/getting_lost.h"
+#include "travel/pace.h"
+
+namespace {
+
+constexpr double kMostBonus = 100;
+
+bool is_bonus(double value) { return value >= 0 && value <= kMostBonus && value == int_floor(value); }
+
+int16_t ask_bonus(Game& game, const char* prompt) {
+  return store_int16(game.console.ask_number(prompt, is_bonus));
+}
+
+}  // namespace
+
+std::string choose_pace(Game& game) {
+  while (true) {
+    std::string answer = game.console.ask_text("PACE (SLOW, NORMAL, FAST, FORCED) ");
+    if (std::optional<Pace> pace = pace_for_answer(answer)) {
+      game.state.road.pace = *pace;
+      return "";
+    }
+  }
+}
+
+std::string set_party_skills(Game& game) {
+  RoadState& road = game.state.road;
+  road.navigation_bonus = ask_bonus(game, "NAVIGATION BONUS (0-100) ");
+  road.foraging_bonus = ask_bonus(game, "FORAGING BONUS (0-100) ");
+  return "";
+}
+
+std::string find_bearings_by_menu(Game& game) {
+  GameState& s = game.state;
+  if (!s.road.lost) return "The party is not lost";
+  find_bearings(game, kBearingsByMenu);
+  return "The party finds its bearings at " + referee_coordinates(s.column, s.diagonal);
+}
+
+std::string pace_value(const GameState& state) { return std::string(pace_factor(state.road.pace).word); }
+
+std::string skills_value(const GameState& state) {
+  return "NAV " + bare_integer_text(state.road.navigation_bonus) + ", FORAGE " +
+         bare_integer_text(state.road.foraging_bonus);
+}
+
+void add_road_changes(JourneyLine& changes, const RoadState& before, const RoadState& after) {
+  auto change = [&](const char* name, const JourneyLine& old_value, const JourneyLine& new_value) {
+    if (old_value != new_value) changes[name] = {{"old", old_value}, {"new", new_value}};
+  };
+  change("pace", pace_factor(before.pace).log_word, pace_factor(after.pace).log_word);
+  change("navigation_bonus", before.navigation_bonus, after.navigation_bonus);
+  change("foraging_bonus", before.foraging_bonus, after.foraging_bonus);
+  change("lost", before.lost, after.lost);
+}
