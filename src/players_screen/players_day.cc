@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "map/coordinates.h"
+#include "weather/daylight.h"
 
 namespace {
 
@@ -34,11 +35,24 @@ PlayersDay players_day_of(const GameState& s) {
   day.next_hex_tomorrow = s.advance != 0;
   day.travel = s.direction_answer;
   day.stay = s.direction == 0 && s.daily_miles == 0;
-  // The party's own idea of its position; a party that cannot stray is
-  // where it believes it is.
-  day.column = static_cast<int>(s.column);
-  day.diagonal = static_cast<int>(s.diagonal);
-  day.map_column = typed_column(s.column);
-  day.map_diagonal = static_cast<int>(map_diagonal(s.column, s.diagonal));
+  // The party's own idea of its position: a lost party's true one is the
+  // referee's alone.
+  day.lost = s.road.lost;
+  float column = day.lost ? s.road.believed_column : s.column;
+  float diagonal = day.lost ? s.road.believed_diagonal : s.diagonal;
+  day.column = static_cast<int>(column);
+  day.diagonal = static_cast<int>(diagonal);
+  day.map_column = typed_column(column);
+  day.map_diagonal = static_cast<int>(map_diagonal(column, diagonal));
+  const DayAlmanac& almanac = s.today.almanac;
+  for (const MoonTonight& moon : almanac.moons) {
+    day.moons.push_back({std::string(moon.name), std::string(moon.phase)});
+  }
+  if (almanac.sun) {
+    day.daylight_hours = almanac.sun->daylight;
+    if (almanac.sun->sunrise) day.sunrise = clock_text(*almanac.sun->sunrise);
+    if (almanac.sun->sunset) day.sunset = clock_text(*almanac.sun->sunset);
+  }
+  for (std::string_view event : almanac.events) day.events.emplace_back(event);
   return day;
 }

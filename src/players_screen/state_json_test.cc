@@ -97,4 +97,40 @@ TEST(StateJsonTest, AStayAndTheMilesToATenth) {
   EXPECT_EQ(state["miles"].dump(), "0.1");
 }
 
+// A lost party's page shows where it believes it is and that it has lost
+// its way; its true position is nowhere in it.
+TEST(StateJsonTest, ALostPartyIsShownWhereItBelievesItIs) {
+  GameState s = reported_day();
+  s.road.lost = true;
+  s.road.believed_column = 80;
+  s.road.believed_diagonal = 40;
+  PlayersDay day = players_day_of(s);
+  nlohmann::json state = nlohmann::json::parse(state_json(day, 1));
+  EXPECT_EQ(state["lost"], true);
+  EXPECT_EQ(state["map_column"], "B4");
+  EXPECT_EQ(state["map_diagonal"], 80);
+  EXPECT_EQ(day.column, 80);
+  EXPECT_EQ(day.diagonal, 40);
+  std::string text = state.dump();
+  EXPECT_EQ(text.find("D4"), std::string::npos) << text;
+  EXPECT_EQ(text.find("86"), std::string::npos) << text;
+}
+
+TEST(StateJsonTest, TheDaysAlmanacGoesToThePage) {
+  GameState s = reported_day();
+  s.today.almanac.moons.push_back({"Selune", "waxing gibbous", 10.2});
+  s.today.almanac.sun = SunToday{9.5, 7 * 60 + 15, 16 * 60 + 45};
+  s.today.almanac.events.push_back("The Lantern Fair");
+  nlohmann::json state = nlohmann::json::parse(state_json(players_day_of(s), 1));
+  EXPECT_EQ(state["moons"][0]["phase"], "waxing gibbous");
+  EXPECT_EQ(state["sunrise"], "07:15");
+  EXPECT_EQ(state["sunset"], "16:45");
+  EXPECT_EQ(state["daylight"], 9.5);
+  EXPECT_EQ(state["events"][0], "The Lantern Fair");
+  s.today.almanac.sun = SunToday{24, std::nullopt, std::nullopt};
+  state = nlohmann::json::parse(state_json(players_day_of(s), 1));
+  EXPECT_FALSE(state.contains("sunrise")) << "the sun does not set";
+  EXPECT_EQ(state["daylight"], 24);
+}
+
 }  // namespace
