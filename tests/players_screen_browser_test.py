@@ -100,9 +100,10 @@ def main():
     problems = []
     try:
         copy_world(os.path.join(source_dir, "world"), folder, WORLD_FILES)
+        errors = open(os.path.join(folder, "stderr.txt"), "w+b")
         game = subprocess.Popen([hexwend, "--seed", "86", "--players-screen", "127.0.0.1:0"],
                                 cwd=folder, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE)
+                                stderr=errors)
         shown = []
         threading.Thread(target=lambda: shown.extend(iter(game.stdout.readline, b"")),
                          daemon=True).start()
@@ -171,10 +172,17 @@ def main():
         if game:
             game.stdin.close()
             try:
-                game.wait(timeout=30)
+                if game.wait(timeout=30) != 0:
+                    problems.append(f"the game ended with status {game.returncode}")
             except subprocess.TimeoutExpired:
                 game.kill()
                 problems.append("the game did not end when its input did")
+            # A sanitizer build's report, a race above all, fails the test.
+            errors.seek(0)
+            complaint = errors.read().decode("utf-8", "replace")
+            errors.close()
+            if "Sanitizer" in complaint:
+                problems.append("the game's sanitizer reported:\n" + complaint[:3000])
         shutil.rmtree(folder)
     for problem in problems:
         print(problem)
