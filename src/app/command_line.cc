@@ -9,12 +9,21 @@ namespace hexwend {
 
 const char* const kUsage =
     "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]] [--explain] "
-    "[--no-autosave] [--log FILE] [--help] [--version]";
+    "[--no-autosave] [--log FILE] [--players-screen [ADDRESS:]PORT] [--help] [--version]";
+
+bool has_players_screen() {
+#ifdef HEXWEND_PLAYERS_SCREEN
+  return true;
+#else
+  return false;
+#endif
+}
 
 std::string help_text() {
   // The usage line folded in two, to fit an 80-column screen.
   return "usage: hexwend [--seed N] [--world DIR | --new-game DIR [--from WORLD]]\n"
-         "               [--explain] [--no-autosave] [--log FILE] [--help] [--version]\n"
+         "               [--explain] [--no-autosave] [--log FILE]\n"
+         "               [--players-screen [ADDRESS:]PORT] [--help] [--version]\n"
          "\n"
          "Hexwend moves a party across the hex map of the world one day a turn and\n"
          "reports each day's date, weather, travel, supplies, terrain and encounters.\n"
@@ -35,6 +44,13 @@ std::string help_text() {
          "  --log FILE        append the journey log (JSON Lines) to FILE, in the folder\n"
          "                    played; without it the log goes beside the transcript\n"
          "                    (trip.txt gives trip.jsonl)\n"
+         + std::string(has_players_screen()
+             ? "  --players-screen [ADDRESS:]PORT\n"
+               "                    serve the players' screen, a live read-only web page of\n"
+               "                    the day and the map they have seen, at ADDRESS (127.0.0.1\n"
+               "                    unless named; 0.0.0.0 for the table's network) and PORT\n"
+             : "  --players-screen [ADDRESS:]PORT\n"
+               "                    not in this build: it was built without cpp-httplib\n") +
          "  --help            print this help and exit\n"
          "  --version         print the version and exit\n\n"
          "Exit status: 0 the game ended (quit or end of input), 1 a file failed or the\n"
@@ -69,6 +85,35 @@ std::optional<std::string> option_value(const std::vector<std::string>& argument
 }
 
 }  // namespace
+
+std::string parse_screen_address(const std::string& text, Options& options) {
+  std::string host = options.players_screen_host;
+  std::string port = text;
+  size_t colon = text.rfind(':');
+  if (colon != std::string::npos) {
+    host = text.substr(0, colon);
+    port = text.substr(colon + 1);
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+      host = host.substr(1, host.size() - 2);
+    } else if (host.find(':') != std::string::npos) {
+      return "--players-screen: put an IPv6 address in brackets, as [::1]:8080";
+    }
+    if (host.empty()) return "--players-screen: the address before ':' is empty";
+    for (char c : host) {
+      bool fits = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '.' || c == '-' || c == ':' || c == '%' || c == '_';
+      if (!fits) return "--players-screen: '" + host + "' is no address";
+    }
+  }
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+      std::stoi(port) > 65535) {
+    return "--players-screen takes [ADDRESS:]PORT, a port from 0 to 65535, not '" + text + "'";
+  }
+  options.players_screen = true;
+  options.players_screen_host = host;
+  options.players_screen_port = std::stoi(port);
+  return "";
+}
 
 Options parse_options(const std::vector<std::string>& arguments) {
   Options options;
@@ -114,6 +159,17 @@ Options parse_options(const std::vector<std::string>& arguments) {
       std::optional<std::string> given = option_value(arguments, i, "--log");
       if (!given || given->empty()) return refuse("--log needs a file name");
       options.log = std::move(*given);
+      continue;
+    }
+    if (is_option(argument, "--players-screen")) {
+      if (!has_players_screen()) {
+        return refuse("--players-screen is not in this build: it was built without cpp-httplib");
+      }
+      if (options.players_screen) return refuse("--players-screen given twice");
+      std::optional<std::string> given = option_value(arguments, i, "--players-screen");
+      if (!given) return refuse("--players-screen needs [ADDRESS:]PORT");
+      std::string problem = parse_screen_address(*given, options);
+      if (!problem.empty()) return refuse(problem);
       continue;
     }
     if (is_option(argument, "--seed")) {

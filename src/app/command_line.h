@@ -34,8 +34,19 @@ struct Options {
   std::string world;          // --world DIR, -C DIR
   std::string new_game;       // --new-game DIR
   std::string from;           // --from WORLD
+  // --players-screen [ADDRESS:]PORT: the players' page served while the game runs.
+  bool players_screen = false;
+  std::string players_screen_host = "127.0.0.1";
+  int players_screen_port = 0;  // 0 takes a free port, which the address line then names
   std::string usage_problem;  // why the command line is refused, for kUsageError
 };
+
+// Whether this program was built with the players' screen (it needs cpp-httplib).
+bool has_players_screen();
+
+// "[ADDRESS:]PORT" into the options' host and port; "" when it reads, else
+// why not. An IPv6 address stands in brackets: "[::1]:8080".
+std::string parse_screen_address(const std::string& text, Options& options);
 
 // Reads the arguments that follow the program's name.
 Options parse_options(const std::vector<std::string>& arguments);

@@ -147,18 +147,22 @@ TEST(ParseOptions, TheFirstOfHelpAndVersionEndsTheReading) {
 
 TEST(HelpText, OpensWithTheUsageLineAndExplainsEveryOptionOfIt) {
   std::string help = help_text();
-  // The usage line, folded in two to fit the screen, then a blank line.
+  // The usage line, folded in three to fit the screen, then a blank line.
   std::string usage = kUsage;
-  size_t fold = usage.find(" [--explain]");
-  ASSERT_NE(fold, std::string::npos);
-  std::string folded = usage.substr(0, fold) + "\n" + std::string(14, ' ') + usage.substr(fold);
+  std::string folded = usage;
+  for (const char* fold_before : {" [--players-screen", " [--explain]"}) {
+    size_t fold = folded.find(fold_before);
+    ASSERT_NE(fold, std::string::npos) << fold_before;
+    folded = folded.substr(0, fold) + "\n" + std::string(14, ' ') + folded.substr(fold);
+  }
   ASSERT_EQ(help.rfind(folded + "\n\n", 0), 0u) << help;
   size_t line_start = 0;
   for (size_t end; (end = help.find('\n', line_start)) != std::string::npos; line_start = end + 1) {
     EXPECT_LE(end - line_start, 80u) << help.substr(line_start, end - line_start);
   }
   for (const char* option : {"--seed N", "--world DIR, -C DIR", "--new-game DIR", "--from WORLD",
-                             "--explain", "--no-autosave", "--log FILE", "--help", "--version"}) {
+                             "--explain", "--no-autosave", "--log FILE", "--players-screen [ADDRESS:]PORT",
+                             "--help", "--version"}) {
     std::string name = std::string(option).substr(0, std::string(option).find(' '));
     EXPECT_NE(std::string(kUsage).find(name), std::string::npos) << option;
     // The option stands at the start of its own line, its meaning after it.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@
 #include "day/play.h"
 #include "console/version.h"
 #include "referee/autosave.h"
+#ifdef HEXWEND_PLAYERS_SCREEN
+#include "players_screen/players_screen.h"
+#endif
 
 using namespace hexwend;
 
@@ -75,6 +79,18 @@ int main(int argc, char** argv) {
     game.sync_before_waiting = isatty(STDIN_FILENO) != 0;
     if (options.autosave) game.autosave_name = kAutosaveName;
     game.journey_log.set_session(seed, options.log);
+#ifdef HEXWEND_PLAYERS_SCREEN
+    // Declared after the game, so it stops before the game goes. A page that
+    // cannot be served is told in one line, and the game plays on without it.
+    std::unique_ptr<PlayersScreen> screen;
+    if (options.players_screen) {
+      std::string problem;
+      screen = PlayersScreen::start(options.players_screen_host, options.players_screen_port,
+                                    problem);
+      game.first_question_notice = screen ? screen->address_line() : problem;
+      if (screen) game.day_reported = [&screen](Game& played) { screen->publish(played); };
+    }
+#endif
     try {
       play(game);
     } catch (const QuitGame&) {

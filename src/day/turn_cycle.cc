@@ -96,6 +96,7 @@ void run_day(Game& game) {
   report_encounters(game);
   show_day_encounters(game);
   keep_for_autosave(game, AutosavePoint::kDayShown);
+  if (game.day_reported) game.day_reported(game);
   // The whole day is on disk, and then its autosave, before the direction
   // waits; a failure of either is told under the day's report.
   game.put_shown_on_disk();

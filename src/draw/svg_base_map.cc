@@ -1,6 +1,8 @@
 #include "draw/svg_base_map.h"
 
 #include <map>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "world/coordinates.h"
@@ -65,6 +67,50 @@ void draw_zone_lines(MapCanvas& canvas) {
   canvas.out.close();
 }
 
+// One group of bare hexes at the positions given, each with its title.
+template <typename Title>
+void hex_group(MapCanvas& canvas, SvgWriter::Attributes look,
+               const std::set<std::pair<int, int>>& hexes, Title title) {
+  canvas.out.open("g", look);
+  for (const auto& [column, diagonal] : hexes) {
+    HexPosition hex{column, diagonal};
+    canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
+                      title(hex));
+  }
+  canvas.out.close();
+}
+
+// The players' three states over the terrain: a veil on the hexes only
+// seen, a rim on those stood in, and a fog over the ring of unknown hexes
+// around them, which tells where knowledge ends rather than leaving it to
+// the page colour. The unknown hexes say nothing of their terrain.
+void draw_players_states(MapCanvas& canvas) {
+  std::set<std::pair<int, int>> seen_only;
+  for (const auto& hex : canvas.explored) {
+    if (canvas.stood.count(hex) == 0) seen_only.insert(hex);
+  }
+  auto seen_title = [&](HexPosition hex) { return hex_title(canvas, hex) + " (seen)"; };
+  hex_group(canvas,
+            {{"id", "seen"}, {"fill", kSeenVeilColour}, {"fill-opacity", kSeenVeilOpacity}, {"stroke", "none"}},
+            seen_only, seen_title);
+  auto stood_title = [&](HexPosition hex) { return hex_title(canvas, hex) + " (stood in)"; };
+  hex_group(canvas,
+            {{"id", "stood"}, {"fill", "none"}, {"stroke", kStoodRimColour}, {"stroke-width", kStoodRimWidth}},
+            canvas.stood, stood_title);
+  auto unknown_title = [](HexPosition hex) {
+    return typed_coordinates(hex.column, hex.diagonal) + ": unknown";
+  };
+  hex_group(canvas,
+            {{"id", "unknown"}, {"fill", kUnknownColour}, {"stroke", "#000"}, {"stroke-opacity", "0.2"},
+             {"stroke-width", "0.5"}},
+            canvas.unknown, unknown_title);
+  for (const auto& [column, diagonal] : canvas.unknown) {
+    HexPosition hex{column, diagonal};
+    canvas.drawn.take(x_of(hex) - kHexRadius, y_of(hex) - kHexHeight / 2, x_of(hex) + kHexRadius,
+                      y_of(hex) + kHexHeight / 2);
+  }
+}
+
 }  // namespace
 
 void draw_hexes(MapCanvas& canvas) {
@@ -87,6 +133,7 @@ void draw_hexes(MapCanvas& canvas) {
     canvas.out.close();
   }
   canvas.out.close();
+  if (canvas.players()) draw_players_states(canvas);
 }
 
 // Faint guides for reading coordinates: every tenth map diagonal, and the

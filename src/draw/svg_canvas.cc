@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "world/hex_map.h"
 #include "run/journey_record.h"
 #include "draw/svg_layout.h"
 
 namespace hexwend {
+
 
 MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
     : analysis(analysis), overlay(overlay) {
@@ -17,7 +19,15 @@ MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
   } else {
     route = overlay.route;
   }
-  if (overlay.explored_only) explored = explored_hexes(route);
+  if (!overlay.explored_only) return;
+  explored = explored_hexes(route);
+  for (HexPosition hex : route) stood.insert({hex.column, hex.diagonal});
+  for (const auto& [column, diagonal] : explored) {
+    for (HexPosition next : neighbours_of({column, diagonal})) {
+      if (is_off_map(next.column, next.diagonal)) continue;
+      if (explored.count({next.column, next.diagonal}) == 0) unknown.insert({next.column, next.diagonal});
+    }
+  }
 }
 
 bool MapCanvas::shown(HexPosition hex) const {

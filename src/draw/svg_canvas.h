@@ -29,6 +29,13 @@ inline constexpr const char* kLoadColour = "#0d6e8a";
 inline constexpr const char* kOtherMeansColour = "#6b6b6b";
 inline constexpr const char* kJobColour = "#f5c230";
 inline constexpr const char* kEncounterColour = "#e8590c";
+// The players' three states: a hex only seen lies under a pale veil, one
+// stood in has a dark rim, and the unknown around them is a flat fog.
+inline constexpr const char* kSeenVeilColour = "#ffffff";
+inline constexpr const char* kSeenVeilOpacity = "0.55";
+inline constexpr const char* kStoodRimColour = "#1a1a1a";
+inline constexpr const char* kStoodRimWidth = "2.6";
+inline constexpr const char* kUnknownColour = "#8a8680";
 
 // A box in the picture's coordinates: left, top, right and bottom.
 struct Extent {
@@ -65,6 +72,10 @@ struct MapCanvas {
   const MapOverlay& overlay;
   std::vector<HexPosition> route;          // the days of the log, else of the transcript
   std::set<std::pair<int, int>> explored;  // column and diagonal of each hex seen
+  // The players' map tells three states apart: the hexes the party stood
+  // in, those only seen from there, and the unknown ring around them.
+  std::set<std::pair<int, int>> stood;
+  std::set<std::pair<int, int>> unknown;
   SvgWriter out;
 
   // What was drawn, counted for the legend.

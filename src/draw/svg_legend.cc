@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kLegendWidth = 250;
 constexpr double kTitleSize = 16;
+// The terrain under the signs of the players' three states: a middle tone
+// that the veil, the rim and the fog each stand out on.
+constexpr const char* kForestSwatch = "#4d8c3f";
 constexpr std::array<const char*, 3> kSeaShadeNames = {"Sea beside the coast", "Sea 2-3 hexes out",
                                                        "Open sea, 4 hexes or more out"};
 
@@ -138,6 +141,38 @@ void draw_journey_legend(MapCanvas& canvas, double x, double& y) {
   legend_line(canvas, x, y, "Hover over a day's hex for its days", [](double, double) {});
 }
 
+// The three states of the players' map, each with a sign drawn as the map
+// draws it.
+void draw_players_states_legend(MapCanvas& canvas, double x, double& y) {
+  auto state = [&](const std::string& words, auto over) {
+    legend_line(canvas, x, y, words, [&](double sx, double sy) {
+      canvas.out.element("use", {{"xlink:href", "#hex"},
+                                 {"x", n(sx + 8)},
+                                 {"y", n(sy)},
+                                 {"fill", kForestSwatch},
+                                 {"stroke", "#000"},
+                                 {"stroke-opacity", "0.3"},
+                                 {"stroke-width", "0.6"}});
+      over(sx + 8, sy);
+    }, 17);
+  };
+  state("Stood in (" + counted(static_cast<int>(canvas.stood.size()), "hex", "hexes") + ")",
+        [&](double cx, double cy) {
+          canvas.out.element("use", {{"xlink:href", "#hex"}, {"x", n(cx)}, {"y", n(cy)},
+                                     {"fill", "none"}, {"stroke", kStoodRimColour},
+                                     {"stroke-width", kStoodRimWidth}});
+        });
+  int seen = static_cast<int>(canvas.explored.size() - canvas.stood.size());
+  state("Seen from there (" + counted(seen, "hex", "hexes") + ")", [&](double cx, double cy) {
+    canvas.out.element("use", {{"xlink:href", "#hex"}, {"x", n(cx)}, {"y", n(cy)},
+                               {"fill", kSeenVeilColour}, {"fill-opacity", kSeenVeilOpacity}});
+  });
+  state("Unknown", [&](double cx, double cy) {
+    canvas.out.element("use", {{"xlink:href", "#hex"}, {"x", n(cx)}, {"y", n(cy)},
+                               {"fill", kUnknownColour}});
+  });
+}
+
 }  // namespace
 
 double legend_width(const std::string& title) {
@@ -198,6 +233,7 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
                 "Special place, job offers (" + std::to_string(canvas.special_places) + ")",
                 place_sign("#f5c230"));
   }
+  if (canvas.players()) draw_players_states_legend(canvas, x, y);
   draw_journey_legend(canvas, x, y);
   if (canvas.party) {
     legend_line(canvas, x, y,
@@ -224,9 +260,8 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
       "and 75-98.",
   };
   if (canvas.players()) {
-    canvas.text(x, y, "start", "Only what the party has seen is drawn.");
-    canvas.text(x, y + 13, "start", "Hover over a hex for its name and map coordinates.");
-    y += 26;
+    canvas.text(x, y, "start", "Hover over a hex for its name and map coordinates.");
+    y += 13;
     if (canvas.zone_lines) {
       canvas.text(x, y, "start", "Dashed: where one latitude zone meets the next.");
       y += 13;

@@ -440,6 +440,49 @@ TEST_F(SvgMapTest, ThePlayersLegendNamesNoTerrainCodes) {
   EXPECT_EQ(svg.find("RIVE in the description"), std::string::npos);
 }
 
+// The players' map tells apart at a glance the hexes stood in, those only
+// seen from there, and the unknown ring around them, and the unknown says
+// nothing of its terrain.
+TEST_F(SvgMapTest, ThePlayersMapDrawsThreeStates) {
+  map.set(12, 10, 3);  // a town two hexes from the walk, never seen
+  MapOverlay overlay;
+  overlay.route = {{10, 10}, {10, 9}};
+  overlay.explored_only = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Explored");
+  auto stood = hex_centres(group(svg, "stood"));
+  auto seen = hex_centres(group(svg, "seen"));
+  auto unknown = hex_centres(group(svg, "unknown"));
+  std::set<std::pair<double, double>> stood_at, seen_at, unknown_at;
+  for (const auto& [title, centre] : stood) stood_at.insert(centre);
+  for (const auto& [title, centre] : seen) seen_at.insert(centre);
+  for (const auto& [title, centre] : unknown) unknown_at.insert(centre);
+  EXPECT_EQ(stood_at.size(), 2u);
+  // Two hexes side by side see eight others: two of their neighbours are shared.
+  EXPECT_EQ(seen_at.size(), 8u);
+  EXPECT_EQ(seen_at.size(), explored_hexes(overlay.route).size() - 2);
+  EXPECT_FALSE(unknown_at.empty());
+  for (const auto& centre : stood_at) {
+    EXPECT_EQ(seen_at.count(centre) + unknown_at.count(centre), 0u) << "one state a hex";
+  }
+  for (const auto& centre : seen_at) EXPECT_EQ(unknown_at.count(centre), 0u);
+  EXPECT_EQ(hex_centres(group(svg, "hexes")).size(), stood_at.size() + seen_at.size())
+      << "only what was seen shows its terrain";
+  for (const auto& [title, centre] : unknown) {
+    EXPECT_NE(title.find(": unknown"), std::string::npos) << title;
+    EXPECT_EQ(title.find("Quillgate"), std::string::npos) << title;
+  }
+  for (const char* line : {">Stood in (2 hexes)</text>", ">Seen from there (8 hexes)</text>",
+                           ">Unknown</text>"}) {
+    EXPECT_NE(svg.find(line), std::string::npos) << line;
+  }
+  // The referee's map has none of the three states.
+  overlay.explored_only = false;
+  svg = draw_map_svg(map, records, overlay, "World");
+  for (const char* id : {"<g id=\"stood\"", "<g id=\"seen\"", "<g id=\"unknown\""}) {
+    EXPECT_EQ(svg.find(id), std::string::npos) << id;
+  }
+}
+
 }  // namespace
 
 namespace {

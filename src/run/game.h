@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_GAME_H_
 #define HEXWEND_GAME_GAME_H_
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ struct Game {
   // day nobody saw. Where a person waits at a terminal, everything is also
   // synced to the disk, so that it outlasts a power cut.
   void before_question() {
+    if (console.column() == 1 && !first_question_notice.empty()) {
+      console.print(first_question_notice, Ending::kEndOfLine);
+      first_question_notice.clear();
+    }
     put_shown_on_disk();
     if (console.column() == 1) {
       tell_transcript_failure();
@@ -117,6 +122,8 @@ struct Game {
   // Tomorrow's weather where the party stands, its dice drawn the first time
   // it is asked; set by the day's cycle, which knows the rules of the morning.
   std::optional<WeatherReport> (*forecast_tomorrow)(Game&) = nullptr;
+  std::string first_question_notice;     // shown once, on a line before the first question
+  std::function<void(Game&)> day_reported;  // told once each day's report is made, if set
 
   Console& console;
   Dice& dice;

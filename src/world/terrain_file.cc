@@ -32,4 +32,10 @@ const TerrainRecord& TerrainFile::read(long n) {
   return *kept;
 }
 
+std::vector<TerrainRecord> read_all_records(TerrainFile& terrain) {
+  std::vector<TerrainRecord> records;
+  for (long n = 1; n <= terrain.record_count(); ++n) records.push_back(terrain.read(n));
+  return records;
+}
+
 }  // namespace hexwend

@@ -37,6 +37,9 @@ class TerrainFile {
   std::vector<std::unique_ptr<TerrainRecord>> decoded_;  // by record number - 1
 };
 
+// Every record of an open terrain file, in number order.
+std::vector<TerrainRecord> read_all_records(TerrainFile& terrain);
+
 }  // namespace hexwend
 
 #endif  // HEXWEND_MAP_TERRAIN_FILE_H_

@@ -246,10 +246,5 @@ std::string terrain_file_bytes(const std::vector<TerrainRecord>& records) {
   return bytes;
 }
 
-std::vector<TerrainRecord> read_all_records(TerrainFile& terrain) {
-  std::vector<TerrainRecord> records;
-  for (long n = 1; n <= terrain.record_count(); ++n) records.push_back(terrain.read(n));
-  return records;
-}
 
 }  // namespace hexwend

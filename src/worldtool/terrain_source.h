@@ -37,8 +37,6 @@ std::string dump_terrain_source(const std::vector<TerrainRecord>& records);
 // The terrain file's bytes: the records one after another.
 std::string terrain_file_bytes(const std::vector<TerrainRecord>& records);
 
-// Every record of an open terrain file, in number order.
-std::vector<TerrainRecord> read_all_records(TerrainFile& terrain);
 
 }  // namespace hexwend
 

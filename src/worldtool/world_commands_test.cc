@@ -709,7 +709,8 @@ TEST_F(WorldProgramTest, ThePlayersRecapHidesTheUnexploredMapAndTheRefereesNotes
   // Two days, each hex with its six neighbours.
   size_t hexes_start = players.out.find("<g id=\"hexes\"");
   ASSERT_NE(hexes_start, std::string::npos);
-  size_t hexes_end = players.out.find("<g id=\"route\"", hexes_start);
+  // The terrain hexes end where the players' three states are laid over them.
+  size_t hexes_end = players.out.find("<g id=\"seen\"", hexes_start);
   std::string hexes = players.out.substr(hexes_start, hexes_end - hexes_start);
   EXPECT_EQ(occurrences(hexes, "<use "), 14u);
   EXPECT_GT(occurrences(full.out, "<use "), 14000u) << "the referee's map is the whole world";
