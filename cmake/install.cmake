@@ -14,6 +14,10 @@ set_property(SOURCE src/world/world_folder.cc TARGET_DIRECTORY hexwend_world
              HEXWEND_SAMPLE_WORLD_FROM_BIN="${sample_world_from_bin}")
 
 install(TARGETS hexwend RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET hexwend-players-screen)
+  # In a folder of its own under the package's, as no other program links it.
+  install(TARGETS hexwend-players-screen LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/hexwend/modules)
+endif()
 if(TARGET hexwend-world)
   install(TARGETS hexwend-world RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

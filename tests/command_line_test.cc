@@ -128,9 +128,8 @@ TEST(CommandLineTest, AMissingWorldEndsWithTheErrorOnStandardError) {
 #endif
 
 // Memory that runs out ends the run with one plain line, not an abort. The
-// address space is limited to 18 MB (room for the program and the libraries
-// of its players' screen) and the map holds 15 MiB of spaces after its
-// codes, so reading it cannot be done.
+// address space is limited to 12 MB and the map holds 15 MiB of spaces after
+// its codes, so reading it cannot be done.
 TEST(CommandLineTest, RunningOutOfMemoryEndsWithAClearMessage) {
 #ifdef HEXWEND_ADDRESS_SANITIZER
   GTEST_SKIP() << "the address sanitizer needs far more address space";
@@ -138,7 +137,7 @@ TEST(CommandLineTest, RunningOutOfMemoryEndsWithAClearMessage) {
   std::string command =
       "cd \"$(mktemp -d)\" && cp \"" HEXWEND_SOURCE_DIR "/world/terrain.dat\" . && "
       "{ cat \"" HEXWEND_SOURCE_DIR "/world/MAP.DAT\"; head -c 15728640 /dev/zero | tr '\\0' ' '; } "
-      ">MAP.DAT && ulimit -v 18000 && \"" HEXWEND_BINARY_DIR "/hexwend\" --seed 1 </dev/null "
+      ">MAP.DAT && ulimit -v 12000 && \"" HEXWEND_BINARY_DIR "/hexwend\" --seed 1 </dev/null "
       "2>&1 >/dev/null";
   std::FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

@@ -27,7 +27,7 @@
 #include "console/version.h"
 #include "referee/autosave.h"
 #ifdef HEXWEND_PLAYERS_SCREEN
-#include "players_screen/players_screen.h"
+#include "app/players_screen_loader.h"
 #endif
 
 using namespace hexwend;
@@ -82,11 +82,11 @@ int main(int argc, char** argv) {
 #ifdef HEXWEND_PLAYERS_SCREEN
     // Declared after the game, so it stops before the game goes. A page that
     // cannot be served is told in one line, and the game plays on without it.
-    std::unique_ptr<PlayersScreen> screen;
+    std::unique_ptr<PlayersScreenModule> screen;
     if (options.players_screen) {
       std::string problem;
-      screen = PlayersScreen::start(options.players_screen_host, options.players_screen_port,
-                                    problem);
+      screen = load_players_screen(options.players_screen_host, options.players_screen_port,
+                                   problem);
       game.first_question_notice = screen ? screen->address_line() : problem;
       if (screen) game.day_reported = [&screen](Game& played) { screen->publish(played); };
     }

@@ -9,11 +9,13 @@
 #include "players_screen/players_publisher.h"
 #include "players_screen/screen_server.h"
 
+#include "run/players_screen_module.h"
+
 namespace hexwend {
 
 // The players' screen of one run: the page served at an address while the
 // game plays, moved on to each new day by the game.
-class PlayersScreen {
+class PlayersScreen : public PlayersScreenModule {
  public:
   // Serves the page at host:port; null when the address cannot be served,
   // with the one line that says why.
@@ -21,9 +23,9 @@ class PlayersScreen {
                                               std::string& problem);
 
   // The line that tells the referee where the page is.
-  std::string address_line() const;
+  std::string address_line() const override;
   // Called by the game once each day has been reported.
-  void publish(Game& game) { publisher_.publish(game); }
+  void publish(Game& game) override { publisher_.publish(game); }
 
  private:
   PlayersScreen(const std::string& host) : host_(host), publisher_(board_) {}
