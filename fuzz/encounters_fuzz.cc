@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = fuzz_text(data, size);
   EncounterTablesRead read = parse_encounter_tables(text, travel_keywords());
   // A problem names a line of the file; no table is kept twice.
-  for (const EncounterTableProblem& problem : read.problems) {
+  for (const SourceError& problem : read.problems) {
+    FUZZ_REQUIRE(problem.file == kEncounterTablesFileName);
     FUZZ_REQUIRE(problem.line >= 1);
     FUZZ_REQUIRE(!problem.reason.empty());
   }

@@ -11,10 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WorldDescriptionRead read = parse_world_description(text);
   size_t lines = 1;
   for (char c : text) lines += c == '\n';
-  for (const std::string& problem : read.problems) {
-    FUZZ_REQUIRE(problem.rfind("line ", 0) == 0);
-    size_t line = std::stoul(problem.substr(5));
-    FUZZ_REQUIRE(line >= 1 && line <= lines);
+  for (const SourceError& problem : read.problems) {
+    FUZZ_REQUIRE(problem.within_file().rfind("line ", 0) == 0);
+    FUZZ_REQUIRE(problem.line >= 1 && static_cast<size_t>(problem.line) <= lines);
   }
   const WorldDescription& d = read.description;
   FUZZ_REQUIRE(!d.name.empty() && d.name.size() <= kLongestWorldName);

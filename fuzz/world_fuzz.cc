@@ -140,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TerrainFile terrain(files);
     FUZZ_REQUIRE(terrain.record_count() * static_cast<long>(TerrainRecord::kSize) ==
                  static_cast<long>(input->terrain.size()));
-    std::vector<MapProblem> problems = find_map_problems(map, terrain);
-    for (const MapProblem& problem : problems) FUZZ_REQUIRE(readable_message(problem.message));
+    SourceErrors problems = find_map_problems(map, terrain);
+    for (const SourceError& problem : problems) FUZZ_REQUIRE(readable_message(problem.reason));
     problem_count = problems.size();
     refused = !problems.empty();
     if (!refused) read_as_the_report_does(map, terrain);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/weather/daylight.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -25,22 +26,22 @@ void add_almanac_fields(JourneyText& line, const DayAlmanac& almanac) {
     JourneyLine moons = JourneyLine::array();
     for (const MoonTonight& moon : almanac.moons) {
       JourneyLine entry = JourneyLine::object();
-      add_field(entry, "name", std::string(moon.name));
-      add_field(entry, "phase", std::string(moon.phase));
-      add_field(entry, "age", age_hundredths(moon.age));
+      add_field(entry, journey_field::kName, std::string(moon.name));
+      add_field(entry, journey_field::kPhase, std::string(moon.phase));
+      add_field(entry, journey_field::kAge, age_hundredths(moon.age));
       moons.push_back(std::move(entry));
     }
-    add_field(line, "moons", moons);
+    add_field(line, journey_field::kMoons, moons);
   }
   if (almanac.sun) {
-    add_field(line, "daylight", JourneyLine(hundredths(almanac.sun->daylight)));
-    add_field(line, "sunrise", clock_value(almanac.sun->sunrise));
-    add_field(line, "sunset", clock_value(almanac.sun->sunset));
+    add_field(line, journey_field::kDaylight, JourneyLine(hundredths(almanac.sun->daylight)));
+    add_field(line, journey_field::kSunrise, clock_value(almanac.sun->sunrise));
+    add_field(line, journey_field::kSunset, clock_value(almanac.sun->sunset));
   }
   if (!almanac.events.empty()) {
     JourneyLine events = JourneyLine::array();
     for (std::string_view event : almanac.events) events.push_back(std::string(event));
-    add_field(line, "events", events);
+    add_field(line, journey_field::kEvents, events);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "world/coordinates.h"
 #include "run/logged_hex.h"
 #include "world/terrain_record.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -20,22 +21,22 @@ namespace {
 // its record, and of the continuation record that follows on a marked hex.
 void add_terrain_fields(JourneyText& line, Game& game) {
   const GameState& s = game.state;
-  add_field(line, "terrain_code", static_cast<long>(s.terrain_code));
+  add_field(line, journey_field::kTerrainCode, static_cast<long>(s.terrain_code));
   if (game.terrain == nullptr || s.terrain_code < 1 || s.terrain_code > game.terrain->record_count())
     return;
   const TerrainRecord& record = game.terrain->read(s.terrain_code);
-  add_field(line, "terrain", trimmed_right(record.description));
-  if (record.has_notes()) add_field(line, "notes", trimmed_right(record.notes));
+  add_field(line, journey_field::kTerrain, trimmed_right(record.description));
+  if (record.has_notes()) add_field(line, journey_field::kNotes, trimmed_right(record.notes));
   if (record.next_record > 0 && record.next_record <= game.terrain->record_count()) {
     const TerrainRecord& more = game.terrain->read(record.next_record);
-    add_field(line, "terrain_more", trimmed_right(more.description));
-    if (more.has_notes()) add_field(line, "notes_more", trimmed_right(more.notes));
+    add_field(line, journey_field::kTerrainMore, trimmed_right(more.description));
+    if (more.has_notes()) add_field(line, journey_field::kNotesMore, trimmed_right(more.notes));
   }
 }
 
 JourneyLine session_fields() {
   JourneyLine fields = JourneyLine::object();
-  add_field(fields, "program", std::string("hexwend ") + kVersion);
+  add_field(fields, journey_field::kProgram, std::string("hexwend ") + kVersion);
   return fields;
 }
 
@@ -59,11 +60,11 @@ void start_journey_log_beside_transcript(Game& game) {
       log.switch_off(FileError(kBadFileName, log.name(), "the transcript itself"));
       return;
     }
-    log.write("transcript", {{"transcript", transcript}});
+    log.write(journey_line::kTranscript, {{journey_field::kTranscript, transcript}});
     return;
   }
   JourneyLine fields = session_fields();
-  add_field(fields, "transcript", game.state.transcript_name);
+  add_field(fields, journey_field::kTranscript, game.state.transcript_name);
   log.open(game.files, journey_log_beside(game.state.transcript_name), std::move(fields));
 }
 
@@ -73,51 +74,55 @@ void log_day(Game& game) {
   if (!log.is_on()) return;
   const GameState& s = game.state;
   JourneyText& line = log.day_line();
-  add_field(line, "year", static_cast<long>(s.year));
+  add_field(line, journey_field::kYear, static_cast<long>(s.year));
   // The report head has already moved julian_day on to tomorrow.
-  add_field(line, "julian_day", s.julian_day - 1L);
-  add_field(line, "day_of_month", static_cast<long>(s.day_of_month));
-  add_field(line, "month", s.month_name);
-  add_field(line, "season", s.season);
-  add_field(line, "zone", s.climate_zone);
+  add_field(line, journey_field::kJulianDay, s.julian_day - 1L);
+  add_field(line, journey_field::kDayOfMonth, static_cast<long>(s.day_of_month));
+  add_field(line, journey_field::kMonth, s.month_name);
+  add_field(line, journey_field::kSeason, s.season);
+  add_field(line, journey_field::kZone, s.climate_zone);
   add_hex_fields(line, s.column, s.diagonal);
   add_terrain_fields(line, game);
-  add_field(line, "day_weather", s.day_weather);
-  add_field(line, "night_weather", s.night_weather);
-  add_field(line, "day_temperature", static_cast<long>(s.day_temperature));
-  add_field(line, "night_temperature", static_cast<long>(s.night_temperature));
-  add_field(line, "wind", s.wind);
-  if (s.today.weather_set) add_field(line, "weather_set", true);
+  add_field(line, journey_field::kDayWeather, s.day_weather);
+  add_field(line, journey_field::kNightWeather, s.night_weather);
+  add_field(line, journey_field::kDayTemperature, static_cast<long>(s.day_temperature));
+  add_field(line, journey_field::kNightTemperature, static_cast<long>(s.night_temperature));
+  add_field(line, journey_field::kWind, s.wind);
+  if (s.today.weather_set) add_field(line, journey_field::kWeatherSet, true);
   add_almanac_fields(line, s.today.almanac);
-  add_field(line, "miles", single_value(s.daily_miles));
-  add_field(line, "hex_miles", static_cast<long>(s.hex_miles));
-  add_field(line, "next_hex_tomorrow", s.advance != 0);
-  add_field(line, "travel", s.direction_answer);
+  add_field(line, journey_field::kMiles, single_value(s.daily_miles));
+  add_field(line, journey_field::kHexMiles, static_cast<long>(s.hex_miles));
+  add_field(line, journey_field::kNextHexTomorrow, s.advance != 0);
+  add_field(line, journey_field::kTravel, s.direction_answer);
   // A stay is a day the party did not move: a storm that stops the day's
   // direction leaves a boat its 30 miles, and a boat that was told to stay
   // still sails them, so the direction alone does not say it.
-  add_field(line, "stay", s.direction == 0 && s.daily_miles == 0);
-  add_field(line, "water_days", single_value(s.water_days));
-  add_field(line, "food_days", static_cast<long>(s.food_days));
-  add_field(line, "encounters", single_value(s.encounters));
+  add_field(line, journey_field::kStay, s.direction == 0 && s.daily_miles == 0);
+  add_field(line, journey_field::kWaterDays, single_value(s.water_days));
+  add_field(line, journey_field::kFoodDays, static_cast<long>(s.food_days));
+  add_field(line, journey_field::kEncounters, single_value(s.encounters));
   if (!s.today.met.empty()) {
     JourneyLine met = JourneyLine::array();
     for (const MetEncounter& encounter : s.today.met) {
-      met.push_back({{"table", encounter.table}, {"roll", encounter.roll}, {"text", encounter.text}});
+      met.push_back({{journey_field::kTable, encounter.table},
+                     {journey_field::kRoll, encounter.roll},
+                     {journey_field::kText, encounter.text}});
     }
-    add_field(line, "met", met);
+    add_field(line, journey_field::kMet, met);
   }
-  if (log.job_offer()) add_field(line, "job_offer", *log.job_offer());
+  if (log.job_offer()) add_field(line, journey_field::kJobOffer, *log.job_offer());
   // The travel modes on, in this order.
-  line.add("modes", {s.mounted == 1 ? "mounted" : "", s.flying == 1 ? "flying" : "",
-                     s.underwater == 1 ? "underwater" : "", s.water_craft == 1 ? "boat" : ""});
+  line.add(journey_field::kModes, {s.mounted == 1 ? journey_mode::kMounted : "",
+                                   s.flying == 1 ? journey_mode::kFlying : "",
+                                   s.underwater == 1 ? journey_mode::kUnderwater : "",
+                                   s.water_craft == 1 ? journey_mode::kBoat : ""});
   add_road_fields(line, game);
-  log.write("day", line);
+  log.write(journey_line::kDay, line);
 }
 
 void end_journey_log(Game& game, const std::string& reason, const std::string& message) {
-  JourneyLine fields = {{"reason", reason}};
-  if (!message.empty()) fields["message"] = message;
+  JourneyLine fields = {{journey_field::kReason, reason}};
+  if (!message.empty()) fields[journey_field::kMessage] = message;
   game.journey_log.end(fields);
 }
 

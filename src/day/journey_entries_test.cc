@@ -8,6 +8,7 @@
 
 #include "console/file_error.h"
 #include "day/play.h"
+#include "run/journey_record.h"
 #include "run/logged_hex.h"
 #include "testing/test_world.h"
 #include "day/turn_cycle.h"
@@ -59,24 +60,31 @@ class JourneyEntriesTest : public ::testing::Test {
   // winds and mild temperatures.
   void fair_day() { world.dice_results({5, 5, 5, 10, 1, 3, 4, 5, 5}); }
 
+  // Three days: a stay in the town with a job offer, a help menu that
+  // teleports the party out to sea and fails a load, a day by boat that
+  // finds water; then the referee quits.
+  void play_scripted_journey() {
+    world.game.journey_log.set_session(42, "");
+    world.type({"y", "trip", "n", "y", "n", "J", "6",  // transcript, mounts, typed entry in the town
+                "H",                                   // day 1 ends with a stay
+                "?", "3", "5", "6", "9", "missing", "14",  // day 2: water, random teleport, a failed load
+                "Y",                                   // day 3: over water by boat
+                "2",                                   // water found
+                "?", "15"});
+    fair_day();
+    fair_day();
+    world.dice_results({2});       // the job offer's pick
+    world.dice_results({20, 30});  // the random teleport
+    fair_day();
+    world.dice_results({3});  // the water roll finds a source
+    EXPECT_THROW(play(world.game), QuitGame);
+  }
+
   TestWorld world;
 };
 
 TEST_F(JourneyEntriesTest, AScriptedJourneyLogsEveryDayAndEveryEvent) {
-  world.game.journey_log.set_session(42, "");
-  world.type({"y", "trip", "n", "y", "n", "J", "6",  // transcript, mounts, typed entry in the town
-              "H",                                   // day 1 ends with a stay
-              "?", "3", "5", "6", "9", "missing", "14",  // day 2: water, random teleport, a failed load
-              "Y",                                   // day 3: over water by boat
-              "2",                                   // water found
-              "?", "15"});
-  fair_day();
-  fair_day();
-  world.dice_results({2});       // the job offer's pick
-  world.dice_results({20, 30});  // the random teleport
-  fair_day();
-  world.dice_results({3});  // the water roll finds a source
-  EXPECT_THROW(play(world.game), QuitGame);
+  play_scripted_journey();
 
   std::vector<JourneyLine> lines = log_lines(world.files.contents["trip.jsonl"]);
   const struct {
@@ -126,6 +134,51 @@ TEST_F(JourneyEntriesTest, AScriptedJourneyLogsEveryDayAndEveryEvent) {
     EXPECT_TRUE(has_fields(lines[i], kExpected[i].fields));
   }
   EXPECT_FALSE(lines[1].contains("job_offer")) << "no offer on a day the party moved on";
+}
+
+// The tools read back what the game wrote: the days with their hexes and
+// what the party saw, the teleport as a jump, and the events of the menu,
+// the water and the session.
+TEST_F(JourneyEntriesTest, TheLogThatAJourneyWroteReadsBackAsThatJourney) {
+  play_scripted_journey();
+
+  JourneyRecord record = read_journey_log(world.files.contents["trip.jsonl"], "trip.jsonl");
+  ASSERT_TRUE(record.errors.empty()) << record.errors.front().text();
+  EXPECT_TRUE(record.warnings.empty());
+  ASSERT_EQ(record.days.size(), 3u);
+  const LoggedDay& town = record.days[0];
+  EXPECT_EQ(town.hex, (HexPosition{10, 1}));
+  EXPECT_EQ(town.date, "1 " + world.game.state.month_name + " 585");
+  EXPECT_EQ(town.terrain,
+            "Harbour town of Saltmere;   The guild hall posts work for hired blades");
+  EXPECT_EQ(town.notes, "Smugglers run the docks");
+  EXPECT_FALSE(town.stay);
+  const LoggedDay& stay = record.days[1];
+  EXPECT_TRUE(stay.stay);
+  EXPECT_EQ(stay.travel, "H");
+  EXPECT_EQ(stay.job_offer, "Guard the lighthouse");
+  EXPECT_EQ(record.days[2].hex, (HexPosition{20, 30}));
+  EXPECT_EQ(record.days[2].terrain, "Open water, forty FATHoms deep");
+
+  ASSERT_EQ(record.jumps.size(), 1u);
+  EXPECT_EQ(record.jumps[0].kind, LoggedJump::Kind::kRandomTeleport);
+  EXPECT_EQ(record.jumps[0].after_day, 2);
+  EXPECT_EQ(record.jumps[0].from, (HexPosition{10, 1}));
+  EXPECT_EQ(record.jumps[0].to, (HexPosition{20, 30}));
+
+  std::vector<std::string> events;
+  for (const LoggedEvent& event : record.events) {
+    events.push_back(std::to_string(event.day) + " " + event.text);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "1 session began, seed 42",
+                        "2 help menu: change_water, water_days 14 to 5",
+                        "2 help menu: random_teleport",
+                        "2 help menu: load missing.GAM (failed: File not found: missing.GAM)",
+                        "3 over water: Y",
+                        "3 water found: 2 days",
+                        "3 session ended: quit",
+                    }));
 }
 
 // A day is a stay only when the party made no miles: a storm stops the

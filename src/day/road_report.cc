@@ -4,6 +4,7 @@
 
 #include "console/number_text.h"
 #include "world/coordinates.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -60,19 +61,19 @@ void report_on_the_road(Game& game) {
 
 void add_road_fields(JourneyText& line, const Game& game) {
   const GameState& s = game.state;
-  line.add("pace", pace_factor(s.road.pace).log_word);
-  line.add("fatigue", static_cast<long>(s.road.fatigue));
-  line.add("lost", s.road.lost);
+  line.add(journey_field::kPace, pace_factor(s.road.pace).log_word);
+  line.add(journey_field::kFatigue, static_cast<long>(s.road.fatigue));
+  line.add(journey_field::kLost, s.road.lost);
   if (s.road.lost) {
     std::string label = column_label_for(s.road.believed_column);
     std::erase(label, ' ');
-    line.add("believed_map_column", label);
-    line.add("believed_map_diagonal",
+    line.add(journey_field::kBelievedMapColumn, label);
+    line.add(journey_field::kBelievedMapDiagonal,
              static_cast<long>(map_diagonal(s.road.believed_column, s.road.believed_diagonal)));
-    line.add("believed_column", single_value(s.road.believed_column));
-    line.add("believed_diagonal", single_value(s.road.believed_diagonal));
+    line.add(journey_field::kBelievedColumn, single_value(s.road.believed_column));
+    line.add(journey_field::kBelievedDiagonal, single_value(s.road.believed_diagonal));
   }
-  line.add("foraged", static_cast<long>(s.today.road.foraged.value_or(0)));
+  line.add(journey_field::kForaged, static_cast<long>(s.today.road.foraged.value_or(0)));
 }
 
 }  // namespace hexwend

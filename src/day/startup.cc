@@ -47,8 +47,7 @@ void load_encounter_tables(Game& game) {
   if (!found) return;
   EncounterTablesRead& read = *found;
   if (!read.problems.empty()) {
-    const EncounterTableProblem& first = read.problems.front();
-    std::string detail = "line " + std::to_string(first.line) + ": " + first.reason;
+    std::string detail = read.problems.front().within_file();
     if (read.problems.size() > 1) {
       detail += "; " + std::to_string(read.problems.size() - 1) + " more, listed by hexwend-world check";
     }

@@ -1,6 +1,7 @@
 #include "referee/day_note.h"
 
 #include "run/logged_hex.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -40,16 +41,17 @@ void write_to_log(Game& game, const std::string& note) {
   JourneyLog& log = game.journey_log;
   bool in_day = log.session_day() > 0;
   JourneyLine line = JourneyLine::object();
-  add_field(line, "year", static_cast<long>(s.year));
-  add_field(line, "julian_day", in_day ? s.julian_day - 1L : static_cast<long>(s.julian_day));
+  add_field(line, journey_field::kYear, static_cast<long>(s.year));
+  add_field(line, journey_field::kJulianDay,
+            in_day ? s.julian_day - 1L : static_cast<long>(s.julian_day));
   if (in_day) {
-    add_field(line, "day_of_month", static_cast<long>(s.day_of_month));
-    add_field(line, "month", s.month_name);
+    add_field(line, journey_field::kDayOfMonth, static_cast<long>(s.day_of_month));
+    add_field(line, journey_field::kMonth, s.month_name);
   }
   add_hex_fields(line, s.column, s.diagonal);
-  add_field(line, "text", note);
-  add_field(line, "referee_only", is_referee_only_note(note));
-  log.write("note", line);
+  add_field(line, journey_field::kText, note);
+  add_field(line, journey_field::kRefereeOnly, is_referee_only_note(note));
+  log.write(journey_line::kNote, line);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "referee/saved_games.h"
 #include "referee/undo.h"
 #include "referee/weather_tomorrow.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -177,35 +178,34 @@ struct MenuOption {
 constexpr MenuOption kOptions[] = {
     {" 1 CHANGE DAY OF YEAR (1-365) - CURRENT: ",
      [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false,
-     "change_day"},
+     menu_action::kChangeDay},
     {" 2 CHANGE YEAR - CURRENT: ", [](const GameState& s) { return integer_text(s.year); },
-     change_year, false, "change_year"},
-    {" 3 OVERRIDE WATER - CURRENT: ",
-     [](const GameState& s) { return single_text(s.water_days); }, change_water, false,
-     "change_water"},
+     change_year, false, menu_action::kChangeYear},
+    {" 3 OVERRIDE WATER - CURRENT: ", [](const GameState& s) { return single_text(s.water_days); },
+     change_water, false, menu_action::kChangeWater},
     {" 4 OVERRIDE FOOD - CURRENT: ", [](const GameState& s) { return integer_text(s.food_days); },
-     change_food, false, "change_food"},
-    {" 5 TELEPORT", no_value, teleport, false, "teleport"},
-    {" 6 RANDOM TELEPORT", no_value, random_teleport, false, "random_teleport"},
-    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false, "next_hex"},
-    {" 8 SAVE GAME", no_value, save, true, "save"},
-    {" 9 LOAD GAME", no_value, load, true, "load"},
-    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true, "load_first_version"},
+     change_food, false, menu_action::kChangeFood},
+    {" 5 TELEPORT", no_value, teleport, false, menu_action::kTeleport},
+    {" 6 RANDOM TELEPORT", no_value, random_teleport, false, menu_action::kRandomTeleport},
+    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false, menu_action::kNextHex},
+    {" 8 SAVE GAME", no_value, save, true, menu_action::kSave},
+    {" 9 LOAD GAME", no_value, load, true, menu_action::kLoad},
+    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true, menu_action::kLoadFirstVersion},
     {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
      [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false,
-     "underwater_toggle"},
+     menu_action::kUnderwaterToggle},
     {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted); },
-     toggle_horse, false, "horse_toggle"},
+     toggle_horse, false, menu_action::kHorseToggle},
     {"13 FLIGHT TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.flying); },
-     toggle_flight, false, "flight_toggle"},
-    {"14 RETURN", no_value, return_to_caller, false, "return"},
-    {"15 QUIT", no_value, quit, false, "quit"},
-    {"16 PACE - CURRENT: ", pace_value, choose_pace, false, "pace"},
-    {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, "party_skills"},
-    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, "find_bearings"},
-    {"19 WEATHER TOMORROW", no_value, weather_tomorrow, false, "weather_tomorrow"},
-    {"20 UNDO LAST DAY", no_value, undo_last_day, false, "undo", true},
-    {"21 NOTE FOR TODAY", no_value, write_day_note, false, "note"},
+     toggle_flight, false, menu_action::kFlightToggle},
+    {"14 RETURN", no_value, return_to_caller, false, menu_action::kReturn},
+    {"15 QUIT", no_value, quit, false, menu_action::kQuit},
+    {"16 PACE - CURRENT: ", pace_value, choose_pace, false, menu_action::kPace},
+    {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, menu_action::kPartySkills},
+    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, menu_action::kFindBearings},
+    {"19 WEATHER TOMORROW", no_value, weather_tomorrow, false, menu_action::kWeatherTomorrow},
+    {"20 UNDO LAST DAY", no_value, undo_last_day, false, menu_action::kUndo, true},
+    {"21 NOTE FOR TODAY", no_value, write_day_note, false, menu_action::kNote},
 };
 
 // The number an option's line begins with: the choice that runs it.

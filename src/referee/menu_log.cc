@@ -4,6 +4,7 @@
 
 #include "run/logged_hex.h"
 #include "referee/road_options.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -17,13 +18,18 @@ struct WatchedField {
   Watched field;
 };
 const WatchedField kWatched[] = {
-    {"julian_day", &GameState::julian_day},   {"year", &GameState::year},
-    {"water_days", &GameState::water_days},   {"food_days", &GameState::food_days},
-    {"hex_miles", &GameState::hex_miles},     {"underwater", &GameState::underwater},
-    {"mounted", &GameState::mounted},         {"flying", &GameState::flying},
-    {"day_log", &GameState::day_log},         {"climate_zone", &GameState::climate_zone},
-    {"mounts_answer", &GameState::mounts_answer},
-    {"over_water_answer", &GameState::over_water_answer},
+    {journey_field::kJulianDay, &GameState::julian_day},
+    {journey_field::kYear, &GameState::year},
+    {journey_field::kWaterDays, &GameState::water_days},
+    {journey_field::kFoodDays, &GameState::food_days},
+    {journey_field::kHexMiles, &GameState::hex_miles},
+    {journey_field::kUnderwater, &GameState::underwater},
+    {journey_field::kMounted, &GameState::mounted},
+    {journey_field::kFlying, &GameState::flying},
+    {journey_field::kDayLog, &GameState::day_log},
+    {journey_field::kClimateZone, &GameState::climate_zone},
+    {journey_field::kMountsAnswer, &GameState::mounts_answer},
+    {journey_field::kOverWaterAnswer, &GameState::over_water_answer},
 };
 
 JourneyLine watched_value(const GameState& s, const Watched& field) {
@@ -35,13 +41,15 @@ JourneyLine watched_value(const GameState& s, const Watched& field) {
 JourneyLine changes(const GameState& before, const GameState& after) {
   JourneyLine changed = JourneyLine::object();
   if (before.saved_column != after.saved_column || before.saved_diagonal != after.saved_diagonal) {
-    changed["position"] = {{"old", hex_fields(before.saved_column, before.saved_diagonal)},
-                           {"new", hex_fields(after.saved_column, after.saved_diagonal)}};
+    changed[journey_field::kPosition] = {
+        {journey_field::kOld, hex_fields(before.saved_column, before.saved_diagonal)},
+        {journey_field::kNew, hex_fields(after.saved_column, after.saved_diagonal)}};
   }
   for (const WatchedField& watched : kWatched) {
     JourneyLine old_value = watched_value(before, watched.field);
     JourneyLine new_value = watched_value(after, watched.field);
-    if (old_value != new_value) changed[watched.name] = {{"old", old_value}, {"new", new_value}};
+    if (old_value != new_value)
+      changed[watched.name] = {{journey_field::kOld, old_value}, {journey_field::kNew, new_value}};
   }
   add_road_changes(changed, before.road, after.road);
   return changed;
@@ -54,13 +62,13 @@ void log_menu_option(Game& game, float choice, int option, const char* action,
   JourneyLog& log = game.journey_log;
   std::string file = log.take_game_file();
   if (!log.is_on()) return;
-  JourneyLine line = {{"option", option},
-                      {"action", action},
-                      {"choice", single_value(choice)}};
-  if (!file.empty()) line["file"] = file;
-  line["changes"] = changes(before, game.state);
-  if (!failure.empty()) line["failure"] = failure;
-  log.write("menu", line);
+  JourneyLine line = {{journey_field::kOption, option},
+                      {journey_field::kAction, action},
+                      {journey_field::kChoice, single_value(choice)}};
+  if (!file.empty()) line[journey_field::kFile] = file;
+  line[journey_field::kChanges] = changes(before, game.state);
+  if (!failure.empty()) line[journey_field::kFailure] = failure;
+  log.write(journey_line::kMenu, line);
 }
 
 }  // namespace hexwend

@@ -5,6 +5,7 @@
 #include "world/coordinates.h"
 #include "rules/movement/getting_lost.h"
 #include "rules/travel/pace.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -53,12 +54,13 @@ std::string skills_value(const GameState& state) {
 
 void add_road_changes(JourneyLine& changes, const RoadState& before, const RoadState& after) {
   auto change = [&](const char* name, const JourneyLine& old_value, const JourneyLine& new_value) {
-    if (old_value != new_value) changes[name] = {{"old", old_value}, {"new", new_value}};
+    if (old_value != new_value)
+      changes[name] = {{journey_field::kOld, old_value}, {journey_field::kNew, new_value}};
   };
-  change("pace", pace_factor(before.pace).log_word, pace_factor(after.pace).log_word);
-  change("navigation_bonus", before.navigation_bonus, after.navigation_bonus);
-  change("foraging_bonus", before.foraging_bonus, after.foraging_bonus);
-  change("lost", before.lost, after.lost);
+  change(journey_field::kPace, pace_factor(before.pace).log_word, pace_factor(after.pace).log_word);
+  change(journey_field::kNavigationBonus, before.navigation_bonus, after.navigation_bonus);
+  change(journey_field::kForagingBonus, before.foraging_bonus, after.foraging_bonus);
+  change(journey_field::kLost, before.lost, after.lost);
 }
 
 }  // namespace hexwend

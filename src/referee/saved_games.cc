@@ -15,27 +15,12 @@
 #include "console/text_file.h"
 #include "console/numbers.h"
 #include "referee/road_save.h"
+#include "run/saved_game_layout.h"
 #include "world/neighbours.h"
 
 namespace hexwend {
 
 namespace {
-
-// One item of the record line: the field it is written from and read into.
-using Field = std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*>;
-
-// The full layout in item order; the short layout is all of it but the last
-// item. The writer and both readers go through this one table, so they always
-// agree item for item.
-const Field kFullLayout[] = {
-    &GameState::saved_column,  &GameState::saved_diagonal,    &GameState::year,
-    &GameState::julian_day,    &GameState::climate_zone,      &GameState::legacy_text,
-    &GameState::water_days,    &GameState::day_log,           &GameState::mounts_answer,
-    &GameState::mounted,       &GameState::over_water_answer, &GameState::water_days,
-    &GameState::flying,        &GameState::food_days,
-};
-constexpr size_t kFullItems = std::size(kFullLayout);
-constexpr size_t kShortItems = kFullItems - 1;
 
 // The first item an autosave adds after the full layout: the journey was
 // kept with its day shown and its direction not yet given, or after the move.
@@ -53,7 +38,7 @@ std::string quotable(std::string text) {
   return text;
 }
 
-RecordItem record_item(const GameState& state, const Field& field) {
+RecordItem record_item(const GameState& state, const SavedGameItem& field) {
   if (const auto* single = std::get_if<float GameState::*>(&field)) return state.**single;
   if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) return int{state.**whole};
   return quotable(state.*std::get<std::string GameState::*>(field));
@@ -99,7 +84,7 @@ class LayoutReader {
     return resume;
   }
 
-  void read(GameState& state, const Field& field) {
+  void read(GameState& state, const SavedGameItem& field) {
     ++item_;
     if (const auto* text = std::get_if<std::string GameState::*>(&field)) {
       std::optional<std::string> item = items_.next_text();
@@ -159,12 +144,12 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
   GameState loaded = game.state;
   LayoutReader reader(without_byte_order_mark(text), name);
-  for (size_t i = 0; i < item_count; ++i) reader.read(loaded, kFullLayout[i]);
+  for (size_t i = 0; i < item_count; ++i) reader.read(loaded, kSavedGameLayout[i]);
   std::optional<JourneyResume> resume;
-  if (item_count == kFullItems) resume = reader.read_resume();
+  if (item_count == kSavedGameItems) resume = reader.read_resume();
   // The first version's short layout ends before food, so the road's state
   // that a full one may carry on its next line is none of its own.
-  loaded.road = item_count == kFullItems ? read_road_line(reader.items(), name) : RoadState{};
+  loaded.road = item_count == kSavedGameItems ? read_road_line(reader.items(), name) : RoadState{};
   game.resume = std::move(resume);
   loaded.game_loaded = 1;
   loaded.column = loaded.saved_column;
@@ -177,7 +162,7 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
 std::string saved_game_line(const GameState& state) {
   std::string line;
   line.reserve(160);  // a saved game's line, in one allocation
-  for (const Field& field : kFullLayout) add_record_item(line, record_item(state, field));
+  for (const SavedGameItem& field : kSavedGameLayout) add_record_item(line, record_item(state, field));
   return line;
 }
 
@@ -260,8 +245,8 @@ std::string saved_game_named(Files& files, const std::string& name) {
   return found.value_or(name);
 }
 
-std::string load_game(Game& game) { return load(game, "LOAD GAME:", kFullItems); }
+std::string load_game(Game& game) { return load(game, "LOAD GAME:", kSavedGameItems); }
 
-std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortItems); }
+std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortSavedGameItems); }
 
 }  // namespace hexwend

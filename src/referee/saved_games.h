@@ -11,11 +11,9 @@
 namespace hexwend {
 
 // A saved game is one record line in a text file whose name is the typed name
-// plus ".GAM". The full layout holds 14 items: saved_column, saved_diagonal,
-// year, julian_day, climate_zone, legacy_text, water_days, day_log,
-// mounts_answer, mounted, over_water_answer, water_days again, flying and
-// food_days. The short layout of the first version of the game lacks the
-// last item, food.
+// plus ".GAM", its items those of kSavedGameLayout (run/saved_game_layout.h):
+// the full layout's 14, or the 13 of the first version's short layout, which
+// lacks the last item, food.
 //
 // Every operation asks for the file name first. A failure throws FileError
 // naming the .GAM file and leaves the game exactly as it was: a save never

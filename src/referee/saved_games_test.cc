@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "run/route.h"
 #include "testing/test_world.h"
 
 namespace hexwend {
@@ -67,6 +68,20 @@ TEST_F(SavedGamesTest, SaveWritesTheExampleLineByteForByte) {
 
 // Saves and both loads take the name alike: .GAM is added unless the name
 // ends with it already, and an empty name is asked again.
+// The world tool finds the party where the game saved it, in a game saved
+// by hand and in the autosave, whose items go on after the layout's.
+TEST_F(SavedGamesTest, TheWorldToolReadsThePartysHexFromWhatTheGameSaved) {
+  set_example_party();
+  world.place_party(131, 7);
+  save_game_as(world.game, "trip.GAM");
+  files.contents["AUTOSAVE.GAM"] = autosave_text(state, JourneyResume{});
+  for (const char* name : {"trip.GAM", "AUTOSAVE.GAM"}) {
+    SavedPosition saved = read_saved_position(files.contents[name], name);
+    ASSERT_TRUE(saved.errors.empty()) << saved.errors.front().text();
+    EXPECT_EQ(saved.position, (HexPosition{131, 7})) << name;
+  }
+}
+
 TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
   struct Case {
     std::vector<std::string> typed;

@@ -5,6 +5,7 @@
 #include "console/number_text.h"
 #include "world/coordinates.h"
 #include "referee/autosave.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -17,8 +18,10 @@ std::string day_date(const GameState& s) {
 
 JourneyLine date_fields(const GameState& s) {
   // The report head has already moved julian_day on to tomorrow.
-  return {{"year", s.year}, {"julian_day", s.julian_day - 1}, {"day_of_month", s.day_of_month},
-          {"month", s.month_name}};
+  return {{journey_field::kYear, s.year},
+          {journey_field::kJulianDay, s.julian_day - 1},
+          {journey_field::kDayOfMonth, s.day_of_month},
+          {journey_field::kMonth, s.month_name}};
 }
 
 }  // namespace
@@ -47,10 +50,10 @@ std::string undo_last_day(Game& game) {
   game.transcript.print("Day undone: " + day_date(undone) + "; back at the direction of " +
                             day_date(s) + " at " + position,
                         Ending::kEndOfLine);
-  game.journey_log.write("undo", {{"undone_day", undone_day},
-                                  {"undone_date", date_fields(undone)},
-                                  {"back_to_day", back.session_day},
-                                  {"back_to_date", date_fields(s)}});
+  game.journey_log.write(journey_line::kUndo, {{journey_field::kUndoneDay, undone_day},
+                                               {journey_field::kUndoneDate, date_fields(undone)},
+                                               {journey_field::kBackToDay, back.session_day},
+                                               {journey_field::kBackToDate, date_fields(s)}});
   keep_for_autosave(game, AutosavePoint::kDayShown);
   write_kept_autosave(game);
   return "Undone: " + day_date(undone) + ". Back at the direction of " + day_date(s) + " at " +

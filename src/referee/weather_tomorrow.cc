@@ -6,6 +6,7 @@
 #include "console/number_text.h"
 #include "console/numbers.h"
 #include "world/coordinates.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -75,12 +76,13 @@ void show(Console& console, const GameState& s, const WeatherReport& weather, bo
 }
 
 void log_weather(Game& game, const WeatherReport& weather, bool set) {
-  game.journey_log.write("weather_tomorrow", {{"wind", weather.wind},
-                                              {"day_weather", weather.day_weather},
-                                              {"night_weather", weather.night_weather},
-                                              {"day_temperature", weather.day_temperature},
-                                              {"night_temperature", weather.night_temperature},
-                                              {"set_by_hand", set}});
+  game.journey_log.write(journey_line::kWeatherTomorrow,
+                         {{journey_field::kWind, weather.wind},
+                          {journey_field::kDayWeather, weather.day_weather},
+                          {journey_field::kNightWeather, weather.night_weather},
+                          {journey_field::kDayTemperature, weather.day_temperature},
+                          {journey_field::kNightTemperature, weather.night_temperature},
+                          {journey_field::kSetByHand, set}});
 }
 
 }  // namespace

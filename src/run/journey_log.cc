@@ -6,6 +6,7 @@
 
 #include "console/capitals.h"
 #include "console/number_text.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -41,9 +42,10 @@ std::optional<std::string> refusal_to_log_in(Files& files, const std::string& na
     throw;
   }
   JourneyLine line = JourneyLine::parse(first, nullptr, false);
-  if (line.is_object() && line.contains("version")) return std::nullopt;
+  if (line.is_object() && line.contains(journey_field::kVersion)) return std::nullopt;
   // A first line torn by a fault still begins as every line of the log does.
-  if (first.rfind("{\"version\":", 0) == 0 && !line.is_object()) return std::nullopt;
+  const std::string start = std::string("{\"") + journey_field::kVersion + "\":";
+  if (first.starts_with(start) && !line.is_object()) return std::nullopt;
   return "not a journey log";
 }
 
@@ -65,9 +67,9 @@ void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_f
     stop(error);
     return;
   }
-  add_field(start_fields, "log", name);
-  add_field(start_fields, "seed", seed_ ? JourneyLine(*seed_) : JourneyLine(nullptr));
-  write("session_start", start_fields);
+  add_field(start_fields, journey_field::kLog, name);
+  add_field(start_fields, journey_field::kSeed, seed_ ? JourneyLine(*seed_) : JourneyLine(nullptr));
+  write(journey_line::kSessionStart, start_fields);
 }
 
 void JourneyLog::write(std::string_view type, const JourneyLine& fields) {
@@ -86,11 +88,17 @@ void JourneyLog::write(std::string_view type, const JourneyText& fields) {
 void JourneyLog::write_line(std::string_view type, std::string_view fields) {
   // The three fields every line leads with; the types are the log's own names.
   line_.clear();
-  line_ += "{\"version\":";
+  line_ += "{\"";
+  line_ += journey_field::kVersion;
+  line_ += "\":";
   append_number(line_, kJourneyLogVersion);
-  line_ += ",\"type\":\"";
+  line_ += ",\"";
+  line_ += journey_field::kType;
+  line_ += "\":\"";
   line_ += type;
-  line_ += "\",\"session_day\":";
+  line_ += "\",\"";
+  line_ += journey_field::kSessionDay;
+  line_ += "\":";
   append_number(line_, session_day_);
   line_ += fields;
   line_ += "}\n";
@@ -98,7 +106,7 @@ void JourneyLog::write_line(std::string_view type, std::string_view fields) {
 }
 
 void JourneyLog::end(const JourneyLine& fields) {
-  write("session_end", fields);
+  write(journey_line::kSessionEnd, fields);
   if (!is_on()) return;
   try {
     std::unique_ptr<OutputChannel> channel = std::move(channel_);

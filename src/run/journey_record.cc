@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "world/hex_map.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -126,8 +127,8 @@ std::string shown_number(double value) {
 
 // The hex of a line or position object, or the reason it is none.
 std::optional<HexPosition> hex_of(const Fields& fields, std::string* reason) {
-  double column = fields.number("column");
-  double diagonal = fields.number("diagonal");
+  double column = fields.number(journey_field::kColumn);
+  double diagonal = fields.number(journey_field::kDiagonal);
   if (!reason->empty()) return std::nullopt;
   if (column != std::floor(column) || diagonal != std::floor(diagonal) ||
       is_off_map(column, diagonal)) {
@@ -141,14 +142,15 @@ std::optional<HexPosition> hex_of(const Fields& fields, std::string* reason) {
 // The texts of what was met, in the order drawn.
 std::string met_of(const Fields& line) {
   std::string met;
-  const Json& encounters = line.list("met");
+  const Json& encounters = line.list(journey_field::kMet);
   for (size_t i = 0; i < encounters.size(); ++i) {
     const Json& encounter = encounters[i];
     if (!encounter.is_object()) {
       line.complain("met[" + std::to_string(i) + "] is " + kind_of(encounter) + ", not an object");
       return met;
     }
-    std::string text = line.nested(encounter, "met[" + std::to_string(i) + "].").text("text");
+    std::string text =
+        line.nested(encounter, "met[" + std::to_string(i) + "].").text(journey_field::kText);
     if (!text.empty()) met += (met.empty() ? "" : "; ") + text;
   }
   return met;
@@ -156,9 +158,9 @@ std::string met_of(const Fields& line) {
 // A lost party's day names the hex it believed it was in; one the map
 // cannot hold is left out, and the day shows where the party truly was.
 void read_believed_hex(const Fields& line, LoggedDay& day) {
-  if (!line.flag("lost") || !line.has("believed_column")) return;
-  double column = line.number("believed_column");
-  double diagonal = line.number("believed_diagonal");
+  if (!line.flag(journey_field::kLost) || !line.has(journey_field::kBelievedColumn)) return;
+  double column = line.number(journey_field::kBelievedColumn);
+  double diagonal = line.number(journey_field::kBelievedDiagonal);
   if (column != std::floor(column) || diagonal != std::floor(diagonal) ||
       is_off_map(column, diagonal)) {
     return;
@@ -169,13 +171,14 @@ void read_believed_hex(const Fields& line, LoggedDay& day) {
 // The moons' phases and the sun's hours of a day's line, as one text.
 std::string sky_of(const Fields& line) {
   std::string text;
-  const Json& moons = line.list("moons");
+  const Json& moons = line.list(journey_field::kMoons);
   for (size_t i = 0; i < moons.size(); ++i) {
     Fields moon = line.nested(moons[i], "moons[" + std::to_string(i) + "].");
     if (!moons[i].is_object()) continue;
-    text += (text.empty() ? "" : ", ") + moon.text("name") + " " + moon.text("phase");
+    text += (text.empty() ? "" : ", ") + moon.text(journey_field::kName) + " " +
+            moon.text(journey_field::kPhase);
   }
-  if (line.has("daylight")) {
+  if (line.has(journey_field::kDaylight)) {
     std::string sun = "sun ";
     // Null where the sun does not rise or set that day.
     auto time_of = [&](const char* key) {
@@ -183,9 +186,9 @@ std::string sky_of(const Fields& line) {
       bool none = !json.is_object() || !json.contains(key) || json.at(key).is_null();
       return none ? std::string() : line.text(key);
     };
-    std::string rise = time_of("sunrise");
-    std::string set = time_of("sunset");
-    double daylight = line.number("daylight");
+    std::string rise = time_of(journey_field::kSunrise);
+    std::string set = time_of(journey_field::kSunset);
+    double daylight = line.number(journey_field::kDaylight);
     if (!rise.empty() && !set.empty()) {
       sun += rise + " to " + set + ", " + shown_number(daylight) + " hours";
     } else {
@@ -199,7 +202,7 @@ std::string sky_of(const Fields& line) {
 // The calendar's events of a day's line, "; " between them.
 std::string dated_events_of(const Fields& line) {
   std::string text;
-  for (const Json& event : line.list("events")) {
+  for (const Json& event : line.list(journey_field::kEvents)) {
     if (event.is_string()) text += (text.empty() ? "" : "; ") + event.get<std::string>();
   }
   return text;
@@ -209,24 +212,26 @@ LoggedDay day_of(const Fields& line, int number, HexPosition hex) {
   LoggedDay day;
   day.number = number;
   day.hex = hex;
-  day.date = shown_number(line.number("day_of_month")) + " " + line.text("month") + " " +
-             shown_number(line.number("year"));
-  day.weather = line.text("day_weather") + " by day, " + line.text("night_weather") + " by night";
-  day.temperatures = shown_number(line.number("day_temperature")) + "F by day, " +
-                     shown_number(line.number("night_temperature")) + "F by night";
-  day.wind = line.text("wind");
-  day.terrain = line.text("terrain");
-  std::string more = line.text("terrain_more");
+  day.date = shown_number(line.number(journey_field::kDayOfMonth)) + " " +
+             line.text(journey_field::kMonth) + " " +
+             shown_number(line.number(journey_field::kYear));
+  day.weather = line.text(journey_field::kDayWeather) + " by day, " +
+                line.text(journey_field::kNightWeather) + " by night";
+  day.temperatures = shown_number(line.number(journey_field::kDayTemperature)) + "F by day, " +
+                     shown_number(line.number(journey_field::kNightTemperature)) + "F by night";
+  day.wind = line.text(journey_field::kWind);
+  day.terrain = line.text(journey_field::kTerrain);
+  std::string more = line.text(journey_field::kTerrainMore);
   if (!more.empty()) day.terrain += "; " + more;
-  day.notes = line.text("notes");
-  std::string more_notes = line.text("notes_more");
+  day.notes = line.text(journey_field::kNotes);
+  std::string more_notes = line.text(journey_field::kNotesMore);
   if (!more_notes.empty()) day.notes += (day.notes.empty() ? "" : "; ") + more_notes;
-  day.miles = line.number("miles");
-  day.encounters = line.number("encounters");
+  day.miles = line.number(journey_field::kMiles);
+  day.encounters = line.number(journey_field::kEncounters);
   day.met = met_of(line);
-  if (line.has("job_offer")) day.job_offer = line.text("job_offer");
-  day.stay = line.flag("stay");
-  day.travel = line.text("travel");
+  if (line.has(journey_field::kJobOffer)) day.job_offer = line.text(journey_field::kJobOffer);
+  day.stay = line.flag(journey_field::kStay);
+  day.travel = line.text(journey_field::kTravel);
   read_believed_hex(line, day);
   day.sky = sky_of(line);
   day.dated_events = dated_events_of(line);
@@ -242,42 +247,45 @@ std::string change_value(const Json& change, const char* key) {
 // A help-menu line: a jump when it moved the party, else an event worth a
 // line in the referee's recap.
 void read_menu(const Fields& line, int after_day, JourneyRecord& record, std::string* fault) {
-  std::string action = line.text("action");
-  std::string failure = line.text("failure");
-  std::string file = line.text("file");
-  Fields changes = line.object("changes");
-  bool moved = changes.has("position");
-  Fields position = changes.object("position");
-  Fields old_hex = position.object("old");
-  Fields new_hex = position.object("new");
+  std::string action = line.text(journey_field::kAction);
+  std::string failure = line.text(journey_field::kFailure);
+  std::string file = line.text(journey_field::kFile);
+  Fields changes = line.object(journey_field::kChanges);
+  bool moved = changes.has(journey_field::kPosition);
+  Fields position = changes.object(journey_field::kPosition);
+  Fields old_hex = position.object(journey_field::kOld);
+  Fields new_hex = position.object(journey_field::kNew);
   std::string text = "help menu: " + action;
   if (!file.empty()) text += " " + file;
   for (const auto& [field, change] : changes.json().items()) {
-    if (field == "position") continue;
+    if (field == journey_field::kPosition) continue;
     if (!change.is_object()) {
       changes.complain("changes." + field + " is " + kind_of(change) + ", not an object");
       break;
     }
-    text += ", " + field + " " + change_value(change, "old") + " to " + change_value(change, "new");
+    text += ", " + field + " " + change_value(change, journey_field::kOld) + " to " +
+            change_value(change, journey_field::kNew);
   }
   if (!fault->empty()) return;
-  bool load = action == "load" || action == "load_first_version";
-  bool teleport = action == "teleport" || action == "random_teleport";
+  bool load = action == menu_action::kLoad || action == menu_action::kLoadFirstVersion;
+  bool teleport = action == menu_action::kTeleport || action == menu_action::kRandomTeleport;
   if (failure.empty() && moved && (load || teleport)) {
     std::string reason;
     std::optional<HexPosition> to = hex_of(new_hex, &reason);
     std::string from_reason;
     std::optional<HexPosition> from = hex_of(old_hex, &from_reason);
     if (to) {
-      LoggedJump::Kind kind = load                         ? LoggedJump::Kind::kLoad
-                              : action == "random_teleport" ? LoggedJump::Kind::kRandomTeleport
-                                                            : LoggedJump::Kind::kTeleport;
+      LoggedJump::Kind kind = load ? LoggedJump::Kind::kLoad
+                              : action == menu_action::kRandomTeleport
+                                  ? LoggedJump::Kind::kRandomTeleport
+                                  : LoggedJump::Kind::kTeleport;
       record.jumps.push_back({kind, after_day, from, *to, file});
     }
   }
   if (!failure.empty()) text += " (failed: " + failure + ")";
   // A note is shown as itself, on its day.
-  if (action != "return" && action != "note") record.events.push_back({after_day, text});
+  if (action != menu_action::kReturn && action != menu_action::kNote)
+    record.events.push_back({after_day, text});
 }
 
 // Reads one line that is a JSON object into the record, or gives the reason
@@ -286,7 +294,7 @@ void read_menu(const Fields& line, int after_day, JourneyRecord& record, std::st
 // the first day of a log) wait in `pending_notes` for that day.
 std::string read_line(const Json& json, JourneyRecord& record,
                       std::vector<std::string>& pending_notes) {
-  auto version = json.find("version");
+  auto version = json.find(journey_field::kVersion);
   if (version == json.end() || !version->is_number_integer()) return "no version field";
   bool newer = version->is_number_unsigned() ? version->get<uint64_t>() > kNewestVersion
                                              : version->get<int64_t>() > kNewestVersion;
@@ -296,16 +304,16 @@ std::string read_line(const Json& json, JourneyRecord& record,
   }
   std::string fault;
   Fields line(json, "", &fault);
-  std::string type = line.text("type");
+  std::string type = line.text(journey_field::kType);
   int after_day = static_cast<int>(record.days.size());
   // Read into a copy first, so that a line at fault adds nothing.
   JourneyRecord read;
-  if (type == "day") {
+  if (type == journey_line::kDay) {
     std::optional<HexPosition> hex = hex_of(line, &fault);
     if (hex) read.days.push_back(day_of(line, after_day + 1, *hex));
-  } else if (type == "note") {
-    std::string text = line.text("text");
-    bool for_next_day = line.number("session_day") == 0 || record.days.empty();
+  } else if (type == journey_line::kNote) {
+    std::string text = line.text(journey_field::kText);
+    bool for_next_day = line.number(journey_field::kSessionDay) == 0 || record.days.empty();
     if (!fault.empty()) return fault;
     if (for_next_day) {
       pending_notes.push_back(text);
@@ -313,15 +321,16 @@ std::string read_line(const Json& json, JourneyRecord& record,
       record.days.back().day_notes.push_back(text);
     }
     return "";
-  } else if (type == "menu") {
+  } else if (type == journey_line::kMenu) {
     read_menu(line, after_day, read, &fault);
-  } else if (type == "over_water") {
+  } else if (type == journey_line::kOverWater) {
     // The question comes before the day's report, so it belongs to the day that follows.
-    read.events.push_back({after_day + 1, "over water: " + line.text("answer")});
-  } else if (type == "water") {
-    read.events.push_back({after_day, "water " + line.text("source") + ": " +
-                                          shown_number(line.number("gained")) + " days"});
-  } else if (type == "undo") {
+    read.events.push_back({after_day + 1, "over water: " + line.text(journey_field::kAnswer)});
+  } else if (type == journey_line::kWater) {
+    read.events.push_back({after_day, "water " + line.text(journey_field::kSource) + ": " +
+                                          shown_number(line.number(journey_field::kGained)) +
+                                          " days"});
+  } else if (type == journey_line::kUndo) {
     // The referee took the day back: the journey goes on from the day
     // before, and what the undone day did is no part of it.
     if (!record.days.empty()) {
@@ -333,14 +342,14 @@ std::string read_line(const Json& json, JourneyRecord& record,
       record.events.push_back({kept, "day " + std::to_string(undone) + " undone"});
     }
     return "";
-  } else if (type == "session_start") {
+  } else if (type == journey_line::kSessionStart) {
     // Null when the die was seeded from the clock.
-    double seed = line.number("seed");
-    bool seeded = line.has("seed") && json.at("seed").is_number();
+    double seed = line.number(journey_field::kSeed);
+    bool seeded = line.has(journey_field::kSeed) && json.at(journey_field::kSeed).is_number();
     std::string seed_text = seeded ? ", seed " + shown_number(seed) : "";
     read.events.push_back({after_day + 1, "session began" + seed_text});
-  } else if (type == "session_end") {
-    read.events.push_back({after_day, "session ended: " + line.text("reason")});
+  } else if (type == journey_line::kSessionEnd) {
+    read.events.push_back({after_day, "session ended: " + line.text(journey_field::kReason)});
   }
   if (!fault.empty()) return fault;
   if (!read.days.empty()) {

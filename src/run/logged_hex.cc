@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/coordinates.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -13,10 +14,10 @@ void add_hex_fields_to(Line& line, double column, double diagonal) {
   // The referee types a column as "B4": the report's label without its space.
   std::string label = column_label_for(column);
   std::erase(label, ' ');
-  add_field(line, "map_column", std::move(label));
-  add_field(line, "map_diagonal", static_cast<long>(map_diagonal(column, diagonal)));
-  add_field(line, "column", single_value(static_cast<float>(column)));
-  add_field(line, "diagonal", single_value(static_cast<float>(diagonal)));
+  add_field(line, journey_field::kMapColumn, std::move(label));
+  add_field(line, journey_field::kMapDiagonal, static_cast<long>(map_diagonal(column, diagonal)));
+  add_field(line, journey_field::kColumn, single_value(static_cast<float>(column)));
+  add_field(line, journey_field::kDiagonal, single_value(static_cast<float>(diagonal)));
 }
 
 }  // namespace

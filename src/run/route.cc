@@ -7,6 +7,7 @@
 #include "world/hex_map.h"
 #include "world/neighbours.h"
 #include "run/position_line.h"
+#include "run/saved_game_layout.h"
 #include "world/line_scanner.h"
 
 namespace hexwend {
@@ -95,16 +96,28 @@ RouteRead read_transcript_route(std::string_view text, const std::string& file_n
 SavedPosition read_saved_position(std::string_view text, const std::string& file_name) {
   SavedPosition saved;
   ItemReader reader(without_byte_order_mark(text));
-  double values[2] = {0, 0};
-  for (double& value : values) {
-    if (reader.next_number(&value) != ItemReader::Status::kOk) {
+  // The items of the layout up to the party's column and diagonal, each
+  // read by its type; the rest of the line is not looked at.
+  std::optional<double> column, diagonal;
+  for (const SavedGameItem& item : kSavedGameLayout) {
+    if (column && diagonal) break;
+    bool read = false;
+    double value = 0;
+    if (is_text_item(item)) {
+      read = reader.next_text().has_value();
+    } else {
+      read = reader.next_number(&value) == ItemReader::Status::kOk;
+    }
+    if (!read) {
       saved.errors.push_back(
           {file_name, reader.line(), "a saved game begins with the party's column and diagonal"});
       return saved;
     }
+    if (is_item_of(item, &GameState::saved_column)) column = value;
+    if (is_item_of(item, &GameState::saved_diagonal)) diagonal = value;
   }
   std::string reason;
-  saved.position = to_position(values[0], values[1], &reason);
+  saved.position = to_position(*column, *diagonal, &reason);
   if (!saved.position) saved.errors.push_back({file_name, reader.line(), reason});
   return saved;
 }

@@ -63,7 +63,8 @@ bool has_unprintable_byte(std::string_view text) {
 
 class TableReader {
  public:
-  explicit TableReader(const std::vector<std::string_view>& keywords) : keywords_(keywords) {
+  TableReader(const std::vector<std::string_view>& keywords, const std::string& file)
+      : keywords_(keywords), file_(file) {
     // At most one table for each keyword and the default one is kept.
     read_.tables.tables.reserve(keywords.size() + 1);
   }
@@ -87,7 +88,9 @@ class TableReader {
   }
 
  private:
-  void problem(int line, std::string reason) { read_.problems.push_back({line, std::move(reason)}); }
+  void problem(int line, std::string reason) {
+    read_.problems.push_back({file_, line, std::move(reason)});
+  }
 
   void read_line(std::string_view raw, int line) {
     if (raw.size() > EncounterTableLimits::kLineLength) {
@@ -297,6 +300,7 @@ class TableReader {
   }
 
   const std::vector<std::string_view>& keywords_;
+  const std::string& file_;
   EncounterTablesRead read_;
   std::optional<EncounterTable> pending_;
   EncounterTable* current_ = nullptr;
@@ -385,11 +389,12 @@ const EncounterTable* EncounterTables::for_description(std::string_view descript
 }
 
 EncounterTablesRead parse_encounter_tables(std::string_view text,
-                                           const std::vector<std::string_view>& keywords) {
+                                           const std::vector<std::string_view>& keywords,
+                                           const std::string& file_name) {
   // An editor may start the file with a byte-order mark; it is no part of
   // the first line.
   auto kept = std::make_shared<const std::string>(without_byte_order_mark(text));
-  EncounterTablesRead read = TableReader(keywords).run(*kept);
+  EncounterTablesRead read = TableReader(keywords, file_name).run(*kept);
   read.tables.text = std::move(kept);
   return read;
 }
@@ -406,7 +411,7 @@ std::optional<EncounterTablesRead> read_encounter_tables(
     if (error.name() == kFileNotFound) return std::nullopt;
     throw;
   }
-  return parse_encounter_tables(text, keywords);
+  return parse_encounter_tables(text, keywords, name);
 }
 
 }  // namespace hexwend

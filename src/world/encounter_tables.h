@@ -9,6 +9,7 @@
 
 #include "console/files.h"
 #include "world/dice_expression.h"
+#include "world/source_error.h"
 
 namespace hexwend {
 
@@ -71,20 +72,16 @@ struct EncounterTables {
   const EncounterTable* for_description(std::string_view description) const;
 };
 
-struct EncounterTableProblem {
-  int line = 0;
-  std::string reason;
-};
-
 struct EncounterTablesRead {
   EncounterTables tables;
-  std::vector<EncounterTableProblem> problems;  // in the order of their lines
+  SourceErrors problems;  // in the order of their lines
 };
 
 // Reads the file; a table's key must be one of `keywords` (the travel rules'
-// words, in capitals) or "default".
+// words, in capitals) or "default". Its problems name the file as `file_name`.
 EncounterTablesRead parse_encounter_tables(std::string_view text,
-                                           const std::vector<std::string_view>& keywords);
+                                           const std::vector<std::string_view>& keywords,
+                                           const std::string& file_name = kEncounterTablesFileName);
 
 // The file of that name read and parsed, or nothing when the world has none.
 // A file too large, or no plain file, throws FileError.

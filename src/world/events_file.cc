@@ -32,7 +32,7 @@ std::optional<int> whole_number(std::string_view text, int lowest, int highest) 
 
 class EventsParser {
  public:
-  explicit EventsParser(std::string_view text) {
+  EventsParser(std::string_view text, const std::string& file) : file_(file) {
     int line = 0;
     size_t start = 0;
     while (start < text.size()) {
@@ -47,7 +47,7 @@ class EventsParser {
 
  private:
   void fail(int line, const std::string& reason) {
-    read_.problems.push_back("line " + std::to_string(line) + ": " + reason);
+    read_.problems.push_back({file_, line, reason});
   }
 
   void read_line(std::string_view text, int line) {
@@ -132,6 +132,7 @@ class EventsParser {
     return true;
   }
 
+  const std::string& file_;
   EventsRead read_;
   // Events counted by day of the year: the yearly ones, and the most of
   // one year's own on that day.
@@ -155,7 +156,9 @@ size_t DatedEvents::yearly() const {
   return count;
 }
 
-EventsRead parse_events(std::string_view text) { return EventsParser(text).result(); }
+EventsRead parse_events(std::string_view text, const std::string& file_name) {
+  return EventsParser(text, file_name).result();
+}
 
 std::optional<EventsRead> read_events_for_check(Files& files, const std::string& name) {
   // The file is optional: a world without one has no dated events.
@@ -167,13 +170,15 @@ std::optional<EventsRead> read_events_for_check(Files& files, const std::string&
     if (error.name() == kFileNotFound) return std::nullopt;
     throw;
   }
-  return parse_events(text);
+  return parse_events(text, name);
 }
 
 std::optional<DatedEvents> read_events_file(Files& files, const std::string& name) {
   std::optional<EventsRead> read = read_events_for_check(files, name);
   if (!read) return std::nullopt;
-  if (!read->problems.empty()) throw FileError(kBadEventsFile, name, read->problems.front());
+  if (!read->problems.empty()) {
+    throw FileError(kBadEventsFile, name, read->problems.front().within_file());
+  }
   return std::move(read->events);
 }
 

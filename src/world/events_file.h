@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/files.h"
+#include "world/source_error.h"
 
 namespace hexwend {
 
@@ -58,10 +59,11 @@ class DatedEvents {
 
 struct EventsRead {
   DatedEvents events;
-  std::vector<std::string> problems;  // "line 3: ..." in the order of their lines
+  SourceErrors problems;  // in the order of their lines
 };
 
-EventsRead parse_events(std::string_view text);
+// Its problems name the file as `file_name`.
+EventsRead parse_events(std::string_view text, const std::string& file_name = kEventsFileName);
 
 // The events of the world in the current folder, nothing when it has no
 // events file. A file that is not a regular file, is too large or holds a

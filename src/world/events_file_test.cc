@@ -27,7 +27,7 @@ TEST(EventsFile, YearlyEventsComeEveryYearAndDatedOnesOnlyInTheirYear) {
       "140 Midspring market day\r\n"
       "-12/140 The founding of the first hold\r\n"
       "365 The Long Night\n");
-  ASSERT_EQ(read.problems, std::vector<std::string>{});
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front().text();
   const DatedEvents& events = read.events;
   EXPECT_EQ(events.all().size(), 5u);
   EXPECT_EQ(events.yearly(), 3u);
@@ -70,7 +70,8 @@ TEST(EventsFile, EveryBadLineIsRefusedWithItsLineAndReason) {
   for (const Case& c : cases) {
     EventsRead read = parse_events("# events\n" + c.line + "\n");
     ASSERT_EQ(read.problems.size(), 1u) << c.line;
-    EXPECT_NE(read.problems[0].find(c.reason), std::string::npos) << read.problems[0];
+    EXPECT_NE(read.problems[0].within_file().find(c.reason), std::string::npos)
+        << read.problems[0].within_file();
     EXPECT_TRUE(read.events.all().empty()) << c.line;
   }
 }
@@ -80,15 +81,16 @@ TEST(EventsFile, ADayTakesAtMostThreeEventsCountingTheYearlyOnesInEveryYear) {
   EXPECT_TRUE(parse_events("5 a\n5 b\n585/5 c\n586/5 d\n").problems.empty());
   EventsRead yearly = parse_events("5 a\n5 b\n5 c\n5 d\n");
   ASSERT_EQ(yearly.problems.size(), 1u);
-  EXPECT_NE(yearly.problems[0].find("line 4: day 5 already has 3 events"), std::string::npos);
+  EXPECT_NE(yearly.problems[0].within_file().find("line 4: day 5 already has 3 events"),
+            std::string::npos);
   EventsRead once = parse_events("5 a\n5 b\n585/5 c\n585/5 d\n");
   ASSERT_EQ(once.problems.size(), 1u);
-  EXPECT_NE(once.problems[0].find("line 4: day 5 of year 585 already has 3 events"),
+  EXPECT_NE(once.problems[0].within_file().find("line 4: day 5 of year 585 already has 3 events"),
             std::string::npos);
   // A yearly event after a year's own events counts against that year.
   EventsRead late = parse_events("585/5 a\n585/5 b\n5 c\n5 d\n");
   ASSERT_EQ(late.problems.size(), 1u);
-  EXPECT_NE(late.problems[0].find("line 4: day 5 already has 3"), std::string::npos);
+  EXPECT_NE(late.problems[0].within_file().find("line 4: day 5 already has 3"), std::string::npos);
 }
 
 TEST(EventsFile, AWorldWithoutTheFileHasNoEventsAndABrokenOneIsRefused) {

@@ -8,16 +8,25 @@
 
 namespace hexwend {
 
-// Why a line of a file the world tools read was refused, in the form
-// "file:line: reason" that editors jump to.
+// A problem in a file: the one type that every reader of a world file (and
+// of the files a run wrote) gives its refused lines in. The line is counted
+// from 1; a problem of the file as a whole, such as a hex of the map whose
+// code the terrain file cannot serve, has line 0.
 struct SourceError {
   std::string file;
   int line = 0;
   std::string reason;
 
-  // Printable, whatever bytes the file's name or the reason hold.
+  // "file:line: reason", the form editors jump to; printable, whatever bytes
+  // the file's name or the reason hold.
   std::string text() const {
     return printable(file) + ":" + std::to_string(line) + ": " + printable(reason);
+  }
+  // "line 3: reason", as the detail of an error that names the file already
+  // ("Bad events file: EVENTS.DAT (line 3: ...)"); just the reason for a
+  // problem of the whole file.
+  std::string within_file() const {
+    return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
   }
 };
 

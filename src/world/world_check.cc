@@ -15,8 +15,9 @@ std::string hex_name(int column, int diagonal) {
 
 }  // namespace
 
-std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrain) {
-  std::vector<MapProblem> problems;
+SourceErrors find_map_problems(const HexMap& map, TerrainFile& terrain,
+                               const std::string& map_name) {
+  SourceErrors problems;
   long count = terrain.record_count();
   // Whether a code's record has been read: each link is tested once per code.
   std::vector<char> checked(static_cast<size_t>(count) + 1, 0);
@@ -26,13 +27,13 @@ std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrai
     for (int diagonal = 1; diagonal <= last; ++diagonal) {
       int code = map.code_at(column, diagonal);
       if (code < 1) {
-        problems.push_back({kBadRecordNumber, "terrain code " + std::to_string(code) + " at " +
-                                                  hex_name(column, diagonal) +
-                                                  ": codes start at 1"});
+        problems.push_back({map_name, 0,
+                            "terrain code " + std::to_string(code) + " at " +
+                                hex_name(column, diagonal) + ": codes start at 1"});
         continue;
       }
       if (code > count) {
-        problems.push_back({kBadRecordNumber,
+        problems.push_back({map_name, 0,
                             "terrain code " + std::to_string(code) + " at " +
                                 hex_name(column, diagonal) + " is past the last record (" +
                                 std::to_string(count) + ") of " + terrain.name()});
@@ -43,7 +44,7 @@ std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrai
       checked[static_cast<size_t>(code)] = 1;
       long link = terrain.read(code).next_record;
       if (link > count) {
-        problems.push_back({kBadRecordNumber,
+        problems.push_back({map_name, 0,
                             "record " + std::to_string(code) + " (used at " +
                                 hex_name(column, diagonal) + ") continues in record " +
                                 std::to_string(link) + ", past the last record (" +
@@ -55,9 +56,9 @@ std::vector<MapProblem> find_map_problems(const HexMap& map, TerrainFile& terrai
 }
 
 void check_map_against_terrain(const HexMap& map, TerrainFile& terrain) {
-  std::vector<MapProblem> problems = find_map_problems(map, terrain);
+  SourceErrors problems = find_map_problems(map, terrain);
   if (!problems.empty()) {
-    throw FileError(problems.front().error, kMapFileName, problems.front().message);
+    throw FileError(kMapCodeError, kMapFileName, problems.front().reason);
   }
 }
 

@@ -25,7 +25,7 @@ struct CheckWorld {
     }
     map.set(10, 20, 2);
   }
-  std::vector<MapProblem> problems() {
+  SourceErrors problems() {
     TerrainFile terrain(files);
     return find_map_problems(map, terrain);
   }
@@ -57,22 +57,22 @@ TEST(WorldCheck, CodesOutsideTheTerrainFileAreBadRecordNumbers) {
   for (const auto& c : cases) {
     CheckWorld world;
     world.map.set(3, 7, c.code);
-    std::vector<MapProblem> problems = world.problems();
+    SourceErrors problems = world.problems();
     ASSERT_EQ(problems.size(), 1u) << c.code;
-    EXPECT_EQ(problems[0].error, kBadRecordNumber) << c.code;
-    EXPECT_NE(problems[0].message.find(c.says), std::string::npos) << problems[0].message;
+    EXPECT_EQ(problems[0].file, kMapFileName) << c.code;
+    EXPECT_NE(problems[0].reason.find(c.says), std::string::npos) << problems[0].reason;
   }
 }
 
 TEST(WorldCheck, ALinkPastTheLastRecordIsNamedOnceAtItsFirstHex) {
   CheckWorld world(0, 4);  // record 1, on almost every hex, continues in record 4
-  std::vector<MapProblem> problems = world.problems();
+  SourceErrors problems = world.problems();
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].error, kBadRecordNumber);
-  EXPECT_NE(problems[0].message.find("record 1 (used at column 1, diagonal 1"), std::string::npos)
-      << problems[0].message;
-  EXPECT_NE(problems[0].message.find("continues in record 4"), std::string::npos)
-      << problems[0].message;
+  EXPECT_EQ(problems[0].file, kMapFileName);
+  EXPECT_NE(problems[0].reason.find("record 1 (used at column 1, diagonal 1"), std::string::npos)
+      << problems[0].reason;
+  EXPECT_NE(problems[0].reason.find("continues in record 4"), std::string::npos)
+      << problems[0].reason;
 }
 
 TEST(WorldCheck, TheFirstProblemEndsTheRunNamingTheMapFile) {

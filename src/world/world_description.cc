@@ -73,7 +73,7 @@ int diagonal_of(int column, int map_diagonal) {
 
 class DescriptionParser {
  public:
-  explicit DescriptionParser(std::string_view text) {
+  DescriptionParser(std::string_view text, const std::string& file) : file_(file) {
     // Written out whole, so that whoever reads the description sees every word.
     read_.description.calendar = standard_calendar_labels();
     int line = 0;
@@ -91,7 +91,7 @@ class DescriptionParser {
 
  private:
   void fail(int line, const std::string& reason) {
-    read_.problems.push_back("line " + std::to_string(line) + ": " + reason);
+    read_.problems.push_back({file_, line, reason});
   }
 
   void read_line(std::string_view text, int line) {
@@ -242,6 +242,7 @@ class DescriptionParser {
     return true;
   }
 
+  const std::string& file_;
   WorldDescriptionRead read_;
   std::vector<int> key_lines_;  // the line of each key given, beside keys_given
   std::string_view written_key_;  // the key of the line being read, as written
@@ -263,8 +264,8 @@ bool WorldDescriptionRead::gave(std::string_view key) const {
   return std::find(keys_given.begin(), keys_given.end(), key) != keys_given.end();
 }
 
-WorldDescriptionRead parse_world_description(std::string_view text) {
-  return DescriptionParser(text).result();
+WorldDescriptionRead parse_world_description(std::string_view text, const std::string& file_name) {
+  return DescriptionParser(text, file_name).result();
 }
 
 std::optional<std::string> example_problem(const WorldDescription& description, const HexMap& map,
@@ -296,8 +297,10 @@ WorldDescriptionRead read_world_description(Files& files, const std::string& nam
     if (error.name() == kFileNotFound) return parse_world_description("");
     throw;
   }
-  WorldDescriptionRead read = parse_world_description(text);
-  if (!read.problems.empty()) throw FileError(kBadWorldDescription, name, read.problems.front());
+  WorldDescriptionRead read = parse_world_description(text, name);
+  if (!read.problems.empty()) {
+    throw FileError(kBadWorldDescription, name, read.problems.front().within_file());
+  }
   return read;
 }
 

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "console/files.h"
-#include "world/world_words.h"
 #include "world/hex_map.h"
+#include "world/source_error.h"
 #include "world/terrain_file.h"
+#include "world/world_words.h"
 
 namespace hexwend {
 
@@ -36,16 +37,18 @@ inline constexpr const char* kWorldFileName = "WORLD.DAT";
 inline constexpr size_t kWorldFileLimit = 64 * 1024;
 
 // A description file as read: the description with every good line taken,
-// which keys it gave, and every refused line ("line 3: ...").
+// which keys it gave, and every refused line.
 struct WorldDescriptionRead {
   WorldDescription description;
   std::vector<std::string> keys_given;
-  std::vector<std::string> problems;
+  SourceErrors problems;
 
   bool gave(std::string_view key) const;
 };
 
-WorldDescriptionRead parse_world_description(std::string_view text);
+// Its problems name the file as `file_name`.
+WorldDescriptionRead parse_world_description(std::string_view text,
+                                             const std::string& file_name = kWorldFileName);
 
 // Whether a terrain description puts a party on water: deep water, or the
 // sea or the ocean, where a party on foot cannot start.

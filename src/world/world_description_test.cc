@@ -31,7 +31,7 @@ TEST(WorldDescription, AFullFileNamesEverythingAndAPartialOneKeepsTheRest) {
       "LABEL 5 = Thaw Week\r\n"
       "season   5 = Mud\r\n"
       "label 16 = Longnight\r\n");
-  ASSERT_EQ(full.problems, std::vector<std::string>{});
+  ASSERT_TRUE(full.problems.empty()) << full.problems.front().text();
   const WorldDescription& d = full.description;
   EXPECT_EQ(d.title(), "World of Isle of Tern");
   EXPECT_EQ(d.example_line(), "(e.g. ISLE OF TERN: COL B1, DIAG 5)");
@@ -100,8 +100,8 @@ TEST(WorldDescription, EveryBrokenLineIsRefusedWithItsLineAndReason) {
        }) {
     WorldDescriptionRead read = parse_world_description("season 1 = Frost\n" + c.line + "\n");
     ASSERT_EQ(read.problems.size(), 1u) << c.line;
-    EXPECT_NE(read.problems[0].find(c.reason), std::string::npos)
-        << c.line << " gave: " << read.problems[0];
+    EXPECT_NE(read.problems[0].within_file().find(c.reason), std::string::npos)
+        << c.line << " gave: " << read.problems[0].within_file();
     EXPECT_EQ(read.description.calendar[0].season, "Frost") << "the good line is still taken";
   }
 }
@@ -159,7 +159,7 @@ TEST(WorldDescription, TheExampleMustBeALandHexOfTheMap) {
 TEST(WorldDescriptionRoadTest, LostAndForageLinesAreReadAndRefusedByTheirLine) {
   WorldDescriptionRead read =
       parse_world_description("Lost  FORE=25\nlost = 5\nforage SEA, = 10 1d2\n");
-  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front().text();
   EXPECT_EQ(read.description.road.lost.size(), 2u);
   EXPECT_EQ(read.description.road.forage.front().word, "SEA,");
 
@@ -174,7 +174,8 @@ TEST(WorldDescriptionRoadTest, LostAndForageLinesAreReadAndRefusedByTheirLine) {
   for (const auto& c : cases) {
     WorldDescriptionRead bad = parse_world_description(c.text);
     ASSERT_EQ(bad.problems.size(), 1u) << c.text;
-    EXPECT_EQ(bad.problems.front().rfind(c.problem, 0), 0u) << bad.problems.front();
+    EXPECT_EQ(bad.problems.front().within_file().rfind(c.problem, 0), 0u)
+        << bad.problems.front().within_file();
   }
 }
 

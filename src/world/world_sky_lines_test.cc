@@ -19,7 +19,7 @@ TEST(WorldSkyLines, TheDescriptionGivesMoonsLatitudeMidsummerAndTilt) {
       "latitude = 58 -22.5\n"
       "midsummer = 180\n"
       "tilt = +30\n");
-  ASSERT_EQ(read.problems, std::vector<std::string>{});
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front().text();
   const WorldSky& sky = read.description.sky;
   ASSERT_EQ(sky.moons.size(), 2u);
   EXPECT_EQ(sky.moons[0].name, "Old Ember") << "its case kept, its spaces made single";
@@ -80,7 +80,8 @@ TEST(WorldSkyLines, EveryBrokenSkyLineIsRefusedWithItsLineAndReason) {
   for (const Case& c : cases) {
     WorldDescriptionRead read = parse_world_description("# sky\n" + c.lines + "\n");
     ASSERT_EQ(read.problems.size(), 1u) << c.lines;
-    EXPECT_NE(read.problems[0].find(c.reason), std::string::npos) << read.problems[0];
+    EXPECT_NE(read.problems[0].within_file().find(c.reason), std::string::npos)
+        << read.problems[0].within_file();
   }
   // Without the sun, the four moons fill two lines and fit.
   EXPECT_TRUE(parse_world_description("moon Aaaaaaaaaa = 28\nmoon Bbbbbbbbbb = 28\n"

@@ -63,7 +63,7 @@ TEST(NewWorld, TheDescriptionShowsLostAndForageLinesThatRead) {
   EXPECT_GE(road_lines, 4);
   EXPECT_FALSE(parse_world_description(text).description.road.sets_lost());
   WorldDescriptionRead read = parse_world_description(uncommented);
-  ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+  ASSERT_TRUE(read.problems.empty()) << read.problems.front().text();
   EXPECT_TRUE(read.description.road.sets_lost());
   EXPECT_TRUE(read.description.road.sets_forage());
 }
@@ -101,14 +101,14 @@ TEST(NewWorld, TheSkyAndEventExamplesAreGoodLinesOnceTaken) {
   ASSERT_TRUE(made.count("EVENTS.DAT"));
   WorldDescriptionRead description = parse_world_description(
       uncommented(made["WORLD.DAT"], {"moon ", "latitude", "midsummer", "tilt"}));
-  EXPECT_TRUE(description.problems.empty()) << description.problems.front();
+  EXPECT_TRUE(description.problems.empty()) << description.problems.front().text();
   EXPECT_EQ(description.description.sky.moons.size(), 2u);
   EXPECT_TRUE(description.description.sky.latitude);
   EXPECT_TRUE(parse_world_description(made["WORLD.DAT"]).description.sky.moons.empty())
       << "left as notes, the world has no sky";
 
   EventsRead events = parse_events(uncommented(made["EVENTS.DAT"], {"1", "5", "9"}));
-  EXPECT_TRUE(events.problems.empty()) << events.problems.front();
+  EXPECT_TRUE(events.problems.empty()) << events.problems.front().text();
   EXPECT_EQ(events.events.all().size(), 3u);
   EXPECT_TRUE(parse_events(made["EVENTS.DAT"]).events.all().empty());
 }

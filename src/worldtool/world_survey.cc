@@ -76,8 +76,8 @@ class Surveyor {
 
   void survey_map(const HexMap& map, TerrainFile& terrain) {
     std::string map_name = path_in(folder_, kMapFileName);
-    for (const MapProblem& found : find_map_problems(map, terrain)) {
-      problem(FileError(found.error, map_name, found.message));
+    for (const SourceError& found : find_map_problems(map, terrain, map_name)) {
+      problem(FileError(kMapCodeError, found.file, found.within_file()));
     }
     std::vector<TerrainRecord> records = read_all_records(terrain);
     std::map<int, std::vector<std::pair<int, int>>> hexes_by_code;
@@ -229,9 +229,7 @@ class Surveyor {
     if (!found) return;
     survey_.has_encounter_file = true;
     const EncounterTablesRead& read = *found;
-    for (const EncounterTableProblem& found : read.problems) {
-      survey_.problems.push_back(name + ":" + std::to_string(found.line) + ": " + found.reason);
-    }
+    for (const SourceError& found : read.problems) survey_.problems.push_back(found.text());
     for (const EncounterTable& table : read.tables.tables) survey_.encounter_tables.push_back(table.key);
     if (read.tables.find(kDefaultTable) != nullptr) return;
     // Without a default table, a hex whose keywords have no table meets
@@ -260,9 +258,9 @@ class Surveyor {
       if (error.name() != kFileNotFound) problem(error);
       return;
     }
-    WorldDescriptionRead read = parse_world_description(text);
-    for (const std::string& reason : read.problems) {
-      problem(FileError(kBadWorldDescription, name, reason));
+    WorldDescriptionRead read = parse_world_description(text, name);
+    for (const SourceError& found : read.problems) {
+      problem(FileError(kBadWorldDescription, found.file, found.within_file()));
     }
     if (map && terrain) {
       std::optional<std::string> reason = example_problem(read.description, *map, *terrain);
@@ -287,8 +285,8 @@ class Surveyor {
       return;
     }
     if (!read) return;
-    for (const std::string& reason : read->problems) {
-      problem(FileError(kBadEventsFile, name, reason));
+    for (const SourceError& found : read->problems) {
+      problem(FileError(kBadEventsFile, found.file, found.within_file()));
     }
     for (std::string& warning : events_warnings(read->events, name)) {
       survey_.warnings.push_back(std::move(warning));

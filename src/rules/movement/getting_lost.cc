@@ -5,6 +5,7 @@
 #include "run/logged_hex.h"
 #include "rules/movement/moves.h"
 #include "world/neighbours.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -63,15 +64,15 @@ void find_bearings(Game& game, std::string_view how) {
   GameState& s = game.state;
   RoadState& road = s.road;
   if (!road.lost) return;
-  JourneyLine fields = {{"how", how}};
+  JourneyLine fields = {{journey_field::kHow, how}};
   add_hex_fields(fields, s.column, s.diagonal);
-  fields["believed"] = hex_fields(road.believed_column, road.believed_diagonal);
+  fields[journey_field::kBelieved] = hex_fields(road.believed_column, road.believed_diagonal);
   road.lost = false;
   road.veer = Veer::kNone;
   road.believed_column = s.column;
   road.believed_diagonal = s.diagonal;
   s.today.road.bearings = how;
-  game.journey_log.write("bearings", fields);
+  game.journey_log.write(journey_line::kBearings, fields);
 }
 
 void take_heading(Game& game) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/numbers.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -64,9 +65,10 @@ void ask_water_gained(Game& game, const char* source) {
     return keeps_water_storable(state.water_days, gained);
   });
   state.water_days = static_cast<float>(state.water_days + water_gained);
-  game.journey_log.write("water", {{"source", source},
-                                   {"gained", single_value(static_cast<float>(water_gained))},
-                                   {"water_days", single_value(state.water_days)}});
+  game.journey_log.write(journey_line::kWater,
+                         {{journey_field::kSource, source},
+                          {journey_field::kGained, single_value(static_cast<float>(water_gained))},
+                          {journey_field::kWaterDays, single_value(state.water_days)}});
 }
 
 }  // namespace

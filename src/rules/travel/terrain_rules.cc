@@ -10,6 +10,7 @@
 #include "console/capitals.h"
 #include "rules/travel/terrain_keywords.h"
 #include "rules/travel/travel_modes.h"
+#include "run/journey_fields.h"
 
 namespace hexwend {
 
@@ -29,7 +30,8 @@ void set_defaults(GameState& state) {
 void ask_over_water(Game& game) {
   game.console.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
   game.state.over_water_answer = capitals(game.console.ask_text(""));
-  game.journey_log.write("over_water", {{"answer", game.state.over_water_answer}});
+  game.journey_log.write(journey_line::kOverWater,
+                         {{journey_field::kAnswer, game.state.over_water_answer}});
 }
 
 // Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every
