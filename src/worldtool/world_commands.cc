@@ -232,14 +232,14 @@ std::string world_title(Files& files, std::string folder, const std::string& kin
 }
 
 // The map of the world in the folder, with its terrain records.
-struct World {
+struct MapWithRecords {
   HexMap map;
   std::vector<TerrainRecord> records;
 };
 
-World read_world(Files& files, const std::string& folder) {
+MapWithRecords read_world(Files& files, const std::string& folder) {
   std::string map_name = path_in(folder, kMapFileName);
-  World world{parse_map(files.read_text(map_name), map_name), {}};
+  MapWithRecords world{parse_map(files.read_text(map_name), map_name), {}};
   TerrainFile terrain(files, path_in(folder, kTerrainFileName));
   world.records = read_all_records(terrain);
   return world;
@@ -253,7 +253,7 @@ int run_draw(Context& context) {
   auto start = std::chrono::steady_clock::now();
   const std::string& folder = context.arguments[0];
   const std::string& output_name = context.arguments[1];
-  World world = read_world(context.files, folder);
+  MapWithRecords world = read_world(context.files, folder);
   MapOverlay overlay;
   JourneyRecord journey;
   SourceErrors errors;
@@ -300,7 +300,7 @@ int run_draw(Context& context) {
 int run_recap(Context& context) {
   const std::string& folder = context.arguments[0];
   const std::string& output_name = context.arguments[1];
-  World world = read_world(context.files, folder);
+  MapWithRecords world = read_world(context.files, folder);
   const std::string& file = context.options["--log"];
   JourneyRecord journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
   if (!journey.errors.empty()) return refuse(context, journey.errors);

@@ -17,4 +17,6 @@ int calendar_step(GameState& state, const CalendarLabels& labels) {
   return day.range->profile;
 }
 
+void count_day_passed(GameState& state) { state.julian_day = store_int16(state.julian_day + 1.0); }
+
 }  // namespace hexwend
