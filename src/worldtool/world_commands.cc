@@ -17,6 +17,7 @@
 #include "run/journey_record.h"
 #include "worldtool/map_source.h"
 #include "worldtool/new_world.h"
+#include "worldtool/plan_command.h"
 #include "draw/recap_page.h"
 #include "run/route.h"
 #include "draw/svg_map.h"
@@ -44,6 +45,7 @@ struct Context {
 struct Option {
   const char* name;
   bool takes_file;
+  const char* value = "a file";  // what follows it, for the usage error
 };
 
 struct Command {
@@ -401,6 +403,11 @@ int run_new(Context& context) {
   return kDone;
 }
 
+int run_plan(Context& context) {
+  return run_plan_command(context.arguments[0], context.options, context.files, context.out,
+                          context.err);
+}
+
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
     {"compile", "SOURCE OUT [--force]",
@@ -422,6 +429,17 @@ const Command kCommands[] = {
      "      table of the days; --full writes the referee's version, with the whole map\n"
      "      and the notes",
      run_recap, 2, {{"--log", true}, {"--full", false}}, "--log"},
+    {"plan",
+     "WORLD --from 'COLUMN DIAGONAL' --route 'DIRECTIONS' [--runs N] [--seed S] [--date YEAR/DAY] "
+     "[--pace PACE] [--mounted] [--water DAYS] [--food DAYS] [--over-water Y|N] [--jobs J] [--json]",
+     "play a route many times with the game's rules and say what to expect: the\n"
+     "      days, the water and food to carry, the encounters, the days lost",
+     run_plan, 1,
+     {{"--from", true, "a start"}, {"--route", true, "the directions"}, {"--runs", true, "a number"},
+      {"--seed", true, "a number"}, {"--date", true, "YEAR/DAY"}, {"--pace", true, "a pace"},
+      {"--mounted", false}, {"--water", true, "a number of days"},
+      {"--food", true, "a number of days"}, {"--over-water", true, "Y or N"},
+      {"--jobs", true, "a number"}, {"--json", false}}},
 };
 
 // Breaks a command's line of arguments at spaces so that the help fits an
@@ -473,7 +491,7 @@ std::string read_arguments(const Command& command, const std::vector<std::string
     }
     if (option == nullptr) return "unknown option " + printable(argument);
     if (context.has(argument)) return argument + " given twice";
-    if (option->takes_file && i + 1 >= arguments.size()) return argument + " needs a file";
+    if (option->takes_file && i + 1 >= arguments.size()) return argument + " needs " + option->value;
     context.options[argument] = option->takes_file ? arguments[++i] : "";
   }
   if (context.arguments.size() != command.fixed_arguments) return takes;
