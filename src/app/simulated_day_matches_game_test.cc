@@ -69,14 +69,12 @@ TEST(SimulatedDay, PlaysAsTheGamesDayFromTheSameSeed) {
     RandomDice dice(seed);
     World world{played.game.map, *played.game.terrain, played.game.world};
     NoDeepWater over_water;
-    NeighbourSpecials specials;
-    GameState scratch;
-    TerrainRecord scratch_record;
+    DayKeeping kept;
     bool met_lost = false;
     bool met_water = false;
     for (int day = 1; day <= 14; ++day) {
       DayOutcome outcome =
-          simulate_day(party, dice, world, over_water, specials, scratch, scratch_record);
+          simulate_day(party, dice, world, over_water, kept);
       // The game asks how much water was found; none is taken, as the
       // simulated day adds none.
       if (outcome.water != WaterSource::kNone) played.terminal.type("0");

@@ -1,6 +1,7 @@
 #include "worldtool/planner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -23,6 +24,51 @@ class PlannedOverWater : public OverWaterAnswer {
 
  private:
   const std::string& answer_;
+};
+
+// The die of a planned run: the game's way of turning a draw into a roll,
+// floor(r * n) + 1 with r of 24 bits, on two streams from small generators
+// (xoshiro128**) that a run seeds in a few instructions; the game's own
+// generator costs more to seed than a short run's rolls.
+class PlanDice : public Dice {
+ public:
+  explicit PlanDice(uint32_t seed) {
+    seed_stream(main_, seed);
+    seed_stream(aside_, seed ^ 0x656e6300u);
+  }
+  float roll(float n) override { return roll_on(main_, n); }
+  float roll_aside(float n) override { return roll_on(aside_, n); }
+  std::unique_ptr<Dice> look_ahead() const override { return std::make_unique<PlanDice>(*this); }
+
+ private:
+  using Stream = std::array<uint32_t, 4>;
+  static void seed_stream(Stream& s, uint32_t seed) {
+    uint64_t z = seed;
+    for (uint32_t& word : s) {
+      z += 0x9E3779B97F4A7C15ull;
+      uint64_t x = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+      word = static_cast<uint32_t>(x ^ (x >> 31));
+    }
+  }
+  static uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+  static uint32_t next(Stream& s) {
+    uint32_t result = rotl(s[1] * 5, 7) * 9;
+    uint32_t t = s[1] << 9;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = rotl(s[3], 11);
+    return result;
+  }
+  static float roll_on(Stream& s, float n) {
+    double r = static_cast<double>(next(s) >> 8) / 16777216.0;
+    return static_cast<float>(std::floor(r * n) + 1);
+  }
+  Stream main_;
+  Stream aside_;
 };
 
 bool same_hex(Position a, float column, float diagonal) {
@@ -129,17 +175,13 @@ void read_records_of_map(World world) {
   }
 }
 
-struct Worker {
-  NeighbourSpecials specials;
-  GameState scratch;
-  TerrainRecord scratch_record;
-};
+using Worker = DayKeeping;
 
 RunResult play_run(const PlanRequest& request, World world, long run, Worker& worker) {
   uint32_t seed = run_seed(request.seed, run);
-  std::unique_ptr<Dice> dice_made =
-      request.make_dice ? request.make_dice(seed) : std::make_unique<RandomDice>(seed);
-  Dice& dice = *dice_made;
+  std::unique_ptr<Dice> dice_made = request.make_dice ? request.make_dice(seed) : nullptr;
+  PlanDice plan_dice(seed);
+  Dice& dice = dice_made ? *dice_made : plan_dice;
   SimulatedParty party = starting_party(request, world);
   PlannedOverWater over_water(request.over_water);
   RouteFollower follower(request);
@@ -149,8 +191,7 @@ RunResult play_run(const PlanRequest& request, World world, long run, Worker& wo
   float lowest_water = s.water_days;
   int lowest_food = s.food_days;
   for (int day = 1; day <= kMostDays; ++day) {
-    DayOutcome outcome = simulate_day(party, dice, world, over_water, worker.specials,
-                                      worker.scratch, worker.scratch_record);
+    DayOutcome outcome = simulate_day(party, dice, world, over_water, worker);
     result.days = day;
     result.encounters += outcome.encounters;
     result.days_lost += outcome.lost ? 1 : 0;

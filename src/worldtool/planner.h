@@ -32,7 +32,7 @@ struct PlanRequest {
   int16_t food_days = 16;
   std::string over_water = "Y";    // the answer to the question of deep water
   unsigned jobs = 1;
-  // The die of a run from its seed; the game's own random die when not set.
+  // The die of a run from its seed; the planner's own random die when not set.
   std::unique_ptr<Dice> (*make_dice)(uint32_t seed) = nullptr;
 };
 

@@ -49,13 +49,29 @@ bool NeighbourSpecials::around(GameState& scratch, World world, TerrainRecord& s
   return special;
 }
 
+void KnownDescriptions::recall(GameState& state) const {
+  size_t code = static_cast<size_t>(state.terrain_code);
+  if (code >= by_code_.size() || by_code_[code].words.empty()) return;
+  // The rules look again when the description is not the one kept.
+  if (state.last_scan.description == by_code_[code].description) return;
+  state.last_scan = by_code_[code];
+}
+
+void KnownDescriptions::keep(const GameState& state) {
+  if (state.terrain_code < 1) return;
+  size_t code = static_cast<size_t>(state.terrain_code);
+  if (code >= by_code_.size()) by_code_.resize(code + 1);
+  if (by_code_[code].words.empty()) by_code_[code] = state.last_scan;
+}
+
 DayOutcome simulate_day(SimulatedParty& party, Dice& dice, World world, OverWaterAnswer& over_water,
-                        NeighbourSpecials& specials, GameState& scratch,
-                        TerrainRecord& scratch_record) {
+                        DayKeeping& kept) {
   GameState& s = party.state;
   DayOutcome outcome;
   s.today.begin();
+  kept.descriptions.recall(s);
   apply_terrain_rules(s, party.record.description, over_water);
+  kept.descriptions.keep(s);
   count_encounters(s, dice);
   outcome.encounters = static_cast<int>(s.encounters);
   day_weather_step(s, dice, world.words.calendar);
@@ -82,7 +98,9 @@ DayOutcome simulate_day(SimulatedParty& party, Dice& dice, World world, OverWate
   s.saved_column = s.column;
   s.saved_diagonal = s.diagonal;
   s.neighbour_lookup = 1;
-  if (specials.around(scratch, world, scratch_record, s.column, s.diagonal)) s.water_chance = 100;
+  if (kept.specials.around(kept.scratch, world, kept.scratch_record, s.column, s.diagonal)) {
+    s.water_chance = 100;
+  }
 
   if (checks_for_water(s)) outcome.water = find_water_source(s, dice);
   return outcome;

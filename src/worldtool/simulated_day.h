@@ -33,6 +33,21 @@ class NeighbourSpecials {
   std::vector<int8_t> known_;  // by position: -1 not yet worked out, else 0 or 1
 };
 
+// The travel words of each terrain record's description, as the terrain
+// rules found them the first time the record was the party's: the rules keep
+// the words of the last description they read, and a party on the move
+// reads a new one nearly every day.
+class KnownDescriptions {
+ public:
+  // Puts the words of the party's record, when known, where the rules look.
+  void recall(GameState& state) const;
+  // Keeps what the rules found for the party's record.
+  void keep(const GameState& state);
+
+ private:
+  std::vector<DescriptionWords> by_code_;
+};
+
 // One party's journey: its state and the record buffer beside it.
 struct SimulatedParty {
   GameState state;
@@ -54,9 +69,16 @@ struct DayOutcome {
 // calendar and weather, pace, progress and the day's water and food, getting
 // lost, foraging, the party's hex and the hexes around it, the water check.
 // Water found is not added: the caller decides what a find is worth.
+// What a simulated day keeps from one day and one run to the next: it only
+// saves work, as each thing kept is what the rules work out again.
+struct DayKeeping {
+  NeighbourSpecials specials;
+  KnownDescriptions descriptions;
+  GameState scratch;
+  TerrainRecord scratch_record;
+};
 DayOutcome simulate_day(SimulatedParty& party, Dice& dice, World world, OverWaterAnswer& over_water,
-                        NeighbourSpecials& specials, GameState& scratch,
-                        TerrainRecord& scratch_record);
+                        DayKeeping& kept);
 
 // The direction question answered with `answer` ("N" to "NW"), and the move it
 // makes, veering when the party is lost.
