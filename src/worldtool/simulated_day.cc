@@ -107,7 +107,8 @@ DayOutcome simulate_day(SimulatedParty& party, Dice& dice, World world, OverWate
 }
 
 void take_simulated_heading(SimulatedParty& party, World world, const std::string& answer) {
-  party.state.direction_answer = answer;
+  // Most days give the answer of the day before.
+  if (party.state.direction_answer != answer) party.state.direction_answer = answer;
   take_heading(party.state, world, party.record);
 }
 
