@@ -105,6 +105,34 @@ TEST(Planner, PlainsUnderACalmSkyGiveExactFigures) {
   }
 }
 
+// The tiny world's open sea, columns 12 to 14, crossed westwards from the
+// plains of column 11 to the beach of column 15: the plan's answer to the
+// deep-water question decides how.
+TEST(Planner, TheOverWaterAnswerDecidesHowDeepWaterIsCrossed) {
+  Plains plains;
+  for (int d = 1; d <= kMapDiagonals; ++d) {
+    for (int c = 12; c <= 14; ++c) plains.map.set(c, d, tiny_world::kSea);
+    plains.map.set(15, d, tiny_world::kBeach);
+  }
+  PlanRequest request;
+  request.route = {{11, 20}, {12, 20}, {13, 19}, {14, 19}, {15, 18}};
+  request.headings = {"SW", "NW", "SW", "NW"};
+  request.runs = 10;
+  request.make_dice = ones;
+  request.over_water = "Y";
+  PlanSummary by_boat = summarise(play_plan(request, plains.world()));
+  request.over_water = "N";
+  PlanSummary under_water = summarise(play_plan(request, plains.world()));
+  ASSERT_EQ(by_boat.arrived, 10);
+  ASSERT_EQ(under_water.arrived, 10);
+  EXPECT_NE(by_boat.days->mean, under_water.days->mean);
+  // Under water the party looks for no water, so it drinks what it carries
+  // from the first day to the last.
+  EXPECT_EQ(under_water.water_to_carry, under_water.days->max);
+  EXPECT_GT(under_water.encounters.mean, by_boat.encounters.mean)
+      << "six checks a day under water, none worth a roll on a boat";
+}
+
 bool same_runs(const std::vector<RunResult>& a, const std::vector<RunResult>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
