@@ -50,7 +50,7 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   apply_terrain_rules(world.game);
   weather_step(s, world.dice, world.game.world.calendar);
   apply_pace(s);
-  record_progress(world.game);
+  record_progress(world.game.state);
   EXPECT_EQ(world.dice.remaining(), 0u) << description;
   return {s.daily_miles, s.advance};
 }

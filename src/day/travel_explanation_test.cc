@@ -48,7 +48,7 @@ std::string explain(const Day& day) {
   apply_terrain_rules(world.game);
   count_encounters(s, world.dice);
   weather_step(s, world.dice);
-  record_progress(world.game);
+  record_progress(world.game.state);
   EXPECT_EQ(world.dice.remaining(), 0u) << day.what;
   return travel_explanation(s);
 }

@@ -67,7 +67,7 @@ void run_day(Game& game) {
   almanac_step(s, game.world.sky, game.events ? &*game.events : nullptr, s.today.almanac);
   day_weather_step(s, game.dice, game.world.calendar);
   apply_pace(s);
-  record_progress(game);
+  record_progress(s);
   consume_supplies(s);
   check_whether_lost(game);
   forage(game);

@@ -8,7 +8,9 @@
 #include "world/coordinates.h"
 #include "rules/movement/hex_lookup.h"
 #include "run/position_line.h"
+#include "rules/travel/supplies.h"
 #include "rules/travel/travel_modes.h"
+#include "rules/weather/calendar_step.h"
 
 namespace hexwend {
 
@@ -67,7 +69,7 @@ void year_line(Game& game) {
   screen.tab(12);
   screen.print("JDAY=", kJoin);
   screen.print(integer_text(s.julian_day), kJoin);
-  s.julian_day = store_int16(s.julian_day + 1.0);
+  count_day_passed(s);
   screen.tab(23);
   screen.print("LATITUDE: ", kJoin);
   screen.print(s.climate_zone, kJoin);
@@ -146,7 +148,7 @@ void travel_line(Game& game) {
   Console& screen = game.console;
   const std::string miles = single_text(s.daily_miles);
   // The report counts water in whole days, and keeps it that way.
-  s.water_days = static_cast<float>(int_floor(s.water_days));
+  round_water_down(s);
   const std::string water = single_text(s.water_days);
   const std::string food = integer_text(s.food_days);
   screen.print("TRAVEL: ", kJoin);

@@ -80,7 +80,11 @@ const RoadChance* chance_for_words(const std::vector<RoadChance>& chances,
       without_word = &chance;
       continue;
     }
-    bool found = std::find(words.begin(), words.end(), chance.word) != words.end();
+    // Most windows are no travel word (empty) or begin with another letter.
+    const std::string_view word = chance.word;
+    bool found = std::any_of(words.begin(), words.end(), [word](std::string_view window) {
+      return window.size() == word.size() && window[0] == word[0] && window == word;
+    });
     if (found && (best == nullptr || chance.percent > best->percent)) best = &chance;
   }
   return best != nullptr ? best : without_word;

@@ -17,6 +17,7 @@
 #include "run/journey_record.h"
 #include "worldtool/map_source.h"
 #include "worldtool/new_world.h"
+#include "worldtool/plan_command.h"
 #include "draw/recap_page.h"
 #include "run/route.h"
 #include "draw/svg_map.h"
@@ -44,6 +45,7 @@ struct Context {
 struct Option {
   const char* name;
   bool takes_file;
+  const char* value = "a file";  // what follows it, for the usage error
 };
 
 struct Command {
@@ -232,14 +234,14 @@ std::string world_title(Files& files, std::string folder, const std::string& kin
 }
 
 // The map of the world in the folder, with its terrain records.
-struct World {
+struct MapWithRecords {
   HexMap map;
   std::vector<TerrainRecord> records;
 };
 
-World read_world(Files& files, const std::string& folder) {
+MapWithRecords read_world(Files& files, const std::string& folder) {
   std::string map_name = path_in(folder, kMapFileName);
-  World world{parse_map(files.read_text(map_name), map_name), {}};
+  MapWithRecords world{parse_map(files.read_text(map_name), map_name), {}};
   TerrainFile terrain(files, path_in(folder, kTerrainFileName));
   world.records = read_all_records(terrain);
   return world;
@@ -253,7 +255,7 @@ int run_draw(Context& context) {
   auto start = std::chrono::steady_clock::now();
   const std::string& folder = context.arguments[0];
   const std::string& output_name = context.arguments[1];
-  World world = read_world(context.files, folder);
+  MapWithRecords world = read_world(context.files, folder);
   MapOverlay overlay;
   JourneyRecord journey;
   SourceErrors errors;
@@ -300,7 +302,7 @@ int run_draw(Context& context) {
 int run_recap(Context& context) {
   const std::string& folder = context.arguments[0];
   const std::string& output_name = context.arguments[1];
-  World world = read_world(context.files, folder);
+  MapWithRecords world = read_world(context.files, folder);
   const std::string& file = context.options["--log"];
   JourneyRecord journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
   if (!journey.errors.empty()) return refuse(context, journey.errors);
@@ -401,6 +403,11 @@ int run_new(Context& context) {
   return kDone;
 }
 
+int run_plan(Context& context) {
+  return run_plan_command(context.arguments[0], context.options, context.files, context.out,
+                          context.err);
+}
+
 const Command kCommands[] = {
     {"check", "DIR", "check that the world in DIR is playable and summarise it", run_check, 1, {}},
     {"compile", "SOURCE OUT [--force]",
@@ -422,6 +429,17 @@ const Command kCommands[] = {
      "      table of the days; --full writes the referee's version, with the whole map\n"
      "      and the notes",
      run_recap, 2, {{"--log", true}, {"--full", false}}, "--log"},
+    {"plan",
+     "WORLD --from 'COLUMN DIAGONAL' --route 'DIRECTIONS' [--runs N] [--seed S] [--date YEAR/DAY] "
+     "[--pace PACE] [--mounted] [--water DAYS] [--food DAYS] [--over-water Y|N] [--jobs J] [--json]",
+     "play a route many times with the game's rules and say what to expect: the\n"
+     "      days, the water and food to carry, the encounters, the days lost",
+     run_plan, 1,
+     {{"--from", true, "a start"}, {"--route", true, "the directions"}, {"--runs", true, "a number"},
+      {"--seed", true, "a number"}, {"--date", true, "YEAR/DAY"}, {"--pace", true, "a pace"},
+      {"--mounted", false}, {"--water", true, "a number of days"},
+      {"--food", true, "a number of days"}, {"--over-water", true, "Y or N"},
+      {"--jobs", true, "a number"}, {"--json", false}}},
 };
 
 // Breaks a command's line of arguments at spaces so that the help fits an
@@ -473,7 +491,7 @@ std::string read_arguments(const Command& command, const std::vector<std::string
     }
     if (option == nullptr) return "unknown option " + printable(argument);
     if (context.has(argument)) return argument + " given twice";
-    if (option->takes_file && i + 1 >= arguments.size()) return argument + " needs a file";
+    if (option->takes_file && i + 1 >= arguments.size()) return argument + " needs " + option->value;
     context.options[argument] = option->takes_file ? arguments[++i] : "";
   }
   if (context.arguments.size() != command.fixed_arguments) return takes;

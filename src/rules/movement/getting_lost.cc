@@ -34,11 +34,14 @@ void step_believed_position(RoadState& road, const Direction& typed) {
 
 }  // namespace
 
-std::optional<double> lost_chance(const Game& game) {
-  const GameState& s = game.state;
-  const RoadChance* chance = chance_for_words(game.world.road.lost, s.last_scan.words);
+std::optional<double> lost_chance(const GameState& s, const RoadRules& road) {
+  const RoadChance* chance = chance_for_words(road.lost, s.last_scan.words);
   if (chance == nullptr) return std::nullopt;
   return paced_chance(chance->percent, s.road.pace) - s.road.navigation_bonus;
+}
+
+std::optional<double> lost_chance(const Game& game) {
+  return lost_chance(game.state, game.world.road);
 }
 
 bool travels_on_land(const GameState& state) {
@@ -46,51 +49,73 @@ bool travels_on_land(const GameState& state) {
          state.water_craft != 1;
 }
 
-void check_whether_lost(Game& game) {
-  GameState& s = game.state;
-  if (s.road.lost && is_marked(game.record_buffer)) find_bearings(game, kBearingsAtPlace);
-  std::optional<double> chance = lost_chance(game);
-  if (!chance || !travels_on_land(s)) return;
-  float roll = game.dice.roll_aside(kPercentDie);
-  if (s.road.lost || roll > *chance) return;
+std::optional<BearingsFound> check_whether_lost(GameState& s, Dice& dice, const RoadRules& road,
+                                                const TerrainRecord& party_record) {
+  std::optional<BearingsFound> found;
+  if (s.road.lost && is_marked(party_record)) found = find_bearings(s, kBearingsAtPlace);
+  std::optional<double> chance = lost_chance(s, road);
+  if (!chance || !travels_on_land(s)) return found;
+  float roll = dice.roll_aside(kPercentDie);
+  if (s.road.lost || roll > *chance) return found;
   s.road.lost = true;
-  s.road.veer = game.dice.roll_aside(2) == 1 ? Veer::kLeft : Veer::kRight;
+  s.road.veer = dice.roll_aside(2) == 1 ? Veer::kLeft : Veer::kRight;
   s.road.believed_column = s.column;
   s.road.believed_diagonal = s.diagonal;
   s.today.road.got_lost = true;
+  return found;
 }
 
-void find_bearings(Game& game, std::string_view how) {
-  GameState& s = game.state;
+namespace {
+
+void log_bearings(Game& game, const BearingsFound& found) {
+  JourneyLine fields = {{journey_field::kHow, found.how}};
+  add_hex_fields(fields, found.column, found.diagonal);
+  fields[journey_field::kBelieved] = hex_fields(found.believed_column, found.believed_diagonal);
+  game.journey_log.write(journey_line::kBearings, fields);
+}
+
+}  // namespace
+
+void check_whether_lost(Game& game) {
+  std::optional<BearingsFound> found =
+      check_whether_lost(game.state, game.dice, game.world.road, game.record_buffer);
+  if (found) log_bearings(game, *found);
+}
+
+std::optional<BearingsFound> find_bearings(GameState& s, std::string_view how) {
   RoadState& road = s.road;
-  if (!road.lost) return;
-  JourneyLine fields = {{journey_field::kHow, how}};
-  add_hex_fields(fields, s.column, s.diagonal);
-  fields[journey_field::kBelieved] = hex_fields(road.believed_column, road.believed_diagonal);
+  if (!road.lost) return std::nullopt;
+  BearingsFound found{how, s.column, s.diagonal, road.believed_column, road.believed_diagonal};
   road.lost = false;
   road.veer = Veer::kNone;
   road.believed_column = s.column;
   road.believed_diagonal = s.diagonal;
   s.today.road.bearings = how;
-  game.journey_log.write(journey_line::kBearings, fields);
+  return found;
+}
+
+void find_bearings(Game& game, std::string_view how) {
+  if (std::optional<BearingsFound> found = find_bearings(game.state, how)) log_bearings(game, *found);
+}
+
+int take_heading(GameState& s, World world, TerrainRecord& record_buffer) {
+  const Direction* typed = direction_for_answer(s.direction_answer);
+  if (!s.road.lost || typed == nullptr) return take_direction(s, world, record_buffer);
+  s.direction = static_cast<float>(veered_code(typed->code, s.road.veer));
+  if (s.advance == 0) return lookup_hex(s, world, record_buffer) ? 1 : 0;
+  const float column = s.column;
+  const float diagonal = s.diagonal;
+  int told = step(s, world, record_buffer);
+  if (s.column != column || s.diagonal != diagonal) step_believed_position(s.road, *typed);
+  return told;
 }
 
 void take_heading(Game& game) {
-  GameState& s = game.state;
-  const Direction* typed = direction_for_answer(s.direction_answer);
-  if (!s.road.lost || typed == nullptr) {
-    take_direction(game);
-    return;
+  int told = take_heading(game.state, World{game.map, *game.terrain, game.world}, game.record_buffer);
+  for (int i = 0; i < told; ++i) {
+    game.console.beep();
+    game.console.print("You went off map, try again", Ending::kEndOfLine);
   }
-  s.direction = static_cast<float>(veered_code(typed->code, s.road.veer));
-  if (s.advance == 0) {
-    lookup_hex(game);
-    return;
-  }
-  const float column = s.column;
-  const float diagonal = s.diagonal;
-  step(game);
-  if (s.column != column || s.diagonal != diagonal) step_believed_position(s.road, *typed);
 }
 
 }  // namespace hexwend

@@ -5,6 +5,10 @@
 #include <string_view>
 
 #include "run/game.h"
+#include "run/game_state.h"
+#include "world/road_rules.h"
+#include "world/terrain_record.h"
+#include "world/world_view.h"
 
 namespace hexwend {
 
@@ -25,6 +29,7 @@ inline constexpr std::string_view kBearingsByMenu = "menu";
 // half at fast pace and on a forced march, halved at slow pace, less the
 // party's navigation bonus. Nothing when no lost line of the world applies
 // to the hex (a world without them never gets lost).
+std::optional<double> lost_chance(const GameState& state, const RoadRules& road);
 std::optional<double> lost_chance(const Game& game);
 
 // Whether the party travels on land today: not a stay, not in flight, not
@@ -34,15 +39,31 @@ bool travels_on_land(const GameState& state);
 // The day's roll, when a lost line applies and the party travels on land; a party that is not lost and rolls at or under the chance gets lost,
 // its veer chosen on the same die. Before it, a lost party standing at a
 // marked place (a hex whose record has a continuation) finds its bearings.
+//
+// The rule writes nothing: when the party found its bearings it returns where
+// it was and where it believed it was, for the journey log.
+struct BearingsFound {
+  std::string_view how;
+  float column = 0;
+  float diagonal = 0;
+  float believed_column = 0;
+  float believed_diagonal = 0;
+};
+std::optional<BearingsFound> check_whether_lost(GameState& state, Dice& dice, const RoadRules& road,
+                                                const TerrainRecord& party_record);
 void check_whether_lost(Game& game);
 
-// What the party believes becomes where it is. Writes a "bearings" line to
-// the journey log. Nothing happens while the party is not lost.
+// What the party believes becomes where it is; nothing while the party is
+// not lost. The Game form writes a "bearings" line to the journey log.
+std::optional<BearingsFound> find_bearings(GameState& state, std::string_view how);
 void find_bearings(Game& game, std::string_view how);
 
 // The direction prompt's answer carried out, as take_direction does, but
 // for a lost party the true step veers while the believed position steps the
 // way typed (when the true one moved and the believed one stays on the map).
+// Returns how many times the party's position was found off the map, as
+// take_direction does.
+int take_heading(GameState& state, World world, TerrainRecord& record_buffer);
 void take_heading(Game& game);
 
 }  // namespace hexwend

@@ -22,17 +22,11 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
   return continuation != nullptr && makes_special_place(*continuation);
 }
 
-void lookup_hex(Game& game) {
-  GameState& s = game.state;
+bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
   s.off_map = 0;
   bool off = is_off_map(s.column, s.diagonal);
-  if (s.neighbour_lookup != 1 && off) {
-    s.terrain_code = 0;
-    s.off_map = 1;
-    game.console.beep();
-    game.console.print("You went off map, try again", Ending::kEndOfLine);
-  }
-  s.terrain_code = game.map.cell(s.column, s.diagonal);
+  bool party_off_map = s.neighbour_lookup != 1 && off;
+  s.terrain_code = world.map.cell(s.column, s.diagonal);
   if (s.neighbour_lookup == 0 && is_landing_code(s.terrain_code)) {
     s.underwater = 0;
     s.water_craft = 0;
@@ -40,18 +34,27 @@ void lookup_hex(Game& game) {
   if (off) {
     s.terrain_code = 0;
     s.off_map = 1;
-    return;
+    return party_off_map;
   }
-  game.record_buffer = game.terrain->read(s.terrain_code);
+  record_buffer = world.terrain.read(s.terrain_code);
+  return party_off_map;
 }
 
-void read_continuation(Game& game) {
-  game.record_buffer = game.terrain->read(game.record_buffer.next_record);
+void lookup_hex(Game& game) {
+  if (lookup_hex(game.state, World{game.map, *game.terrain, game.world}, game.record_buffer)) {
+    game.console.beep();
+    game.console.print("You went off map, try again", Ending::kEndOfLine);
+  }
 }
 
-void apply_special_hex_rule(Game& game) {
-  GameState& s = game.state;
-  if (!makes_special_place(game.record_buffer)) return;
+void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer) {
+  record_buffer = terrain.read(record_buffer.next_record);
+}
+
+void read_continuation(Game& game) { read_continuation(*game.terrain, game.record_buffer); }
+
+void apply_special_hex_rule(GameState& s, const TerrainRecord& record_buffer) {
+  if (!makes_special_place(record_buffer)) return;
   s.water_chance = 100;
   if (s.neighbour_lookup == 1) return;
   s.encounter_die = 20;
@@ -60,5 +63,7 @@ void apply_special_hex_rule(Game& game) {
   s.hex_miles = 30;
   s.advance = 0;
 }
+
+void apply_special_hex_rule(Game& game) { apply_special_hex_rule(game.state, game.record_buffer); }
 
 }  // namespace hexwend

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "run/game.h"
+#include "run/game_state.h"
+#include "world/world_view.h"
 #include "world/terrain_record.h"
 
 namespace hexwend {
@@ -32,15 +34,22 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 // record read before; only the party's own hex (neighbour_lookup 0) beeps and
 // says so, and only there do the landing codes 64 and 87 put the party back
 // on dry land (underwater and water_craft cleared).
+//
+// The rule itself prints nothing: it returns true when the party's own hex
+// is off the map, which the game's day tells with a beep and a line.
+bool lookup_hex(GameState& state, World world, TerrainRecord& record_buffer);
+// The same for the game, which tells the party's hex off the map.
 void lookup_hex(Game& game);
 
 // Reads the record named by the buffer's next_record into the buffer.
+void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer);
 void read_continuation(Game& game);
 
 // A marked hex whose continuation itself links on is a special place: it
 // makes water sure to be found; for the party's own hex it raises the
 // encounter die to 20, and when the party stayed ("H") it becomes a place to
 // rest and take work: die 6, a full hex of miles, no advance.
+void apply_special_hex_rule(GameState& state, const TerrainRecord& record_buffer);
 void apply_special_hex_rule(Game& game);
 
 }  // namespace hexwend

@@ -29,29 +29,44 @@ bool move_position(GameState& s) {
   return true;
 }
 
-void step(Game& game, bool may_step_back) {
-  GameState& s = game.state;
-  if (!move_position(s)) {
-    lookup_hex(game);
-    return;
-  }
+int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer);
+
+// Returns how many times the party's position was found off the map: once
+// for a step that bounced back, and once for each lookup of the party's own
+// hex off the map (only a hand-edited game puts it there).
+int step(GameState& s, World world, TerrainRecord& record_buffer, bool may_step_back) {
+  if (!move_position(s)) return lookup_hex(s, world, record_buffer) ? 1 : 0;
   if (is_off_map(s.column, s.diagonal) && may_step_back) {
-    game.console.beep();
-    game.console.print("You went off map, try again", Ending::kEndOfLine);
     // The next day's report clears the screen, so it says so again.
     s.turned_back = true;
-    step_back(game);
-    return;
+    return 1 + step_back_counted(s, world, record_buffer);
   }
   // The way back from a position that was itself off the map (a hand-edited
   // game) ends where it started; it never bounces again.
-  lookup_hex(game);
+  return lookup_hex(s, world, record_buffer) ? 1 : 0;
+}
+
+int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer) {
+  if (const Direction* direction = direction_for_code(s.direction)) {
+    s.direction = static_cast<float>(direction->opposite);
+  }
+  int told = step(s, world, record_buffer, false);
+  make_column_label(s);
+  return told;
+}
+
+World world_of(Game& game) { return World{game.map, *game.terrain, game.world}; }
+
+void tell_off_map(Game& game, int times) {
+  for (int i = 0; i < times; ++i) {
+    game.console.beep();
+    game.console.print("You went off map, try again", Ending::kEndOfLine);
+  }
 }
 
 }  // namespace
 
-void record_progress(Game& game) {
-  GameState& s = game.state;
+void record_progress(GameState& s) {
   s.daily_miles = static_cast<float>(int_floor(s.daily_miles * 10.0) / 10.0);
   s.advance = 0;
   s.hex_miles = store_int16(static_cast<double>(s.hex_miles) + s.daily_miles);
@@ -72,26 +87,29 @@ bool ask_direction(Game& game) {
   }
 }
 
-void take_direction(Game& game) {
-  GameState& s = game.state;
+int take_direction(GameState& s, World world, TerrainRecord& record_buffer) {
   const Direction* direction = direction_for_answer(s.direction_answer);
   s.direction = direction == nullptr ? 0.0f : static_cast<float>(direction->code);
-  if (s.advance != 0) {
-    step(game);
-  } else {
-    lookup_hex(game);
-  }
+  if (s.advance != 0) return step(s, world, record_buffer);
+  return lookup_hex(s, world, record_buffer) ? 1 : 0;
 }
 
-void step(Game& game) { step(game, true); }
+void take_direction(Game& game) {
+  tell_off_map(game, take_direction(game.state, world_of(game), game.record_buffer));
+}
+
+int step(GameState& s, World world, TerrainRecord& record_buffer) {
+  return step(s, world, record_buffer, true);
+}
+
+void step(Game& game) { tell_off_map(game, step(game.state, world_of(game), game.record_buffer)); }
+
+int step_back(GameState& s, World world, TerrainRecord& record_buffer) {
+  return step_back_counted(s, world, record_buffer);
+}
 
 void step_back(Game& game) {
-  GameState& s = game.state;
-  if (const Direction* direction = direction_for_code(s.direction)) {
-    s.direction = static_cast<float>(direction->opposite);
-  }
-  step(game, false);
-  make_column_label(s);
+  tell_off_map(game, step_back(game.state, world_of(game), game.record_buffer));
 }
 
 }  // namespace hexwend

@@ -2,13 +2,16 @@
 #define HEXWEND_MAP_MOVES_H_
 
 #include "run/game.h"
+#include "run/game_state.h"
+#include "world/terrain_record.h"
+#include "world/world_view.h"
 
 namespace hexwend {
 
 // The day's progress within the hex: the miles cut to tenths and added to
 // hex_miles. The day's miles count twice in
 // the test that carries the party into the next hex.
-void record_progress(Game& game);
+void record_progress(GameState& state);
 
 // The direction prompt at the end of each day: asks until the answer is a
 // direction, "H" or "?", and returns true for "?", the help menu.
@@ -17,13 +20,19 @@ bool ask_direction(Game& game);
 // Sets the direction from the answer given (anything but a direction is a
 // stay). The party moves only when the day's progress carried it on;
 // otherwise its own hex is looked up again where it stands.
+// The rules print nothing: each returns how many times the party's position
+// was found off the map (a step that bounced back), which the game tells with
+// a beep and a line each time.
+int take_direction(GameState& state, World world, TerrainRecord& record_buffer);
 void take_direction(Game& game);
 
 // Moves one hex in `direction` and looks the new hex up; a step off the map
 // bounces the party back into the hex it came from.
+int step(GameState& state, World world, TerrainRecord& record_buffer);
 void step(Game& game);
 
 // Turns `direction` round and steps back, then labels the column again.
+int step_back(GameState& state, World world, TerrainRecord& record_buffer);
 void step_back(Game& game);
 
 }  // namespace hexwend

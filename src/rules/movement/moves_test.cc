@@ -31,7 +31,7 @@ TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
     GameState& s = world.game.state;
     s.hex_miles = c.hex_miles;
     s.daily_miles = c.daily_miles;
-    record_progress(world.game);
+    record_progress(world.game.state);
     EXPECT_FLOAT_EQ(s.daily_miles, c.miles_after) << c.hex_miles << " + " << c.daily_miles;
     EXPECT_EQ(s.hex_miles, c.hex_miles_after) << c.hex_miles << " + " << c.daily_miles;
     EXPECT_EQ(s.advance, c.advance) << c.hex_miles << " + " << c.daily_miles;

@@ -33,22 +33,26 @@ int roll_food(const FoodFound& food, Dice& dice) {
 
 }  // namespace
 
-std::optional<ForageChance> forage_chance(const Game& game) {
-  const GameState& s = game.state;
+std::optional<ForageChance> forage_chance(const GameState& s, const RoadRules& road) {
   if (!can_forage(s)) return std::nullopt;
-  const RoadChance* chance = chance_for_words(game.world.road.forage, s.last_scan.words);
+  const RoadChance* chance = chance_for_words(road.forage, s.last_scan.words);
   if (chance == nullptr) return std::nullopt;
   return ForageChance{static_cast<double>(chance->percent) + s.road.foraging_bonus, chance->food};
 }
 
-void forage(Game& game) {
-  std::optional<ForageChance> chance = forage_chance(game);
+std::optional<ForageChance> forage_chance(const Game& game) {
+  return forage_chance(game.state, game.world.road);
+}
+
+void forage(GameState& s, Dice& dice, const RoadRules& road) {
+  std::optional<ForageChance> chance = forage_chance(s, road);
   if (!chance) return;
-  GameState& s = game.state;
   int found = 0;
-  if (game.dice.roll_aside(kPercentDie) <= chance->percent) found = roll_food(chance->food, game.dice);
+  if (dice.roll_aside(kPercentDie) <= chance->percent) found = roll_food(chance->food, dice);
   s.food_days = store_int16(static_cast<double>(s.food_days) + found);
   s.today.road.foraged = found;
 }
+
+void forage(Game& game) { forage(game.state, game.dice, game.world.road); }
 
 }  // namespace hexwend

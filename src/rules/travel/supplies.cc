@@ -84,28 +84,49 @@ void supply_warnings(Game& game) {
   if (state.water_days < 0) warn(game, "Your party is getting thirsty.");
   if (state.water_days < -2)
     warn(game, "Your party is dead from thirst (or change water in Help Menu.)");
-  if (state.underwater == 0 && state.water_days < kWeekOfWater) find_water(game);
+  if (checks_for_water(state)) find_water(game);
   if (state.food_days < 0) warn(game, "Your party is getting hungry.");
   if (state.food_days < -7)
     warn(game, "Your party is dead from hunger (or change food in Help Menu.)");
 }
 
-void find_water(Game& game) {
-  GameState& state = game.state;
+bool checks_for_water(const GameState& state) {
+  return state.underwater == 0 && state.water_days < kWeekOfWater;
+}
+
+void round_water_down(GameState& state) {
+  state.water_days = static_cast<float>(int_floor(state.water_days));
+}
+
+WaterSource find_water_source(const GameState& state, Dice& dice) {
   // Rain, snow and chained hexes raise the chance to 100, and then the weather
   // alone decides what is offered.
   if (state.water_chance != kSureChance) {
-    float water_roll = game.dice.roll(100);
-    if (water_roll <= state.water_chance) {
+    float water_roll = dice.roll(100);
+    if (water_roll <= state.water_chance) return WaterSource::kFound;
+  }
+  const char* message = rain_or_snow_message(state);
+  if (message == nullptr) return WaterSource::kNone;
+  return message == kMelt ? WaterSource::kSnow : WaterSource::kRain;
+}
+
+void find_water(Game& game) {
+  switch (find_water_source(game.state, game.dice)) {
+    case WaterSource::kNone:
+      return;
+    case WaterSource::kFound:
       game.console.print("You find a water source.", Ending::kEndOfLine);
       ask_water_gained(game, "found");
       return;
-    }
+    case WaterSource::kRain:
+      game.console.print(kCatch, Ending::kEndOfLine);
+      ask_water_gained(game, "rain");
+      return;
+    case WaterSource::kSnow:
+      game.console.print(kMelt, Ending::kEndOfLine);
+      ask_water_gained(game, "snow");
+      return;
   }
-  const char* message = rain_or_snow_message(state);
-  if (message == nullptr) return;
-  game.console.print(message, Ending::kEndOfLine);
-  ask_water_gained(game, message == kMelt ? "snow" : "rain");
 }
 
 }  // namespace hexwend

@@ -1,6 +1,7 @@
 #ifndef HEXWEND_TRAVEL_SUPPLIES_H_
 #define HEXWEND_TRAVEL_SUPPLIES_H_
 
+#include "run/dice.h"
 #include "run/game.h"
 #include "run/game_state.h"
 
@@ -21,6 +22,18 @@ void supply_warnings(Game& game);
 // is exactly 100), else rain or snow to collect; either way the referee types
 // the days of water gained. Screen only.
 void find_water(Game& game);
+
+// Where the day's water check finds more, if anywhere: the rule of the check
+// without its question. The game asks the referee how many days were gained.
+enum class WaterSource { kNone, kFound, kRain, kSnow };
+WaterSource find_water_source(const GameState& state, Dice& dice);
+
+// Whether the day's water check runs: not under water, and less than a week
+// of water left.
+bool checks_for_water(const GameState& state);
+
+// The report turns the day's water into whole days before it shows it.
+void round_water_down(GameState& state);
 
 }  // namespace hexwend
 

@@ -1,5 +1,7 @@
 #include "rules/travel/terrain_keywords.h"
 
+#include <cstring>
+
 namespace hexwend {
 
 namespace {
@@ -25,10 +27,20 @@ void apply_effect(const KeywordEffect& effect, std::string_view keyword, GameSta
 
 }  // namespace
 
+namespace {
+
+// A window of four letters against a keyword, compared as four bytes at once.
+bool same_word(std::string_view window, std::string_view keyword) {
+  return keyword.size() == kKeywordLength &&
+         std::memcmp(window.data(), keyword.data(), kKeywordLength) == 0;
+}
+
+}  // namespace
+
 bool KeywordRule::matches(std::string_view window, const KeywordScan& scan) const {
   if (before_plains_only && scan.plains_seen) return false;
   if (window.size() != kKeywordLength) return false;
-  return window == keyword || window == other_keyword;
+  return same_word(window, keyword) || same_word(window, other_keyword);
 }
 
 // Only "SEA," with its comma is the sea; "SEA " and "SEAS" match nothing.
@@ -95,6 +107,8 @@ std::vector<std::string_view> travel_keywords() {
 
 void apply_keywords(std::span<const KeywordRule> rules, std::string_view window, GameState& state,
                     KeywordScan& scan) {
+  // A window that is no travel word matches no rule.
+  if (window.empty()) return;
   for (const KeywordRule& rule : rules) {
     if (!rule.matches(window, scan)) continue;
     // The day's record names the word that matched, which outlives the window.

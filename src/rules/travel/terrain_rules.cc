@@ -27,19 +27,26 @@ void set_defaults(GameState& state) {
   state.rain_threshold_adjust = 0;
 }
 
-void ask_over_water(Game& game) {
-  game.console.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
-  game.state.over_water_answer = capitals(game.console.ask_text(""));
-  game.journey_log.write(journey_line::kOverWater,
-                         {{journey_field::kAnswer, game.state.over_water_answer}});
-}
+// The referee's answer at the console, kept in the journey log.
+class AskedOverWater : public OverWaterAnswer {
+ public:
+  explicit AskedOverWater(Game& game) : game_(game) {}
+  std::string answer() override {
+    game_.console.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
+    std::string answer = capitals(game_.console.ask_text(""));
+    game_.journey_log.write(journey_line::kOverWater, {{journey_field::kAnswer, answer}});
+    return answer;
+  }
+
+ private:
+  Game& game_;
+};
 
 // Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every
 // position of every later scan whether the party goes by craft or under water,
 // so the question comes again only after something else cleared both.
 // Returns whether the window is deep water.
-bool apply_deep_water(Game& game, std::string_view window) {
-  GameState& state = game.state;
+bool apply_deep_water(GameState& state, std::string_view window, OverWaterAnswer& ask) {
   bool deep = window == kDeepWaterKeyword;
   // A flying party flies over the water: it is not asked how to cross, no
   // answer given before makes it a boat or a diver, and its mounts fly with
@@ -52,7 +59,9 @@ bool apply_deep_water(Game& game, std::string_view window) {
     }
     return deep;
   }
-  if (deep && state.water_craft == 0 && state.underwater == 0) ask_over_water(game);
+  if (deep && state.water_craft == 0 && state.underwater == 0) {
+    state.over_water_answer = ask.answer();
+  }
   if (state.over_water_answer == "N") {
     state.water_craft = 0;
     state.underwater = 1;
@@ -173,14 +182,14 @@ const std::vector<std::string_view>& description_words(GameState& state,
 }
 
 // Returns whether the description holds deep water.
-bool scan_description(Game& game) {
+bool scan_description(GameState& state, std::string_view description, OverWaterAnswer& ask) {
   KeywordScan scan;
   bool deep_water = false;
-  for (std::string_view window : description_words(game.state, game.record_buffer.description)) {
-    apply_keywords(kOpenWaterKeywords, window, game.state, scan);
-    if (apply_deep_water(game, window)) deep_water = true;
-    apply_keywords(kLandKeywords, window, game.state, scan);
-    apply_pass(game.state, scan);
+  for (std::string_view window : description_words(state, description)) {
+    apply_keywords(kOpenWaterKeywords, window, state, scan);
+    if (apply_deep_water(state, window, ask)) deep_water = true;
+    apply_keywords(kLandKeywords, window, state, scan);
+    apply_pass(state, scan);
   }
   return deep_water;
 }
@@ -207,20 +216,25 @@ void apply_travel_modes(GameState& state) {
 
 }  // namespace
 
-void apply_terrain_rules(Game& game) {
+void apply_terrain_rules(GameState& state, std::string_view description, OverWaterAnswer& ask) {
   // What the rules change of the party's modes is told in the day's report.
-  game.state.today.modes_at_dawn = travel_modes(game.state);
+  state.today.modes_at_dawn = travel_modes(state);
   // The menu's dive counts only while the switch it turned on stays on: the
   // switch may have been turned off since, by a landing or the menu itself.
-  if (game.state.underwater != 1) game.state.underwater_by_menu = false;
-  set_defaults(game.state);
-  if (!scan_description(game)) come_ashore(game.state);
-  apply_travel_modes(game.state);
+  if (state.underwater != 1) state.underwater_by_menu = false;
+  set_defaults(state);
+  if (!scan_description(state, description, ask)) come_ashore(state);
+  apply_travel_modes(state);
   // A party that chose to stay travels no miles.
-  if (game.state.direction == 0) {
-    game.state.daily_miles = 0;
-    game.state.today.miles(MilesCause::kStay, 0);
+  if (state.direction == 0) {
+    state.daily_miles = 0;
+    state.today.miles(MilesCause::kStay, 0);
   }
+}
+
+void apply_terrain_rules(Game& game) {
+  AskedOverWater ask(game);
+  apply_terrain_rules(game.state, game.record_buffer.description, ask);
 }
 
 }  // namespace hexwend

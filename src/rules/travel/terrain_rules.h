@@ -1,15 +1,35 @@
 #ifndef HEXWEND_TRAVEL_TERRAIN_RULES_H_
 #define HEXWEND_TRAVEL_TERRAIN_RULES_H_
 
+#include <string>
+#include <string_view>
+
 #include "run/game.h"
+#include "run/game_state.h"
 
 namespace hexwend {
+
+// Who says how the party crosses deep water, asked only when the rules first
+// meet it with no boat and no dive: the referee at the game's question, the
+// planner from its options. Returns the answer in capitals ("Y" a boat, "N"
+// under water).
+class OverWaterAnswer {
+ public:
+  virtual ~OverWaterAnswer() = default;
+  virtual std::string answer() = 0;
+};
+
+// The day's terrain rules for the party's hex description, asking `ask` how
+// deep water is crossed. Prints nothing.
+void apply_terrain_rules(GameState& state, std::string_view description, OverWaterAnswer& ask);
 
 // The first step of every day: reads the description in the record buffer
 // (the party's hex) and sets the day's miles, encounter checks, chance of
 // water, rain shift and extra water from its keywords; asks how deep water is
 // crossed when it first meets it; then applies mounts and flight and takes the
 // miles away from a party that stayed.
+// The same for the game's day: the referee answers the question on the
+// console, and the answer goes to the journey log.
 void apply_terrain_rules(Game& game);
 
 }  // namespace hexwend

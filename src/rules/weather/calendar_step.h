@@ -14,6 +14,10 @@ namespace hexwend {
 // rollover, so day 365 still has the old year's last month. Prints nothing.
 int calendar_step(GameState& state, const CalendarLabels& labels = standard_calendar_labels());
 
+// The day is counted once it has been shown: julian_day goes on by one (the
+// next day's calendar step rolls the year over).
+void count_day_passed(GameState& state);
+
 }  // namespace hexwend
 
 #endif  // HEXWEND_RULES_WEATHER_CALENDAR_STEP_H_

@@ -127,10 +127,9 @@ void make_weather(GameState& state, Dice& dice, const CalendarLabels& labels,
 }  // namespace
 
 std::string climate_zone_for(float diagonal) {
-  std::string zone = "Temparate";
-  if (diagonal < kNorthernBelow) zone = "Northern";
-  if (diagonal > kSouthernAbove) zone = "Southern";
-  return zone + " Zone";
+  if (diagonal < kNorthernBelow) return "Northern Zone";
+  if (diagonal > kSouthernAbove) return "Southern Zone";
+  return "Temparate Zone";
 }
 
 std::string wind_for(int total, const std::string& previous_wind) {
