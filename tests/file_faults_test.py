@@ -219,7 +219,8 @@ def stop_and_resume(program, world, name, how):
         days_before = day_dates(read(os.path.join(folder, "trip.txt")))
         if not os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
             raise AssertionError(f"no autosave after {len(days_before)} days shown")
-        saved = read(os.path.join(folder, "AUTOSAVE.GAM")).split(",")
+        # The saved game's own line; the lines after it are not its items.
+        saved = read(os.path.join(folder, "AUTOSAVE.GAM")).split("\r\n")[0].split(",")
         if name == "over-water question":
             # The party had moved north-east from the hex last shown.
             check(saved[:2] != list(shown) and saved[-5] == '"NEXT DAY"',

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/file_error.h"
+#include "referee/autosave_copies.h"
 #include "referee/saved_games.h"
 
 namespace hexwend {
@@ -16,7 +17,9 @@ std::string autosave_file(const Game& game) { return game.autosave_name + kSaved
 // Only a copy that succeeded counts: until then the earlier file must stay.
 void keep_earlier_autosave(Game& game, const std::string& name) {
   if (game.files.identity(name)) {
-    std::string earlier = game.files.read_text(name, kLargestSavedGame);
+    std::string earlier = last_whole_text(game.files, name,
+                                          game.files.read_text(name, kLargestSavedGame),
+                                          kLargestSavedGame);
     game.files.replace_text(std::string(kEarlierAutosaveName) + kSavedGameSuffix, earlier);
   }
   game.earlier_autosave_kept = true;
@@ -24,6 +27,27 @@ void keep_earlier_autosave(Game& game, const std::string& name) {
 
 void tell_failure(Game& game, const std::string& line) {
   game.autosave_notice = "Autosave failed: " + line;
+}
+
+// Writes one copy in place when it is still the file this run made, else
+// replaces it whole and opens it again for the next day. Whatever else put
+// a file under its name (a game saved as AUTOSAVE through the help menu,
+// a hand) is seen by its identity and replaced, never written behind.
+void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
+                const std::string& text) {
+  if (copy && game.files.identity(name) == copy->identity()) {
+    try {
+      copy->rewrite(text);
+      return;
+    } catch (const FileError&) {
+      // Torn or not, the copy is replaced whole below, and the failure of
+      // that one is the one told.
+      copy.reset();
+    }
+  }
+  copy.reset();
+  game.files.replace_text(name, text);
+  copy = game.files.open_in_place(name);
 }
 
 }  // namespace
@@ -66,10 +90,22 @@ void write_kept_autosave(Game& game) {
       return;
     }
   }
+  text = with_check_line(std::move(text));
   try {
-    game.files.replace_text(name, text);
+    if (game.sync_before_waiting) {
+      // A person waits for the next question: the day is replaced whole and
+      // synced with its folder, so that it outlasts a power cut.
+      game.files.replace_text(name, text);
+      game.autosave_written = true;
+      game.files.sync_folder(name);
+      return;
+    }
+    // Nobody waits, so nothing is synced: the day is rewritten in place,
+    // the autosave first and its second copy after it, so that one of the
+    // two is whole whenever the other is torn.
+    write_copy(game, game.autosave_in_place[0], name, text);
     game.autosave_written = true;
-    if (game.sync_before_waiting) game.files.sync_folder(name);
+    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text);
   } catch (const FileError& error) {
     tell_failure(game, error.message());
   }

@@ -108,6 +108,9 @@ struct Game {
   std::string kept_autosave;             // the last day shown, not yet written
   void (*write_kept_autosave)(Game&) = nullptr;  // writes kept_autosave
   std::string autosave_notice;           // an autosave failure not yet told
+  // The autosave and its second copy, kept open to be rewritten in place
+  // where nobody waits; none until the first day of the run made them.
+  std::unique_ptr<InPlaceFile> autosave_in_place[2];
   std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
   bool sync_before_waiting = false;      // a person answers at a terminal
   bool autosave_tried = false;           // a day of this run has been autosaved, or tried
