@@ -17,9 +17,8 @@ std::string autosave_file(const Game& game) { return game.autosave_name + kSaved
 // Only a copy that succeeded counts: until then the earlier file must stay.
 void keep_earlier_autosave(Game& game, const std::string& name) {
   if (game.files.identity(name)) {
-    std::string earlier = last_whole_text(game.files, name,
-                                          game.files.read_text(name, kLargestSavedGame),
-                                          kLargestSavedGame);
+    std::string earlier = last_whole_text(
+        game.files, name, game.files.read_text(name, kLargestSavedGame), kLargestSavedGame);
     game.files.replace_text(std::string(kEarlierAutosaveName) + kSavedGameSuffix, earlier);
   }
   game.earlier_autosave_kept = true;

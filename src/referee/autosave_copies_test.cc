@@ -50,8 +50,8 @@ TEST(AutosaveCopiesTest, ANewTextHalfWrittenOverAnOldOneIsTorn) {
   const std::string old_text = with_check_line(kDayEleven);
   const std::string new_text = with_check_line(kDayTen);
   for (size_t written = 1; written < new_text.size(); ++written) {
-    std::string mixed = new_text.substr(0, written) + old_text.substr(std::min(written,
-                                                                                old_text.size()));
+    std::string mixed =
+        new_text.substr(0, written) + old_text.substr(std::min(written, old_text.size()));
     // Where the old bytes left are the new ones, the copy is whole after all.
     bool same = mixed == old_text || mixed.compare(0, new_text.size(), new_text) == 0;
     EXPECT_EQ(check_copy(mixed), same ? CopyCheck::kWhole : CopyCheck::kTorn)
@@ -65,8 +65,8 @@ TEST(AutosaveCopiesTest, TheSecondCopyLiesBesideTheFileWithADot) {
 }
 
 TEST(AutosaveCopiesTest, ATornAutosaveIsReadFromItsWholeSecondCopy) {
-  const std::string torn = with_check_line(kDayEleven).substr(0, 60) +
-                           with_check_line(kDayTen).substr(60);
+  const std::string torn =
+      with_check_line(kDayEleven).substr(0, 60) + with_check_line(kDayTen).substr(60);
   struct Case {
     const char* what;
     std::string first;
@@ -95,8 +95,8 @@ TEST(AutosaveCopiesTest, LoadingATornAutosavePlacesThePartyWhereItsCopySays) {
   const std::string day_twelve = with_check_line(
       "13,7,585,12,\"Northern Zone\",\"\",11,0,\"N\",0,\"\",11,0,11,\"NEXT DAY\",4,1,2,"
       "\"Calm\"\r\n");
-  world.files.contents["AUTOSAVE.GAM"] = with_check_line(kDayEleven).substr(0, 30) +
-                                         day_twelve.substr(30);
+  world.files.contents["AUTOSAVE.GAM"] =
+      with_check_line(kDayEleven).substr(0, 30) + day_twelve.substr(30);
   world.files.contents[".AUTOSAVE.GAM"] = with_check_line(kDayTen);
   world.type({"AUTOSAVE"});
   load_game(world.game);
