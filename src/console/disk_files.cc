@@ -500,6 +500,7 @@ class DiskInPlaceFile : public InPlaceFile {
       size_ = at;
     }
   }
+  size_t size() const override { return static_cast<size_t>(size_); }
   FileIdentity identity() const override { return identity_; }
 
  private:

@@ -68,6 +68,8 @@ class InPlaceFile {
   // Writes contents from the first byte on and cuts off what an earlier,
   // longer text left after it.
   virtual void rewrite(std::string_view contents) = 0;
+  // The bytes in the file now.
+  virtual size_t size() const = 0;
   // The file it writes, to tell whether its name still leads there.
   virtual FileIdentity identity() const = 0;
 };

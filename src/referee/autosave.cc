@@ -28,15 +28,26 @@ void tell_failure(Game& game, const std::string& line) {
   game.autosave_notice = "Autosave failed: " + line;
 }
 
+// A text shorter than the file it is written over by no more than this is
+// padded to the file's length, so that the file is not cut each time a
+// number of the day loses a digit.
+constexpr size_t kMostPadding = 64;
+
+std::string checked_text(const std::string& text, const InPlaceFile& copy) {
+  size_t checked = checked_size(text.size()), now = copy.size();
+  bool pad = now > checked && now - checked <= kMostPadding;
+  return with_check_line(text, pad ? now - checked : 0);
+}
+
 // Writes one copy in place when it is still the file this run made, else
 // replaces it whole and opens it again for the next day. Whatever else put
 // a file under its name (a game saved as AUTOSAVE through the help menu,
 // a hand) is seen by its identity and replaced, never written behind.
 void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
-                const std::string& text) {
-  if (copy && game.files.identity(name) == copy->identity()) {
+                const std::string& text, bool look_at_name) {
+  if (copy && (!look_at_name || game.files.identity(name) == copy->identity())) {
     try {
-      copy->rewrite(text);
+      copy->rewrite(checked_text(text, *copy));
       return;
     } catch (const FileError&) {
       // Torn or not, the copy is replaced whole below, and the failure of
@@ -45,7 +56,7 @@ void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::strin
     }
   }
   copy.reset();
-  game.files.replace_text(name, text);
+  game.files.replace_text(name, with_check_line(text));
   copy = game.files.open_in_place(name);
 }
 
@@ -89,12 +100,11 @@ void write_kept_autosave(Game& game) {
       return;
     }
   }
-  text = with_check_line(std::move(text));
   try {
     if (game.sync_before_waiting) {
       // A person waits for the next question: the day is replaced whole and
       // synced with its folder, so that it outlasts a power cut.
-      game.files.replace_text(name, text);
+      game.files.replace_text(name, with_check_line(text));
       game.autosave_written = true;
       game.files.sync_folder(name);
       return;
@@ -102,9 +112,11 @@ void write_kept_autosave(Game& game) {
     // Nobody waits, so nothing is synced: the day is rewritten in place,
     // the autosave first and its second copy after it, so that one of the
     // two is whole whenever the other is torn.
-    write_copy(game, game.autosave_in_place[0], name, text);
+    write_copy(game, game.autosave_in_place[0], name, text, true);
     game.autosave_written = true;
-    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text);
+    // The hidden second copy is the game's alone: nothing else saves under
+    // its name, so it is not looked up each day.
+    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text, false);
   } catch (const FileError& error) {
     tell_failure(game, error.message());
   }

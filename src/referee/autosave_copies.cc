@@ -33,9 +33,17 @@ size_t check_line_start(std::string_view text) {
   return std::string_view::npos;
 }
 
+// Whether the text ends in the beginning of a check line's mark: a copy cut
+// short in the middle of its check line.
+bool ends_in_part_of_mark(std::string_view text) {
+  size_t line = text.rfind('\n');
+  std::string_view last = text.substr(line == std::string_view::npos ? 0 : line + 1);
+  return !last.empty() && std::string_view(kCheckLineMark).substr(0, last.size()) == last;
+}
+
 }  // namespace
 
-std::string with_check_line(std::string text) {
+std::string with_check_line(std::string text, size_t padding) {
   char digits[kChecksumDigits + 1];
   uint64_t sum = checksum(text);
   for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
@@ -45,16 +53,16 @@ std::string with_check_line(std::string text) {
   text += length;
   text += ",\"";
   text += digits;
-  text += "\"\r\n";
+  text += '"';
+  text.append(padding, ' ');
+  text += "\r\n";
   return text;
 }
 
-// Whether the text ends in the beginning of a check line's mark: a copy cut
-// short in the middle of its check line.
-bool ends_in_part_of_mark(std::string_view text) {
-  size_t line = text.rfind('\n');
-  std::string_view last = text.substr(line == std::string_view::npos ? 0 : line + 1);
-  return !last.empty() && std::string_view(kCheckLineMark).substr(0, last.size()) == last;
+size_t checked_size(size_t text_size) {
+  // The mark, the length's digits, a comma, the quoted checksum, the line end.
+  return text_size + std::string_view(kCheckLineMark).size() + std::to_string(text_size).size() +
+         1 + kChecksumDigits + 2 + 2;
 }
 
 CopyCheck check_copy(std::string_view text) {
@@ -65,11 +73,16 @@ CopyCheck check_copy(std::string_view text) {
     bool torn = ends_in_part_of_mark(text) || text.find('\0') != std::string_view::npos;
     return torn ? CopyCheck::kTorn : CopyCheck::kUnchecked;
   }
-  // The line as it is written for the bytes before it, line end included.
+  // The line as it is written for the bytes before it, to its closing
+  // quote; then the padding, and the line end.
   std::string expected = with_check_line(std::string(text.substr(0, start)));
-  return text.substr(start, expected.size() - start) == std::string_view(expected).substr(start)
-             ? CopyCheck::kWhole
-             : CopyCheck::kTorn;
+  expected.resize(expected.size() - 2);
+  if (text.substr(start, expected.size() - start) != std::string_view(expected).substr(start)) {
+    return CopyCheck::kTorn;
+  }
+  size_t end = text.find_first_not_of(' ', expected.size());
+  return end != std::string_view::npos && text.substr(end, 2) == "\r\n" ? CopyCheck::kWhole
+                                                                        : CopyCheck::kTorn;
 }
 
 std::string second_copy_name(const std::string& name) {

@@ -24,8 +24,12 @@ namespace hexwend {
 // before that line and never sees it.
 inline constexpr const char* kCheckLineMark = "\"CHECK\",";
 
-// The text with its check line after it.
-std::string with_check_line(std::string text);
+// The text with its check line after it; `padding` spaces before the check
+// line's end make the whole as long as an earlier text in the same file,
+// which then needs no cutting.
+std::string with_check_line(std::string text, size_t padding = 0);
+// The length of a text of `text_size` bytes with its check line, unpadded.
+size_t checked_size(size_t text_size);
 
 enum class CopyCheck {
   kUnchecked,  // no check line: a saved game written otherwise, taken as it is

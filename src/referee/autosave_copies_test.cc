@@ -24,6 +24,12 @@ TEST(AutosaveCopiesTest, ACheckedTextIsWholeAndAPlainSavedGameUnchecked) {
   EXPECT_EQ(check_copy(kDayTen), CopyCheck::kUnchecked);
   EXPECT_EQ(check_copy(""), CopyCheck::kUnchecked);
   EXPECT_EQ(check_copy(kDayTen + std::string(40, '\0')), CopyCheck::kTorn);
+  // Spaces pad a shorter day to the length of the one it is written over.
+  EXPECT_EQ(check_copy(with_check_line(kDayTen, 5)), CopyCheck::kWhole);
+  EXPECT_EQ(with_check_line(kDayTen, 5).size(), checked_size(kDayTen.size()) + 5);
+  EXPECT_EQ(with_check_line(kDayEleven).size(), checked_size(kDayEleven.size()));
+  EXPECT_EQ(check_copy(with_check_line(kDayTen, 5).substr(0, with_check_line(kDayTen).size())),
+            CopyCheck::kTorn);
   // A crash between the write and the cut leaves an earlier, longer tail.
   EXPECT_EQ(check_copy(with_check_line(kDayTen) + "7,\"Calm\"\r\n"), CopyCheck::kWhole);
 }
