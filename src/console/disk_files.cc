@@ -481,9 +481,7 @@ class DiskInPlaceFile : public InPlaceFile {
   DiskInPlaceFile(std::string name, Descriptor file, const struct stat& status)
       : name_(std::move(name)),
         file_(std::move(file)),
-        size_(status.st_size),
-        identity_{static_cast<unsigned long long>(status.st_dev),
-                  static_cast<unsigned long long>(status.st_ino)} {}
+        size_(status.st_size) {}
 
   void rewrite(std::string_view contents) override {
     off_t at = 0;
@@ -501,13 +499,16 @@ class DiskInPlaceFile : public InPlaceFile {
     }
   }
   size_t size() const override { return static_cast<size_t>(size_); }
-  FileIdentity identity() const override { return identity_; }
+  // One look at the open file, cheaper than looking its name up.
+  bool still_named() const override {
+    struct stat status {};
+    return ::fstat(file_.get(), &status) == 0 && status.st_nlink > 0;
+  }
 
  private:
   std::string name_;
   Descriptor file_;
   off_t size_;
-  FileIdentity identity_;
 };
 
 }  // namespace

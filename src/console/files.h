@@ -70,8 +70,9 @@ class InPlaceFile {
   virtual void rewrite(std::string_view contents) = 0;
   // The bytes in the file now.
   virtual size_t size() const = 0;
-  // The file it writes, to tell whether its name still leads there.
-  virtual FileIdentity identity() const = 0;
+  // Whether the file still has a name: false once it was removed, or
+  // replaced by a rename over it (then its writes would reach no one).
+  virtual bool still_named() const = 0;
 };
 
 class Files {

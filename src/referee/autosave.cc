@@ -33,21 +33,28 @@ void tell_failure(Game& game, const std::string& line) {
 // number of the day loses a digit.
 constexpr size_t kMostPadding = 64;
 
-std::string checked_text(const std::string& text, const InPlaceFile& copy) {
+// The spaces that pad the text, with its check line, to the copy's length.
+size_t padding_for(const std::string& text, const InPlaceFile& copy) {
   size_t checked = checked_size(text.size()), now = copy.size();
-  bool pad = now > checked && now - checked <= kMostPadding;
-  return with_check_line(text, pad ? now - checked : 0);
+  return now > checked && now - checked <= kMostPadding ? now - checked : 0;
 }
 
 // Writes one copy in place when it is still the file this run made, else
-// replaces it whole and opens it again for the next day. Whatever else put
-// a file under its name (a game saved as AUTOSAVE through the help menu,
-// a hand) is seen by its identity and replaced, never written behind.
+// replaces it whole and opens it again for the next day. A file that was
+// put under its name since (a game saved as AUTOSAVE through the help menu,
+// a hand) has left the run's file without a name: that is seen, and the
+// new one replaced, so that no day is written where no one reads it.
+// `checked` is the text with its check line as the other copy was written,
+// kept to be written again where the padding is the same.
 void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
-                const std::string& text, bool look_at_name) {
-  if (copy && (!look_at_name || game.files.identity(name) == copy->identity())) {
+                const std::string& text, bool look_at_name, std::string& checked) {
+  if (copy && (!look_at_name || copy->still_named())) {
     try {
-      copy->rewrite(checked_text(text, *copy));
+      size_t padding = padding_for(text, *copy);
+      if (checked.size() != checked_size(text.size()) + padding) {
+        checked = with_check_line(text, padding);
+      }
+      copy->rewrite(checked);
       return;
     } catch (const FileError&) {
       // Torn or not, the copy is replaced whole below, and the failure of
@@ -64,30 +71,32 @@ void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::strin
 
 void keep_for_autosave(Game& game, AutosavePoint point) {
   if (game.autosave_name.empty()) return;
-  JourneyResume resume;
-  resume.at_direction = point == AutosavePoint::kDayShown;
-  resume.hex_miles = game.state.hex_miles;
-  resume.advance = game.state.advance;
-  resume.direction = game.state.direction;
-  resume.wind = game.state.wind;
-  GameState& s = game.state;
+  // A day keeps the journey two or three times and writes it once: the
+  // state is copied (into the kept one, whose strings are reused), and
+  // only the copy that is written is made into text.
+  GameState& kept = game.kept_state;
+  kept = game.state;
   // After the move the party stands where column and diagonal say; the
   // saved position is the neighbour scan's until the next day's report.
-  float scan_column = s.saved_column, scan_diagonal = s.saved_diagonal;
   if (point == AutosavePoint::kNextDay) {
-    s.saved_column = s.column;
-    s.saved_diagonal = s.diagonal;
+    kept.saved_column = kept.column;
+    kept.saved_diagonal = kept.diagonal;
   }
-  game.kept_autosave = autosave_text(s, resume);
-  s.saved_column = scan_column;
-  s.saved_diagonal = scan_diagonal;
+  JourneyResume& resume = game.kept_resume;
+  resume.at_direction = point == AutosavePoint::kDayShown;
+  resume.hex_miles = kept.hex_miles;
+  resume.advance = kept.advance;
+  resume.direction = kept.direction;
+  resume.wind = kept.wind;
+  game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }
 
 void write_kept_autosave(Game& game) {
-  if (game.kept_autosave.empty()) return;
+  if (!game.autosave_kept) return;
   // Taken whatever happens: a failed day is tried again with the next day's.
-  std::string text = std::exchange(game.kept_autosave, "");
+  game.autosave_kept = false;
+  std::string text = autosave_text(game.kept_state, game.kept_resume);
   std::string name = autosave_file(game);
   game.autosave_tried = true;
   game.autosave_written = false;
@@ -112,11 +121,12 @@ void write_kept_autosave(Game& game) {
     // Nobody waits, so nothing is synced: the day is rewritten in place,
     // the autosave first and its second copy after it, so that one of the
     // two is whole whenever the other is torn.
-    write_copy(game, game.autosave_in_place[0], name, text, true);
+    std::string checked;
+    write_copy(game, game.autosave_in_place[0], name, text, true, checked);
     game.autosave_written = true;
     // The hidden second copy is the game's alone: nothing else saves under
     // its name, so it is not looked up each day.
-    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text, false);
+    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text, false, checked);
   } catch (const FileError& error) {
     tell_failure(game, error.message());
   }
