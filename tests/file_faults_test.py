@@ -219,7 +219,8 @@ def stop_and_resume(program, world, name, how):
         days_before = day_dates(read(os.path.join(folder, "trip.txt")))
         if not os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
             raise AssertionError(f"no autosave after {len(days_before)} days shown")
-        saved = read(os.path.join(folder, "AUTOSAVE.GAM")).split(",")
+        # The saved game's own line; the lines after it are not its items.
+        saved = read(os.path.join(folder, "AUTOSAVE.GAM")).split("\r\n")[0].split(",")
         if name == "over-water question":
             # The party had moved north-east from the hex last shown.
             check(saved[:2] != list(shown) and saved[-5] == '"NEXT DAY"',
@@ -294,6 +295,61 @@ def kill_at_random(program, world, kills=12):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def piped_autosave(program, folder, days):
+    """Plays `days` days answered from a file (nobody waits, so the autosave
+    is rewritten in place) and returns the autosave and its second copy."""
+    for name in ("AUTOSAVE.GAM", ".AUTOSAVE.GAM", "trip.txt"):
+        if os.path.exists(os.path.join(folder, name)):
+            os.remove(os.path.join(folder, name))
+    answers = "y\ntrip\nn\nn\ny\n" + "NE\nSW\n" * (days // 2) + "NE\n" * (days % 2)
+    subprocess.run([program, "--seed", "3"], cwd=folder, input=answers.encode(),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20, check=True)
+    return read(os.path.join(folder, "AUTOSAVE.GAM")), read(os.path.join(folder, ".AUTOSAVE.GAM"))
+
+
+def torn_autosave_falls_back(program, world):
+    """An autosave torn while it was rewritten in place (a power cut, a kill
+    in the middle of the write) is loaded from its second copy, which holds
+    the day before; a whole one is loaded as it is."""
+    folder = tempfile.mkdtemp(prefix="hexwend-faults-")
+    try:
+        copy_world(world, folder)
+        texts = [piped_autosave(program, folder, days) for days in range(2, 9)]
+        for first, second in texts:
+            check(first == second and '\r\n"CHECK",' in first,
+                  f"torn autosave: after a whole run the two copies differ:\n{first!r}\n{second!r}")
+        position = lambda text: text.split(",")[:2]
+        # A day and the next one in another hex, so that the load shows which was read.
+        day, later = next((a[0], b[0]) for a, b in zip(texts, texts[1:])
+                          if position(a[0]) != position(b[0]))
+        half = len(later) // 2
+        cases = (("the next day half written over it", later[:half] + day[half:]),
+                 ("half of the next day's bytes never written",
+                  later[:half] + "\0" * (len(later) - half)),
+                 ("whole", later))
+        for what, first in cases:
+            with open(os.path.join(folder, "AUTOSAVE.GAM"), "w", newline="") as f:
+                f.write(first)
+            with open(os.path.join(folder, ".AUTOSAVE.GAM"), "w", newline="") as f:
+                f.write(day)
+            resumed = Game(program, folder, "17")
+            play_keys(resumed, [("OUTPUT TO A FILE", "n"), ("HELP MENU", "y"), ("15 QUIT", "9"),
+                                ("LOAD GAME", "AUTOSAVE"), ("15 QUIT", "14")])
+            resumed.wait_for("Journey resumed at")
+            resumed.wait_for("DIRECTION ?")
+            resumed.answer("H")
+            resumed.wait_for("DIRECTION ?", 2)
+            status, _ = resumed.finish()
+            shown = re.findall(r"Numeric Vertical= (\d+)   Horizontal= (\d+)", resumed.output)[-1]
+            wanted = position(later if what == "whole" else day)
+            check(list(shown) == wanted and status == 0,
+                  f"torn autosave, {what}: resumed at {shown} (status {status}), not at {wanted}")
+    except AssertionError as error_seen:
+        checks.failures.append(f"torn autosave: {error_seen}")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def second_game_refused(program, world):
     """A second game in a folder whose game is still running is refused with
     one line, and writes nothing there."""
@@ -347,6 +403,7 @@ def main():
         for how in ("Ctrl-C", "kill -9"):
             stop_and_resume(program, world, name, how)
     kill_at_random(program, world)
+    torn_autosave_falls_back(program, world)
     second_game_refused(program, world)
     return checks.report()
 

@@ -472,6 +472,59 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
   }
 }
 
+namespace {
+
+// Rewritten with pwrite from the first byte, and cut with ftruncate only
+// when the new text is the shorter: a day's autosave is then one call.
+class DiskInPlaceFile : public InPlaceFile {
+ public:
+  DiskInPlaceFile(std::string name, Descriptor file, const struct stat& status)
+      : name_(std::move(name)),
+        file_(std::move(file)),
+        size_(status.st_size) {}
+
+  void rewrite(std::string_view contents) override {
+    off_t at = 0;
+    while (static_cast<size_t>(at) < contents.size()) {
+      ssize_t written = ::pwrite(file_.get(), contents.data() + at,
+                                 contents.size() - static_cast<size_t>(at), at);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) fail(name_, written < 0 ? errno : ENOSPC);
+      at += written;
+      if (at > size_) size_ = at;
+    }
+    if (size_ > at) {
+      if (::ftruncate(file_.get(), at) != 0) fail(name_, errno);
+      size_ = at;
+    }
+  }
+  size_t size() const override { return static_cast<size_t>(size_); }
+  // One look at the open file, cheaper than looking its name up.
+  bool still_named() const override {
+    struct stat status {};
+    return ::fstat(file_.get(), &status) == 0 && status.st_nlink > 0;
+  }
+
+ private:
+  std::string name_;
+  Descriptor file_;
+  off_t size_;
+};
+
+}  // namespace
+
+std::unique_ptr<InPlaceFile> DiskFiles::open_in_place(const std::string& name) {
+  if (name.empty()) return nullptr;
+  // Never created here, and never through a pipe or a device: only a
+  // regular file that a replace_text made is rewritten so.
+  int fd = ::open(name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  Descriptor file(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+  return std::make_unique<DiskInPlaceFile>(name, std::move(file), status);
+}
+
 std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
                                                        size_t record_length,
                                                        size_t most_records) {

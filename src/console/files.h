@@ -58,6 +58,23 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// A regular file kept open to be rewritten where it lies, without the
+// helper file and the rename of replace_text: the cheap way to keep a small
+// file current many times a second. A write torn by a power cut or a kill
+// leaves a mix of old and new bytes, so whoever uses it keeps a second copy.
+class InPlaceFile {
+ public:
+  virtual ~InPlaceFile() = default;
+  // Writes contents from the first byte on and cuts off what an earlier,
+  // longer text left after it.
+  virtual void rewrite(std::string_view contents) = 0;
+  // The bytes in the file now.
+  virtual size_t size() const = 0;
+  // Whether the file still has a name: false once it was removed, or
+  // replaced by a rename over it (then its writes would reach no one).
+  virtual bool still_named() const = 0;
+};
+
 class Files {
  public:
   virtual ~Files() = default;
@@ -86,6 +103,12 @@ class Files {
   // one that leads to a folder, a disk or a socket refused: only a regular
   // file is ever replaced.
   virtual void replace_text(const std::string& name, std::string_view contents) = 0;
+  // Opens a regular file that is there to be rewritten in place; nothing
+  // where the name leads to no regular file, or where files cannot be kept
+  // open so (then replace_text is the way).
+  virtual std::unique_ptr<InPlaceFile> open_in_place(const std::string& /*name*/) {
+    return nullptr;
+  }
   // Only the first `most_records` records can ever be asked for, so no more
   // than those are read, however large the file.
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
@@ -119,6 +142,7 @@ class DiskFiles : public Files {
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
+  std::unique_ptr<InPlaceFile> open_in_place(const std::string& name) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
                                               size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;

@@ -15,6 +15,7 @@
 #include "day/startup.h"
 #include "rules/movement/hex_lookup.h"
 #include "referee/autosave.h"
+#include "referee/autosave_copies.h"
 #include "referee/saved_games.h"
 #include "referee/undo.h"
 #include "testing/test_world.h"
@@ -251,8 +252,9 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   // carried on, north, and its wind.
   EXPECT_EQ(world.files.contents["menu.GAM"],
             "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13\r\n");
-  EXPECT_EQ(saved[2], "10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13,"
-                      "\"AT DIRECTION\",0,1,1,\"Strong Winds\"\r\n");
+  // Its check line after it tells a torn copy from a whole one.
+  EXPECT_EQ(saved[2], with_check_line("10,1,585,4,\"Northern Zone\",\"\",13,0,\"N\",0,\"\",13,0,13,"
+                                      "\"AT DIRECTION\",0,1,1,\"Strong Winds\"\r\n"));
 
   TestWorld later({TerrainRecord::make("Rolling PLAINS of tall grass")});
   later.files.contents["AUTOSAVE.GAM"] = saved[2];

@@ -12,8 +12,9 @@
 #include "console/file_error.h"
 #include "console/file_names.h"
 #include "console/items.h"
-#include "console/text_file.h"
 #include "console/numbers.h"
+#include "console/text_file.h"
+#include "referee/autosave_copies.h"
 #include "referee/road_save.h"
 #include "run/saved_game_layout.h"
 #include "world/neighbours.h"
@@ -140,7 +141,9 @@ std::string ask_file_name(Game& game, std::string_view prompt) {
 std::string load(Game& game, std::string_view prompt, size_t item_count) {
   show_saved_games(game.console, saved_games_in(game.files, ""));
   std::string name = saved_game_named(game.files, ask_file_name(game, prompt));
-  std::string text = game.files.read_text(name, kLargestSavedGame);
+  // An autosave torn while it was rewritten in place is read from its copy.
+  std::string text = last_whole_text(
+      game.files, name, game.files.read_text(name, kLargestSavedGame), kLargestSavedGame);
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
   GameState loaded = game.state;
   LayoutReader reader(without_byte_order_mark(text), name);

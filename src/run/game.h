@@ -110,9 +110,16 @@ struct Game {
   bool explain_travel = false;           // show how the day's miles came about
   std::string autosave_name;             // saved after each day's report unless empty
   bool earlier_autosave_kept = false;    // an earlier run's autosave copied aside
-  std::string kept_autosave;             // the last day shown, not yet written
+  // The journey as it stood when a day was last shown, and where in the
+  // day, not yet written: the text is made only for the one that is.
+  GameState kept_state;
+  JourneyResume kept_resume;
+  bool autosave_kept = false;
   void (*write_kept_autosave)(Game&) = nullptr;  // writes kept_autosave
   std::string autosave_notice;           // an autosave failure not yet told
+  // The autosave and its second copy, kept open to be rewritten in place
+  // where nobody waits; none until the first day of the run made them.
+  std::unique_ptr<InPlaceFile> autosave_in_place[2];
   std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
   bool sync_before_waiting = false;      // a person answers at a terminal
   bool autosave_tried = false;           // a day of this run has been autosaved, or tried

@@ -362,20 +362,19 @@ std::string read_line(const Json& json, JourneyRecord& record,
   return "";
 }
 
-}  // namespace
-
-JourneyRecord read_journey_log(std::string_view text, const std::string& file_name) {
+// Reads the log's lines one at a time from next_line(&line, &cut_short),
+// which returns false past the last one: a log of any length costs its
+// record and its longest line, never the whole file at once.
+template <typename NextLine>
+JourneyRecord read_log_lines(NextLine next_line, const std::string& file_name) {
   JourneyRecord record;
   SourceErrors broken;
   bool any_journey_line = false;
   std::vector<std::string> pending_notes;
   int number = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    bool last_cut_short = end == std::string_view::npos;
-    std::string_view line_text = text.substr(start, last_cut_short ? end : end - start);
-    start = last_cut_short ? text.size() : end + 1;
+  std::string_view line_text;
+  bool last_cut_short = false;
+  while (next_line(&line_text, &last_cut_short)) {
     ++number;
     if (line_text.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     Json line = Json::parse(line_text, nullptr, false);
@@ -401,6 +400,35 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
     record.errors.push_back({file_name, number, "no day line in the journey log"});
   }
   return record;
+}
+
+}  // namespace
+
+JourneyRecord read_journey_log(std::string_view text, const std::string& file_name) {
+  size_t start = 0;
+  return read_log_lines(
+      [&](std::string_view* line, bool* cut_short) {
+        if (start >= text.size()) return false;
+        size_t end = text.find('\n', start);
+        *cut_short = end == std::string_view::npos;
+        *line = text.substr(start, *cut_short ? end : end - start);
+        start = *cut_short ? text.size() : end + 1;
+        return true;
+      },
+      file_name);
+}
+
+JourneyRecord read_journey_log(LineChannel& lines, const std::string& file_name) {
+  std::string held;
+  return read_log_lines(
+      [&](std::string_view* line, bool* cut_short) {
+        if (!lines.next_line(&held, kLongestLogLine)) return false;
+        *cut_short = held.empty() || held.back() != '\n';
+        *line = held;
+        if (!*cut_short) line->remove_suffix(1);
+        return true;
+      },
+      file_name);
 }
 
 std::string day_notes_text(const LoggedDay& day, bool for_players) {

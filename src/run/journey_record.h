@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/files.h"
 #include "run/route.h"
 #include "world/source_error.h"
 
@@ -80,6 +81,10 @@ struct JourneyRecord {
 // a file with no journey line at all, every such line is refused instead. A
 // last line cut short (the game may be writing it now) is left out quietly.
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
+// The same, read from the file one line at a time. A line longer than
+// kLongestLogLine throws FileError.
+JourneyRecord read_journey_log(LineChannel& lines, const std::string& file_name);
+inline constexpr size_t kLongestLogLine = size_t{1} << 20;
 
 // The hexes the party stood in and those it saw around it, as the report
 // shows the six neighbours every day.

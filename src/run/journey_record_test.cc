@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "testing/memory_files.h"
+
 namespace hexwend {
 
 namespace {
@@ -158,6 +163,36 @@ TEST(JourneyRecordTest, ABrokenLineAmongJourneyLinesIsLeftOutWithAWarning) {
     EXPECT_EQ(record.warnings[0].text(), "trip.jsonl:2: not a JSON object, left out");
     ASSERT_EQ(record.days.size(), 2u) << log;
     EXPECT_EQ(record.days[1].hex, (HexPosition{10, 11}));
+  }
+}
+
+// Read from the file one line at a time, the log gives the record it gives
+// read whole: the same days, errors and warnings with the same line numbers.
+TEST(JourneyRecordTest, ReadLineByLineItGivesTheRecordOfTheWholeText) {
+  std::string torn = R"({"version":1,"type":"day","year":58)";
+  const std::string kLogs[] = {
+      day(10, 10) + torn + "\n" + day(10, 11),
+      day(10, 10) + "\r\n\n" + day(10, 12) + torn,  // blank lines, the last cut short
+      day(10, 10) + R"({"version":9,"type":"day"})" "\n" + day(10, 11),
+      torn + "\n[1]\n",
+      "",
+  };
+  for (const std::string& log : kLogs) {
+    MemoryFiles files;
+    files.contents["trip.jsonl"] = log;
+    JourneyRecord whole = read_journey_log(log, "trip.jsonl");
+    JourneyRecord by_line = read_journey_log(*files.open_lines("trip.jsonl"), "trip.jsonl");
+    ASSERT_EQ(by_line.days.size(), whole.days.size()) << log;
+    for (size_t i = 0; i < whole.days.size(); ++i) {
+      EXPECT_EQ(by_line.days[i].hex, whole.days[i].hex) << log;
+    }
+    auto texts = [](const SourceErrors& errors) {
+      std::vector<std::string> lines;
+      for (const SourceError& error : errors) lines.push_back(error.text());
+      return lines;
+    };
+    EXPECT_EQ(texts(by_line.errors), texts(whole.errors)) << log;
+    EXPECT_EQ(texts(by_line.warnings), texts(whole.warnings)) << log;
   }
 }
 

@@ -269,7 +269,7 @@ int run_draw(Context& context) {
   }
   if (context.has("--log")) {
     const std::string& file = context.options["--log"];
-    journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
+    journey = read_journey_log(*context.files.open_lines(file), file);
     add_errors(errors, journey.errors);
     add_errors(warnings, journey.warnings);
     overlay.journey = &journey;
@@ -304,7 +304,7 @@ int run_recap(Context& context) {
   const std::string& output_name = context.arguments[1];
   MapWithRecords world = read_world(context.files, folder);
   const std::string& file = context.options["--log"];
-  JourneyRecord journey = read_journey_log(context.files.read_text(file, kLargestTranscript), file);
+  JourneyRecord journey = read_journey_log(*context.files.open_lines(file), file);
   if (!journey.errors.empty()) return refuse(context, journey.errors);
   warn(context, journey.warnings);
   RecapPage page;

@@ -1,0 +1,108 @@
+#include "referee/autosave_copies.h"
+
+#include <cstdint>
+
+#include "console/file_error.h"
+
+namespace hexwend {
+
+namespace {
+
+// FNV-1a over 64 bits: any change of a byte, and any mix of two texts that
+// differ, changes it, and it costs one multiplication a byte.
+uint64_t checksum(std::string_view bytes) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (unsigned char c : bytes) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+constexpr size_t kChecksumDigits = 16;
+
+// Where the check line begins: the first line that starts with its mark.
+size_t check_line_start(std::string_view text) {
+  std::string_view mark = kCheckLineMark;
+  if (text.substr(0, mark.size()) == mark) return 0;
+  size_t at = 0;
+  while ((at = text.find('\n', at)) != std::string_view::npos) {
+    ++at;
+    if (text.substr(at, mark.size()) == mark) return at;
+  }
+  return std::string_view::npos;
+}
+
+// Whether the text ends in the beginning of a check line's mark: a copy cut
+// short in the middle of its check line.
+bool ends_in_part_of_mark(std::string_view text) {
+  size_t line = text.rfind('\n');
+  std::string_view last = text.substr(line == std::string_view::npos ? 0 : line + 1);
+  return !last.empty() && std::string_view(kCheckLineMark).substr(0, last.size()) == last;
+}
+
+}  // namespace
+
+std::string with_check_line(std::string text, size_t padding) {
+  char digits[kChecksumDigits + 1];
+  uint64_t sum = checksum(text);
+  for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
+  digits[kChecksumDigits] = '\0';
+  std::string length = std::to_string(text.size());
+  text += kCheckLineMark;
+  text += length;
+  text += ",\"";
+  text += digits;
+  text += '"';
+  text.append(padding, ' ');
+  text += "\r\n";
+  return text;
+}
+
+size_t checked_size(size_t text_size) {
+  // The mark, the length's digits, a comma, the quoted checksum, the line end.
+  return text_size + std::string_view(kCheckLineMark).size() + std::to_string(text_size).size() +
+         1 + kChecksumDigits + 2 + 2;
+}
+
+CopyCheck check_copy(std::string_view text) {
+  size_t start = check_line_start(text);
+  if (start == std::string_view::npos) {
+    // NUL bytes are what a file extended but never written holds after a
+    // power cut; no saved game has them.
+    bool torn = ends_in_part_of_mark(text) || text.find('\0') != std::string_view::npos;
+    return torn ? CopyCheck::kTorn : CopyCheck::kUnchecked;
+  }
+  // The line as it is written for the bytes before it, to its closing
+  // quote; then the padding, and the line end.
+  std::string expected = with_check_line(std::string(text.substr(0, start)));
+  expected.resize(expected.size() - 2);
+  if (text.substr(start, expected.size() - start) != std::string_view(expected).substr(start)) {
+    return CopyCheck::kTorn;
+  }
+  size_t end = text.find_first_not_of(' ', expected.size());
+  return end != std::string_view::npos && text.substr(end, 2) == "\r\n" ? CopyCheck::kWhole
+                                                                        : CopyCheck::kTorn;
+}
+
+std::string second_copy_name(const std::string& name) {
+  size_t slash = name.rfind('/');
+  size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return name.substr(0, base) + "." + name.substr(base);
+}
+
+std::string last_whole_text(Files& files, const std::string& name, std::string text,
+                            size_t largest) {
+  if (check_copy(text) != CopyCheck::kTorn) return text;
+  std::string second = second_copy_name(name);
+  try {
+    if (!files.identity(second)) return text;
+    std::string copy = files.read_text(second, largest);
+    if (check_copy(copy) == CopyCheck::kWhole) return copy;
+  } catch (const FileError&) {
+    // A second copy that cannot be read leaves the first to be judged.
+  }
+  return text;
+}
+
+}  // namespace hexwend
