@@ -144,8 +144,12 @@ def main():
             problems.append(f"the date stayed {first!r} after the next day was played")
         if evaluate(tools, session, "window.stillTheSamePage") is not True:
             problems.append("the page was reloaded to show the new day")
-        if not evaluate(tools, session, "document.getElementById('map-image').complete && "
-                        "document.getElementById('map-image').naturalWidth > 0"):
+        # The new day's picture is fetched after its date is shown; give it
+        # the time a loaded machine takes.
+        if not wait_for(lambda: evaluate(tools, session,
+                                         "document.getElementById('map-image').complete && "
+                                         "document.getElementById('map-image').naturalWidth > 0"),
+                        20):
             problems.append("the map picture did not load")
         if "edition=2" not in (evaluate(tools, session,
                                         "document.getElementById('map-image').src") or ""):
