@@ -23,26 +23,22 @@ JourneyLine clock_value(const std::optional<int>& minutes) {
 
 void add_almanac_fields(JourneyText& line, const DayAlmanac& almanac) {
   if (!almanac.moons.empty()) {
-    JourneyLine moons = JourneyLine::array();
+    line.begin_list(journey_field::kMoons);
     for (const MoonTonight& moon : almanac.moons) {
-      JourneyLine entry = JourneyLine::object();
-      add_field(entry, journey_field::kName, std::string(moon.name));
-      add_field(entry, journey_field::kPhase, std::string(moon.phase));
-      add_field(entry, journey_field::kAge, age_hundredths(moon.age));
-      moons.push_back(std::move(entry));
+      line.begin_object();
+      line.member(journey_field::kName, moon.name);
+      line.member(journey_field::kPhase, moon.phase);
+      line.member(journey_field::kAge, JourneyLine(age_hundredths(moon.age)));
+      line.end_object();
     }
-    add_field(line, journey_field::kMoons, moons);
+    line.end_list();
   }
   if (almanac.sun) {
     add_field(line, journey_field::kDaylight, JourneyLine(hundredths(almanac.sun->daylight)));
     add_field(line, journey_field::kSunrise, clock_value(almanac.sun->sunrise));
     add_field(line, journey_field::kSunset, clock_value(almanac.sun->sunset));
   }
-  if (!almanac.events.empty()) {
-    JourneyLine events = JourneyLine::array();
-    for (std::string_view event : almanac.events) events.push_back(std::string(event));
-    add_field(line, journey_field::kEvents, events);
-  }
+  if (!almanac.events.empty()) line.add_texts(journey_field::kEvents, almanac.events);
 }
 
 }  // namespace hexwend

@@ -289,4 +289,45 @@ void JourneyText::add(std::string_view field, const JourneyLine& value) {
   append_json_to(text_, value);
 }
 
+void JourneyText::begin_list(std::string_view field) {
+  name(field);
+  text_ += '[';
+  first_in_list_ = true;
+}
+
+void JourneyText::begin_object() {
+  if (!first_in_list_) text_ += ',';
+  first_in_list_ = false;
+  text_ += '{';
+  first_in_object_ = true;
+}
+
+void JourneyText::member_name(std::string_view field) {
+  if (!first_in_object_) text_ += ',';
+  first_in_object_ = false;
+  text_ += '"';
+  text_ += field;
+  text_ += "\":";
+}
+
+void JourneyText::member(std::string_view field, std::string_view text) {
+  member_name(field);
+  append_text(text_, text);
+}
+
+void JourneyText::member(std::string_view field, const JourneyLine& value) {
+  member_name(field);
+  append_json_to(text_, value);
+}
+
+void JourneyText::add_texts(std::string_view field, const std::vector<std::string_view>& texts) {
+  name(field);
+  text_ += '[';
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) text_ += ',';
+    append_text(text_, texts[i]);
+  }
+  text_ += ']';
+}
+
 }  // namespace hexwend

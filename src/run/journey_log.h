@@ -42,13 +42,27 @@ class JourneyText {
   void add(std::string_view name, std::initializer_list<std::string_view> texts);
   // Any other value (a single through single_value, an array).
   void add(std::string_view name, const JourneyLine& value);
+  // A list of objects written straight as text, for the day's moons:
+  // begin_list, then for each object begin_object, its members and
+  // end_object, and end_list.
+  void begin_list(std::string_view name);
+  void begin_object();
+  void member(std::string_view name, std::string_view text);
+  void member(std::string_view name, const JourneyLine& value);
+  void end_object() { text_ += '}'; }
+  void end_list() { text_ += ']'; }
+  // A list of the texts given, each kept.
+  void add_texts(std::string_view name, const std::vector<std::string_view>& texts);
   // The fields, each after a comma: ",\"year\":585,...".
   std::string_view text() const { return text_.view(); }
   void clear() { text_.clear(); }
 
  private:
   void name(std::string_view name);
+  void member_name(std::string_view name);
   TextBuffer text_;
+  bool first_in_list_ = true;
+  bool first_in_object_ = true;
 };
 
 // The journey log beside the transcript ("trip.txt" gives "trip.jsonl"), or
