@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "day/party_setup.h"
+#include "day/seeded_journey_test.h"
 #include "day/startup.h"
 #include "day/travel_explanation.h"
 #include "day/turn_cycle.h"
@@ -169,52 +171,16 @@ TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
 // the world's lost and forage lines: the rolls of the road go on the second
 // die, so the weather, the miles, the encounters and the route stay as they
 // were, and only the food found differs.
-struct RoadJourney {
-  explicit RoadJourney(const std::string& world_lines) : dice(77), game(console, dice, files) {
-    files.contents[kTerrainFileName] = TerrainRecord::make("Dark FOREst by a HILL").encode();
-    std::string map;
-    for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map += "1\r\n";
-    files.contents[kMapFileName] = map;
-    if (!world_lines.empty()) files.contents["WORLD.DAT"] = world_lines;
-    for (const char* answer : {"n", "n", "n", "y"}) terminal.type(answer);
-  }
-
-  struct Day {
-    std::string weather;
-    float miles, encounters, column, diagonal;
-    bool operator==(const Day&) const = default;
-  };
-
-  std::vector<Day> play(int days) {
-    start_up(game);
-    run_party_setup(game);
-    game.state.water_days = 1000;
-    game.state.food_days = 1000;
-    std::vector<Day> journey;
-    for (int i = 0; i < days; ++i) {
-      terminal.type(i % 2 ? "S" : "SW");
-      run_day(game);
-      const GameState& s = game.state;
-      journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
-                             std::to_string(s.day_temperature) + "/" +
-                             std::to_string(s.night_temperature),
-                         s.daily_miles, s.encounters, s.column, s.diagonal});
-      foraged += s.today.road.foraged.value_or(0);
-    }
-    return journey;
-  }
-
-  ScriptedTerminal terminal;
-  Console console{terminal};
-  RandomDice dice;
-  MemoryFiles files;
-  Game game;
-  int foraged = 0;
-};
+// A forest by a hill, played on seed 77 with the lost and forage lines given.
+SeededJourney road_journey(const std::string& world_lines) {
+  std::map<std::string, std::string> world;
+  if (!world_lines.empty()) world["WORLD.DAT"] = world_lines;
+  return SeededJourney(77, "Dark FOREst by a HILL", world);
+}
 
 TEST(RoadJourneyTest, LostAndForageRollsLeaveTheWeatherAndEncountersOfAJourney) {
-  RoadJourney without(""), with("lost FORE = 0\nlost = 0\nforage FORE = 50 1d4\n");
-  std::vector<RoadJourney::Day> plain = without.play(40);
+  SeededJourney without = road_journey(""), with = road_journey("lost FORE = 0\nlost = 0\nforage FORE = 50 1d4\n");
+  std::vector<SeededJourney::Day> plain = without.play(40);
   EXPECT_TRUE(plain == with.play(40));
   EXPECT_EQ(without.foraged, 0);
   EXPECT_GT(with.foraged, 0);
@@ -223,7 +189,7 @@ TEST(RoadJourneyTest, LostAndForageRollsLeaveTheWeatherAndEncountersOfAJourney) 
 }
 
 TEST(RoadJourneyTest, ALostPartyStraysFromTheWayTypedAndKnowsTwoPositions) {
-  RoadJourney journey("lost = 100\n");
+  SeededJourney journey = road_journey("lost = 100\n");
   journey.play(6);
   const GameState& s = journey.game.state;
   EXPECT_TRUE(s.road.lost);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "world/hooks_file.h"
 #include "day/journey_entries.h"
 #include "day/party_setup.h"
+#include "day/seeded_journey_test.h"
 #include "day/startup.h"
 #include "rules/movement/hex_lookup.h"
 #include "referee/autosave.h"
@@ -447,67 +449,28 @@ namespace {
 // A whole journey through a forest, played on the real two-stream die: the
 // same seed gives the same weather, miles, encounters and route with the
 // tables as without them; the tables only add what was met.
-struct ForestJourney {
-  explicit ForestJourney(bool with_tables) : dice(2024), game(console, dice, files) {
-    TerrainRecord forest = TerrainRecord::make("Dark FOREst by the RIVEr");
-    files.contents[kTerrainFileName] = forest.encode();
-    std::string map;
-    for (int i = 0; i < kMapColumns * kMapDiagonals; ++i) map += "1\r\n";
-    files.contents[kMapFileName] = map;
-    if (with_tables) {
-      files.contents[kEncounterTablesFileName] =
-          "table FORE 2d6\n2-6 Wolves (2d4)\n7-12 Woodcutters (1d6)\n";
-    }
-    // No transcript, no help, no mounts, a random entry, then south each day.
-    for (const char* answer : {"n", "n", "n", "y"}) terminal.type(answer);
+// A forest by a river, played on seed 2024 with or without its tables.
+SeededJourney forest_journey(bool with_tables) {
+  std::map<std::string, std::string> world;
+  if (with_tables) {
+    world[kEncounterTablesFileName] = "table FORE 2d6\n2-6 Wolves (2d4)\n7-12 Woodcutters (1d6)\n";
   }
-
-  struct Day {
-    std::string weather;
-    float miles, encounters, column, diagonal;
-    bool operator==(const Day&) const = default;
-  };
-
-  std::vector<Day> play(int days) {
-    start_up(game);
-    run_party_setup(game);
-    // Enough water that no day asks for more.
-    game.state.water_days = 1000;
-    std::vector<Day> journey;
-    for (int i = 0; i < days; ++i) {
-      terminal.type(i % 2 ? "S" : "SW");
-      run_day(game);
-      const GameState& s = game.state;
-      journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
-                             std::to_string(s.day_temperature) + "/" +
-                             std::to_string(s.night_temperature),
-                         s.daily_miles, s.encounters, s.column, s.diagonal});
-      drawn += game.state.today.met.size();
-    }
-    return journey;
-  }
-
-  ScriptedTerminal terminal;
-  Console console{terminal};
-  RandomDice dice;
-  MemoryFiles files;
-  Game game;
-  size_t drawn = 0;
-};
+  return SeededJourney(2024, "Dark FOREst by the RIVEr", world);
+}
 
 TEST(TurnCycle, EncounterTablesChangeNothingElseOfAJourney) {
-  ForestJourney without(false), with(true);
-  std::vector<ForestJourney::Day> plain = without.play(40);
+  SeededJourney without = forest_journey(false), with = forest_journey(true);
+  std::vector<SeededJourney::Day> plain = without.play(40);
   EXPECT_TRUE(plain == with.play(40));
   EXPECT_EQ(without.drawn, 0u);
   float counted = 0;
-  for (const ForestJourney::Day& day : plain) counted += day.encounters;
+  for (const SeededJourney::Day& day : plain) counted += day.encounters;
   EXPECT_GT(counted, 0) << "the journey meets something to draw";
   EXPECT_EQ(static_cast<float>(with.drawn), counted);
 }
 
 TEST(TurnCycle, TheJourneyLogHoldsWhatEachDayMet) {
-  ForestJourney journey(true);
+  SeededJourney journey = forest_journey(true);
   journey.game.journey_log.set_session(2024, "trip.jsonl");
   start_requested_journey_log(journey.game);
   journey.play(40);
