@@ -12,6 +12,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,7 +42,7 @@ class DevTools:
 
         self.process = subprocess.Popen(command + ["--remote-debugging-pipe"], pass_fds=(3, 4),
                                         preexec_fn=fds_3_and_4, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self.next_id = 0
@@ -71,7 +72,12 @@ class DevTools:
         raise RuntimeError(f"{method}: no answer")
 
     def close(self):
-        self.process.kill()
+        # The browser's helpers (renderers, the crash handler) share its
+        # process group and write into its profile: all of them end here.
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         self.process.wait()
 
 
@@ -79,6 +85,18 @@ def evaluate(tools, session, expression):
     result = tools.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
                         session)
     return result.get("result", {}).get("value")
+
+
+def remove_folder(folder):
+    """Removes the scratch folder, giving a browser helper that is still
+    going away a moment to stop writing into it."""
+    for _ in range(25):
+        try:
+            shutil.rmtree(folder)
+            return
+        except OSError:
+            time.sleep(0.2)
+    shutil.rmtree(folder, ignore_errors=True)
 
 
 def wait_for(predicate, seconds):
@@ -187,7 +205,7 @@ def main():
             errors.close()
             if "Sanitizer" in complaint:
                 problems.append("the game's sanitizer reported:\n" + complaint[:3000])
-        shutil.rmtree(folder)
+        remove_folder(folder)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
