@@ -7,15 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "world/hex_position.h"
 #include "world/source_error.h"
 
 namespace hexwend {
-
-struct HexPosition {
-  int column = 0;
-  int diagonal = 0;
-  bool operator==(const HexPosition&) const = default;
-};
 
 struct RouteRead {
   std::vector<HexPosition> positions;  // one per position line, in order
