@@ -14,7 +14,7 @@
 #include "rules/movement/moves.h"
 #include "testing/test_world.h"
 #include "rules/travel/pace.h"
-#include "rules/travel/terrain_rules.h"
+#include "day/over_water_question.h"
 #include "rules/weather/weather.h"
 
 namespace hexwend {
@@ -49,7 +49,7 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   if (*over_water) world.type({over_water});
   world.dice_results({1, weather.precipitation, weather.wind_first, weather.wind_second, 1, 1});
   s.today.begin();
-  apply_terrain_rules(world.game);
+  apply_terrain_rules_asking(world.game);
   weather_step(s, world.dice, world.game.world.calendar);
   apply_pace(s);
   record_progress(world.game.state);
@@ -116,7 +116,8 @@ class RoadReportTest : public ::testing::Test {
 
   // The screen's lines, without the empty one the cursor stands on.
   std::vector<std::string> lines() {
-    report_on_the_road(world.game);
+    ReportOut out(world.console, world.game.transcript);
+    report_on_the_road(world.game.state, out);
     std::vector<std::string> shown = world.terminal.screen();
     if (!shown.empty() && shown.back().empty()) shown.pop_back();
     return shown;

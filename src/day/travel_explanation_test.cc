@@ -8,7 +8,8 @@
 #include "rules/encounters/encounter_checks.h"
 #include "day/turn_report.h"
 #include "rules/movement/moves.h"
-#include "rules/travel/terrain_rules.h"
+#include "day/day_rules.h"
+#include "day/over_water_question.h"
 #include "rules/weather/weather.h"
 
 namespace hexwend {
@@ -45,7 +46,7 @@ std::string explain(const Day& day) {
   for (int i = 0; i < day.encounter_checks; ++i) world.dice.push(5);
   for (float roll : day.weather) world.dice.push(roll);
   s.today.begin();
-  apply_terrain_rules(world.game);
+  apply_terrain_rules_asking(world.game);
   count_encounters(s, world.dice);
   weather_step(s, world.dice);
   record_progress(world.game.state);
@@ -124,7 +125,10 @@ TEST(TravelExplanation, StandsUnderTheTravelLineOnTheScreenOnly) {
     world.game.state.hex_miles = 5;
     world.game.state.today.miles(MilesCause::kTerrainSets, 20, "PLAI");
     world.game.transcript.open(world.files, "trip.txt");
-    report_head(world.game);
+    DayHead head;
+    take_day_head(world.game.state, world.game.explain_travel, head);
+    ReportOut out(world.console, world.game.transcript);
+    report_head(head, out);
     world.game.transcript.close();
     const std::vector<std::string>& screen = world.terminal.screen();
     ASSERT_GE(screen.size(), 2u);

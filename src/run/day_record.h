@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_DAY_RECORD_H_
 #define HEXWEND_GAME_DAY_RECORD_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "run/road_state.h"
 #include "world/day_almanac.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
 
@@ -91,6 +93,64 @@ struct DayRecord {
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});
   }
+};
+
+// A hex as the day's report shows it: off the map, or its record and, for a
+// marked hex, the continuation its record links on to.
+struct HexSight {
+  bool off_map = false;
+  TerrainRecord record;
+  bool has_continuation = false;
+  TerrainRecord continuation;
+};
+
+// The adventure hook of a day the party stayed in a special place: none, the
+// hook picked, or why there was none (the hooks file could not be read).
+struct JobOffer {
+  enum class Outcome { kNone, kOffered, kNoOffer };
+  Outcome outcome = Outcome::kNone;
+  std::string text;  // the hook, or why there was none
+};
+
+// The values of the report's head as they stood when the day's rules had set
+// them, before the lookups of the party's hex and its neighbours ran.
+struct DayHead {
+  bool turned_back = false;  // yesterday's move was turned back at the edge
+  bool underwater = false;
+  bool flying = false;
+  bool mounted = false;
+  std::string column_label;
+  float column = 0;
+  float diagonal = 0;
+  int16_t year = 0;
+  int16_t julian_day = 0;  // the day shown, before it was counted as passed
+  std::string climate_zone;
+  std::string wind;
+  std::string season;
+  std::string day_weather;
+  std::string night_weather;
+  int16_t day_of_month = 0;
+  std::string month_name;
+  int16_t day_temperature = 0;
+  int16_t night_temperature = 0;
+  float daily_miles = 0;
+  float water_days = 0;  // in whole days, as the report shows them
+  int16_t food_days = 0;
+  std::string direction_answer;  // yesterday's answer, in the transcript's travel line
+  bool explain_travel = false;     // the referee asked how the day's miles came about
+  std::string travel_explanation;
+};
+
+// What the day's rules found for its report, filled before anything of the
+// day is shown: the head, the party's hex with the travel modes its landing
+// left, the job offer, and the six neighbours in the report's order.
+struct DayReport {
+  DayHead head;
+  bool party_off_map = false;  // a hand-edited game put the party off the map
+  TravelModes modes_after_landing;
+  HexSight party;
+  JobOffer job;
+  std::array<HexSight, 6> neighbours;
 };
 
 // The travel words of a terrain description, window by window in order, an

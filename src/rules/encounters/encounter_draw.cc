@@ -6,9 +6,6 @@ namespace hexwend {
 
 namespace {
 
-// Shown when the party's terrain has no table and the world no default one.
-constexpr const char* kNoTable = "  (no encounter table for this terrain)";
-
 const EncounterEntry& entry_for_roll(const EncounterTable& table, int total) {
   for (const EncounterEntry& entry : table.entries) {
     if (entry.low <= total && total <= entry.high) return entry;
@@ -99,23 +96,6 @@ void draw_day_encounters(Game& game, const std::string& party_description) {
   for (float i = 1; i <= game.state.encounters; ++i) {
     game.state.today.met.push_back(draw_encounter(*table, game.dice));
   }
-}
-
-void show_day_encounters(Game& game) {
-  if (game.state.today.no_encounter_table) {
-    game.console.print(kNoTable, Ending::kEndOfLine);
-    game.transcript.print(kNoTable, Ending::kEndOfLine);
-  }
-  for (const MetEncounter& met : game.state.today.met) {
-    std::string line = met_encounter_line(met);
-    game.console.print(line, Ending::kEndOfLine);
-    game.transcript.print(line, Ending::kEndOfLine);
-  }
-}
-
-void meet_encounters(Game& game, const std::string& party_description) {
-  draw_day_encounters(game, party_description);
-  show_day_encounters(game);
 }
 
 }  // namespace hexwend

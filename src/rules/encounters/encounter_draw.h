@@ -34,13 +34,6 @@ std::string met_encounter_line(const MetEncounter& met);
 // other roll of the day, and the day's log can hold them.
 void draw_day_encounters(Game& game, const std::string& party_description);
 
-// Shows each encounter drawn today under the ENCOUNTERS line and in the
-// transcript (or says the party's terrain has no table).
-void show_day_encounters(Game& game);
-
-// Both of the above, one after the other.
-void meet_encounters(Game& game, const std::string& party_description);
-
 }  // namespace hexwend
 
 #endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_

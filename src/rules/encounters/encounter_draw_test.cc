@@ -76,34 +76,34 @@ TEST(EncounterDraw, TheLineNamesTheTableAndTheRollOfItsDie) {
   EXPECT_LE(met_encounter_line(longest).size(), 80u);
 }
 
-TEST(EncounterDraw, EachEncounterOfTheDayIsShownInTheTranscriptAndKeptOnTheDay) {
+TEST(EncounterDraw, EachEncounterOfTheDayIsKeptOnTheDayAndNothingShown) {
   TestWorld world({TerrainRecord::make("Dark FOREst")});
   world.game.encounter_tables = tables_of("table FORE d6\n1-3 Wolves (1d4)\n4-6 A woodcutter\n");
-  world.game.state.transcript_answer = "Y";
-  world.game.transcript.open(world.files, "trip.txt");
   world.game.state.encounters = 2;
   world.dice_results({2, 3, 6});
-  meet_encounters(world.game, "Dark FOREst");
-  world.game.transcript.close();
-  EXPECT_EQ(world.files.contents["trip.txt"], "  FORE 2: Wolves (3)\r\n  FORE 6: A woodcutter\r\n");
-  EXPECT_EQ(world.terminal.screen_text(), "  FORE 2: Wolves (3)\n  FORE 6: A woodcutter\n");
-  ASSERT_EQ(world.game.state.today.met.size(), 2u);
-  EXPECT_EQ(world.game.state.today.met[1].text, "A woodcutter");
+  draw_day_encounters(world.game, "Dark FOREst");
+  EXPECT_EQ(world.terminal.screen_text(), "") << "the report shows them";
+  const std::vector<MetEncounter>& met = world.game.state.today.met;
+  ASSERT_EQ(met.size(), 2u);
+  EXPECT_EQ(met_encounter_line(met[0]), "  FORE 2: Wolves (3)");
+  EXPECT_EQ(met_encounter_line(met[1]), "  FORE 6: A woodcutter");
   EXPECT_EQ(world.dice.remaining(), 0u);
 }
 
 TEST(EncounterDraw, NothingIsDrawnWithoutTablesOrEncounters) {
   TestWorld world({TerrainRecord::make("Dark FOREst")});
   world.game.state.encounters = 2;
-  meet_encounters(world.game, "Dark FOREst");  // no tables: no roll asked for
+  draw_day_encounters(world.game, "Dark FOREst");  // no tables: no roll asked for
+  EXPECT_FALSE(world.game.state.today.no_encounter_table);
   world.game.encounter_tables = tables_of("table FORE\n1 Wolves\n");
   world.game.state.encounters = 0;
-  meet_encounters(world.game, "Dark FOREst");
-  EXPECT_EQ(world.terminal.screen_text(), "");
+  draw_day_encounters(world.game, "Dark FOREst");
+  EXPECT_TRUE(world.game.state.today.met.empty());
   EXPECT_TRUE(world.dice.dice_asked().empty());
   world.game.state.encounters = 1;
-  meet_encounters(world.game, "Open heath");
-  EXPECT_EQ(world.terminal.screen_text(), "  (no encounter table for this terrain)\n");
+  draw_day_encounters(world.game, "Open heath");
+  EXPECT_TRUE(world.game.state.today.no_encounter_table);
+  EXPECT_TRUE(world.game.state.today.met.empty());
 }
 
 }  // namespace

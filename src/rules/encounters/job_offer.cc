@@ -12,10 +12,6 @@ namespace hexwend {
 
 namespace {
 
-void say_no_offer(Game& game, const std::string& why) {
-  game.console.print("No job offer: " + why, Ending::kEndOfLine);
-}
-
 // The items of the hooks file up to its marker, the marker included; nothing
 // is kept of them.
 size_t count_items(Files& files) {
@@ -41,42 +37,35 @@ std::string item_number(Files& files, size_t pick) {
   return chosen;
 }
 
-std::string pick_hook(Game& game) {
+std::string pick_hook(Files& files, Dice& dice) {
   // The items counted include the marker and the pick is roll(count - 1), so
   // a file holding only the marker picks roll(0) = 1: the marker itself.
-  size_t items = count_items(game.files);
+  size_t items = count_items(files);
   float count = static_cast<float>(items);
-  float pick = game.dice.roll(count - 1);
+  float pick = dice.roll(count - 1);
   if (!(pick >= 1 && pick <= std::max(count - 1, 1.0f))) {
     throw std::logic_error("the die gave " + std::to_string(pick) + " for roll(" +
                            std::to_string(count - 1) + ")");
   }
   // A single holds whole numbers exactly only up to 2^24, so in a file of
   // millions of hooks the last pick is kept within the list.
-  return item_number(game.files, std::min(static_cast<size_t>(pick), items));
+  return item_number(files, std::min(static_cast<size_t>(pick), items));
 }
 
 }  // namespace
 
-void offer_job(Game& game) {
-  if (game.record_buffer.next_record == 0) return;
-  std::string hook;
+JobOffer offer_job(const TerrainRecord& record_buffer, Files& files, Dice& dice,
+                   JourneyLog& journey_log) {
+  if (record_buffer.next_record == 0) return {};
   try {
-    hook = pick_hook(game);
+    JobOffer offer{JobOffer::Outcome::kOffered, pick_hook(files, dice)};
+    journey_log.note_job_offer(offer.text);
+    return offer;
   } catch (const FileError& error) {
-    say_no_offer(game, error.message());
-    return;
+    return {JobOffer::Outcome::kNoOffer, error.message()};
   } catch (const std::bad_alloc&) {
-    say_no_offer(game, std::string(kOutOfMemory) + ": " + kHooksFileName);
-    return;
+    return {JobOffer::Outcome::kNoOffer, std::string(kOutOfMemory) + ": " + kHooksFileName};
   }
-  game.journey_log.note_job_offer(hook);
-  Console& console = game.console;
-  console.set_colour(kBlinking);
-  console.print("JOB OFFER", Ending::kEndOfLine);
-  console.set_colour(kReverse);
-  console.print(hook, Ending::kEndOfLine);
-  console.set_colour(kNormal);
 }
 
 }  // namespace hexwend

@@ -13,6 +13,12 @@ namespace hexwend {
 
 namespace {
 
+JobOffer offer_for(Game& game) {
+  return offer_job(game.record_buffer, game.files, game.dice, game.journey_log);
+}
+
+constexpr JobOffer::Outcome kOffered = JobOffer::Outcome::kOffered;
+
 class JobOfferTest : public ::testing::Test {
  protected:
   JobOfferTest() : world({TerrainRecord::make("Open PLAINS")}) {
@@ -24,7 +30,7 @@ class JobOfferTest : public ::testing::Test {
   MemoryFiles& files = world.files;
 };
 
-TEST_F(JobOfferTest, ShowsThePickedHookUnderABlinkingTitle) {
+TEST_F(JobOfferTest, PicksAHookByTheDie) {
   files.contents[kHooksFileName] =
       "Guard the caravan\r\nFind the lost ring\r\nSlay the wyrm\r\n999\r\n";
   const std::string hooks[] = {"Guard the caravan", "Find the lost ring", "Slay the wyrm"};
@@ -33,22 +39,12 @@ TEST_F(JobOfferTest, ShowsThePickedHookUnderABlinkingTitle) {
     fresh.game.record_buffer = world.game.record_buffer;
     fresh.files.contents = files.contents;
     fresh.dice_results({static_cast<float>(pick)});
-    offer_job(fresh.game);
+    JobOffer offer = offer_for(fresh.game);
     EXPECT_EQ(fresh.dice.dice_asked(), std::vector<float>{3}) << "one roll of the hook count";
-    EXPECT_EQ(fresh.terminal.screen(),
-              (std::vector<std::string>{"JOB OFFER", hooks[pick - 1], ""}))
-        << pick;
-    EXPECT_EQ(fresh.terminal.colour_at(0, 1), kBlinking) << pick;
-    EXPECT_EQ(fresh.terminal.colour_at(1, 1), kReverse) << pick;
+    EXPECT_EQ(offer.outcome, kOffered) << pick;
+    EXPECT_EQ(offer.text, hooks[pick - 1]) << pick;
+    EXPECT_EQ(fresh.terminal.screen_text(), "") << "the report shows it";
   }
-}
-
-TEST_F(JobOfferTest, NormalColoursFollowTheOffer) {
-  files.contents[kHooksFileName] = "Guard the caravan\r\n999\r\n";
-  world.dice_results({1});
-  offer_job(world.game);
-  world.console.print("NORTH", Ending::kEndOfLine);
-  EXPECT_EQ(world.terminal.colour_at(2, 1), kNormal);
 }
 
 TEST_F(JobOfferTest, ManyOffersShowEveryHookAndNeverTheMarker) {
@@ -58,11 +54,7 @@ TEST_F(JobOfferTest, ManyOffersShowEveryHookAndNeverTheMarker) {
   Game game(world.console, dice, files);
   game.record_buffer = world.game.record_buffer;
   std::map<std::string, int> shown;
-  for (int day = 0; day < 600; ++day) {
-    world.console.clear_screen();
-    offer_job(game);
-    shown[world.terminal.screen()[1]]++;
-  }
+  for (int day = 0; day < 600; ++day) shown[offer_for(game).text]++;
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown.count("999"), 0u);
   for (const auto& [hook, times] : shown) {
@@ -90,40 +82,40 @@ TEST_F(JobOfferTest, HowTheFileIsReadDecidesTheHooks) {
     fresh.game.record_buffer = world.game.record_buffer;
     fresh.files.contents[kHooksFileName] = c.file;
     fresh.dice_results({c.pick});
-    offer_job(fresh.game);
+    JobOffer offer = offer_for(fresh.game);
     EXPECT_EQ(fresh.dice.dice_asked(), std::vector<float>{c.count}) << c.file;
-    EXPECT_EQ(fresh.terminal.screen(), (std::vector<std::string>{"JOB OFFER", c.shown, ""}))
-        << c.file;
+    EXPECT_EQ(offer.outcome, kOffered) << c.file;
+    EXPECT_EQ(offer.text, c.shown) << c.file;
   }
 }
 
 TEST_F(JobOfferTest, AnOrdinaryHexOpensNoFile) {
   world.game.record_buffer = TerrainRecord::make("Open PLAINS");
   int opens_before = files.opens;  // the terrain file
-  offer_job(world.game);
+  EXPECT_EQ(offer_for(world.game).outcome, JobOffer::Outcome::kNone);
   EXPECT_EQ(files.opens, opens_before);
-  EXPECT_EQ(world.terminal.screen_text(), "");
   EXPECT_TRUE(world.dice.dice_asked().empty());
 }
 
 TEST_F(JobOfferTest, AFileThatCannotServeCostsOnlyTheOffer) {
   struct Case {
     std::string file;  // empty: no file
-    std::string line;
+    std::string why;
   } cases[] = {
-      {"", "No job offer: File not found: MODULES.DAT"},
+      {"", "File not found: MODULES.DAT"},
       {"Guard the caravan\r\nSlay the wyrm\r\n",
-       "No job offer: Input past end of file: MODULES.DAT (no end marker 999)"},
+       "Input past end of file: MODULES.DAT (no end marker 999)"},
       // A line no hook could fill: a megabyte of NUL bytes, say.
       {"Guard the caravan\r\n" + std::string(kLongestHookLine + 1, '\0') + "\r\n999\r\n",
-       "No job offer: String too long: MODULES.DAT (a line of more than 1 MiB)"},
+       "String too long: MODULES.DAT (a line of more than 1 MiB)"},
   };
   for (const Case& c : cases) {
     TestWorld fresh({TerrainRecord::make("Open PLAINS")});
     fresh.game.record_buffer = world.game.record_buffer;
     if (!c.file.empty()) fresh.files.contents[kHooksFileName] = c.file;
-    offer_job(fresh.game);
-    EXPECT_EQ(fresh.terminal.screen(), (std::vector<std::string>{c.line, ""})) << c.file;
+    JobOffer offer = offer_for(fresh.game);
+    EXPECT_EQ(offer.outcome, JobOffer::Outcome::kNoOffer) << c.file;
+    EXPECT_EQ(offer.text, c.why) << c.file;
     EXPECT_TRUE(fresh.dice.dice_asked().empty()) << c.file;
   }
 }
@@ -135,22 +127,10 @@ TEST_F(JobOfferTest, AnyHookOfALargeFileCanBePicked) {
   for (int i = 1; i <= 100000; ++i) file += "Hook " + std::to_string(i) + "\r\n";
   files.contents[kHooksFileName] = file + "999\r\n";
   for (float pick : {1.0f, 2.0f, 54321.0f, 100000.0f}) {
-    world.terminal.clear();
     world.dice_results({pick});
-    offer_job(world.game);
-    EXPECT_EQ(world.terminal.screen()[1], "Hook " + std::to_string(static_cast<int>(pick)));
+    EXPECT_EQ(offer_for(world.game).text, "Hook " + std::to_string(static_cast<int>(pick)));
   }
   EXPECT_EQ(world.dice.dice_asked(), std::vector<float>(4, 100000.0f));
-}
-
-TEST_F(JobOfferTest, TheTranscriptGetsNothingOfIt) {
-  files.contents[kHooksFileName] = "Guard the caravan\r\n999\r\n";
-  world.game.transcript.open(files, "trip.txt");
-  world.dice_results({1});
-  offer_job(world.game);
-  world.game.transcript.close();
-  EXPECT_EQ(files.contents["trip.txt"], "");
-  EXPECT_EQ(world.terminal.screen()[1], "Guard the caravan");
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "console/capitals.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "run/dice.h"
+#include "run/game.h"
 #include "rules/travel/terrain_keywords.h"
 #include "testing/fixed_dice.h"
 #include "testing/memory_files.h"
@@ -20,6 +22,25 @@ namespace hexwend {
 namespace {
 
 constexpr const char* kQuestion = "Do you have facilities to go over water (Y/N) ? ";
+
+// The question as the referee meets it, answered from the scripted keys, so
+// that a test sees on the screen when the rules ask and what was typed.
+class TypedAnswer : public OverWaterAnswer {
+ public:
+  explicit TypedAnswer(Console& console) : console_(console) {}
+  std::string answer() override {
+    console_.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
+    return capitals(console_.ask_text(""));
+  }
+
+ private:
+  Console& console_;
+};
+
+void apply_terrain_rules(Game& game) {
+  TypedAnswer ask(game.console);
+  apply_terrain_rules(game.state, game.record_buffer.description, ask);
+}
 
 class TerrainRulesTest : public ::testing::Test {
  protected:
