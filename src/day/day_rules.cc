@@ -52,7 +52,7 @@ void look_at_party_hex(Game& game, DayReport& report) {
   s.encounter_die = 10;
   report.party_off_map = lookup_hex(s, world_of(game), game.record_buffer);
   report.modes_after_landing = travel_modes(s);
-  take_sight(*game.terrain, game.record_buffer, report.party);
+  take_party_sight(*game.terrain, game.record_buffer, report);
   apply_special_hex_rule(s, game.record_buffer);
 }
 

@@ -15,10 +15,10 @@ TEST(ReportLineTest, EachChannelShowsItsOwnFormOfTheLine) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
   world.game.transcript.open(world.files, "trip.txt");
   ReportOut out(world.console, world.game.transcript);
-  out.line({Item::worded("A=", "A: "), Item::both("1"), Item::screen_only("B=").screen_tab(8),
+  out.line(Item::worded("A=", "A: "), Item::both("1"), Item::screen_only("B=").screen_tab(8),
             Item::screen_only("2"), Item::worded("C=", "C: ").screen_tab(14).file_tab(20),
             Item::both("3").file_ending(Ending::kNextZone), Item::file_only("D"),
-            Item::both("", Ending::kEndOfLine)});
+            Item::both("", Ending::kEndOfLine));
   out.both("whole");
   world.game.transcript.close();
   EXPECT_EQ(world.terminal.screen()[0], "A=1    B=2   C=3");
@@ -30,7 +30,7 @@ TEST(ReportLineTest, EachChannelShowsItsOwnFormOfTheLine) {
 TEST(ReportLineTest, AColourHoldsForItsItemAloneAndOnlyOnTheScreen) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
   ReportOut out(world.console, world.game.transcript);
-  out.line({Item::both("plain "), Item::both("Rain").in(kReverse), Item::both(" after", Ending::kEndOfLine)});
+  out.line(Item::both("plain "), Item::both("Rain").in(kReverse), Item::both(" after", Ending::kEndOfLine));
   EXPECT_EQ(world.terminal.colour_at(0, 1), kNormal);
   EXPECT_EQ(world.terminal.colour_at(0, 7), kReverse);
   EXPECT_EQ(world.terminal.colour_at(0, 10), kReverse);

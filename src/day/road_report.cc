@@ -22,8 +22,8 @@ void pace_line(const RoadState& road, ReportOut& out) {
     return;
   }
   const std::string fatigue = "FATIGUE: " + bare_integer_text(road.fatigue);
-  out.line({ReportItem::both(pace),
-            ReportItem::both(fatigue, Ending::kEndOfLine).screen_tab(23).file_tab(29)});
+  out.line(ReportItem::both(pace),
+            ReportItem::both(fatigue, Ending::kEndOfLine).screen_tab(23).file_tab(29));
 }
 
 std::string foraging_line(int found) {

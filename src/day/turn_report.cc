@@ -37,10 +37,10 @@ void position_line(const DayHead& head, ReportOut& out) {
       single_text(static_cast<float>(map_diagonal(head.column, head.diagonal)));
   const std::string numeric_column = single_text(head.column);
   const std::string numeric_diagonal = single_text(head.diagonal);
-  out.line({Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
+  out.line(Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
             Item::both(kPositionMapDiagonal), Item::both(diagonal), Item::both(kPositionColumn),
             Item::both(numeric_column), Item::both(kPositionDiagonal),
-            Item::both(numeric_diagonal, kEnd)});
+            Item::both(numeric_diagonal, kEnd));
 }
 
 // The screen sets its columns by tab stops; the transcript moves on by zones
@@ -48,32 +48,32 @@ void position_line(const DayHead& head, ReportOut& out) {
 void year_line(const DayHead& head, ReportOut& out) {
   const std::string year = integer_text(head.year);
   const std::string julian_day = integer_text(head.julian_day);
-  out.line({Item::worded("YEAR=", "YEAR: "), Item::both(year),
+  out.line(Item::worded("YEAR=", "YEAR: "), Item::both(year),
             Item::screen_only("JDAY=").screen_tab(12), Item::screen_only(julian_day),
             Item::worded("LATITUDE: ", "Latitude: ").screen_tab(23).file_tab(29),
             Item::both(head.climate_zone).file_ending(kZone),
-            Item::worded("WIND: ", "Wind: ").screen_tab(50), Item::both(head.wind, kEnd)});
+            Item::worded("WIND: ", "Wind: ").screen_tab(50), Item::both(head.wind, kEnd));
 }
 
 void season_line(const DayHead& head, ReportOut& out) {
-  out.line({Item::worded("SEASON:", "Season: "),
+  out.line(Item::worded("SEASON:", "Season: "),
             Item::both(head.season).screen_tab(12).file_ending(kZone),
             Item::worded("DAY WEATHER: ", "Day Weather: ").screen_tab(23),
             Item::both(head.day_weather).file_ending(kZone).in(weather_colour(head.day_weather)),
             Item::worded("NIGHT WEATHER: ", "Night Weather: ").screen_tab(50),
-            Item::both(head.night_weather, kEnd).in(weather_colour(head.night_weather))});
+            Item::both(head.night_weather, kEnd).in(weather_colour(head.night_weather)));
 }
 
 void date_line(const DayHead& head, ReportOut& out) {
   const std::string day = integer_text(head.day_of_month);
   const std::string day_temperature = integer_text(head.day_temperature);
   const std::string night_temperature = integer_text(head.night_temperature);
-  out.line({Item::worded("DATE: ", "Date: "), Item::both(day),
+  out.line(Item::worded("DATE: ", "Date: "), Item::both(day),
             Item::both(head.month_name).file_ending(kZone),
             Item::worded("DAY TEMPERATURE:", "Day Temperature: ").screen_tab(23),
             Item::both(day_temperature), Item::both("F").file_ending(kZone),
             Item::worded("NIGHT TEMPERATURE:", "Night Temperature:").screen_tab(50),
-            Item::both(night_temperature), Item::both("F", kEnd)});
+            Item::both(night_temperature), Item::both("F", kEnd));
 }
 
 // Only the transcript names the direction the day's travel took.
@@ -81,36 +81,37 @@ void travel_line(const DayHead& head, ReportOut& out) {
   const std::string miles = single_text(head.daily_miles);
   const std::string water = single_text(head.water_days);
   const std::string food = integer_text(head.food_days);
-  out.line({Item::worded("TRAVEL: ", "Travel: "), Item::both(miles),
+  out.line(Item::worded("TRAVEL: ", "Travel: "), Item::both(miles),
             Item::worded(" MILES, ", " Miles, "), Item::file_only(head.direction_answer, kZone),
             Item::worded("WATER: ", "Water: ").screen_tab(23), Item::both(water),
             Item::worded(" DAYS", " Days").file_ending(kZone),
             Item::worded("FOOD:", "Food: ").screen_tab(50), Item::both(food),
-            Item::both(" Days", kEnd)});
+            Item::both(" Days", kEnd));
 }
 
 // The notes line of a record, when it has one (in the transcript a label
 // may stand before it).
 void notes_line(const TerrainRecord& record, std::string_view transcript_label, ReportOut& out) {
   if (!record.has_notes()) return;
-  out.line({Item::file_only(transcript_label), Item::both(record.notes, kEnd)});
+  out.line(Item::file_only(transcript_label), Item::both(record.notes, kEnd));
 }
 
 // The continuation record of a marked hex, indented under its description.
-void continuation_lines(const HexSight& hex, std::string_view transcript_label, ReportOut& out) {
-  if (!hex.has_continuation) return;
-  const TerrainRecord& record = hex.continuation;
-  out.line({Item::file_only(transcript_label), Item::both(record.description, kEnd).screen_tab(11)});
+void continuation_lines(const TerrainRecord* continuation, std::string_view transcript_label,
+                        ReportOut& out) {
+  if (continuation == nullptr) return;
+  const TerrainRecord& record = *continuation;
+  out.line(Item::file_only(transcript_label), Item::both(record.description, kEnd).screen_tab(11));
   notes_line(record, "", out);
 }
 
-void party_terrain(const HexSight& party, ReportOut& out) {
-  const TerrainRecord& record = party.record;
+void party_terrain(const DayReport& report, ReportOut& out) {
+  const TerrainRecord& record = report.party_record;
   Item description = Item::both(trimmed_right(record.description)).screen_tab(11).file_ending(kEnd);
   if (is_marked(record)) description.in(kReverse);
-  out.line({Item::worded("TERRAIN:", "Terrain: "), description, Item::screen_only("", kEnd)});
+  out.line(Item::worded("TERRAIN:", "Terrain: "), description, Item::screen_only("", kEnd));
   notes_line(record, "", out);
-  continuation_lines(party, "Terrain: ", out);
+  continuation_lines(report.party_continuation, "Terrain: ", out);
 }
 
 // The job offer is the referee's alone: the transcript gets nothing of it.
@@ -151,15 +152,16 @@ const NeighbourLabels& labels_for(int code) {
 
 void neighbour(const HexSight& hex, int code, ReportOut& out) {
   const NeighbourLabels& labels = labels_for(code);
-  if (hex.off_map) {
+  if (hex.off_map()) {
     out.both(labels.off_map_line);
     return;
   }
-  out.line({Item::worded(labels.screen_label, labels.transcript_label),
-            Item::both(hex.record.description, kEnd).screen_tab(11)});
+  const TerrainRecord& record = *hex.record;
+  out.line(Item::worded(labels.screen_label, labels.transcript_label),
+            Item::both(record.description, kEnd).screen_tab(11));
   // Only the south-west neighbour labels its notes line in the transcript.
-  notes_line(hex.record, code == 5 ? labels.transcript_label : "", out);
-  continuation_lines(hex, "", out);
+  notes_line(record, code == 5 ? labels.transcript_label : "", out);
+  continuation_lines(hex.continuation, "", out);
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ void report_party_hex(const DayReport& report, const TravelModes& modes_at_dawn,
   // A landing in the party's hex changes the modes too.
   std::string modes = mode_change_line(modes_at_dawn, report.modes_after_landing);
   if (!modes.empty()) out.both(modes);
-  party_terrain(report.party, out);
+  party_terrain(report, out);
   job_offer(report.job, out.screen());
 }
 
@@ -228,7 +230,7 @@ void report_encounters(const GameState& s, ReportOut& out) {
   const std::string encounters = single_text(s.encounters);
   Item word = Item::worded("ENCOUNTERS", "ENCOUNTERS: ");
   if (s.encounters > 0) word.in(kBlinking);
-  out.line({word, Item::screen_only(": "), Item::both(encounters, kEnd)});
+  out.line(word, Item::screen_only(": "), Item::both(encounters, kEnd));
   // Shown when the party's terrain has no table and the world no default one.
   if (s.today.no_encounter_table) out.both("  (no encounter table for this terrain)");
   for (const MetEncounter& met : s.today.met) out.both(met_encounter_line(met));

@@ -45,7 +45,7 @@ class TurnReportTest : public ::testing::Test {
     GameState& s = world.game.state;
     report.party_off_map = lookup_hex(s, view(), world.game.record_buffer);
     report.modes_after_landing = travel_modes(s);
-    take_sight(*world.game.terrain, world.game.record_buffer, report.party);
+    take_party_sight(*world.game.terrain, world.game.record_buffer, report);
     report_party_hex(report, report.modes_after_landing, out);
   }
 
@@ -234,7 +234,7 @@ TEST_F(TurnReportTest, ModeChangesStandAboveThePartysTerrain) {
   s.water_craft = 0;
   lookup_hex(s, view(), world.game.record_buffer);
   report.modes_after_landing = travel_modes(s);
-  take_sight(*world.game.terrain, world.game.record_buffer, report.party);
+  take_party_sight(*world.game.terrain, world.game.record_buffer, report);
   report_party_hex(report, dawn, out);
   std::string line = mode_change_line(dawn, report.modes_after_landing);
   ASSERT_FALSE(line.empty());

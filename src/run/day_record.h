@@ -95,13 +95,14 @@ struct DayRecord {
   }
 };
 
-// A hex as the day's report shows it: off the map, or its record and, for a
-// marked hex, the continuation its record links on to.
+// A neighbour as the day's report shows it: off the map (no record), or its
+// record and, for a marked hex, the continuation its record links on to. The
+// records are the terrain file's own, kept for the whole run.
 struct HexSight {
-  bool off_map = false;
-  TerrainRecord record;
-  bool has_continuation = false;
-  TerrainRecord continuation;
+  const TerrainRecord* record = nullptr;
+  const TerrainRecord* continuation = nullptr;
+
+  bool off_map() const { return record == nullptr; }
 };
 
 // The adventure hook of a day the party stayed in a special place: none, the
@@ -148,7 +149,10 @@ struct DayReport {
   DayHead head;
   bool party_off_map = false;  // a hand-edited game put the party off the map
   TravelModes modes_after_landing;
-  HexSight party;
+  // The record the lookup left in the buffer (off the map, the one read
+  // before) and the continuation of a marked one.
+  TerrainRecord party_record;
+  const TerrainRecord* party_continuation = nullptr;
   JobOffer job;
   std::array<HexSight, 6> neighbours;
 };

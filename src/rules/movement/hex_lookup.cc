@@ -40,19 +40,17 @@ bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
   return party_off_map;
 }
 
-bool look_up_hex_at(HexPosition where, World world, TerrainRecord& record_buffer) {
-  if (is_off_map(where.column, where.diagonal)) return false;
-  record_buffer = world.terrain.read(world.map.cell(where.column, where.diagonal));
-  return true;
+const TerrainRecord* terrain_record_at(HexPosition where, World world) {
+  if (is_off_map(where.column, where.diagonal)) return nullptr;
+  return &world.terrain.read(world.map.cell(where.column, where.diagonal));
 }
 
-void take_sight(TerrainFile& terrain, TerrainRecord& record_buffer, HexSight& sight) {
-  sight.off_map = false;
-  sight.record = record_buffer;
-  sight.has_continuation = is_marked(record_buffer);
-  if (!sight.has_continuation) return;
-  read_continuation(terrain, record_buffer);
-  sight.continuation = record_buffer;
+void take_party_sight(TerrainFile& terrain, TerrainRecord& record_buffer, DayReport& report) {
+  report.party_record = record_buffer;
+  report.party_continuation = nullptr;
+  if (!is_marked(record_buffer)) return;
+  report.party_continuation = &terrain.read(record_buffer.next_record);
+  record_buffer = *report.party_continuation;
 }
 
 void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer) {

@@ -40,15 +40,14 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 // is off the map, which the game's day tells with a beep and a line.
 bool lookup_hex(GameState& state, World world, TerrainRecord& record_buffer);
 
-// What lies at a hex, looked up without moving the party: false off the map,
-// where the buffer keeps the record it held; otherwise the hex's record is
-// read into the buffer.
-bool look_up_hex_at(HexPosition where, World world, TerrainRecord& record_buffer);
+// What lies at a hex, looked up without moving the party or touching the
+// buffer: the terrain file's record of the hex, or null off the map.
+const TerrainRecord* terrain_record_at(HexPosition where, World world);
 
-// The hex whose record is in the buffer, as the report shows it: the record
-// and, for a marked hex, its continuation, read into the buffer after it (so
-// that the special-hex rule then reads the continuation).
-void take_sight(TerrainFile& terrain, TerrainRecord& record_buffer, HexSight& sight);
+// The party's hex, just looked up, as the report shows it: the record in the
+// buffer, and for a marked hex its continuation, which is then read into the
+// buffer (so that the special-hex rule and the job offer read it).
+void take_party_sight(TerrainFile& terrain, TerrainRecord& record_buffer, DayReport& report);
 
 // Reads the record named by the buffer's next_record into the buffer.
 void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer);

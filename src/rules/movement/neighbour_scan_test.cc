@@ -47,14 +47,15 @@ TEST_F(NeighbourScanTest, SeesEachNeighbourInReportOrderWithoutMovingTheParty) {
   EXPECT_EQ(s.neighbour_lookup, 1);
 
   // N, S, NE, SE, NW, SW
-  EXPECT_EQ(trim_right(sights[0].record.description), "Town of Ashford");
-  ASSERT_TRUE(sights[0].has_continuation);
-  EXPECT_EQ(trim_right(sights[0].continuation.description), "  A walled market town");
+  for (const HexSight& sight : sights) ASSERT_FALSE(sight.off_map());
+  EXPECT_EQ(trim_right(sights[0].record->description), "Town of Ashford");
+  ASSERT_NE(sights[0].continuation, nullptr);
+  EXPECT_EQ(trim_right(sights[0].continuation->description), "  A walled market town");
   for (int i : {1, 2, 3, 4}) {
-    EXPECT_EQ(trim_right(sights[i].record.description), "Open PLAINS") << i;
-    EXPECT_FALSE(sights[i].has_continuation) << i;
+    EXPECT_EQ(trim_right(sights[i].record->description), "Open PLAINS") << i;
+    EXPECT_EQ(sights[i].continuation, nullptr) << i;
   }
-  EXPECT_EQ(trim_right(sights[5].record.description), "Old oak FOREST");
+  EXPECT_EQ(trim_right(sights[5].record->description), "Old oak FOREST");
   // The buffer ends with the last neighbour's record, as a lookup leaves it.
   EXPECT_EQ(trim_right(world.game.record_buffer.description), "Old oak FOREST");
   // The town's continuation links on: a special place makes water sure.
@@ -70,27 +71,33 @@ TEST_F(NeighbourScanTest, OffTheMapTheBufferKeepsItsRecordAndNoRuleApplies) {
   s.water_chance = 15;
   scan_neighbours(s, view_of(world), world.game.record_buffer, sights);
   // Column 1, diagonal 1: north, north-east and south-east lie off the map.
-  EXPECT_TRUE(sights[0].off_map);
-  EXPECT_FALSE(sights[1].off_map);
-  EXPECT_TRUE(sights[2].off_map);
-  EXPECT_TRUE(sights[3].off_map);
+  EXPECT_TRUE(sights[0].off_map());
+  EXPECT_FALSE(sights[1].off_map());
+  EXPECT_TRUE(sights[2].off_map());
+  EXPECT_TRUE(sights[3].off_map());
   EXPECT_EQ(s.off_map, 0) << "the last neighbour, south-west, is on the map";
   EXPECT_EQ(s.water_chance, 15);
   EXPECT_EQ(s.column, 1);
   EXPECT_EQ(s.diagonal, 1);
 }
 
-TEST(LookUpHexAtTest, FindsTheRecordOfAHexOrNothingOffTheMap) {
+TEST_F(NeighbourScanTest, AMarkedLastNeighbourLeavesItsContinuationInTheBuffer) {
+  world.place_party(10, 10);
+  Position south_west = neighbour_of({10, 10}, *direction_for_code(5));
+  world.game.map.set(static_cast<int>(south_west.column), static_cast<int>(south_west.diagonal), 2);
+  scan_neighbours(world.game.state, view_of(world), world.game.record_buffer, sights);
+  EXPECT_EQ(trim_right(world.game.record_buffer.description), "  A walled market town");
+}
+
+TEST(TerrainRecordAtTest, FindsTheRecordOfAHexOrNothingOffTheMap) {
   TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST")});
   world.game.map.set(5, 5, 2);
-  TerrainRecord buffer = TerrainRecord::make("Before");
-  EXPECT_TRUE(look_up_hex_at({5, 5}, view_of(world), buffer));
-  EXPECT_EQ(trim_right(buffer.description), "Dense FOREST");
+  const TerrainRecord* found = terrain_record_at({5, 5}, view_of(world));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(trim_right(found->description), "Dense FOREST");
   for (HexPosition off : {HexPosition{0, 5}, HexPosition{148, 5}, HexPosition{5, 0},
                           HexPosition{4, 98}, HexPosition{5, 99}}) {
-    buffer = TerrainRecord::make("Before");
-    EXPECT_FALSE(look_up_hex_at(off, view_of(world), buffer)) << off.column << "/" << off.diagonal;
-    EXPECT_EQ(trim_right(buffer.description), "Before");
+    EXPECT_EQ(terrain_record_at(off, view_of(world)), nullptr) << off.column << "/" << off.diagonal;
   }
 }
 

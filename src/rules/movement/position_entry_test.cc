@@ -42,7 +42,9 @@ TEST(PositionEntryTest, TypedDiagonalsNameHexesOfTheColumn) {
     s.column = c.column;
     EXPECT_EQ(take_typed_diagonal(s, c.typed), c.on_map) << c.column << " " << c.typed;
     EXPECT_EQ(s.direction, static_cast<int>(c.typed)) << "the typed diagonal is kept";
-    if (c.on_map) EXPECT_EQ(s.diagonal, c.diagonal) << c.column << " " << c.typed;
+    if (c.on_map) {
+      EXPECT_EQ(s.diagonal, c.diagonal) << c.column << " " << c.typed;
+    }
   }
 }
 
