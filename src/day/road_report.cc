@@ -43,8 +43,7 @@ void report_on_the_road(const GameState& s, ReportOut& out) {
   if (std::optional<int> found = s.today.road.foraged) out.both(foraging_line(*found));
 }
 
-void add_road_fields(JourneyText& line, const Game& game) {
-  const GameState& s = game.state;
+void add_road_fields(JourneyText& line, const GameState& s) {
   line.add(journey_field::kPace, pace_factor(s.road.pace).log_word);
   line.add(journey_field::kFatigue, static_cast<long>(s.road.fatigue));
   line.add(journey_field::kLost, s.road.lost);

@@ -2,7 +2,7 @@
 #define HEXWEND_GAME_ROAD_REPORT_H_
 
 #include "day/report_line.h"
-#include "run/game.h"
+#include "run/game_state.h"
 #include "run/journey_log.h"
 
 namespace hexwend {
@@ -16,7 +16,7 @@ void report_on_the_road(const GameState& state, ReportOut& out);
 
 // The day line's fields of the road: pace, fatigue, lost and, while lost,
 // where the party believes it is; foraged, the days of food found.
-void add_road_fields(JourneyText& line, const Game& game);
+void add_road_fields(JourneyText& line, const GameState& state);
 
 }  // namespace hexwend
 

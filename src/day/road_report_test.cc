@@ -156,7 +156,7 @@ TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
                 .believed_column = 82, .believed_diagonal = 7};
   state.today.road.foraged = 2;
   JourneyText line;
-  add_road_fields(line, world.game);
+  add_road_fields(line, world.game.state);
   EXPECT_EQ(line.text(),
             ",\"pace\":\"slow\",\"fatigue\":1,\"lost\":true,\"believed_map_column\":\"D4\","
             "\"believed_map_diagonal\":48,\"believed_column\":82,\"believed_diagonal\":7,"
@@ -164,7 +164,7 @@ TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
   state.road = {};
   state.today.road.foraged.reset();
   JourneyText rested;
-  add_road_fields(rested, world.game);
+  add_road_fields(rested, world.game.state);
   EXPECT_EQ(rested.text(), ",\"pace\":\"normal\",\"fatigue\":0,\"lost\":false,\"foraged\":0");
 }
 
