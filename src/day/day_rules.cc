@@ -95,7 +95,7 @@ void work_out_day(Game& game, DayReport& report) {
   GameState& s = game.state;
   s.today.begin();
   // The encounters come from the table of the hex the day's travel was read from.
-  const std::string party_description = game.record_buffer.description;
+  report.party_description = game.record_buffer.description;
   game.journey_log.begin_day();
   work_out_morning(game);
   take_day_head(s, game.explain_travel, report.head);
@@ -105,7 +105,7 @@ void work_out_day(Game& game, DayReport& report) {
     report.job = offer_job(game.record_buffer, game.files, game.dice, game.journey_log);
   }
   scan_neighbours(s, world_of(game), game.record_buffer, report.neighbours);
-  draw_day_encounters(game, party_description);
+  draw_day_encounters(game, report.party_description);
 }
 
 }  // namespace hexwend

@@ -20,7 +20,7 @@ constexpr Ending kZone = Ending::kNextZone;
 
 using Item = ReportItem;
 
-Colour weather_colour(const std::string& weather) {
+Colour weather_colour(std::string_view weather) {
   return weather == "Rain" || weather == "Snow" ? kReverse : kNormal;
 }
 

@@ -114,31 +114,33 @@ struct JobOffer {
 };
 
 // The values of the report's head as they stood when the day's rules had set
-// them, before the lookups of the party's hex and its neighbours ran.
+// them, before the lookups of the party's hex and its neighbours ran. The
+// texts are views of the state's own, which nothing changes again before the
+// day is reported.
 struct DayHead {
   bool turned_back = false;  // yesterday's move was turned back at the edge
   bool underwater = false;
   bool flying = false;
   bool mounted = false;
-  std::string column_label;
+  std::string_view column_label;
   float column = 0;
   float diagonal = 0;
   int16_t year = 0;
   int16_t julian_day = 0;  // the day shown, before it was counted as passed
-  std::string climate_zone;
-  std::string wind;
-  std::string season;
-  std::string day_weather;
-  std::string night_weather;
+  std::string_view climate_zone;
+  std::string_view wind;
+  std::string_view season;
+  std::string_view day_weather;
+  std::string_view night_weather;
   int16_t day_of_month = 0;
-  std::string month_name;
+  std::string_view month_name;
   int16_t day_temperature = 0;
   int16_t night_temperature = 0;
   float daily_miles = 0;
   float water_days = 0;  // in whole days, as the report shows them
   int16_t food_days = 0;
-  std::string direction_answer;  // yesterday's answer, in the transcript's travel line
-  bool explain_travel = false;     // the referee asked how the day's miles came about
+  std::string_view direction_answer;  // yesterday's answer, in the transcript's travel line
+  bool explain_travel = false;        // the referee asked how the day's miles came about
   std::string travel_explanation;
 };
 
@@ -146,6 +148,7 @@ struct DayHead {
 // day is shown: the head, the party's hex with the travel modes its landing
 // left, the job offer, and the six neighbours in the report's order.
 struct DayReport {
+  std::string party_description;  // the hex the day's travel was read from
   DayHead head;
   bool party_off_map = false;  // a hand-edited game put the party off the map
   TravelModes modes_after_landing;
