@@ -1,4 +1,4 @@
-#include "rules/travel/supplies.h"
+#include "day/supply_report.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ constexpr const char* kMelt = "You can melt snow to get more water.";
 constexpr const char* kCatch = "You can catch rain to get more water.";
 constexpr const char* kAsk = "Days more water ? ";
 
-class SuppliesTest : public ::testing::Test {
+class SupplyReportTest : public ::testing::Test {
  protected:
   // A dry day on which no roll is made, so only the warnings print.
-  SuppliesTest() {
+  SupplyReportTest() {
     game.state.water_chance = 100;
     game.state.day_weather = "Clear";
     game.state.night_weather = "Partly Cloudy";
@@ -42,26 +42,13 @@ class SuppliesTest : public ::testing::Test {
   Game game{console, dice, files};
 };
 
-TEST(ConsumeSupplies, TakesADayOfEach) {
-  GameState state;
-  state.water_days = 2.5f;
-  state.food_days = 0;
-  consume_supplies(state);
-  EXPECT_EQ(state.water_days, 1.5f);
-  EXPECT_EQ(state.food_days, -1);
-
-  state.food_days = -32768;
-  consume_supplies(state);
-  EXPECT_EQ(state.food_days, -32768);
-}
-
 struct WarningCase {
   float water_days;
   int16_t food_days;
   std::vector<std::string> lines;
 };
 
-TEST_F(SuppliesTest, WarningsGoToTheScreenAndTheTranscript) {
+TEST_F(SupplyReportTest, WarningsGoToTheScreenAndTheTranscript) {
   const WarningCase cases[] = {
       {0, 0, {}},
       {-1, 16, {kThirsty}},
@@ -94,7 +81,7 @@ TEST_F(SuppliesTest, WarningsGoToTheScreenAndTheTranscript) {
   EXPECT_TRUE(dice.dice_asked().empty());
 }
 
-TEST_F(SuppliesTest, TheWaterCheckSitsBetweenThirstAndHungerOnTheScreenOnly) {
+TEST_F(SupplyReportTest, TheWaterCheckSitsBetweenThirstAndHungerOnTheScreenOnly) {
   game.state.water_days = -1;
   game.state.food_days = -1;
   game.state.water_chance = 15;
@@ -111,7 +98,7 @@ TEST_F(SuppliesTest, TheWaterCheckSitsBetweenThirstAndHungerOnTheScreenOnly) {
   EXPECT_EQ(game.state.water_days, 1);
 }
 
-TEST_F(SuppliesTest, ARollUpToTheChanceFindsWater) {
+TEST_F(SupplyReportTest, ARollUpToTheChanceFindsWater) {
   game.state.water_days = 6;
   game.state.water_chance = 15;
   dice.push(15);
@@ -124,7 +111,7 @@ TEST_F(SuppliesTest, ARollUpToTheChanceFindsWater) {
   EXPECT_EQ(game.state.water_days, 9);
 }
 
-TEST_F(SuppliesTest, ARollAboveTheChanceOnADryDayOffersNothing) {
+TEST_F(SupplyReportTest, ARollAboveTheChanceOnADryDayOffersNothing) {
   const float chances[] = {15, 0};
   const float rolls[] = {16, 1};
   for (int i = 0; i < 2; ++i) {
@@ -140,7 +127,7 @@ TEST_F(SuppliesTest, ARollAboveTheChanceOnADryDayOffersNothing) {
   EXPECT_EQ(dice.remaining(), 0u);
 }
 
-TEST_F(SuppliesTest, ASureChanceMakesNoRoll) {
+TEST_F(SupplyReportTest, ASureChanceMakesNoRoll) {
   game.state.water_days = 6;
 
   supply_warnings(game);
@@ -149,7 +136,7 @@ TEST_F(SuppliesTest, ASureChanceMakesNoRoll) {
   EXPECT_EQ(terminal.screen_text(), "");
 }
 
-TEST_F(SuppliesTest, AWeekOfWaterOrTravelUnderWaterMakesNoCheck) {
+TEST_F(SupplyReportTest, AWeekOfWaterOrTravelUnderWaterMakesNoCheck) {
   game.state.day_weather = "Rain";
   game.state.water_chance = 15;
   game.state.water_days = 7;
@@ -170,7 +157,7 @@ struct WeatherCase {
   const char* message;
 };
 
-TEST_F(SuppliesTest, RainOrSnowCanBeCollected) {
+TEST_F(SupplyReportTest, RainOrSnowCanBeCollected) {
   const WeatherCase cases[] = {
       {"Snow", "Rain", kMelt},       {"Rain", "Snow", kCatch},       {"Clear", "Snow", kMelt},
       {"Clear", "Rain", kCatch},     {"Rainstorm", "Clear", kCatch}, {"Snowstorm", "Rain", kMelt},
@@ -191,7 +178,7 @@ TEST_F(SuppliesTest, RainOrSnowCanBeCollected) {
   }
 }
 
-TEST_F(SuppliesTest, AFailedRollStillOffersTheRain) {
+TEST_F(SupplyReportTest, AFailedRollStillOffersTheRain) {
   game.state.day_weather = "Rain";
   game.state.water_chance = 15;
   dice.push(90);
@@ -208,7 +195,7 @@ struct GainCase {
   float result;
 };
 
-TEST_F(SuppliesTest, TheGainIsAddedAsTypedWhileItFitsTheWaterRecord) {
+TEST_F(SupplyReportTest, TheGainIsAddedAsTypedWhileItFitsTheWaterRecord) {
   const GainCase cases[] = {
       {0, {"2.5"}, 2.5f},         {3, {"-1"}, 2},         {0, {"32767"}, 32767},
       {0, {"-32768"}, -32768},    {0, {"40000", "2"}, 2}, {0, {"32767.5", "0"}, 0},
