@@ -12,7 +12,6 @@ namespace hexwend {
 namespace {
 
 constexpr float kSureChance = 100;
-constexpr float kWeekOfWater = 7;
 
 // The water the day's weather gives to collect, day before night and snow
 // before rain; storms count, as their texts begin with the same word.
@@ -40,17 +39,6 @@ double beyond_snapshot(double water_days) {
 void consume_supplies(GameState& state) {
   state.water_days = static_cast<float>(state.water_days - 1.0);
   state.food_days = store_int16(state.food_days - 1.0);
-}
-
-SupplyWarnings supply_warnings_due(const GameState& state) {
-  return {.thirsty = state.water_days < 0,
-          .dead_from_thirst = state.water_days < -2,
-          .hungry = state.food_days < 0,
-          .dead_from_hunger = state.food_days < -7};
-}
-
-bool checks_for_water(const GameState& state) {
-  return state.underwater == 0 && state.water_days < kWeekOfWater;
 }
 
 WaterSource find_water_source(const GameState& state, Dice& dice) {

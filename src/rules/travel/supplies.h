@@ -23,11 +23,20 @@ struct SupplyWarnings {
 
   bool operator==(const SupplyWarnings&) const = default;
 };
-SupplyWarnings supply_warnings_due(const GameState& state);
+// Asked every day, and small enough to be inlined where it is asked.
+inline SupplyWarnings supply_warnings_due(const GameState& state) {
+  return {.thirsty = state.water_days < 0,
+          .dead_from_thirst = state.water_days < -2,
+          .hungry = state.food_days < 0,
+          .dead_from_hunger = state.food_days < -7};
+}
 
 // Whether the day's water check runs: not under water, and less than a week
 // of water left.
-bool checks_for_water(const GameState& state);
+inline constexpr float kWeekOfWater = 7;
+inline bool checks_for_water(const GameState& state) {
+  return state.underwater == 0 && state.water_days < kWeekOfWater;
+}
 
 // Where the day's water check finds more, if anywhere: a roll of the die
 // against `water_chance` (none when it is exactly 100) finds a source, else
