@@ -1,5 +1,6 @@
 #include "day/day_rules.h"
 
+#include <optional>
 #include <string>
 
 #include "day/over_water_question.h"
@@ -20,6 +21,7 @@
 #include "rules/weather/calendar_step.h"
 #include "rules/weather/forecast.h"
 #include "rules/weather/weather.h"
+#include "world/hooks_file.h"
 
 namespace hexwend {
 
@@ -30,7 +32,7 @@ World world_of(Game& game) { return World{game.map, *game.terrain, game.world}; 
 // The morning: what the party's hex and the weather make of the day.
 void work_out_morning(Game& game) {
   GameState& s = game.state;
-  apply_terrain_rules_asking(game);
+  apply_terrain_rules(game);
   // A party that stays still meets what comes.
   count_encounters(s, game.dice);
   make_column_label(s);
@@ -41,7 +43,7 @@ void work_out_morning(Game& game) {
   record_progress(s);
   consume_supplies(s);
   check_whether_lost(game);
-  forage(game);
+  forage(s, game.dice, game.world.road);
 }
 
 // The party's own hex: a landing there clears the boat and the dive, and its
@@ -54,6 +56,16 @@ void look_at_party_hex(Game& game, DayReport& report) {
   report.modes_after_landing = travel_modes(s);
   take_party_sight(*game.terrain, game.record_buffer, report);
   apply_special_hex_rule(s, game.record_buffer);
+}
+
+// The job offer of a stay, from the hooks file as it stands today; a hook
+// picked is kept in the journey log.
+std::optional<JobOffer> offer_job(Game& game) {
+  Files& files = game.files;
+  std::optional<JobOffer> offer = pick_job_offer(
+      game.record_buffer, [&files] { return files.open_lines(kHooksFileName); }, game.dice);
+  if (offer && offer->no_offer.empty()) game.journey_log.note_job_offer(offer->hook);
+  return offer;
 }
 
 }  // namespace
@@ -100,12 +112,11 @@ void work_out_day(Game& game, DayReport& report) {
   work_out_morning(game);
   take_day_head(s, game.explain_travel, report.head);
   look_at_party_hex(game, report);
-  report.job = {};
-  if (s.direction == 0) {
-    report.job = offer_job(game.record_buffer, game.files, game.dice, game.journey_log);
-  }
+  report.job.reset();
+  if (s.direction == 0) report.job = offer_job(game);
   scan_neighbours(s, world_of(game), game.record_buffer, report.neighbours);
-  draw_day_encounters(game, report.party_description);
+  draw_day_encounters(s, game.dice, game.encounter_tables ? &*game.encounter_tables : nullptr,
+                      report.party_description);
 }
 
 }  // namespace hexwend

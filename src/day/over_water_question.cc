@@ -5,16 +5,16 @@
 
 namespace hexwend {
 
-std::string AskedOverWater::answer() {
+std::string OverWaterQuestion::answer() {
   game_.console.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
   std::string answer = capitals(game_.console.ask_text(""));
   game_.journey_log.write(journey_line::kOverWater, {{journey_field::kAnswer, answer}});
   return answer;
 }
 
-void apply_terrain_rules_asking(Game& game) {
-  AskedOverWater ask(game);
-  apply_terrain_rules(game.state, game.record_buffer.description, ask);
+void apply_terrain_rules(Game& game) {
+  OverWaterQuestion question(game);
+  apply_terrain_rules(game.state, game.record_buffer.description, question);
 }
 
 }  // namespace hexwend

@@ -3,26 +3,26 @@
 
 #include <string>
 
-#include "run/game.h"
 #include "rules/travel/terrain_rules.h"
+#include "run/game.h"
 
 namespace hexwend {
 
-// The referee's answer to how the party crosses deep water, asked at the
-// console ("Do you have facilities to go over water (Y/N) ") and kept in the
-// journey log.
-class AskedOverWater : public OverWaterAnswer {
+// The over-water question put to the referee at the console: the answer in
+// capitals, kept in the journey log.
+class OverWaterQuestion : public OverWaterAnswer {
  public:
-  explicit AskedOverWater(Game& game) : game_(game) {}
+  explicit OverWaterQuestion(Game& game) : game_(game) {}
   std::string answer() override;
 
  private:
   Game& game_;
 };
 
-// The day's terrain rules for the party's hex in the record buffer, the
-// referee answering the over-water question at the console.
-void apply_terrain_rules_asking(Game& game);
+// The day's terrain rules for the party's hex, whose description the record
+// buffer holds when the day begins, the referee answering how deep water is
+// crossed.
+void apply_terrain_rules(Game& game);
 
 }  // namespace hexwend
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "day/over_water_question.h"
 #include "day/party_setup.h"
 #include "day/seeded_journey_test.h"
 #include "day/startup.h"
@@ -14,7 +15,6 @@
 #include "rules/movement/moves.h"
 #include "testing/test_world.h"
 #include "rules/travel/pace.h"
-#include "day/over_water_question.h"
 #include "rules/weather/weather.h"
 
 namespace hexwend {
@@ -49,7 +49,7 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   if (*over_water) world.type({over_water});
   world.dice_results({1, weather.precipitation, weather.wind_first, weather.wind_second, 1, 1});
   s.today.begin();
-  apply_terrain_rules_asking(world.game);
+  apply_terrain_rules(world.game);
   weather_step(s, world.dice, world.game.world.calendar);
   apply_pace(s);
   record_progress(world.game.state);

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "testing/test_world.h"
-#include "rules/encounters/encounter_checks.h"
-#include "day/turn_report.h"
-#include "rules/movement/moves.h"
 #include "day/day_rules.h"
 #include "day/over_water_question.h"
+#include "day/turn_report.h"
+#include "rules/encounters/encounter_checks.h"
+#include "rules/movement/moves.h"
 #include "rules/weather/weather.h"
+#include "testing/test_world.h"
 
 namespace hexwend {
 
@@ -46,7 +46,7 @@ std::string explain(const Day& day) {
   for (int i = 0; i < day.encounter_checks; ++i) world.dice.push(5);
   for (float roll : day.weather) world.dice.push(roll);
   s.today.begin();
-  apply_terrain_rules_asking(world.game);
+  apply_terrain_rules(world.game);
   count_encounters(s, world.dice);
   weather_step(s, world.dice);
   record_progress(world.game.state);

@@ -3,14 +3,15 @@
 #include "day/almanac_report.h"
 #include "day/day_rules.h"
 #include "day/direction_question.h"
+#include "day/encounter_report.h"
 #include "day/journey_entries.h"
 #include "day/report_line.h"
 #include "day/road_report.h"
+#include "day/supply_report.h"
 #include "day/turn_report.h"
 #include "referee/autosave.h"
 #include "referee/help_menu.h"
 #include "referee/undo.h"
-#include "rules/travel/supplies.h"
 #include "world/coordinates.h"
 
 namespace hexwend {

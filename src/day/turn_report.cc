@@ -3,9 +3,9 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "day/job_offer_report.h"
 #include "world/coordinates.h"
 #include "world/neighbours.h"
-#include "rules/encounters/encounter_draw.h"
 #include "rules/movement/hex_lookup.h"
 #include "rules/travel/travel_modes.h"
 #include "run/position_line.h"
@@ -114,19 +114,6 @@ void party_terrain(const DayReport& report, ReportOut& out) {
   continuation_lines(report.party_continuation, "Terrain: ", out);
 }
 
-// The job offer is the referee's alone: the transcript gets nothing of it.
-void job_offer(const JobOffer& job, Console& screen) {
-  if (job.outcome == JobOffer::Outcome::kNoOffer) {
-    screen.print("No job offer: " + job.text, kEnd);
-  } else if (job.outcome == JobOffer::Outcome::kOffered) {
-    screen.set_colour(kBlinking);
-    screen.print("JOB OFFER", kEnd);
-    screen.set_colour(kReverse);
-    screen.print(job.text, kEnd);
-    screen.set_colour(kNormal);
-  }
-}
-
 struct NeighbourLabels {
   int code;
   const char* off_map_line;
@@ -191,7 +178,7 @@ void report_party_hex(const DayReport& report, const TravelModes& modes_at_dawn,
   std::string modes = mode_change_line(modes_at_dawn, report.modes_after_landing);
   if (!modes.empty()) out.both(modes);
   party_terrain(report, out);
-  job_offer(report.job, out.screen());
+  report_job_offer(report.job, out.screen());
 }
 
 void report_neighbours(const DayReport& report, ReportOut& out) {
@@ -224,16 +211,6 @@ void report_day_log(const GameState& s, Console& screen) {
   screen.print(single_text(s.encounters), kJoin);
   screen.print(" ", kJoin);
   screen.end_line();
-}
-
-void report_encounters(const GameState& s, ReportOut& out) {
-  const std::string encounters = single_text(s.encounters);
-  Item word = Item::worded("ENCOUNTERS", "ENCOUNTERS: ");
-  if (s.encounters > 0) word.in(kBlinking);
-  out.line(word, Item::screen_only(": "), Item::both(encounters, kEnd));
-  // Shown when the party's terrain has no table and the world no default one.
-  if (s.today.no_encounter_table) out.both("  (no encounter table for this terrain)");
-  for (const MetEncounter& met : s.today.met) out.both(met_encounter_line(met));
 }
 
 void report_separator(Transcript& file) {

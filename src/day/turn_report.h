@@ -28,11 +28,6 @@ void report_neighbours(const DayReport& report, ReportOut& out);
 // The referee's day log (screen only).
 void report_day_log(const GameState& state, Console& screen);
 
-// The day's encounters, only the word blinking when there are any, and under
-// them each one drawn from the world's tables (or that the party's terrain
-// has none).
-void report_encounters(const GameState& state, ReportOut& out);
-
 // The line that ends each day in the transcript.
 void report_separator(Transcript& file);
 

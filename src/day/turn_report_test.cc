@@ -178,19 +178,6 @@ TEST_F(TurnReportTest, NeighboursShowWholeDescriptionsAndOffMapLines) {
                               "\r\nSOUTHWEST: " + forest + "\r\nSOUTHWEST: " + notes + "\r\n");
 }
 
-TEST_F(TurnReportTest, OnlyTheWordEncountersBlinks) {
-  world.game.state.encounters = 2;
-  report_encounters(world.game.state, out);
-  EXPECT_EQ(world.terminal.screen()[0], "ENCOUNTERS:  2 ");
-  EXPECT_EQ(world.terminal.colour_at(0, 1), kBlinking);
-  EXPECT_EQ(world.terminal.colour_at(0, 10), kBlinking);
-  EXPECT_EQ(world.terminal.colour_at(0, 11), kNormal);
-  world.game.state.encounters = 0;
-  report_encounters(world.game.state, out);
-  EXPECT_EQ(world.terminal.colour_at(1, 1), kNormal);
-  EXPECT_EQ(transcript(), "ENCOUNTERS:  2 \r\nENCOUNTERS:  0 \r\n");
-}
-
 TEST_F(TurnReportTest, DayLogNamesYesterday) {
   GameState& s = world.game.state;
   s.column = 1;
@@ -247,7 +234,7 @@ TEST_F(TurnReportTest, ModeChangesStandAboveThePartysTerrain) {
 // video, colours normal again after it, and nothing of it in the transcript.
 TEST_F(TurnReportTest, TheJobOfferStandsUnderABlinkingTitleOnTheScreenAlone) {
   world.place_party(10, 10);
-  report.job = {JobOffer::Outcome::kOffered, "Guard the caravan"};
+  report.job = JobOffer{"Guard the caravan", ""};
   show_party_hex();
   world.console.print("NORTH", Ending::kEndOfLine);
   const auto& screen = world.terminal.screen();
@@ -261,24 +248,9 @@ TEST_F(TurnReportTest, TheJobOfferStandsUnderABlinkingTitleOnTheScreenAlone) {
 
 TEST_F(TurnReportTest, AJobOfferThatCouldNotBeMadeSaysWhy) {
   world.place_party(10, 10);
-  report.job = {JobOffer::Outcome::kNoOffer, "File not found: MODULES.DAT"};
+  report.job = JobOffer{"", "File not found: MODULES.DAT"};
   show_party_hex();
   EXPECT_EQ(world.terminal.screen()[1], "No job offer: File not found: MODULES.DAT");
-}
-
-TEST_F(TurnReportTest, DrawnEncountersStandUnderTheEncountersLine) {
-  GameState& s = world.game.state;
-  s.encounters = 1;
-  s.today.met.push_back({"FORE", 14, "Wolves (7)"});
-  report_encounters(s, out);
-  s.today.met.clear();
-  s.today.no_encounter_table = true;
-  report_encounters(s, out);
-  const auto& screen = world.terminal.screen();
-  EXPECT_EQ(screen[1], "  FORE 14: Wolves (7)");
-  EXPECT_EQ(screen[3], "  (no encounter table for this terrain)");
-  EXPECT_EQ(transcript(), "ENCOUNTERS:  1 \r\n  FORE 14: Wolves (7)\r\nENCOUNTERS:  1 \r\n"
-                          "  (no encounter table for this terrain)\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,12 +106,11 @@ struct HexSight {
   bool off_map() const { return record == nullptr; }
 };
 
-// The adventure hook of a day the party stayed in a special place: none, the
-// hook picked, or why there was none (the hooks file could not be read).
+// The job offer of a day the party stayed in a special place: the hook
+// picked, or why the hooks file gave none.
 struct JobOffer {
-  enum class Outcome { kNone, kOffered, kNoOffer };
-  Outcome outcome = Outcome::kNone;
-  std::string text;  // the hook, or why there was none
+  std::string hook;
+  std::string no_offer;  // "File not found: MODULES.DAT", say; empty when a hook was picked
 };
 
 // The values of the report's head as they stood when the day's rules had set
@@ -156,7 +156,7 @@ struct DayReport {
   // before) and the continuation of a marked one.
   TerrainRecord party_record;
   const TerrainRecord* party_continuation = nullptr;
-  JobOffer job;
+  std::optional<JobOffer> job;  // none unless the party stayed in a special hex
   std::array<HexSight, 6> neighbours;
 };
 

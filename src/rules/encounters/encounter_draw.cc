@@ -1,6 +1,6 @@
 #include "rules/encounters/encounter_draw.h"
 
-#include <charconv>
+#include "console/number_text.h"
 
 namespace hexwend {
 
@@ -22,15 +22,6 @@ const EncounterEntry& entry_for_weight(const EncounterTable& table, int pick) {
   return table.entries.back();
 }
 
-// The digits of an int, its sign included.
-constexpr size_t kLongestNumber = 11;
-
-void append_number(std::string& text, int number) {
-  char digits[kLongestNumber];
-  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  text.append(digits, end);
-}
-
 }  // namespace
 
 int roll_dice(const DiceExpression& expression, Dice& dice) {
@@ -49,7 +40,7 @@ std::string roll_dice_in_text(std::string_view text, Dice& dice) {
   for (auto expression = next_dice_in_text(text, 0, nullptr); expression;
        expression = next_dice_in_text(text, copied, nullptr)) {
     rolled += text.substr(copied, expression->position - copied);
-    append_number(rolled, roll_dice(expression->dice, dice));
+    rolled += bare_integer_text(roll_dice(expression->dice, dice));
     copied = expression->position + expression->length;
   }
   rolled += text.substr(copied);
@@ -71,30 +62,17 @@ MetEncounter draw_encounter(const EncounterTable& table, Dice& dice) {
   return met;
 }
 
-std::string met_encounter_line(const MetEncounter& met) {
-  std::string line;
-  line.reserve(2 + met.table.size() + 1 + kLongestNumber + 2 + met.text.size());
-  line += "  ";
-  line += met.table;
-  if (met.roll != 0) {
-    line += ' ';
-    append_number(line, met.roll);
-  }
-  line += ": ";
-  line += met.text;
-  return line;
-}
-
-void draw_day_encounters(Game& game, const std::string& party_description) {
-  if (!game.encounter_tables || game.state.encounters < 1) return;
-  const EncounterTable* table = game.encounter_tables->for_description(party_description);
+void draw_day_encounters(GameState& state, Dice& dice, const EncounterTables* tables,
+                         std::string_view party_description) {
+  if (tables == nullptr || state.encounters < 1) return;
+  const EncounterTable* table = tables->for_description(party_description);
   if (table == nullptr) {
-    game.state.today.no_encounter_table = true;
+    state.today.no_encounter_table = true;
     return;
   }
   // The count is a whole number no greater than the day's checks.
-  for (float i = 1; i <= game.state.encounters; ++i) {
-    game.state.today.met.push_back(draw_encounter(*table, game.dice));
+  for (float i = 1; i <= state.encounters; ++i) {
+    state.today.met.push_back(draw_encounter(*table, dice));
   }
 }
 

@@ -14,9 +14,9 @@ namespace {
 
 // The items of the hooks file up to its marker, the marker included; nothing
 // is kept of them.
-size_t count_items(Files& files) {
+size_t count_items(const HookLines& hooks) {
   size_t count = 0;
-  std::unique_ptr<LineChannel> lines = files.open_lines(kHooksFileName);
+  std::unique_ptr<LineChannel> lines = hooks();
   if (!read_hooks(*lines, [&](std::string&) { return ++count, true; })) {
     throw FileError(kInputPastEnd, kHooksFileName, "no end marker 999");
   }
@@ -25,10 +25,10 @@ size_t count_items(Files& files) {
 
 // Item number pick (from 1) of the file read afresh; the marker when the
 // hooks end before it.
-std::string item_number(Files& files, size_t pick) {
+std::string item_number(const HookLines& hooks, size_t pick) {
   std::string chosen = kHooksEndMarker;
   size_t read = 0;
-  std::unique_ptr<LineChannel> lines = files.open_lines(kHooksFileName);
+  std::unique_ptr<LineChannel> lines = hooks();
   read_hooks(*lines, [&](std::string& hook) {
     if (++read < pick) return true;
     chosen = std::move(hook);
@@ -37,10 +37,10 @@ std::string item_number(Files& files, size_t pick) {
   return chosen;
 }
 
-std::string pick_hook(Files& files, Dice& dice) {
+std::string pick_hook(const HookLines& hooks, Dice& dice) {
   // The items counted include the marker and the pick is roll(count - 1), so
   // a file holding only the marker picks roll(0) = 1: the marker itself.
-  size_t items = count_items(files);
+  size_t items = count_items(hooks);
   float count = static_cast<float>(items);
   float pick = dice.roll(count - 1);
   if (!(pick >= 1 && pick <= std::max(count - 1, 1.0f))) {
@@ -49,23 +49,23 @@ std::string pick_hook(Files& files, Dice& dice) {
   }
   // A single holds whole numbers exactly only up to 2^24, so in a file of
   // millions of hooks the last pick is kept within the list.
-  return item_number(files, std::min(static_cast<size_t>(pick), items));
+  return item_number(hooks, std::min(static_cast<size_t>(pick), items));
 }
 
 }  // namespace
 
-JobOffer offer_job(const TerrainRecord& record_buffer, Files& files, Dice& dice,
-                   JourneyLog& journey_log) {
-  if (record_buffer.next_record == 0) return {};
+std::optional<JobOffer> pick_job_offer(const TerrainRecord& party_record, const HookLines& hooks,
+                                       Dice& dice) {
+  if (party_record.next_record == 0) return std::nullopt;
+  JobOffer offer;
   try {
-    JobOffer offer{JobOffer::Outcome::kOffered, pick_hook(files, dice)};
-    journey_log.note_job_offer(offer.text);
-    return offer;
+    offer.hook = pick_hook(hooks, dice);
   } catch (const FileError& error) {
-    return {JobOffer::Outcome::kNoOffer, error.message()};
+    offer.no_offer = error.message();
   } catch (const std::bad_alloc&) {
-    return {JobOffer::Outcome::kNoOffer, std::string(kOutOfMemory) + ": " + kHooksFileName};
+    offer.no_offer = std::string(kOutOfMemory) + ": " + kHooksFileName;
   }
+  return offer;
 }
 
 }  // namespace hexwend

@@ -10,9 +10,9 @@
 #include "console/capitals.h"
 #include "rules/travel/terrain_keywords.h"
 #include "rules/travel/travel_modes.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
-
 
 namespace {
 

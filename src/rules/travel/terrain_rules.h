@@ -18,13 +18,13 @@ class OverWaterAnswer {
   virtual std::string answer() = 0;
 };
 
-// The first step of every day, for the party's hex description: sets the
-// day's miles, encounter checks, chance of water, rain shift and extra water
-// from its keywords; asks `ask` how deep water is crossed when it first meets
-// it; then applies mounts and flight and takes the miles away from a party
-// that stayed. Prints nothing.
+// The first step of every day: reads the description of the party's hex and
+// sets the day's miles, encounter checks, chance of water, rain shift and
+// extra water from its keywords; asks `ask` how deep water is crossed when it
+// first meets it; then applies mounts and flight and takes the miles away
+// from a party that stayed. The steps of the miles go to the day's record.
+// Prints nothing and rolls no die.
 void apply_terrain_rules(GameState& state, std::string_view description, OverWaterAnswer& ask);
-
 
 }  // namespace hexwend
 
