@@ -1,5 +1,6 @@
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -156,16 +157,6 @@ NumberText single_digits(float value) {
   return out;
 }
 
-// The sign character ("-", or a space), the digits and, for the printed
-// form, one space after.
-std::string signed_text(bool negative, std::string_view digits, bool printed) {
-  std::string text;
-  if (printed || negative) text += negative ? '-' : ' ';
-  text += digits;
-  if (printed) text += ' ';
-  return text;
-}
-
 NumberText whole_digits(long value) {
   NumberText out;
   out.add_whole(value);
@@ -177,22 +168,52 @@ NumberText whole_digits(long value) {
 std::string bare_integer_text(long value) { return std::string(whole_digits(value).view()); }
 
 std::string bare_single_text(float value) {
-  NumberText digits = single_digits(value);
-  return signed_text(value < 0 && digits.view() != "0", digits.view(), false);
+  std::string text;
+  append_bare_single_text(text, value);
+  return text;
 }
 
 std::string integer_text(long value) {
-  // The digits carry the minus sign themselves; only the space stands in for it.
-  NumberText digits = whole_digits(value);
-  std::string text(value < 0 ? "" : " ");
-  text += digits.view();
-  text += ' ';
+  std::string text;
+  append_integer_text(text, value);
   return text;
 }
 
 std::string single_text(float value) {
+  std::string text;
+  append_single_text(text, value);
+  return text;
+}
+
+void append_bare_integer_text(std::string& out, long value) { out += whole_digits(value).view(); }
+
+void append_integer_text(std::string& out, long value) {
+  // The digits carry the minus sign themselves; only the space stands in for it.
+  if (value >= 0) out += ' ';
+  out += whole_digits(value).view();
+  out += ' ';
+}
+
+void append_bare_single_text(std::string& out, float value) {
   NumberText digits = single_digits(value);
-  return signed_text(value < 0 && digits.view() != "0", digits.view(), true);
+  if (value < 0 && digits.view() != "0") out += '-';
+  out += digits.view();
+}
+
+void append_single_text(std::string& out, float value) {
+  NumberText digits = single_digits(value);
+  out += value < 0 && digits.view() != "0" ? '-' : ' ';
+  out += digits.view();
+  out += ' ';
+}
+
+size_t put_bare_single_text(float value, char* room) {
+  NumberText digits = single_digits(value);
+  size_t size = 0;
+  if (value < 0 && digits.view() != "0") room[size++] = '-';
+  std::string_view text = digits.view();
+  std::copy(text.begin(), text.end(), room + size);
+  return size + text.size();
 }
 
 }  // namespace hexwend

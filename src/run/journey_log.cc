@@ -14,6 +14,10 @@ namespace {
 
 template <typename Out, typename Number>
 void append_number(Out& out, Number number);
+template <typename Out>
+void append_real(Out& out, double value);
+template <typename Out>
+void append_single(Out& out, float value);
 
 }  // namespace
 
@@ -200,6 +204,82 @@ void append_number(Out& out, Number number) {
 
 
 template <typename Out>
+void append_json_to(Out& out, const JourneyLine& value);
+
+// A decimal of at most this many digits after its point, and below
+// kLargestPlainReal, is the one text of its length that reads back as its
+// double, and it lies far enough inside that double's rounding interval
+// (a fiftieth of a unit of the last place at least) that dump's digit
+// search, which works in a slightly narrowed interval, finds those same
+// digits: such a real can be written as dump writes it without asking dump.
+// Reals with more digits after the point, or larger, are left to dump.
+constexpr size_t kMostPlainDecimals = 2;
+constexpr double kLargestPlainReal = 1e9;
+
+// The digits of a real that are its shortest text ("-12.5", ".05", "3"),
+// written as dump writes a real: a zero before a leading point, and ".0"
+// after a whole one. False, with nothing written, when they are not plain
+// enough to be sure of.
+template <typename Out>
+bool append_plain_digits(Out& out, std::string_view digits) {
+  size_t point = digits.find('.');
+  if (digits.find_first_of("eE") != std::string_view::npos) return false;
+  if (point != std::string_view::npos && digits.size() - point - 1 > kMostPlainDecimals) {
+    return false;
+  }
+  if (point == 0 || (point == 1 && digits[0] == '-')) {
+    // ".5" and "-.5" as a single's text writes them: dump leads with a zero.
+    out += digits.substr(0, point);
+    out += '0';
+    out += digits.substr(point);
+    return true;
+  }
+  out += digits;
+  if (point == std::string_view::npos) out += ".0";
+  return true;
+}
+
+// A real of at most two decimals, as the log's hundredths are, written as
+// dump writes it: "9.75", "0.05", "-0.0", and a whole one with ".0".
+template <typename Out>
+void append_real(Out& out, double value) {
+  double magnitude = std::fabs(value);
+  if (magnitude < kLargestPlainReal) {
+    auto hundredths = static_cast<long>(std::llround(magnitude * 100));
+    if (static_cast<double>(hundredths) / 100 == magnitude) {
+      if (std::signbit(value)) out += '-';
+      append_number(out, hundredths / 100);
+      long fraction = hundredths % 100;
+      const char digits[] = {'.', static_cast<char>('0' + fraction / 10),
+                             static_cast<char>('0' + fraction % 10)};
+      out += std::string_view(digits, fraction % 10 != 0 ? 3 : 2);
+      return;
+    }
+  }
+  out += std::string_view(JourneyLine(value).dump(-1, ' ', false, kReplaceBadBytes));
+}
+
+// The same text as append_json_to(single_value(value)): null for a value
+// JSON cannot hold, a whole number as one, and otherwise the real its seven
+// digits read back as, whose shortest digits are those seven digits.
+template <typename Out>
+void append_single(Out& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  constexpr float kWholeLimit = 1e9f;
+  if (value == std::floor(value) && std::fabs(value) < kWholeLimit) {
+    append_number(out, static_cast<long>(value));
+    return;
+  }
+  char digits[kNumberTextRoom];
+  std::string_view text(digits, put_bare_single_text(value, digits));
+  if (!append_plain_digits(out, text)) append_json_to(out, single_value(value));
+}
+
+
+template <typename Out>
 void append_json_to(Out& out, const JourneyLine& value) {
   switch (value.type()) {
     case nlohmann::json::value_t::object: {
@@ -235,8 +315,11 @@ void append_json_to(Out& out, const JourneyLine& value) {
     case nlohmann::json::value_t::number_unsigned:
       append_number(out, value.get<uint64_t>());
       return;
+    case nlohmann::json::value_t::number_float:
+      append_real(out, value.get<double>());
+      return;
     default:
-      // Reals (whose shortest digits are dump's own) and the rest.
+      // The rest (binary values, discarded ones) as dump writes them.
       out += std::string_view(value.dump(-1, ' ', false, kReplaceBadBytes));
       return;
   }
@@ -279,6 +362,21 @@ void JourneyText::add(std::string_view field, long number) {
   append_number(text_, number);
 }
 
+void JourneyText::add_single(std::string_view field, float value) {
+  name(field);
+  append_single(text_, value);
+}
+
+void JourneyText::add_real(std::string_view field, double value) {
+  name(field);
+  append_real(text_, value);
+}
+
+void JourneyText::add_null(std::string_view field) {
+  name(field);
+  text_ += "null";
+}
+
 void JourneyText::add(std::string_view field, bool value) {
   name(field);
   text_ += value ? "true" : "false";
@@ -318,6 +416,16 @@ void JourneyText::member(std::string_view field, std::string_view text) {
 void JourneyText::member(std::string_view field, const JourneyLine& value) {
   member_name(field);
   append_json_to(text_, value);
+}
+
+void JourneyText::member(std::string_view field, long number) {
+  member_name(field);
+  append_number(text_, number);
+}
+
+void JourneyText::member_real(std::string_view field, double value) {
+  member_name(field);
+  append_real(text_, value);
 }
 
 void JourneyText::add_texts(std::string_view field, const std::vector<std::string_view>& texts) {

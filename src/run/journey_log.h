@@ -38,6 +38,11 @@ class JourneyText {
   void add(std::string_view name, long number);
   void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
   void add(std::string_view name, bool value);
+  // A number of the game, as append_json writes single_value(value).
+  void add_single(std::string_view name, float value);
+  // A real, as append_json writes it.
+  void add_real(std::string_view name, double value);
+  void add_null(std::string_view name);
   // An array of the texts given, leaving out the empty ones.
   void add(std::string_view name, std::initializer_list<std::string_view> texts);
   // Any other value (a single through single_value, an array).
@@ -49,6 +54,9 @@ class JourneyText {
   void begin_object();
   void member(std::string_view name, std::string_view text);
   void member(std::string_view name, const JourneyLine& value);
+  void member(std::string_view name, const std::string& text) { member(name, std::string_view(text)); }
+  void member(std::string_view name, long number);
+  void member_real(std::string_view name, double value);
   void end_object() { text_ += '}'; }
   void end_list() { text_ += ']'; }
   // A list of the texts given, each kept.

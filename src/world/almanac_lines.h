@@ -36,15 +36,22 @@ inline constexpr AlmanacLabels kTranscriptAlmanacLabels = {"Moons: ", "Sun: ", "
 // "06:12 to 17:48, 11.6 hours", "does not rise today" or "does not
 // set today".
 std::string sun_text(const SunToday& sun);
+void append_sun_text(std::string& out, const SunToday& sun);
 
 // The lines of the moons and the sun; none for a world without either.
 std::vector<std::string> sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels);
+// The same lines put into `lines`, whose texts keep their room from one day
+// to the next: the report makes them every day.
+void sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
+               std::vector<std::string>& lines);
 
 // "06:05" for 365 minutes after midnight.
 std::string clock_text(int minutes);
+void append_clock_text(std::string& out, int minutes);
 
 // The hours to one decimal: "11.6".
 std::string hours_text(double hours);
+void append_hours_text(std::string& out, double hours);
 
 }  // namespace hexwend
 
