@@ -124,9 +124,12 @@ NumberText single_digits(float value) {
   double magnitude = std::fabs(static_cast<double>(value));
   // A whole number below 1e7 has at most 7 digits, so rounding to 7 keeps it
   // exact: the common case (positions, supplies) needs no rounding.
-  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
-    out.add_whole(static_cast<long>(magnitude));
-    return out;
+  if (magnitude < 1e7) {
+    auto whole = static_cast<long>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      out.add_whole(whole);
+      return out;
+    }
   }
   int exponent = 0;
   char mantissa[7];  // the 7 significant digits, without a point
@@ -157,63 +160,57 @@ NumberText single_digits(float value) {
   return out;
 }
 
-NumberText whole_digits(long value) {
-  NumberText out;
-  out.add_whole(value);
-  return out;
+
+// The texts of a number, made in place: the sign character or none, the
+// digits, and the space after for the printed forms.
+struct NumberForm {
+  char text[kRoom + 2];
+  size_t size = 0;
+  std::string_view view() const { return {text, size}; }
+};
+
+NumberForm integer_form(long value, bool printed) {
+  NumberForm form;
+  // The digits carry the minus sign themselves; only the space stands in for it.
+  if (printed && value >= 0) form.text[form.size++] = ' ';
+  form.size = static_cast<size_t>(
+      std::to_chars(form.text + form.size, form.text + kRoom + 1, value).ptr - form.text);
+  if (printed) form.text[form.size++] = ' ';
+  return form;
+}
+
+NumberForm single_form(float value, bool printed) {
+  NumberText digits = single_digits(value);
+  NumberForm form;
+  bool negative = value < 0 && digits.view() != "0";
+  if (printed || negative) form.text[form.size++] = negative ? '-' : ' ';
+  std::string_view text = digits.view();
+  std::copy(text.begin(), text.end(), form.text + form.size);
+  form.size += text.size();
+  if (printed) form.text[form.size++] = ' ';
+  return form;
 }
 
 }  // namespace
 
-std::string bare_integer_text(long value) { return std::string(whole_digits(value).view()); }
+std::string bare_integer_text(long value) { return std::string(integer_form(value, false).view()); }
+std::string bare_single_text(float value) { return std::string(single_form(value, false).view()); }
+std::string integer_text(long value) { return std::string(integer_form(value, true).view()); }
+std::string single_text(float value) { return std::string(single_form(value, true).view()); }
 
-std::string bare_single_text(float value) {
-  std::string text;
-  append_bare_single_text(text, value);
-  return text;
+void append_bare_integer_text(std::string& out, long value) {
+  out += integer_form(value, false).view();
 }
-
-std::string integer_text(long value) {
-  std::string text;
-  append_integer_text(text, value);
-  return text;
-}
-
-std::string single_text(float value) {
-  std::string text;
-  append_single_text(text, value);
-  return text;
-}
-
-void append_bare_integer_text(std::string& out, long value) { out += whole_digits(value).view(); }
-
-void append_integer_text(std::string& out, long value) {
-  // The digits carry the minus sign themselves; only the space stands in for it.
-  if (value >= 0) out += ' ';
-  out += whole_digits(value).view();
-  out += ' ';
-}
-
+void append_integer_text(std::string& out, long value) { out += integer_form(value, true).view(); }
 void append_bare_single_text(std::string& out, float value) {
-  NumberText digits = single_digits(value);
-  if (value < 0 && digits.view() != "0") out += '-';
-  out += digits.view();
+  out += single_form(value, false).view();
 }
-
-void append_single_text(std::string& out, float value) {
-  NumberText digits = single_digits(value);
-  out += value < 0 && digits.view() != "0" ? '-' : ' ';
-  out += digits.view();
-  out += ' ';
-}
+void append_single_text(std::string& out, float value) { out += single_form(value, true).view(); }
 
 size_t put_bare_single_text(float value, char* room) {
-  NumberText digits = single_digits(value);
-  size_t size = 0;
-  if (value < 0 && digits.view() != "0") room[size++] = '-';
-  std::string_view text = digits.view();
-  std::copy(text.begin(), text.end(), room + size);
-  return size + text.size();
+  NumberForm form = single_form(value, false);
+  std::copy_n(form.text, form.size, room);
+  return form.size;
 }
 
 }  // namespace hexwend

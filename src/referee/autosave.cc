@@ -44,15 +44,17 @@ size_t padding_for(const std::string& text, const InPlaceFile& copy) {
 // put under its name since (a game saved as AUTOSAVE through the help menu,
 // a hand) has left the run's file without a name: that is seen, and the
 // new one replaced, so that no day is written where no one reads it.
-// `checked` is the text with its check line as the other copy was written,
-// kept to be written again where the padding is the same.
+// `checked` is the text with its check line as the other copy was written
+// (empty before the first), kept to be written again where the padding is
+// the same.
 void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
                 const std::string& text, bool look_at_name, std::string& checked) {
   if (copy && (!look_at_name || copy->still_named())) {
     try {
       size_t padding = padding_for(text, *copy);
       if (checked.size() != checked_size(text.size()) + padding) {
-        checked = with_check_line(text, padding);
+        checked.assign(text);
+        add_check_line(checked, padding);
       }
       copy->rewrite(checked);
       return;
@@ -71,23 +73,25 @@ void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::strin
 
 void keep_for_autosave(Game& game, AutosavePoint point) {
   if (game.autosave_name.empty()) return;
-  // A day keeps the journey two or three times and writes it once: the
-  // state is copied (into the kept one, whose strings are reused), and
-  // only the copy that is written is made into text.
+  // A day keeps the journey two or three times and writes it once: only
+  // the fields the autosave writes are copied (into the kept state, whose
+  // strings are reused), and only the copy that is written is made into
+  // text.
   GameState& kept = game.kept_state;
-  kept = game.state;
+  const GameState& now = game.state;
+  copy_saved_fields(now, kept);
   // After the move the party stands where column and diagonal say; the
   // saved position is the neighbour scan's until the next day's report.
   if (point == AutosavePoint::kNextDay) {
-    kept.saved_column = kept.column;
-    kept.saved_diagonal = kept.diagonal;
+    kept.saved_column = now.column;
+    kept.saved_diagonal = now.diagonal;
   }
   JourneyResume& resume = game.kept_resume;
   resume.at_direction = point == AutosavePoint::kDayShown;
-  resume.hex_miles = kept.hex_miles;
-  resume.advance = kept.advance;
-  resume.direction = kept.direction;
-  resume.wind = kept.wind;
+  resume.hex_miles = now.hex_miles;
+  resume.advance = now.advance;
+  resume.direction = now.direction;
+  resume.wind = now.wind;
   game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }
@@ -96,7 +100,13 @@ void write_kept_autosave(Game& game) {
   if (!game.autosave_kept) return;
   // Taken whatever happens: a failed day is tried again with the next day's.
   game.autosave_kept = false;
-  std::string text = autosave_text(game.kept_state, game.kept_resume);
+  // The day's text and the copies' text with its check line are made in
+  // buffers that keep their room from day to day.
+  thread_local std::string text;
+  thread_local std::string checked;
+  text.clear();
+  checked.clear();
+  append_autosave_text(text, game.kept_state, game.kept_resume);
   std::string name = autosave_file(game);
   game.autosave_tried = true;
   game.autosave_written = false;
@@ -121,7 +131,6 @@ void write_kept_autosave(Game& game) {
     // Nobody waits, so nothing is synced: the day is rewritten in place,
     // the autosave first and its second copy after it, so that one of the
     // two is whole whenever the other is torn.
-    std::string checked;
     write_copy(game, game.autosave_in_place[0], name, text, true, checked);
     game.autosave_written = true;
     // The hidden second copy is the game's alone: nothing else saves under

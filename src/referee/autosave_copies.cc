@@ -1,5 +1,6 @@
 #include "referee/autosave_copies.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "console/file_error.h"
@@ -41,28 +42,39 @@ bool ends_in_part_of_mark(std::string_view text) {
   return !last.empty() && std::string_view(kCheckLineMark).substr(0, last.size()) == last;
 }
 
+// The digits of a length, without a text of their own.
+size_t digits_of(size_t size) {
+  size_t digits = 1;
+  for (; size >= 10; size /= 10) ++digits;
+  return digits;
+}
+
 }  // namespace
 
 std::string with_check_line(std::string text, size_t padding) {
-  char digits[kChecksumDigits + 1];
+  add_check_line(text, padding);
+  return text;
+}
+
+void add_check_line(std::string& text, size_t padding) {
+  char digits[kChecksumDigits];
   uint64_t sum = checksum(text);
   for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
-  digits[kChecksumDigits] = '\0';
-  std::string length = std::to_string(text.size());
+  char length[24];
+  const char* length_end = std::to_chars(length, length + sizeof length, text.size()).ptr;
   text += kCheckLineMark;
-  text += length;
+  text.append(length, static_cast<size_t>(length_end - length));
   text += ",\"";
-  text += digits;
+  text.append(digits, kChecksumDigits);
   text += '"';
   text.append(padding, ' ');
   text += "\r\n";
-  return text;
 }
 
 size_t checked_size(size_t text_size) {
   // The mark, the length's digits, a comma, the quoted checksum, the line end.
-  return text_size + std::string_view(kCheckLineMark).size() + std::to_string(text_size).size() +
-         1 + kChecksumDigits + 2 + 2;
+  return text_size + std::string_view(kCheckLineMark).size() + digits_of(text_size) + 1 +
+         kChecksumDigits + 2 + 2;
 }
 
 CopyCheck check_copy(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "console/capitals.h"
@@ -174,14 +175,64 @@ namespace {
 
 constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 
+// Whether none of the eight bytes of a word keeps a text from being written
+// as it stands: a byte of 0x80 or over, one below a space, DEL, a quote or a
+// backslash. A word has a zero byte exactly when (word - 0x01..01) & ~word
+// has the high bit of some byte set; with no high bit set in the word, the
+// lowest byte below a space is left with its high bit set when 0x20 is
+// taken from every byte.
+bool is_plain_word(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  auto has_zero_byte = [](uint64_t bytes) { return ((bytes - kOnes) & ~bytes & kHighs) != 0; };
+  return (word & kHighs) == 0 && ((word - 0x20 * kOnes) & kHighs) == 0 &&
+         !has_zero_byte(word ^ (0x7F * kOnes)) && !has_zero_byte(word ^ ('"' * kOnes)) &&
+         !has_zero_byte(word ^ ('\\' * kOnes));
+}
+
+template <typename Word>
+uint64_t load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 // A text that dump writes as it stands between its quotes: printable ASCII
-// without a quote or a backslash, as nearly every text of the game is.
+// without a quote or a backslash, as nearly every text of the game is. It is
+// looked at eight bytes at a time; the bytes of a short text or of the end
+// of a long one are gathered into a word of their own, some of them twice,
+// which changes nothing for a test of every byte.
 bool is_plain_text(std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte - 0x20u > 0x7Eu - 0x20u || byte == '"' || byte == '\\') return false;
+  const char* bytes = text.data();
+  size_t size = text.size();
+  if (size >= 8) {
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+      if (!is_plain_word(load<uint64_t>(bytes + at))) return false;
+    }
+    return size % 8 == 0 || is_plain_word(load<uint64_t>(bytes + size - 8));
   }
-  return true;
+  uint64_t word = 0;
+  if (size >= 4) {
+    word = load<uint32_t>(bytes) | load<uint32_t>(bytes + size - 4) << 32;
+  } else if (size > 0) {
+    auto byte = [&](size_t at) { return uint64_t{static_cast<unsigned char>(bytes[at])}; };
+    uint64_t three = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | byte(0) << 24;
+    word = three | three << 32;
+  } else {
+    return true;
+  }
+  return is_plain_word(word);
+}
+
+void append_pieces(TextBuffer& out, std::string_view first, std::string_view second,
+                   std::string_view third) {
+  out.append(first, second, third);
+}
+void append_pieces(std::string& out, std::string_view first, std::string_view second,
+                   std::string_view third) {
+  out += first;
+  out += second;
+  out += third;
 }
 
 template <typename Out>
@@ -190,9 +241,7 @@ void append_text(Out& out, std::string_view text) {
     out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
     return;
   }
-  out += '"';
-  out += text;
-  out += '"';
+  append_pieces(out, "\"", text, "\"");
 }
 
 template <typename Out, typename Number>
@@ -333,11 +382,7 @@ void append_json(std::string& out, const JourneyLine& value) { append_json_to(ou
 JourneyText::JourneyText() { text_.reserve(1024); }
 
 // The names are the log's own, plain words that need no escaping.
-void JourneyText::name(std::string_view name) {
-  text_ += ",\"";
-  text_ += name;
-  text_ += "\":";
-}
+void JourneyText::name(std::string_view name) { text_.append(",\"", name, "\":"); }
 
 void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
   name(field);
@@ -403,9 +448,7 @@ void JourneyText::begin_object() {
 void JourneyText::member_name(std::string_view field) {
   if (!first_in_object_) text_ += ',';
   first_in_object_ = false;
-  text_ += '"';
-  text_ += field;
-  text_ += "\":";
+  text_.append("\"", field, "\":");
 }
 
 void JourneyText::member(std::string_view field, std::string_view text) {
