@@ -180,6 +180,12 @@ NumberForm integer_form(long value, bool printed) {
 }
 
 NumberForm single_form(float value, bool printed) {
+  // A whole number below 1e7, as most singles of the game are, is written as
+  // the whole number it is (-0 as 0).
+  if (value > -1e7f && value < 1e7f) {
+    auto whole = static_cast<long>(value);
+    if (static_cast<float>(whole) == value) return integer_form(whole, printed);
+  }
   NumberText digits = single_digits(value);
   NumberForm form;
   bool negative = value < 0 && digits.view() != "0";
@@ -208,6 +214,12 @@ void append_bare_single_text(std::string& out, float value) {
 void append_single_text(std::string& out, float value) { out += single_form(value, true).view(); }
 
 size_t put_bare_single_text(float value, char* room) {
+  if (value > -1e7f && value < 1e7f) {
+    auto whole = static_cast<long>(value);
+    if (static_cast<float>(whole) == value) {
+      return static_cast<size_t>(std::to_chars(room, room + kNumberTextRoom, whole).ptr - room);
+    }
+  }
   NumberForm form = single_form(value, false);
   std::copy_n(form.text, form.size, room);
   return form.size;

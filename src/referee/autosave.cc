@@ -34,7 +34,7 @@ void tell_failure(Game& game, const std::string& line) {
 constexpr size_t kMostPadding = 64;
 
 // The spaces that pad the text, with its check line, to the copy's length.
-size_t padding_for(const std::string& text, const InPlaceFile& copy) {
+size_t padding_for(std::string_view text, const InPlaceFile& copy) {
   size_t checked = checked_size(text.size()), now = copy.size();
   return now > checked && now - checked <= kMostPadding ? now - checked : 0;
 }
@@ -48,15 +48,16 @@ size_t padding_for(const std::string& text, const InPlaceFile& copy) {
 // (empty before the first), kept to be written again where the padding is
 // the same.
 void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
-                const std::string& text, bool look_at_name, std::string& checked) {
+                std::string_view text, bool look_at_name, TextBuffer& checked) {
   if (copy && (!look_at_name || copy->still_named())) {
     try {
       size_t padding = padding_for(text, *copy);
-      if (checked.size() != checked_size(text.size()) + padding) {
-        checked.assign(text);
+      if (checked.view().size() != checked_size(text.size()) + padding) {
+        checked.clear();
+        checked += text;
         add_check_line(checked, padding);
       }
-      copy->rewrite(checked);
+      copy->rewrite(checked.view());
       return;
     } catch (const FileError&) {
       // Torn or not, the copy is replaced whole below, and the failure of
@@ -65,7 +66,7 @@ void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::strin
     }
   }
   copy.reset();
-  game.files.replace_text(name, with_check_line(text));
+  game.files.replace_text(name, with_check_line(std::string(text)));
   copy = game.files.open_in_place(name);
 }
 
@@ -102,11 +103,12 @@ void write_kept_autosave(Game& game) {
   game.autosave_kept = false;
   // The day's text and the copies' text with its check line are made in
   // buffers that keep their room from day to day.
-  thread_local std::string text;
-  thread_local std::string checked;
-  text.clear();
+  thread_local TextBuffer day_text;
+  thread_local TextBuffer checked;
+  day_text.clear();
   checked.clear();
-  append_autosave_text(text, game.kept_state, game.kept_resume);
+  append_autosave_text(day_text, game.kept_state, game.kept_resume);
+  std::string_view text = day_text.view();
   std::string name = autosave_file(game);
   game.autosave_tried = true;
   game.autosave_written = false;
@@ -123,7 +125,7 @@ void write_kept_autosave(Game& game) {
     if (game.sync_before_waiting) {
       // A person waits for the next question: the day is replaced whole and
       // synced with its folder, so that it outlasts a power cut.
-      game.files.replace_text(name, with_check_line(text));
+      game.files.replace_text(name, with_check_line(std::string(text)));
       game.autosave_written = true;
       game.files.sync_folder(name);
       return;

@@ -56,20 +56,33 @@ std::string with_check_line(std::string text, size_t padding) {
   return text;
 }
 
-void add_check_line(std::string& text, size_t padding) {
+namespace {
+
+std::string_view view_of(const std::string& text) { return text; }
+std::string_view view_of(const TextBuffer& text) { return text.view(); }
+
+template <typename Text>
+void add_check_line_to(Text& text, size_t padding) {
+  std::string_view before = view_of(text);
   char digits[kChecksumDigits];
-  uint64_t sum = checksum(text);
+  uint64_t sum = checksum(before);
   for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
   char length[24];
-  const char* length_end = std::to_chars(length, length + sizeof length, text.size()).ptr;
-  text += kCheckLineMark;
-  text.append(length, static_cast<size_t>(length_end - length));
-  text += ",\"";
-  text.append(digits, kChecksumDigits);
+  const char* length_end = std::to_chars(length, length + sizeof length, before.size()).ptr;
+  text += std::string_view(kCheckLineMark);
+  text += std::string_view(length, static_cast<size_t>(length_end - length));
+  text += std::string_view(",\"");
+  text += std::string_view(digits, kChecksumDigits);
   text += '"';
-  text.append(padding, ' ');
-  text += "\r\n";
+  for (; padding > 0; --padding) text += ' ';
+  text += std::string_view("\r\n");
 }
+
+}  // namespace
+
+void add_check_line(std::string& text, size_t padding) { add_check_line_to(text, padding); }
+
+void add_check_line(TextBuffer& text, size_t padding) { add_check_line_to(text, padding); }
 
 size_t checked_size(size_t text_size) {
   // The mark, the length's digits, a comma, the quoted checksum, the line end.

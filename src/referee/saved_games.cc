@@ -1,6 +1,7 @@
 #include "referee/saved_games.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -33,14 +34,31 @@ constexpr const char* kNextDay = "NEXT DAY";
 // quote inside one: a stray quote in a typed answer would shift every later
 // item when the game is read back. An apostrophe keeps the answer readable,
 // and no rule tells the two apart, since only "Y" and "N" mean anything.
-void add_quoted_item(std::string& line, std::string_view text) {
+template <typename Out>
+void add_quoted_item(Out& line, std::string_view text) {
   line += '"';
-  size_t start = line.size();
-  line += text;
-  for (size_t i = start; i < line.size(); ++i) {
-    if (line[i] == '"') line[i] = '\'';
+  for (size_t start = 0; start < text.size();) {
+    size_t quote = text.find('"', start);
+    line += text.substr(start, quote - start);
+    if (quote == std::string_view::npos) break;
+    line += '\'';
+    start = quote + 1;
   }
   line += '"';
+}
+
+template <typename Out>
+void add_single_item(Out& line, float value) {
+  char digits[kNumberTextRoom];
+  line += std::string_view(digits, put_bare_single_text(value, digits));
+}
+
+template <typename Out>
+void add_whole_item(Out& line, long value) {
+  char digits[24];
+  line += std::string_view(digits, static_cast<size_t>(
+                                        std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                        digits));
 }
 
 // Reads the items of a saved game one by one into a state, checking each
@@ -161,20 +179,24 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
 
 // Adds the items of the full layout to the end of `line`, separated by
 // single commas, without a line end.
-void add_saved_game_items(std::string& line, const GameState& state) {
+template <typename Out>
+void add_saved_game_items(Out& line, const GameState& state) {
   bool first = true;
   for (const SavedGameItem& field : kSavedGameLayout) {
     if (!first) line += ',';
     first = false;
     if (const auto* single = std::get_if<float GameState::*>(&field)) {
-      append_bare_single_text(line, state.**single);
+      add_single_item(line, state.**single);
     } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
-      append_bare_integer_text(line, state.**whole);
+      add_whole_item(line, state.**whole);
     } else {
       add_quoted_item(line, state.*std::get<std::string GameState::*>(field));
     }
   }
 }
+
+template <typename Out>
+void add_autosave_text(Out& out, const GameState& state, const JourneyResume& resume);
 
 // The record line of the full layout, without its line end.
 std::string saved_game_line(const GameState& state) {
@@ -226,20 +248,33 @@ std::string autosave_text(const GameState& state, const JourneyResume& resume) {
 }
 
 void append_autosave_text(std::string& out, const GameState& state, const JourneyResume& resume) {
+  add_autosave_text(out, state, resume);
+}
+
+void append_autosave_text(TextBuffer& out, const GameState& state, const JourneyResume& resume) {
+  add_autosave_text(out, state, resume);
+}
+
+namespace {
+
+template <typename Out>
+void add_autosave_text(Out& out, const GameState& state, const JourneyResume& resume) {
   add_saved_game_items(out, state);
   out += ',';
   add_quoted_item(out, resume.at_direction ? kAtDirection : kNextDay);
   out += ',';
-  append_bare_integer_text(out, resume.hex_miles);
+  add_whole_item(out, resume.hex_miles);
   out += ',';
-  append_bare_single_text(out, resume.advance);
+  add_single_item(out, resume.advance);
   out += ',';
-  append_bare_single_text(out, resume.direction);
+  add_single_item(out, resume.direction);
   out += ',';
   add_quoted_item(out, resume.wind);
   out += "\r\n";
   out += road_line_of(state.road);
 }
+
+}  // namespace
 
 void copy_saved_fields(const GameState& state, GameState& kept) {
   for (const SavedGameItem& field : kSavedGameLayout) {

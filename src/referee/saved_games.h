@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text_buffer.h"
 #include "run/game.h"
 
 namespace hexwend {
@@ -51,6 +52,7 @@ std::string autosave_text(const GameState& state, const JourneyResume& resume);
 // The same text added to the end of `out`, for the autosave's buffer, which
 // keeps its room from day to day.
 void append_autosave_text(std::string& out, const GameState& state, const JourneyResume& resume);
+void append_autosave_text(TextBuffer& out, const GameState& state, const JourneyResume& resume);
 
 // Copies into `kept` the fields of `state` that a saved game and the
 // autosave write, and only those: what the autosave keeps of a day shown.

@@ -181,7 +181,7 @@ constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 // has the high bit of some byte set; with no high bit set in the word, the
 // lowest byte below a space is left with its high bit set when 0x20 is
 // taken from every byte.
-bool is_plain_word(uint64_t word) {
+[[gnu::always_inline]] inline bool is_plain_word(uint64_t word) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
   auto has_zero_byte = [](uint64_t bytes) { return ((bytes - kOnes) & ~bytes & kHighs) != 0; };
@@ -197,33 +197,6 @@ uint64_t load(const char* bytes) {
   return word;
 }
 
-// A text that dump writes as it stands between its quotes: printable ASCII
-// without a quote or a backslash, as nearly every text of the game is. It is
-// looked at eight bytes at a time; the bytes of a short text or of the end
-// of a long one are gathered into a word of their own, some of them twice,
-// which changes nothing for a test of every byte.
-bool is_plain_text(std::string_view text) {
-  const char* bytes = text.data();
-  size_t size = text.size();
-  if (size >= 8) {
-    for (size_t at = 0; at + 8 <= size; at += 8) {
-      if (!is_plain_word(load<uint64_t>(bytes + at))) return false;
-    }
-    return size % 8 == 0 || is_plain_word(load<uint64_t>(bytes + size - 8));
-  }
-  uint64_t word = 0;
-  if (size >= 4) {
-    word = load<uint32_t>(bytes) | load<uint32_t>(bytes + size - 4) << 32;
-  } else if (size > 0) {
-    auto byte = [&](size_t at) { return uint64_t{static_cast<unsigned char>(bytes[at])}; };
-    uint64_t three = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | byte(0) << 24;
-    word = three | three << 32;
-  } else {
-    return true;
-  }
-  return is_plain_word(word);
-}
-
 void append_pieces(TextBuffer& out, std::string_view first, std::string_view second,
                    std::string_view third) {
   out.append(first, second, third);
@@ -237,7 +210,7 @@ void append_pieces(std::string& out, std::string_view first, std::string_view se
 
 template <typename Out>
 void append_text(Out& out, std::string_view text) {
-  if (!is_plain_text(text)) {
+  if (!journey_text_detail::is_plain_text(text)) {
     out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
     return;
   }
@@ -376,13 +349,41 @@ void append_json_to(Out& out, const JourneyLine& value) {
 
 }  // namespace
 
+// A text that dump writes as it stands between its quotes: printable ASCII
+// without a quote or a backslash, as nearly every text of the game is. It is
+// looked at eight bytes at a time; the bytes of a short text or of the end
+// of a long one are gathered into a word of their own, some of them twice,
+// which changes nothing for a test of every byte.
+bool journey_text_detail::is_plain_text(std::string_view text) {
+  const char* bytes = text.data();
+  size_t size = text.size();
+  if (size >= 8) {
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+      if (!is_plain_word(load<uint64_t>(bytes + at))) return false;
+    }
+    return size % 8 == 0 || is_plain_word(load<uint64_t>(bytes + size - 8));
+  }
+  uint64_t word = 0;
+  if (size >= 4) {
+    word = load<uint32_t>(bytes) | load<uint32_t>(bytes + size - 4) << 32;
+  } else if (size > 0) {
+    auto byte = [&](size_t at) { return uint64_t{static_cast<unsigned char>(bytes[at])}; };
+    uint64_t three = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | byte(0) << 24;
+    word = three | three << 32;
+  } else {
+    return true;
+  }
+  return is_plain_word(word);
+}
+
+void journey_text_detail::append_escaped(TextBuffer& out, std::string_view text) {
+  out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
+}
+
 void append_json(std::string& out, const JourneyLine& value) { append_json_to(out, value); }
 
 // Room for a day's line at once.
 JourneyText::JourneyText() { text_.reserve(1024); }
-
-// The names are the log's own, plain words that need no escaping.
-void JourneyText::name(std::string_view name) { text_.append(",\"", name, "\":"); }
 
 void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
   name(field);
@@ -397,15 +398,7 @@ void JourneyText::add(std::string_view field, std::initializer_list<std::string_
   text_ += ']';
 }
 
-void JourneyText::add(std::string_view field, std::string_view text) {
-  name(field);
-  append_text(text_, text);
-}
 
-void JourneyText::add(std::string_view field, long number) {
-  name(field);
-  append_number(text_, number);
-}
 
 void JourneyText::add_single(std::string_view field, float value) {
   name(field);
@@ -422,10 +415,6 @@ void JourneyText::add_null(std::string_view field) {
   text_ += "null";
 }
 
-void JourneyText::add(std::string_view field, bool value) {
-  name(field);
-  text_ += value ? "true" : "false";
-}
 
 void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);
@@ -445,16 +434,7 @@ void JourneyText::begin_object() {
   first_in_object_ = true;
 }
 
-void JourneyText::member_name(std::string_view field) {
-  if (!first_in_object_) text_ += ',';
-  first_in_object_ = false;
-  text_.append("\"", field, "\":");
-}
 
-void JourneyText::member(std::string_view field, std::string_view text) {
-  member_name(field);
-  append_text(text_, text);
-}
 
 void JourneyText::member(std::string_view field, const JourneyLine& value) {
   member_name(field);

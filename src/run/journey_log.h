@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_JOURNEY_LOG_H_
 #define HEXWEND_GAME_JOURNEY_LOG_H_
 
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,13 @@ class JourneyText;
 // meets a larger version knows to be careful.
 inline constexpr int kJourneyLogVersion = 1;
 
+namespace journey_text_detail {
+// Whether a text is written as it stands between its quotes (printable
+// ASCII without a quote or a backslash), and the text written otherwise.
+bool is_plain_text(std::string_view text);
+void append_escaped(TextBuffer& out, std::string_view text);
+}  // namespace journey_text_detail
+
 // The fields of a line written straight as text, in the order they are
 // added, for a line made every day: the same text append_json gives for an
 // object holding them, without the object.
@@ -32,12 +40,25 @@ class JourneyText {
   JourneyText();
   // The names are given as they stand in the code, so their lengths are
   // known there.
-  void add(std::string_view name, std::string_view text);
+  // The common kinds are written here, inline, where the names' lengths
+  // are known: a day's line has some forty fields.
+  void add(std::string_view name, std::string_view text) {
+    this->name(name);
+    add_text(text);
+  }
   void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
   void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, long number);
+  void add(std::string_view name, long number) {
+    this->name(name);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text_ += std::string_view(digits, static_cast<size_t>(end - digits));
+  }
   void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
-  void add(std::string_view name, bool value);
+  void add(std::string_view name, bool value) {
+    this->name(name);
+    text_ += value ? std::string_view("true") : std::string_view("false");
+  }
   // A number of the game, as append_json writes single_value(value).
   void add_single(std::string_view name, float value);
   // A real, as append_json writes it.
@@ -52,7 +73,10 @@ class JourneyText {
   // end_object, and end_list.
   void begin_list(std::string_view name);
   void begin_object();
-  void member(std::string_view name, std::string_view text);
+  void member(std::string_view name, std::string_view text) {
+    member_name(name);
+    add_text(text);
+  }
   void member(std::string_view name, const JourneyLine& value);
   void member(std::string_view name, const std::string& text) { member(name, std::string_view(text)); }
   void member(std::string_view name, long number);
@@ -66,8 +90,20 @@ class JourneyText {
   void clear() { text_.clear(); }
 
  private:
-  void name(std::string_view name);
-  void member_name(std::string_view name);
+  // The names are the log's own, plain words that need no escaping.
+  void name(std::string_view name) { text_.append(",\"", name, "\":"); }
+  void member_name(std::string_view name) {
+    if (!first_in_object_) text_ += ',';
+    first_in_object_ = false;
+    text_.append("\"", name, "\":");
+  }
+  void add_text(std::string_view text) {
+    if (journey_text_detail::is_plain_text(text)) {
+      text_.append("\"", text, "\"");
+    } else {
+      journey_text_detail::append_escaped(text_, text);
+    }
+  }
   TextBuffer text_;
   bool first_in_list_ = true;
   bool first_in_object_ = true;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/numbers.h"
+#include "console/text_buffer.h"
 
 namespace hexwend {
 
@@ -14,46 +15,45 @@ namespace {
 
 constexpr std::string_view kBetweenMoonsAndSun = "   ";
 
-// The lines being filled, in the texts of `lines` from the first on, each
-// keeping its room: a new one begins, indented under the first, when the
-// next item would not fit. An item is given in pieces, so that it is never
-// put together on its own first.
+// The lines being filled, one after another in one text, each ended by a
+// line feed once it is done: a new one begins, indented under the first,
+// when the next item would not fit. An item is given in pieces, so that it
+// is never put together on its own first.
 class LinePacker {
  public:
-  explicit LinePacker(std::vector<std::string>& lines) : lines_(lines) {}
-  // The texts left over from a day with more lines are let go.
-  ~LinePacker() { lines_.resize(used_); }
+  explicit LinePacker(TextBuffer& out) : out_(out) {}
+  // The last line is ended.
+  ~LinePacker() {
+    if (started_) out_ += '\n';
+  }
 
   void begin(std::string_view label) {
-    new_line() = label;
+    new_line();
+    out_ += label;
     indent_ = label.size();
   }
   // An item after the last, a comma between them.
   void add(std::initializer_list<std::string_view> pieces) {
     size_t size = size_of(pieces);
-    std::string* line = &lines_[used_ - 1];
-    bool first = line->size() == indent_;
-    if (!first && line->size() + 2 + size > kWidestAlmanacLine) {
-      *line += ',';
-      line = &new_line();
-      line->assign(indent_, ' ');
+    bool first = line_size() == indent_;
+    if (!first && line_size() + 2 + size > kWidestAlmanacLine) {
+      out_ += ',';
+      new_line();
+      for (size_t i = 0; i < indent_; ++i) out_ += ' ';
       first = true;
     }
-    if (!first) *line += ", ";
-    for (std::string_view piece : pieces) *line += piece;
+    if (!first) out_ += ", ";
+    for (std::string_view piece : pieces) out_ += piece;
   }
   // A part of its own after what stands on the last line, when it fits there.
   void add_part(std::initializer_list<std::string_view> pieces) {
     size_t size = size_of(pieces);
-    std::string* line = nullptr;
-    if (used_ > 0 &&
-        lines_[used_ - 1].size() + kBetweenMoonsAndSun.size() + size <= kWidestAlmanacLine) {
-      line = &lines_[used_ - 1];
-      *line += kBetweenMoonsAndSun;
+    if (started_ && line_size() + kBetweenMoonsAndSun.size() + size <= kWidestAlmanacLine) {
+      out_ += kBetweenMoonsAndSun;
     } else {
-      line = &new_line();
+      new_line();
     }
-    for (std::string_view piece : pieces) *line += piece;
+    for (std::string_view piece : pieces) out_ += piece;
   }
 
  private:
@@ -62,15 +62,16 @@ class LinePacker {
     for (std::string_view piece : pieces) size += piece.size();
     return size;
   }
-  std::string& new_line() {
-    if (used_ == lines_.size()) lines_.emplace_back();
-    std::string& line = lines_[used_++];
-    line.clear();
-    return line;
+  size_t line_size() const { return out_.view().size() - line_start_; }
+  void new_line() {
+    if (started_) out_ += '\n';
+    started_ = true;
+    line_start_ = out_.view().size();
   }
 
-  std::vector<std::string>& lines_;
-  size_t used_ = 0;
+  TextBuffer& out_;
+  bool started_ = false;
+  size_t line_start_ = 0;
   size_t indent_ = 0;
 };
 
@@ -163,7 +164,19 @@ std::vector<std::string> sky_lines(const DayAlmanac& almanac, const AlmanacLabel
 
 void sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
                std::vector<std::string>& lines) {
-  LinePacker packer(lines);
+  TextBuffer text;
+  put_sky_lines(almanac, labels, text);
+  lines.clear();
+  std::string_view rest = text.view();
+  while (!rest.empty()) {
+    size_t end = rest.find('\n');
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end + 1);
+  }
+}
+
+void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out) {
+  LinePacker packer(out);
   if (!almanac.moons.empty()) {
     packer.begin(labels.moons);
     for (const MoonTonight& moon : almanac.moons) packer.add({moon.name, " ", moon.phase});

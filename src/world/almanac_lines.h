@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text_buffer.h"
 #include "world/day_almanac.h"
 
 namespace hexwend {
@@ -40,10 +41,12 @@ void append_sun_text(std::string& out, const SunToday& sun);
 
 // The lines of the moons and the sun; none for a world without either.
 std::vector<std::string> sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels);
-// The same lines put into `lines`, whose texts keep their room from one day
-// to the next: the report makes them every day.
+// The same lines put into `lines`.
 void sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
                std::vector<std::string>& lines);
+// The same lines added to `out`, each ended by a line feed: the report
+// makes them every day, in a buffer that keeps its room.
+void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out);
 
 // "06:05" for 365 minutes after midnight.
 std::string clock_text(int minutes);
