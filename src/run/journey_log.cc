@@ -15,6 +15,7 @@ namespace {
 
 template <typename Out, typename Number>
 void append_number(Out& out, Number number);
+void append_number(TextBuffer& out, long number) { journey_text_detail::append_whole(out, number); }
 template <typename Out>
 void append_real(Out& out, double value);
 template <typename Out>
@@ -400,15 +401,9 @@ void JourneyText::add(std::string_view field, std::initializer_list<std::string_
 
 
 
-void JourneyText::add_single(std::string_view field, float value) {
-  name(field);
-  append_single(text_, value);
-}
+void JourneyText::add_single_value(float value) { append_single(text_, value); }
 
-void JourneyText::add_real(std::string_view field, double value) {
-  name(field);
-  append_real(text_, value);
-}
+void JourneyText::add_real_value(double value) { append_real(text_, value); }
 
 void JourneyText::add_null(std::string_view field) {
   name(field);
@@ -446,10 +441,6 @@ void JourneyText::member(std::string_view field, long number) {
   append_number(text_, number);
 }
 
-void JourneyText::member_real(std::string_view field, double value) {
-  member_name(field);
-  append_real(text_, value);
-}
 
 void JourneyText::add_texts(std::string_view field, const std::vector<std::string_view>& texts) {
   name(field);

@@ -30,6 +30,35 @@ namespace journey_text_detail {
 // ASCII without a quote or a backslash), and the text written otherwise.
 bool is_plain_text(std::string_view text);
 void append_escaped(TextBuffer& out, std::string_view text);
+
+// The digits of a whole number, two at a time from the right, without the
+// library's measuring of the length first.
+inline void append_whole(TextBuffer& out, long number) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* at = end;
+  // The magnitude of the most negative number is worked out unsigned.
+  unsigned long rest = number < 0 ? 0 - static_cast<unsigned long>(number)
+                                  : static_cast<unsigned long>(number);
+  while (rest >= 100) {
+    unsigned long pair = rest % 100 * 2;
+    rest /= 100;
+    *--at = kPairs[pair + 1];
+    *--at = kPairs[pair];
+  }
+  if (rest >= 10) {
+    *--at = kPairs[rest * 2 + 1];
+    *--at = kPairs[rest * 2];
+  } else {
+    *--at = static_cast<char>('0' + rest);
+  }
+  if (number < 0) *--at = '-';
+  out += std::string_view(at, static_cast<size_t>(end - at));
+}
 }  // namespace journey_text_detail
 
 // The fields of a line written straight as text, in the order they are
@@ -50,9 +79,7 @@ class JourneyText {
   void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
   void add(std::string_view name, long number) {
     this->name(name);
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text_ += std::string_view(digits, static_cast<size_t>(end - digits));
+    journey_text_detail::append_whole(text_, number);
   }
   void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
   void add(std::string_view name, bool value) {
@@ -60,9 +87,15 @@ class JourneyText {
     text_ += value ? std::string_view("true") : std::string_view("false");
   }
   // A number of the game, as append_json writes single_value(value).
-  void add_single(std::string_view name, float value);
+  void add_single(std::string_view name, float value) {
+    this->name(name);
+    add_single_value(value);
+  }
   // A real, as append_json writes it.
-  void add_real(std::string_view name, double value);
+  void add_real(std::string_view name, double value) {
+    this->name(name);
+    add_real_value(value);
+  }
   void add_null(std::string_view name);
   // An array of the texts given, leaving out the empty ones.
   void add(std::string_view name, std::initializer_list<std::string_view> texts);
@@ -80,7 +113,10 @@ class JourneyText {
   void member(std::string_view name, const JourneyLine& value);
   void member(std::string_view name, const std::string& text) { member(name, std::string_view(text)); }
   void member(std::string_view name, long number);
-  void member_real(std::string_view name, double value);
+  void member_real(std::string_view name, double value) {
+    member_name(name);
+    add_real_value(value);
+  }
   void end_object() { text_ += '}'; }
   void end_list() { text_ += ']'; }
   // A list of the texts given, each kept.
@@ -91,13 +127,16 @@ class JourneyText {
 
  private:
   // The names are the log's own, plain words that need no escaping.
-  void name(std::string_view name) { text_.append(",\"", name, "\":"); }
-  void member_name(std::string_view name) {
+  // Inline wherever they are used, so that a name's length is known there.
+  [[gnu::always_inline]] void name(std::string_view name) { text_.append(",\"", name, "\":"); }
+  [[gnu::always_inline]] void member_name(std::string_view name) {
     if (!first_in_object_) text_ += ',';
     first_in_object_ = false;
     text_.append("\"", name, "\":");
   }
-  void add_text(std::string_view text) {
+  void add_single_value(float value);
+  void add_real_value(double value);
+  [[gnu::always_inline]] void add_text(std::string_view text) {
     if (journey_text_detail::is_plain_text(text)) {
       text_.append("\"", text, "\"");
     } else {
