@@ -22,7 +22,9 @@ void add_clock(JourneyText& line, std::string_view name, const std::optional<int
     line.add_null(name);
     return;
   }
-  line.add(name, clock_text(*minutes));
+  char clock[5];
+  put_clock_text(*minutes, clock);
+  line.add(name, std::string_view(clock, sizeof clock));
 }
 
 }  // namespace

@@ -137,7 +137,13 @@ void write_kept_autosave(Game& game) {
     game.autosave_written = true;
     // The hidden second copy is the game's alone: nothing else saves under
     // its name, so it is not looked up each day.
-    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text, false, checked);
+    // The second copy's name is made once for the autosave's.
+    thread_local std::string second_of, second_name;
+    if (second_of != name) {
+      second_name = second_copy_name(name);
+      second_of = name;
+    }
+    write_copy(game, game.autosave_in_place[1], second_name, text, false, checked);
   } catch (const FileError& error) {
     tell_failure(game, error.message());
   }

@@ -12,11 +12,18 @@ namespace {
 // FNV-1a over 64 bits: any change of a byte, and any mix of two texts that
 // differ, changes it, and it costs one multiplication a byte.
 uint64_t checksum(std::string_view bytes) {
+  constexpr uint64_t kPrime = 1099511628211ULL;
   uint64_t hash = 14695981039346656037ULL;
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ULL;
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* end = at + bytes.size();
+  // Four bytes a turn of the loop: the autosave sums its text every day.
+  for (; end - at >= 4; at += 4) {
+    hash = (hash ^ at[0]) * kPrime;
+    hash = (hash ^ at[1]) * kPrime;
+    hash = (hash ^ at[2]) * kPrime;
+    hash = (hash ^ at[3]) * kPrime;
   }
+  for (; at < end; ++at) hash = (hash ^ *at) * kPrime;
   return hash;
 }
 

@@ -196,4 +196,10 @@ std::string clock_text(int minutes) {
 
 void append_clock_text(std::string& out, int minutes) { put_clock_text(out, minutes); }
 
+void put_clock_text(int minutes, char (&room)[5]) {
+  ShortText text;
+  put_clock_text(text, minutes);
+  std::copy_n(text.view().data(), sizeof room, room);
+}
+
 }  // namespace hexwend

@@ -51,6 +51,8 @@ void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextB
 // "06:05" for 365 minutes after midnight.
 std::string clock_text(int minutes);
 void append_clock_text(std::string& out, int minutes);
+// The same five characters written into `room`.
+void put_clock_text(int minutes, char (&room)[5]);
 
 // The hours to one decimal: "11.6".
 std::string hours_text(double hours);
