@@ -12,11 +12,13 @@
 namespace hexwend {
 
 void Console::clear_screen() {
+  put_staged();
   terminal_.clear();
   set_column(1);
 }
 
 std::string Console::read_answer(std::string_view prompt) {
+  put_staged();
   if (before_question_) before_question_();
   print(prompt, Ending::kJoin);
   print("? ", Ending::kJoin);

@@ -22,14 +22,28 @@ class Console final : public PrintCursor {
 
   explicit Console(Terminal& terminal) : PrintCursor(kScreenWidth), terminal_(terminal) {}
 
-  void set_colour(Colour colour) { terminal_.set_colour(colour); }
+  // Each puts a line's gathered items first (see stage), so that nothing is
+  // drawn out of order.
+  void set_colour(Colour colour) {
+    put_staged();
+    terminal_.set_colour(colour);
+  }
   void clear_screen();
-  void beep() { terminal_.beep(); }
+  void beep() {
+    put_staged();
+    terminal_.beep();
+  }
   // Puts what was printed on the screen now, not at the next question.
-  void flush() { terminal_.flush(); }
+  void flush() {
+    put_staged();
+    terminal_.flush();
+  }
   // What was printed since the screen was cleared is kept in view above the
   // rest of a page that runs past the window.
-  void keep_head_in_view() { terminal_.mark_page_head(); }
+  void keep_head_in_view() {
+    put_staged();
+    terminal_.mark_page_head();
+  }
 
   // Called before every question is put, while nothing waits yet: the game
   // hands what it has written to the disk here and shows any line it owes.

@@ -161,13 +161,9 @@ NumberText single_digits(float value) {
 }
 
 
-// The texts of a number, made in place: the sign character or none, the
-// digits, and the space after for the printed forms.
-struct NumberForm {
-  char text[kRoom + 2];
-  size_t size = 0;
-  std::string_view view() const { return {text, size}; }
-};
+// The texts of a number are made in place (NumberForm): the sign character
+// or none, the digits, and the space after for the printed forms.
+static_assert(sizeof(NumberForm::text) >= kRoom + 2);
 
 NumberForm integer_form(long value, bool printed) {
   NumberForm form;
@@ -198,6 +194,9 @@ NumberForm single_form(float value, bool printed) {
 }
 
 }  // namespace
+
+NumberForm printed_integer(long value) { return integer_form(value, true); }
+NumberForm printed_single(float value) { return single_form(value, true); }
 
 std::string bare_integer_text(long value) { return std::string(integer_form(value, false).view()); }
 std::string bare_single_text(float value) { return std::string(single_form(value, false).view()); }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace hexwend {
 
@@ -23,6 +24,16 @@ void append_integer_text(std::string& out, long value);
 void append_single_text(std::string& out, float value);
 void append_bare_integer_text(std::string& out, long value);
 void append_bare_single_text(std::string& out, float value);
+
+// The printed texts held in place instead of in a string of their own, for
+// a report line that copies them at once.
+struct NumberForm {
+  char text[34];
+  size_t size = 0;
+  std::string_view view() const { return {text, size}; }
+};
+NumberForm printed_integer(long value);
+NumberForm printed_single(float value);
 
 // The bare text of a single written into `room`, which holds
 // kNumberTextRoom bytes; its length is returned.

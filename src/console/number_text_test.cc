@@ -175,7 +175,8 @@ TEST(NumberText, SinglesAgreeWithTheCLibrarysRoundingEverywhere) {
     append_bare_single_text(appended, value);
     char room[kNumberTextRoom];
     std::string put(room, put_bare_single_text(value, room));
-    if (appended != "<" + expected + expected_bare || put != expected_bare) {
+    appended += printed_single(value).view();
+    if (appended != "<" + expected + expected_bare + expected || put != expected_bare) {
       ADD_FAILURE() << std::hexfloat << value << ": " << appended << " / " << put;
       if (++wrong == 20) break;
     }
@@ -204,7 +205,8 @@ TEST(NumberText, IntegersAgreeWithTheCLibraryEverywhere) {
     std::string appended = "<";
     append_integer_text(appended, value);
     append_bare_integer_text(appended, value);
-    EXPECT_EQ(appended, "<" + integer_text(value) + expected);
+    appended += printed_integer(value).view();
+    EXPECT_EQ(appended, "<" + integer_text(value) + expected + integer_text(value));
   }
 }
 

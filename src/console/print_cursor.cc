@@ -5,14 +5,8 @@
 
 namespace hexwend {
 
-namespace {
-
 // Spaces are put from one run of them, a piece at a time, instead of from a
 // string made for each tab.
-constexpr std::string_view kSpaces = "                                                                ";
-
-}  // namespace
-
 void PrintCursor::put_spaces(int count) {
   while (count > 0) {
     size_t piece = std::min(static_cast<size_t>(count), kSpaces.size());
@@ -45,7 +39,7 @@ void PrintCursor::write_fitted(std::string_view item) {
   column_ += static_cast<int>(item.size());
 }
 
-void PrintCursor::tab(int column) {
+void PrintCursor::tab_now(int column) {
   if (width_ != 0 && column > width_) column = width_;
   if (column < 1) column = 1;
   if (column_ > column) end_line();

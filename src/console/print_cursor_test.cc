@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "console/text_file.h"
 
 namespace hexwend {
 
@@ -13,10 +17,23 @@ class Recorder : public PrintCursor {
  public:
   explicit Recorder(int width) : PrintCursor(width) {}
   std::string out;
+  int puts = 0;
 
  protected:
-  void put(std::string_view text) override { out += text; }
+  void put(std::string_view text) override {
+    out += text;
+    ++puts;
+  }
   void put_new_line() override { out += '\n'; }
+};
+
+// A channel that keeps what a text file writes to it.
+class KeptChannel : public OutputChannel {
+ public:
+  std::string written;
+  void write(std::string_view text) override { written += text; }
+  void flush() override {}
+  void close() override {}
 };
 
 constexpr int kScreen = 80;
@@ -133,6 +150,94 @@ TEST(PrintCursor, InAFileALineIsNeverBroken) {
     EXPECT_EQ(device.out, xs(c.before + c.item)) << c.before << " then " << c.item;
     EXPECT_EQ(device.column(), c.before + c.item + 1) << c.before << " then " << c.item;
   }
+}
+
+// One item of a line, with the tab before it (0 for none).
+struct LineItem {
+  std::string text;
+  Ending ending;
+  int tab;
+};
+
+// Lines of every kind a report may hold, made from a fixed seed: tabs
+// forward, backward and past the edge, zones near the right edge, items that
+// do not fit and items wider than the screen, line ends in the middle.
+std::vector<std::vector<LineItem>> made_up_lines() {
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  static const int kTabs[] = {0, 0, 0, 1, 11, 12, 23, 29, 50, 79, 80, 81, 150};
+  static const Ending kEndings[] = {Ending::kJoin, Ending::kJoin, Ending::kNextZone,
+                                    Ending::kEndOfLine};
+  std::vector<std::vector<LineItem>> lines;
+  for (int n = 0; n < 3000; ++n) {
+    std::vector<LineItem> line;
+    size_t items = 1 + next(12);
+    for (size_t i = 0; i < items; ++i) {
+      uint32_t length = next(10) == 0 ? next(200) : next(20);
+      line.push_back({std::string(length, static_cast<char>('a' + next(26))),
+                      kEndings[next(4)], kTabs[next(13)]});
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+TEST(PrintCursor, ALineGatheredPutsWhatItsItemsPrintedOneByOneWould) {
+  const std::vector<std::vector<LineItem>> lines = made_up_lines();
+  for (int width : {kScreen, kFile}) {
+    Recorder one_by_one(width);
+    Recorder gathered(width);
+    for (size_t n = 0; n < lines.size(); ++n) {
+      for (const LineItem& item : lines[n]) {
+        if (item.tab != 0) one_by_one.tab(item.tab);
+        one_by_one.print(item.text, item.ending);
+      }
+      {
+        size_t bytes = 0;
+        for (const LineItem& item : lines[n]) bytes += item.text.size();
+        PrintCursor::Line line(gathered, bytes, lines[n].size());
+        for (const LineItem& item : lines[n]) line.item(item.text, item.ending, item.tab);
+      }
+      ASSERT_EQ(gathered.out, one_by_one.out) << "width " << width << ", line " << n;
+      ASSERT_EQ(gathered.column(), one_by_one.column()) << "width " << width << ", line " << n;
+    }
+  }
+}
+
+TEST(PrintCursor, ALineThatFitsReachesTheDeviceInOnePiece) {
+  Recorder device(kScreen);
+  {
+    PrintCursor::Line line(device, 20, 4);
+    line.item("YEAR=", Ending::kJoin);
+    line.item(" 585 ", Ending::kJoin);
+    line.item("JDAY=", Ending::kJoin, 12);
+    line.item(" 31 ", Ending::kNextZone);
+    EXPECT_EQ(device.puts, 0);
+  }
+  EXPECT_EQ(device.puts, 1);
+  EXPECT_EQ(device.out, "YEAR= 585  JDAY= 31         ");
+  EXPECT_EQ(device.column(), 29);
+  // What is printed next follows what the line left, in order.
+  device.print("x", Ending::kEndOfLine);
+  EXPECT_EQ(device.out, "YEAR= 585  JDAY= 31         x\n");
+}
+
+TEST(PrintCursor, ALineInATextFileGoesStraightIntoItsText) {
+  KeptChannel channel;
+  TextFile file(channel);
+  file.print("Day:", Ending::kJoin);
+  {
+    PrintCursor::Line line(file, 12, 3);
+    line.item("Wind: ", Ending::kJoin, 0);
+    line.item("Calm", Ending::kNextZone, 0);
+    line.item("next", Ending::kEndOfLine, 30);
+  }
+  file.print("after", Ending::kEndOfLine);
+  file.hand_over();
+  EXPECT_EQ(channel.written, "Day:Wind: Calm               next\r\nafter\r\n");
 }
 
 }  // namespace

@@ -57,11 +57,20 @@ class TextBuffer {
   void reserve(size_t size) {
     if (size > capacity_) grow(size - size_);
   }
+  // For a writer that copies many short pieces: room for `more` bytes past
+  // the end, made at once, and written through the pointer returned; the
+  // text then ends where set_end says.
+  [[gnu::always_inline]] char* room(size_t more) {
+    if (more > capacity_ - size_) grow(more);
+    return bytes_.get() + size_;
+  }
+  [[gnu::always_inline]] void set_end(const char* end) {
+    size_ = static_cast<size_t>(end - bytes_.get());
+  }
   std::string_view view() const { return {bytes_.get(), size_}; }
   bool empty() const { return size_ == 0; }
   void clear() { size_ = 0; }
 
- private:
   // Most pieces are a few bytes: they are copied here by two overlapping
   // moves of a word, without a call; longer ones by memcpy.
   [[gnu::always_inline]] static void copy(char* to, const char* from, size_t size) {
@@ -77,6 +86,7 @@ class TextBuffer {
       to[size - 1] = from[size - 1];
     }
   }
+ private:
   // The first and the last Word of a piece at least one Word long.
   template <typename Word>
   [[gnu::always_inline]] static void copy_ends(char* to, const char* from, size_t size) {

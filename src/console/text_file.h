@@ -23,6 +23,7 @@ class TextFile final : public PrintCursor {
   explicit TextFile(OutputChannel& channel, TextBuffer room = {})
       : PrintCursor(0), channel_(channel), pending_(std::move(room)) {
     pending_.clear();
+    gather_into(pending_);
   }
 
   // Writes what was printed since the last hand-over to the channel.

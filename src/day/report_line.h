@@ -57,12 +57,19 @@ class ReportOut {
   ReportOut(Console& screen, Transcript& file) : screen_(screen), file_(file) {}
 
   // Each item is written where it is described, so that what a channel
-  // leaves out costs nothing.
+  // leaves out costs nothing; each channel gathers the line's items and is
+  // given them in one piece.
   template <typename... Items>
-  void line(const Items&... items) {
-    (put_on_screen(items), ...);
+  [[gnu::always_inline]] void line(const Items&... items) {
+    {
+      PrintCursor::Line on_screen(screen_, (items.screen.text.size() + ...), sizeof...(items));
+      (put_on_screen(on_screen, items), ...);
+    }
     // A closed transcript takes nothing.
-    if (file_.is_open()) (put_in_file(items), ...);
+    if (PrintCursor* file = file_.cursor()) {
+      PrintCursor::Line in_file(*file, (items.file.text.size() + ...), sizeof...(items));
+      (put_in_file(in_file, items), ...);
+    }
   }
   // A whole line of the same text on both channels.
   void both(std::string_view text) { line(ReportItem::both(text, Ending::kEndOfLine)); }
@@ -73,19 +80,24 @@ class ReportOut {
   Transcript& file() { return file_; }
 
  private:
-  void put_on_screen(const ReportItem& item) {
+  [[gnu::always_inline]] void put_on_screen(PrintCursor::Line& line, const ReportItem& item) {
     const Placement& at = item.screen;
     if (!at.shown) return;
-    if (at.tab != 0) screen_.tab(at.tab);
-    if (item.colour) screen_.set_colour(*item.colour);
-    screen_.print(at.text, at.ending);
-    if (item.colour) screen_.set_colour(kNormal);
+    if (item.colour) {
+      // The colour is the terminal's: what went before is put in its own.
+      if (at.tab != 0) line.tab_to(at.tab);
+      line.put();
+      screen_.set_colour(*item.colour);
+      line.item(at.text, at.ending);
+      line.put();
+      screen_.set_colour(kNormal);
+    } else {
+      line.item(at.text, at.ending, at.tab);
+    }
   }
-  void put_in_file(const ReportItem& item) {
+  [[gnu::always_inline]] static void put_in_file(PrintCursor::Line& line, const ReportItem& item) {
     const Placement& at = item.file;
-    if (!at.shown) return;
-    if (at.tab != 0) file_.tab(at.tab);
-    file_.print(at.text, at.ending);
+    if (at.shown) line.item(at.text, at.ending, at.tab);
   }
 
   Console& screen_;

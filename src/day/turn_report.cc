@@ -33,23 +33,23 @@ void toggle_lines(const DayHead& head, ReportOut& out) {
 }
 
 void position_line(const DayHead& head, ReportOut& out) {
-  const std::string diagonal =
-      single_text(static_cast<float>(map_diagonal(head.column, head.diagonal)));
-  const std::string numeric_column = single_text(head.column);
-  const std::string numeric_diagonal = single_text(head.diagonal);
+  const NumberForm diagonal =
+      printed_single(static_cast<float>(map_diagonal(head.column, head.diagonal)));
+  const NumberForm numeric_column = printed_single(head.column);
+  const NumberForm numeric_diagonal = printed_single(head.diagonal);
   out.line(Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
-            Item::both(kPositionMapDiagonal), Item::both(diagonal), Item::both(kPositionColumn),
-            Item::both(numeric_column), Item::both(kPositionDiagonal),
-            Item::both(numeric_diagonal, kEnd));
+            Item::both(kPositionMapDiagonal), Item::both(diagonal.view()),
+            Item::both(kPositionColumn), Item::both(numeric_column.view()),
+            Item::both(kPositionDiagonal), Item::both(numeric_diagonal.view(), kEnd));
 }
 
 // The screen sets its columns by tab stops; the transcript moves on by zones
 // and leaves out the day of the year.
 void year_line(const DayHead& head, ReportOut& out) {
-  const std::string year = integer_text(head.year);
-  const std::string julian_day = integer_text(head.julian_day);
-  out.line(Item::worded("YEAR=", "YEAR: "), Item::both(year),
-            Item::screen_only("JDAY=").screen_tab(12), Item::screen_only(julian_day),
+  const NumberForm year = printed_integer(head.year);
+  const NumberForm julian_day = printed_integer(head.julian_day);
+  out.line(Item::worded("YEAR=", "YEAR: "), Item::both(year.view()),
+            Item::screen_only("JDAY=").screen_tab(12), Item::screen_only(julian_day.view()),
             Item::worded("LATITUDE: ", "Latitude: ").screen_tab(23).file_tab(29),
             Item::both(head.climate_zone).file_ending(kZone),
             Item::worded("WIND: ", "Wind: ").screen_tab(50), Item::both(head.wind, kEnd));
@@ -65,27 +65,27 @@ void season_line(const DayHead& head, ReportOut& out) {
 }
 
 void date_line(const DayHead& head, ReportOut& out) {
-  const std::string day = integer_text(head.day_of_month);
-  const std::string day_temperature = integer_text(head.day_temperature);
-  const std::string night_temperature = integer_text(head.night_temperature);
-  out.line(Item::worded("DATE: ", "Date: "), Item::both(day),
+  const NumberForm day = printed_integer(head.day_of_month);
+  const NumberForm day_temperature = printed_integer(head.day_temperature);
+  const NumberForm night_temperature = printed_integer(head.night_temperature);
+  out.line(Item::worded("DATE: ", "Date: "), Item::both(day.view()),
             Item::both(head.month_name).file_ending(kZone),
             Item::worded("DAY TEMPERATURE:", "Day Temperature: ").screen_tab(23),
-            Item::both(day_temperature), Item::both("F").file_ending(kZone),
+            Item::both(day_temperature.view()), Item::both("F").file_ending(kZone),
             Item::worded("NIGHT TEMPERATURE:", "Night Temperature:").screen_tab(50),
-            Item::both(night_temperature), Item::both("F", kEnd));
+            Item::both(night_temperature.view()), Item::both("F", kEnd));
 }
 
 // Only the transcript names the direction the day's travel took.
 void travel_line(const DayHead& head, ReportOut& out) {
-  const std::string miles = single_text(head.daily_miles);
-  const std::string water = single_text(head.water_days);
-  const std::string food = integer_text(head.food_days);
-  out.line(Item::worded("TRAVEL: ", "Travel: "), Item::both(miles),
+  const NumberForm miles = printed_single(head.daily_miles);
+  const NumberForm water = printed_single(head.water_days);
+  const NumberForm food = printed_integer(head.food_days);
+  out.line(Item::worded("TRAVEL: ", "Travel: "), Item::both(miles.view()),
             Item::worded(" MILES, ", " Miles, "), Item::file_only(head.direction_answer, kZone),
-            Item::worded("WATER: ", "Water: ").screen_tab(23), Item::both(water),
+            Item::worded("WATER: ", "Water: ").screen_tab(23), Item::both(water.view()),
             Item::worded(" DAYS", " Days").file_ending(kZone),
-            Item::worded("FOOD:", "Food: ").screen_tab(50), Item::both(food),
+            Item::worded("FOOD:", "Food: ").screen_tab(50), Item::both(food.view()),
             Item::both(" Days", kEnd));
 }
 

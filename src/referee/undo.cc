@@ -27,7 +27,7 @@ JourneyLine date_fields(const GameState& s) {
 }  // namespace
 
 void keep_direction_question(Game& game) {
-  game.history.keep({game.state, game.record_buffer, game.journey_log.session_day()});
+  game.history.keep(game.state, game.record_buffer, game.journey_log.session_day());
   game.history.back_at_question = false;
   game.history.forecast_seen = false;
 }

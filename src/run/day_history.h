@@ -2,7 +2,7 @@
 #define HEXWEND_GAME_DAY_HISTORY_H_
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 #include "run/game_state.h"
 #include "world/terrain_record.h"
@@ -25,17 +25,29 @@ class DayHistory {
  public:
   static constexpr size_t kDaysKept = 30;
 
-  void keep(DaySnapshot snapshot) {
-    questions_.push_back(std::move(snapshot));
-    if (questions_.size() > kDaysKept + 1) questions_.pop_front();
+  // Kept in a ring of slots that are assigned to, not made anew: a day's
+  // texts are copied into the strings the slot already holds, so keeping a
+  // question allocates nothing once the ring is full.
+  void keep(const GameState& state, const TerrainRecord& record_buffer, int session_day) {
+    if (count_ == kSlots) {
+      first_ = (first_ + 1) % kSlots;
+      --count_;
+    }
+    size_t at = (first_ + count_) % kSlots;
+    if (at == slots_.size()) slots_.emplace_back();
+    DaySnapshot& slot = slots_[at];
+    slot.state = state;
+    slot.record_buffer = record_buffer;
+    slot.session_day = session_day;
+    ++count_;
   }
   // Whether a question before the one being asked is kept.
-  bool can_undo() const { return questions_.size() > 1; }
+  bool can_undo() const { return count_ > 1; }
   // The question being asked, as it was when it was asked; there must be one.
-  const DaySnapshot& current() const { return questions_.back(); }
+  const DaySnapshot& current() const { return slots_[(first_ + count_ - 1) % kSlots]; }
   // Forgets the question being asked: the one before it is asked again.
-  void drop_current() { questions_.pop_back(); }
-  size_t size() const { return questions_.size(); }
+  void drop_current() { --count_; }
+  size_t size() const { return count_; }
 
   // An undo has put the game back at an earlier question, not yet asked again.
   bool back_at_question = false;
@@ -44,7 +56,11 @@ class DayHistory {
   bool forecast_seen = false;
 
  private:
-  std::deque<DaySnapshot> questions_;
+  static constexpr size_t kSlots = kDaysKept + 1;
+
+  std::vector<DaySnapshot> slots_;  // grows to kSlots, then each is reused
+  size_t first_ = 0;                // the slot of the earliest question kept
+  size_t count_ = 0;
 };
 
 }  // namespace hexwend

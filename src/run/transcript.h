@@ -44,6 +44,11 @@ class Transcript {
 
   void print(std::string_view item, Ending ending = Ending::kEndOfLine);
   void tab(int column);
+  // The day's file, to print a whole line into through a PrintCursor::Line
+  // (one call a line, not one an item), or nothing while the transcript is
+  // closed. Printing only gathers the text: the file is written when it is
+  // flushed or closed, where a failure is caught.
+  PrintCursor* cursor() { return file_.get(); }
 
   // The line telling the referee of the last failure, once: "Transcript
   // stopped for today: Disk full: trip.txt".
