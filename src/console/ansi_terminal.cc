@@ -133,6 +133,17 @@ void AnsiTerminal::new_line() {
   }
 }
 
+void AnsiTerminal::write_line(std::string_view text) {
+  at_line_start_ = true;
+  if (mode_.fit) {
+    screen_.write(text, colour_);
+    screen_.new_line();
+  } else {
+    pending_.append(text);
+    pending_.append('\n');
+  }
+}
+
 void AnsiTerminal::set_colour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;

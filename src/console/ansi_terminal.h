@@ -49,6 +49,7 @@ class AnsiTerminal : public Terminal {
 
   void write(std::string_view text) override;
   void new_line() override;
+  void write_line(std::string_view text) override;
   void set_colour(Colour colour) override;
   void clear() override;
   void beep() override;

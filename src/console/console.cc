@@ -36,6 +36,7 @@ std::optional<std::string> Console::read_one_item(std::string_view prompt) {
   // A line longer than any answer is refused whole, before it is split: a
   // pasted megabyte of commas would otherwise become a million items.
   if (line.size() > kLongestAnswer) return std::nullopt;
+  if (std::optional<std::string_view> item = lone_plain_item(line)) return std::string(*item);
   std::optional<std::vector<std::string>> items = split_answer(line);
   if (!items || items->size() != 1) return std::nullopt;
   return std::move(items->front());

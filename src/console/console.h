@@ -71,6 +71,7 @@ class Console final : public PrintCursor {
  protected:
   void put(std::string_view text) override { terminal_.write(text); }
   void put_new_line() override { terminal_.new_line(); }
+  void put_line(std::string_view text) override { terminal_.write_line(text); }
 
  private:
   std::string read_answer(std::string_view prompt);

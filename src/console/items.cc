@@ -108,6 +108,14 @@ std::optional<std::vector<std::string>> split_answer(std::string_view line) {
   }
 }
 
+std::optional<std::string_view> lone_plain_item(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.find_first_of(",\"") != std::string_view::npos) return std::nullopt;
+  size_t i = 0;
+  while (i < line.size() && (is_blank(line[i]) || line[i] == '\n')) ++i;
+  return trim_item(line.substr(i));
+}
+
 size_t ItemReader::next_plain_codes(int16_t* codes, size_t most) {
   constexpr int kMostDigits = 5;
   // The longest plain item, its line end and the character after: with this

@@ -32,6 +32,11 @@ std::string_view trim_blanks(std::string_view text);
 // item. Nothing when a quoted item is followed by anything but a comma.
 std::optional<std::vector<std::string>> split_answer(std::string_view line);
 
+// The one item of a typed line that holds neither a comma nor a double
+// quote, as split_answer finds it, without splitting; nothing for any other
+// line. Nearly every answer is such a line.
+std::optional<std::string_view> lone_plain_item(std::string_view line);
+
 // Reads items one after another from the whole text of a file. A line end ends
 // an item as a comma does, a quoted one too; a numeric item also ends at a
 // space. Spaces before

@@ -51,6 +51,25 @@ TEST(Items, ATypedLineSplitsAtCommasOutsideQuotes) {
   for (const auto& c : cases) EXPECT_EQ(split_answer(c.line), c.items) << "[" << c.line << "]";
 }
 
+// A line without commas and quotes gives its one item without splitting,
+// the very item splitting gives; any other line is left to splitting.
+TEST(Items, ALonePlainItemIsTheItemSplittingGives) {
+  static const char* const kLines[] = {
+      "",     "N",       " nw ",   "\tSE\t", "H  \r", "\n\n s", "a b\tc", "Y \t",
+      "\r",   "  \r",    "x\ny",   "?",      "a,b",   "\"N\"",   "N,",    ",",
+      "\"a,b", "a\"b\"c", " \"x\" ",
+  };
+  for (const char* line : kLines) {
+    std::optional<std::string_view> lone = lone_plain_item(line);
+    std::string_view text(line);
+    bool plain = text.find_first_of(",\"") == std::string_view::npos;
+    EXPECT_EQ(lone.has_value(), plain) << "[" << line << "]";
+    if (lone) {
+      EXPECT_EQ(split_answer(line), Items{std::string(*lone)}) << "[" << line << "]";
+    }
+  }
+}
+
 Items read_texts(std::string_view text) {
   ItemReader reader(text);
   Items items;

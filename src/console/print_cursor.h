@@ -93,7 +93,7 @@ class PrintCursor {
         aside([&] { cursor_.write_fitted(text); });
       }
       if (ending == Ending::kEndOfLine) {
-        aside([&] { cursor_.end_line(); });
+        end_line();
       } else if (ending == Ending::kNextZone) {
         next_zone();
       }
@@ -101,7 +101,7 @@ class PrintCursor {
     [[gnu::always_inline]] void tab_to(int column) {
       if (width_ != 0 && column > width_) column = width_;
       if (column < 1) column = 1;
-      if (column_ > column) aside([&] { cursor_.end_line(); });
+      if (column_ > column) end_line();
       if (column_ < column) {
         int count = column - column_;
         // A tab on a file can lie further than one run of spaces.
@@ -142,6 +142,21 @@ class PrintCursor {
       std::memcpy(at_, kSpaces.data(), kSpaces.size());
       at_ += count;
     }
+    // A device that gathers into its own text takes its line end there; any
+    // other is given the line and its end in one call.
+    [[gnu::always_inline]] void end_line() {
+      if (!cursor_.gathered_line_end_.empty()) {
+        TextBuffer::copy(at_, cursor_.gathered_line_end_.data(), cursor_.gathered_line_end_.size());
+        at_ += cursor_.gathered_line_end_.size();
+        column_ = 1;
+        return;
+      }
+      cursor_.staged_->set_end(at_);
+      cursor_.put_line(cursor_.own_staged_.view());
+      cursor_.own_staged_.clear();
+      cursor_.column_ = column_ = 1;
+      at_ = cursor_.staged_->room(need_);
+    }
     [[gnu::always_inline]] void next_zone() {
       int next = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
       // On the screen a zone needs 14 columns before the right edge.
@@ -172,11 +187,21 @@ class PrintCursor {
   // Raw output of the device: text without line ends, and a line end.
   virtual void put(std::string_view text) = 0;
   virtual void put_new_line() = 0;
+  // A line's text and its end at once, for a device that can take both in
+  // one call.
+  virtual void put_line(std::string_view text) {
+    if (!text.empty()) put(text);
+    put_new_line();
+  }
   // For devices whose cursor moves by itself (a cleared screen, a typed line).
   void set_column(int column) { column_ = column; }
-  // A device whose put only appends to this buffer has its items gathered
-  // there directly, not copied once more.
-  void gather_into(TextBuffer& buffer) { staged_ = &buffer; }
+  // A device whose put only appends to this buffer, and whose put_new_line
+  // appends `line_end`, has its items and line ends gathered there directly,
+  // not copied once more.
+  void gather_into(TextBuffer& buffer, std::string_view line_end) {
+    staged_ = &buffer;
+    gathered_line_end_ = line_end;
+  }
 
  private:
   void write_fitted(std::string_view item);
@@ -187,6 +212,7 @@ class PrintCursor {
   int column_ = 1;
   TextBuffer own_staged_;
   TextBuffer* staged_ = &own_staged_;
+  std::string_view gathered_line_end_;  // empty: line ends are put by the device
 };
 
 }  // namespace hexwend

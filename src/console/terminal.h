@@ -31,6 +31,11 @@ class Terminal {
   virtual void write(std::string_view text) = 0;
   // Moves the cursor to column 1 of the next line.
   virtual void new_line() = 0;
+  // The same as write and then new_line, in one call.
+  virtual void write_line(std::string_view text) {
+    if (!text.empty()) write(text);
+    new_line();
+  }
   virtual void set_colour(Colour colour) = 0;
   // Blanks the screen and puts the cursor at line 1, column 1.
   virtual void clear() = 0;

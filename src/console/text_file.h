@@ -23,7 +23,7 @@ class TextFile final : public PrintCursor {
   explicit TextFile(OutputChannel& channel, TextBuffer room = {})
       : PrintCursor(0), channel_(channel), pending_(std::move(room)) {
     pending_.clear();
-    gather_into(pending_);
+    gather_into(pending_, kLineEnd);
   }
 
   // Writes what was printed since the last hand-over to the channel.
@@ -37,9 +37,11 @@ class TextFile final : public PrintCursor {
 
  protected:
   void put(std::string_view text) override { pending_.append(text); }
-  void put_new_line() override { pending_.append("\r\n"); }
+  void put_new_line() override { pending_.append(kLineEnd); }
 
  private:
+  static constexpr std::string_view kLineEnd = "\r\n";
+
   OutputChannel& channel_;
   TextBuffer pending_;
 };

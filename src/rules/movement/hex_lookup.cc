@@ -40,9 +40,21 @@ bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
   return party_off_map;
 }
 
+namespace {
+
+// is_off_map for whole numbers, without the reals' arithmetic: the scan
+// looks up six hexes a day.
+bool whole_position_off_map(HexPosition where) {
+  if (where.diagonal < 1 || where.diagonal > kMapDiagonals) return true;
+  if (where.column < 1 || where.column > kMapColumns) return true;
+  return where.column % 2 == 0 && where.diagonal > kMapDiagonals - 1;
+}
+
+}  // namespace
+
 const TerrainRecord* terrain_record_at(HexPosition where, World world) {
-  if (is_off_map(where.column, where.diagonal)) return nullptr;
-  return &world.terrain.read(world.map.cell(where.column, where.diagonal));
+  if (whole_position_off_map(where)) return nullptr;
+  return &world.terrain.read(world.map.code_at(where.column, where.diagonal));
 }
 
 void take_party_sight(TerrainFile& terrain, TerrainRecord& record_buffer, DayReport& report) {

@@ -13,9 +13,16 @@ void scan_neighbours(GameState& s, World world, TerrainRecord& record_buffer,
   // The record each lookup would have left in the buffer; only the last
   // one stays there.
   const TerrainRecord* last_read = nullptr;
+  // The directions in the report's order, found once.
+  static const std::array<const Direction*, 6> kDirectionsInOrder = [] {
+    std::array<const Direction*, 6> directions{};
+    for (size_t i = 0; i < kReportOrder.size(); ++i) {
+      directions[i] = direction_for_code(kReportOrder[i]);
+    }
+    return directions;
+  }();
   for (size_t i = 0; i < kReportOrder.size(); ++i) {
-    const Direction& direction = *direction_for_code(kReportOrder[i]);
-    Position next = neighbour_of({s.column, s.diagonal}, direction);
+    Position next = neighbour_of({s.column, s.diagonal}, *kDirectionsInOrder[i]);
     HexSight& sight = neighbours[i];
     sight.record = terrain_record_at({static_cast<int>(next.column), static_cast<int>(next.diagonal)},
                                      world);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/movement/hex_lookup.h"
+#include "world/hex_map.h"
 #include "world/neighbours.h"
 #include "testing/test_world.h"
 
@@ -98,6 +99,30 @@ TEST(TerrainRecordAtTest, FindsTheRecordOfAHexOrNothingOffTheMap) {
   for (HexPosition off : {HexPosition{0, 5}, HexPosition{148, 5}, HexPosition{5, 0},
                           HexPosition{4, 98}, HexPosition{5, 99}}) {
     EXPECT_EQ(terrain_record_at(off, view_of(world)), nullptr) << off.column << "/" << off.diagonal;
+  }
+}
+
+// Every hex in and around the map is found as the party's own look-up finds
+// it: off the map where it says so, else the record of the map's code.
+TEST(TerrainRecordAtTest, AgreesWithTheMapsOwnRulesEverywhere) {
+  TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST"),
+                   TerrainRecord::make("Rolling HILLS")});
+  for (int column = 1; column <= kMapColumns; ++column) {
+    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+      world.game.map.set(column, diagonal, static_cast<int16_t>(1 + (column * 7 + diagonal) % 3));
+    }
+  }
+  for (int column = -3; column <= kMapColumns + 3; ++column) {
+    for (int diagonal = -3; diagonal <= kMapDiagonals + 3; ++diagonal) {
+      const TerrainRecord* found = terrain_record_at({column, diagonal}, view_of(world));
+      if (is_off_map(column, diagonal)) {
+        EXPECT_EQ(found, nullptr) << column << "/" << diagonal;
+      } else {
+        ASSERT_NE(found, nullptr) << column << "/" << diagonal;
+        EXPECT_EQ(found, &world.game.terrain->read(world.game.map.cell(column, diagonal)))
+            << column << "/" << diagonal;
+      }
+    }
   }
 }
 
