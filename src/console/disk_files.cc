@@ -198,6 +198,15 @@ class DiskOutputChannel : public OutputChannel {
     held_ += text;
     if (held_.size() >= kMostHeld) flush();
   }
+  void write_and_flush(std::string_view text) override {
+    if (!held_.empty()) {
+      write(text);
+      flush();
+      return;
+    }
+    // Nothing is held: the text goes to the system as it is, not copied first.
+    if (!text.empty() && !write_all(file_.get(), text)) fail(name_, errno);
+  }
   void flush() override {
     if (held_.empty()) return;
     if (!write_all(file_.get(), held_)) {

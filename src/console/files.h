@@ -22,6 +22,12 @@ class OutputChannel {
   // Hands everything written so far to the system, so that it is on disk
   // however the run ends from now on.
   virtual void flush() = 0;
+  // The same as write and then flush, for a channel that can hand the text
+  // over without holding a copy of it first.
+  virtual void write_and_flush(std::string_view text) {
+    write(text);
+    flush();
+  }
   // Flushes and asks the disk to keep it, so that it outlasts a power cut.
   virtual void sync() { flush(); }
   // Flushes and closes; a failure to write the last of it is reported here.

@@ -49,6 +49,7 @@ void PrintCursor::tab_now(int column) {
   }
 }
 
+
 void PrintCursor::next_zone() {
   int next = ((column_ - 1) / kZoneWidth + 1) * kZoneWidth + 1;
   // On the screen a zone needs 14 columns before the right edge.

@@ -38,12 +38,17 @@ class PrintCursor {
   void print(std::string_view item, Ending ending = Ending::kEndOfLine) {
     put_staged();
     if (width_ == 0 || static_cast<int>(item.size()) <= width_ - column_ + 1) {
+      // An item ending its line reaches the device with its line end.
+      if (ending == Ending::kEndOfLine) {
+        put_line(item);
+        column_ = 1;
+        return;
+      }
       if (!item.empty()) put(item);
       column_ += static_cast<int>(item.size());
     } else {
       write_fitted(item);
     }
-    // The line end, the most common ending, is put here, without a call.
     if (ending == Ending::kEndOfLine) {
       end_line();
     } else if (ending == Ending::kNextZone) {
@@ -205,9 +210,9 @@ class PrintCursor {
 
  private:
   void write_fitted(std::string_view item);
+  void next_zone();
   void tab_now(int column);
   void put_spaces(int count);
-  void next_zone();
   int width_;
   int column_ = 1;
   TextBuffer own_staged_;

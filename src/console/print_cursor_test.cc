@@ -185,10 +185,60 @@ std::vector<std::vector<LineItem>> made_up_lines() {
   return lines;
 }
 
-TEST(PrintCursor, ALineGatheredPutsWhatItsItemsPrintedOneByOneWould) {
+// The printing rules written out plainly, an item at a time, to hold the
+// cursor's gathered lines to.
+class PlainRules {
+ public:
+  explicit PlainRules(int width) : width_(width) {}
+  std::string out;
+  int column = 1;
+
+  void tab(int to) {
+    if (width_ != 0 && to > width_) to = width_;
+    if (to < 1) to = 1;
+    if (column > to) end_line();
+    while (column < to) put(" ");
+  }
+  void print(std::string_view item, Ending ending) {
+    if (width_ != 0 && !item.empty() && column > 1 &&
+        static_cast<int>(item.size()) > width_ - column + 1) {
+      end_line();
+    }
+    while (width_ != 0 && static_cast<int>(item.size()) > width_ - column + 1) {
+      size_t room = static_cast<size_t>(width_ - column + 1);
+      put(item.substr(0, room));
+      item.remove_prefix(room);
+      end_line();
+    }
+    put(item);
+    if (ending == Ending::kEndOfLine) {
+      end_line();
+    } else if (ending == Ending::kNextZone) {
+      int next = ((column - 1) / 14 + 1) * 14 + 1;
+      if (width_ != 0 && next + 13 > width_) {
+        end_line();
+      } else {
+        while (column < next) put(" ");
+      }
+    }
+  }
+
+ private:
+  void put(std::string_view text) {
+    out += text;
+    column += static_cast<int>(text.size());
+  }
+  void end_line() {
+    out += '\n';
+    column = 1;
+  }
+  int width_;
+};
+
+TEST(PrintCursor, ALineGatheredPutsWhatThePrintingRulesSay) {
   const std::vector<std::vector<LineItem>> lines = made_up_lines();
   for (int width : {kScreen, kFile}) {
-    Recorder one_by_one(width);
+    PlainRules one_by_one(width);
     Recorder gathered(width);
     for (size_t n = 0; n < lines.size(); ++n) {
       for (const LineItem& item : lines[n]) {
@@ -202,7 +252,7 @@ TEST(PrintCursor, ALineGatheredPutsWhatItsItemsPrintedOneByOneWould) {
         for (const LineItem& item : lines[n]) line.item(item.text, item.ending, item.tab);
       }
       ASSERT_EQ(gathered.out, one_by_one.out) << "width " << width << ", line " << n;
-      ASSERT_EQ(gathered.column(), one_by_one.column()) << "width " << width << ", line " << n;
+      ASSERT_EQ(gathered.column(), one_by_one.column) << "width " << width << ", line " << n;
     }
   }
 }

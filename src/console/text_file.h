@@ -32,6 +32,11 @@ class TextFile final : public PrintCursor {
     channel_.write(pending_.view());
     pending_.clear();
   }
+  // The same, and the channel flushed, in one call to it.
+  void hand_over_and_flush() {
+    channel_.write_and_flush(pending_.view());
+    pending_.clear();
+  }
   // The space the file gathered in, for the next file; nothing in it counts.
   TextBuffer give_back_room() { return std::move(pending_); }
 

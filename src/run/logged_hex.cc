@@ -19,7 +19,7 @@ void add_single_field(JourneyText& line, std::string_view name, float value) {
 template <typename Line>
 void add_hex_fields_to(Line& line, double column, double diagonal) {
   // The referee types a column as "B4": the report's label without its space.
-  std::string label = column_label_for(column);
+  std::string label(column_label_text(column).view());
   std::erase(label, ' ');
   add_field(line, journey_field::kMapColumn, std::move(label));
   add_field(line, journey_field::kMapDiagonal, static_cast<long>(map_diagonal(column, diagonal)));

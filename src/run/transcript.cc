@@ -60,10 +60,7 @@ void Transcript::begin(Files& files, const std::string& name, std::string_view f
 }
 
 void Transcript::flush() {
-  if (channel_) guarded([&] {
-    file_->hand_over();
-    channel_->flush();
-  });
+  if (channel_) guarded([&] { file_->hand_over_and_flush(); });
 }
 
 void Transcript::sync() {
@@ -75,16 +72,18 @@ void Transcript::sync() {
 
 void Transcript::close() {
   if (!channel_) return;
-  // A failing write stops the transcript, which leaves nothing to close.
-  guarded([&] { file_->hand_over(); });
+  // A failing write stops the transcript, which leaves nothing to close. The
+  // day's text goes to the file at once, not held by the channel first.
+  guarded([&] { file_->hand_over_and_flush(); });
   if (!channel_) return;
   std::unique_ptr<OutputChannel> channel = std::move(channel_);
   drop_file();
   guarded([&] { channel->close(); });
 }
 
+// Printing into the day's file only gathers the text, which cannot fail.
 void Transcript::print(std::string_view item, Ending ending) {
-  if (file_) guarded([&] { file_->print(item, ending); });
+  if (file_) file_->print(item, ending);
 }
 
 void Transcript::tab(int column) {

@@ -5,7 +5,7 @@
 
 namespace hexwend {
 
-std::string column_label_for(double column, std::string_view alphabet) {
+ColumnLabel column_label_text(double column, std::string_view alphabet) {
   int16_t cycle = store_int16(int_floor(column / 26) + 1);
   int16_t letter = store_int16(column - 26.0 * (cycle - 1));
   // A multiple of 26 belongs to the cycle before: column 26 is Z 1, not @ 2.
@@ -13,11 +13,20 @@ std::string column_label_for(double column, std::string_view alphabet) {
     letter = static_cast<int16_t>(letter + 26);
     cycle = static_cast<int16_t>(cycle - 1);
   }
-  std::string label;
-  if (letter >= 1 && letter <= static_cast<int>(alphabet.size())) label += alphabet[letter - 1];
-  std::string digits = integer_text(cycle);
-  digits.pop_back();  // numbers made into text keep their sign space, not the space after
-  return label + digits;
+  ColumnLabel label;
+  if (letter >= 1 && letter <= static_cast<int>(alphabet.size())) {
+    label.text[label.size++] = alphabet[letter - 1];
+  }
+  // Numbers made into text keep their sign space, not the space after.
+  NumberForm digits = printed_integer(cycle);
+  std::string_view shown = digits.view().substr(0, digits.size - 1);
+  shown.copy(label.text + label.size, shown.size());
+  label.size += shown.size();
+  return label;
+}
+
+std::string column_label_for(double column, std::string_view alphabet) {
+  return std::string(column_label_text(column, alphabet).view());
 }
 
 double map_diagonal(double column, double diagonal) { return int_floor(column / 2 + diagonal); }

@@ -17,6 +17,14 @@ inline constexpr std::string_view kColumnAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 // The printable label of a column: the letter, a space, the cycle's digits
 // ("D 4" for column 82).
 std::string column_label_for(double column, std::string_view alphabet = kColumnAlphabet);
+// The same label held in place, for the look-ups a day makes, which would
+// otherwise make a string each time.
+struct ColumnLabel {
+  char text[16];
+  size_t size = 0;
+  std::string_view view() const { return {text, size}; }
+};
+ColumnLabel column_label_text(double column, std::string_view alphabet = kColumnAlphabet);
 
 // INT(column / 2 + diagonal), the number printed on the referee's map.
 double map_diagonal(double column, double diagonal);

@@ -13,7 +13,8 @@ constexpr int kHighestMapDiagonal = 170;
 }  // namespace
 
 void make_column_label(GameState& state) {
-  state.column_label = column_label_for(state.column);
+  // Assigned into the label's own string, which keeps its room from day to day.
+  state.column_label.assign(column_label_text(state.column).view());
 }
 
 int column_for_label(const std::string& answer) {
