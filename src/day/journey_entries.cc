@@ -81,7 +81,7 @@ void log_day(Game& game) {
   add_field(line, journey_field::kMonth, s.month_name);
   add_field(line, journey_field::kSeason, s.season);
   add_field(line, journey_field::kZone, s.climate_zone);
-  add_hex_fields(line, s.column, s.diagonal);
+  add_hex_fields(line, s.position);
   add_terrain_fields(line, game);
   add_field(line, journey_field::kDayWeather, s.day_weather);
   add_field(line, journey_field::kNightWeather, s.night_weather);

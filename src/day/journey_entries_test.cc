@@ -197,8 +197,8 @@ TEST_F(JourneyEntriesTest, AStayIsADayOnWhichThePartyDidNotMove) {
   };
   world.game.journey_log.set_session(1, "trip.jsonl");
   start_requested_journey_log(world.game);
-  world.game.state.column = 10;
-  world.game.state.diagonal = 1;
+  world.game.state.position.column = 10;
+  world.game.state.position.diagonal = 1;
   for (const auto& c : cases) {
     world.game.journey_log.begin_day();
     world.game.state.direction = c.direction;
@@ -225,8 +225,8 @@ TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
   s.month_name = "Verdwane";
   s.season = "Spring";
   s.climate_zone = "Northern Zone";
-  s.column = 10;
-  s.diagonal = 1;
+  s.position.column = 10;
+  s.position.diagonal = 1;
   s.terrain_code = 2;
   s.day_weather = "Rain";
   s.night_weather = "Snow";

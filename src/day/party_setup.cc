@@ -37,8 +37,7 @@ bool help_menu_loop(Game& game) {
     if (answer == "Y" || answer == "y") run_help_menu(game);
     if (s.game_loaded == 1) {
       s.game_loaded = 0;
-      s.column = s.saved_column;
-      s.diagonal = s.saved_diagonal;
+      s.position = s.saved_position;
       return true;
     }
     if (answer == "N" || answer == "n") return false;

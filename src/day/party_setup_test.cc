@@ -114,10 +114,10 @@ TEST(PartySetupTest, RandomEntryUnlessTheAnswerIsN) {
     run_party_setup(world.game);
     const GameState& s = world.game.state;
     EXPECT_EQ(world.dice.dice_asked(), (std::vector<float>{147, 96})) << answer;
-    EXPECT_EQ(s.column, 147);
-    EXPECT_EQ(s.diagonal, 96);
-    EXPECT_EQ(s.saved_column, 147);
-    EXPECT_EQ(s.saved_diagonal, 96);
+    EXPECT_EQ(s.position.column, 147);
+    EXPECT_EQ(s.position.diagonal, 96);
+    EXPECT_EQ(s.saved_position.column, 147);
+    EXPECT_EQ(s.saved_position.diagonal, 96);
     EXPECT_EQ(s.direction, 0);
     EXPECT_EQ(trim_right(world.game.record_buffer.description), "Rolling PLAINS") << "looked up";
   }
@@ -127,8 +127,8 @@ TEST(PartySetupTest, TypedEntryLeavesTheDiagonalInDirection) {
   TestWorld world = plains_world();
   world.type({"n", "n", "n", "n", "D4", "86"});
   run_party_setup(world.game);
-  EXPECT_EQ(world.game.state.column, 82);
-  EXPECT_EQ(world.game.state.diagonal, 45);
+  EXPECT_EQ(world.game.state.position.column, 82);
+  EXPECT_EQ(world.game.state.position.diagonal, 45);
   EXPECT_EQ(world.game.state.direction, 86);
 }
 
@@ -138,8 +138,8 @@ TEST(PartySetupTest, LoadingAGameSkipsMountsAndEntry) {
   world.type({"n", "y", "9", "trip", "14"});
   run_party_setup(world.game);
   const GameState& s = world.game.state;
-  EXPECT_EQ(s.column, 23);
-  EXPECT_EQ(s.diagonal, 45);
+  EXPECT_EQ(s.position.column, 23);
+  EXPECT_EQ(s.position.diagonal, 45);
   EXPECT_EQ(s.game_loaded, 0);
   EXPECT_EQ(s.mounted, 1);
   EXPECT_EQ(count_prompts(world, "DO YOU WANT MOUNTS"), 0);

@@ -47,7 +47,7 @@ void report_on_the_road(Game& game) {
   if (s.today.road.bearings) line_on_both(game, "The party finds its bearings.");
   if (s.road.lost) {
     line_on_both(game, "LOST: the party believes it is at " +
-                           referee_coordinates(s.road.believed_column, s.road.believed_diagonal));
+                           referee_coordinates(s.road.believed));
   }
   if (std::optional<int> found = s.today.road.foraged) {
     if (*found == 0) {
@@ -65,13 +65,13 @@ void add_road_fields(JourneyText& line, const Game& game) {
   line.add(journey_field::kFatigue, static_cast<long>(s.road.fatigue));
   line.add(journey_field::kLost, s.road.lost);
   if (s.road.lost) {
-    std::string label = column_label_for(s.road.believed_column);
+    std::string label = column_label_for(s.road.believed.column);
     std::erase(label, ' ');
     line.add(journey_field::kBelievedMapColumn, label);
     line.add(journey_field::kBelievedMapDiagonal,
-             static_cast<long>(map_diagonal(s.road.believed_column, s.road.believed_diagonal)));
-    line.add(journey_field::kBelievedColumn, single_value(s.road.believed_column));
-    line.add(journey_field::kBelievedDiagonal, single_value(s.road.believed_diagonal));
+             static_cast<long>(map_diagonal(s.road.believed)));
+    line.add(journey_field::kBelievedColumn, single_value(s.road.believed.column));
+    line.add(journey_field::kBelievedDiagonal, single_value(s.road.believed.diagonal));
   }
   line.add(journey_field::kForaged, static_cast<long>(s.today.road.foraged.value_or(0)));
 }

@@ -34,21 +34,17 @@ namespace {
 // before it and put back after it, here and nowhere else.
 void scan_neighbours(Game& game) {
   GameState& s = game.state;
-  s.saved_column = s.column;
-  s.saved_diagonal = s.diagonal;
+  s.saved_position = s.position;
   int16_t party_terrain_code = s.terrain_code;
   s.neighbour_lookup = 1;
   for (int code : kReportOrder) {
     const Direction& direction = *direction_for_code(code);
-    Position neighbour = neighbour_of({s.saved_column, s.saved_diagonal}, direction);
-    s.column = static_cast<float>(neighbour.column);
-    s.diagonal = static_cast<float>(neighbour.diagonal);
+    s.position = neighbour_of(s.saved_position, direction);
     lookup_hex(game);
     report_neighbour(game, direction);
     if (s.off_map == 0) apply_special_hex_rule(game);
   }
-  s.column = s.saved_column;
-  s.diagonal = s.saved_diagonal;
+  s.position = s.saved_position;
   s.terrain_code = party_terrain_code;
 }
 
@@ -153,7 +149,7 @@ void take_up_resumed_journey(Game& game) {
   // the day is not played again.
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
-  game.console.print("Journey resumed at " + referee_coordinates(s.column, s.diagonal, ", diagonal ") +
+  game.console.print("Journey resumed at " + referee_coordinates(s.position, ", diagonal ") +
                          ": its last day shown waits for its direction.",
                      Ending::kEndOfLine);
   keep_for_autosave(game, AutosavePoint::kDayShown);

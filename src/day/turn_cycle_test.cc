@@ -55,8 +55,8 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   run_party_setup(world.game);
   run_day(world.game);
   const GameState& s = world.game.state;
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 2);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 2);
   EXPECT_EQ(s.daily_miles, 0) << "a random entry starts with a stay";
   EXPECT_EQ(s.hex_miles, 15);
   EXPECT_EQ(s.julian_day, 2);
@@ -135,8 +135,8 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
 
   run_day(world.game);  // day 1: a stay after the random entry; answer N
   run_day(world.game);  // day 2: 20 miles carry the party north into the town
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 1);
 
   run_day(world.game);  // day 3: in the town; north is off the map
   EXPECT_EQ(screen[5], "TERRAIN:  Harbour town of Saltmere");
@@ -147,8 +147,8 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[8], "NORTH:   OFF MAP");
   EXPECT_EQ(s.encounter_die, 20) << "the party's own special hex raises the die";
   EXPECT_EQ(world.terminal.bells(), 1) << "the step north bounced";
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 1);
   EXPECT_EQ(s.direction, 4) << "the bounce turns the direction round";
   EXPECT_EQ(s.hex_miles, 0);
 
@@ -263,8 +263,8 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   later.type({"AUTOSAVE"});
   load_game(later.game);
   const GameState& s = later.game.state;
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 1);
   EXPECT_EQ(s.julian_day, 4);
   EXPECT_EQ(s.water_days, 13);
 }
@@ -361,7 +361,7 @@ TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) 
     }
     EXPECT_EQ(s.daily_miles, 30) << "at sea, diagonal " << diagonal;
     EXPECT_EQ(s.water_craft, 1) << diagonal;
-    EXPECT_EQ(s.diagonal, diagonal - 1) << "30 miles a day carry the party on";
+    EXPECT_EQ(s.position.diagonal, diagonal - 1) << "30 miles a day carry the party on";
   }
   EXPECT_EQ(s.mounted, 0) << "the horses were left behind";
   const std::string& history = world.terminal.history();
@@ -396,7 +396,7 @@ TEST_F(CrossingTest, AFlyingPartyFliesOverTheSeaWithItsMounts) {
   for (float diagonal : {12, 11, 10}) {
     run_day(world.game);
     EXPECT_EQ(s.daily_miles, 30) << diagonal;
-    EXPECT_EQ(s.diagonal, diagonal - 1) << diagonal;
+    EXPECT_EQ(s.position.diagonal, diagonal - 1) << diagonal;
     EXPECT_EQ(s.encounters, 0) << diagonal;
   }
   run_day(world.game);  // the forest coast
@@ -425,7 +425,7 @@ TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
   EXPECT_EQ(s.underwater, 1);
   EXPECT_NE(screen().find("\nThe party goes under water\nTERRAIN:  Open SEA"), std::string::npos)
       << screen();
-  EXPECT_EQ(s.diagonal, 9);
+  EXPECT_EQ(s.position.diagonal, 9);
   EXPECT_EQ(screen().find("You find a water source."), std::string::npos)
       << "no water check under water";
 
@@ -601,8 +601,8 @@ TEST_F(TurnCycleTest, AResumedJourneyAsksTheDirectionOfItsLastDay) {
   run_party_setup(world.game);
   take_up_resumed_journey(world.game);
   const GameState& s = world.game.state;
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 6) << "the advance of the last day carried the party south";
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 6) << "the advance of the last day carried the party south";
   EXPECT_EQ(s.direction, 4);
   EXPECT_EQ(s.wind, "Gale Winds");
   EXPECT_EQ(s.julian_day, 4) << "no day was played again";

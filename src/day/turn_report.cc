@@ -43,9 +43,9 @@ void toggle_lines(Game& game) {
 void position_line(Game& game) {
   const GameState& s = game.state;
   // Each number's text is made once for the screen and the transcript.
-  const std::string diagonal = single_text(static_cast<float>(map_diagonal(s.column, s.diagonal)));
-  const std::string numeric_column = single_text(s.column);
-  const std::string numeric_diagonal = single_text(s.diagonal);
+  const std::string diagonal = single_text(static_cast<float>(map_diagonal(s.position)));
+  const std::string numeric_column = single_text(s.position.column);
+  const std::string numeric_diagonal = single_text(s.position.diagonal);
   auto print = [&](auto& out) {
     out.print(kPositionLineStart, kJoin);
     out.print(s.column_label, kZone);
@@ -276,7 +276,7 @@ void report_day_log(Game& game) {
   Console& screen = game.console;
   screen.print(s.column_label, kJoin);
   screen.print(" ", kJoin);
-  screen.print(single_text(static_cast<float>(map_diagonal(s.column, s.diagonal))), kJoin);
+  screen.print(single_text(static_cast<float>(map_diagonal(s.position))), kJoin);
   screen.print(" ", kJoin);
   // The day before day 1 is the last day of the year before.
   if (s.julian_day == 1) {

@@ -38,8 +38,8 @@ class TurnReportTest : public ::testing::Test {
 
 TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
   GameState& s = world.game.state;
-  s.column = 82;
-  s.diagonal = 45;
+  s.position.column = 82;
+  s.position.diagonal = 45;
   make_column_label(s);
   s.year = 585;
   s.julian_day = 12;
@@ -88,8 +88,8 @@ TEST_F(TurnReportTest, TheTranscriptsPositionLinesReadBackAsTheRoute) {
   const std::vector<HexPosition> route = {{82, 45}, {1, 50}, {2, 50}, {147, 40}, {101, 98}};
   GameState& s = world.game.state;
   for (HexPosition hex : route) {
-    s.column = static_cast<float>(hex.column);
-    s.diagonal = static_cast<float>(hex.diagonal);
+    s.position.column = static_cast<float>(hex.column);
+    s.position.diagonal = static_cast<float>(hex.diagonal);
     make_column_label(s);
     report_head(world.game);
   }
@@ -144,9 +144,7 @@ TEST_F(TurnReportTest, NeighboursShowWholeDescriptionsAndOffMapLines) {
   world.place_party(1, 40);
   for (int code : kReportOrder) {
     const Direction& direction = *direction_for_code(code);
-    Position p = neighbour_of({1, 40}, direction);
-    world.game.state.column = static_cast<float>(p.column);
-    world.game.state.diagonal = static_cast<float>(p.diagonal);
+    world.game.state.position = neighbour_of(PartyPosition{1, 40}, direction);
     lookup_hex(world.game);
     report_neighbour(world.game, direction);
   }
@@ -179,8 +177,8 @@ TEST_F(TurnReportTest, OnlyTheWordEncountersBlinks) {
 
 TEST_F(TurnReportTest, DayLogNamesYesterday) {
   GameState& s = world.game.state;
-  s.column = 1;
-  s.diagonal = 45;
+  s.position.column = 1;
+  s.position.diagonal = 45;
   make_column_label(s);
   s.julian_day = 10;
   s.day_weather = "Clear";

@@ -54,9 +54,9 @@ std::string inline_svg(std::string svg) {
 // for the referee both, told apart.
 std::string where_text(const LoggedDay& day, bool full) {
   HexPosition shown = full ? day.hex : players_hex(day);
-  std::string where = typed_coordinates(shown.column, shown.diagonal);
+  std::string where = typed_coordinates(shown);
   if (full && day.believed) {
-    where += " (lost, believed " + typed_coordinates(day.believed->column, day.believed->diagonal) + ")";
+    where += " (lost, believed " + typed_coordinates(*day.believed) + ")";
   }
   return where;
 }

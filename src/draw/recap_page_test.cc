@@ -76,8 +76,8 @@ TEST(RecapPageTest, ALostDayShowsThePlayersTheirBeliefAndTheRefereeBoth) {
   JourneyRecord journey = two_days();
   journey.days[1].hex = {83, 45};
   journey.days[1].believed = HexPosition{82, 44};
-  std::string believed = typed_coordinates(82, 44);
-  std::string truly = typed_coordinates(83, 45);
+  std::string believed = typed_coordinates({82, 44});
+  std::string truly = typed_coordinates({83, 45});
   std::string players = recap_html({"Journey", "<svg></svg>", false}, journey);
   EXPECT_NE(players.find("<td>" + believed + ": "), std::string::npos) << players;
   EXPECT_EQ(players.find(truly), std::string::npos) << "the players never see where they truly were";

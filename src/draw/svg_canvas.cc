@@ -21,17 +21,17 @@ MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
   }
   if (!overlay.explored_only) return;
   explored = explored_hexes(route);
-  for (HexPosition hex : route) stood.insert({hex.column, hex.diagonal});
-  for (const auto& [column, diagonal] : explored) {
-    for (HexPosition next : neighbours_of({column, diagonal})) {
-      if (is_off_map(next.column, next.diagonal)) continue;
-      if (explored.count({next.column, next.diagonal}) == 0) unknown.insert({next.column, next.diagonal});
+  stood.insert(route.begin(), route.end());
+  for (HexPosition hex : explored) {
+    for (HexPosition next : neighbours_of(hex)) {
+      if (is_off_map(next)) continue;
+      if (explored.count(next) == 0) unknown.insert(next);
     }
   }
 }
 
 bool MapCanvas::shown(HexPosition hex) const {
-  return !overlay.explored_only || explored.count({hex.column, hex.diagonal}) != 0;
+  return !overlay.explored_only || explored.count(hex) != 0;
 }
 
 void MapCanvas::text(double x, double y, const char* anchor, const std::string& content) {

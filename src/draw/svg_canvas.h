@@ -71,11 +71,11 @@ struct MapCanvas {
   const MapAnalysis& analysis;
   const MapOverlay& overlay;
   std::vector<HexPosition> route;          // the days of the log, else of the transcript
-  std::set<std::pair<int, int>> explored;  // column and diagonal of each hex seen
+  std::set<HexPosition> explored;          // each hex seen
   // The players' map tells three states apart: the hexes the party stood
   // in, those only seen from there, and the unknown ring around them.
-  std::set<std::pair<int, int>> stood;
-  std::set<std::pair<int, int>> unknown;
+  std::set<HexPosition> stood;
+  std::set<HexPosition> unknown;
   SvgWriter out;
 
   // What was drawn, counted for the legend.

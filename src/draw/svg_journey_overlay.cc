@@ -62,11 +62,10 @@ const char* jump_colour(const MapCanvas& canvas, const LoggedJump& jump) {
 std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
     const MapCanvas& canvas) {
   std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> groups;
-  std::map<std::pair<int, int>, size_t> index;
+  std::map<HexPosition, size_t> index;
   for (const LoggedDay& day : canvas.overlay.journey->days) {
     HexPosition hex = canvas.players() ? players_hex(day) : day.hex;
-    auto key = std::make_pair(hex.column, hex.diagonal);
-    auto [at, fresh] = index.try_emplace(key, groups.size());
+    auto [at, fresh] = index.try_emplace(hex, groups.size());
     if (fresh) groups.push_back({hex, {}});
     groups[at->second].second.push_back(&day);
   }
@@ -203,7 +202,7 @@ void draw_day_titles(MapCanvas& canvas) {
   if (canvas.overlay.journey == nullptr) return;
   canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
   for (const auto& [hex, days] : days_by_hex(canvas)) {
-    std::string title = typed_coordinates(hex.column, hex.diagonal);
+    std::string title = typed_coordinates(hex);
     for (const LoggedDay* day : days) title += "\n" + day_summary(*day, canvas.players());
     canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
                       title);
@@ -225,7 +224,7 @@ void draw_party(MapCanvas& canvas) {
                      {"fill", kRouteColour},
                      {"stroke", "#ffffff"},
                      {"stroke-width", short_number(2 * canvas.sign_scale)}},
-                    "Party at " + typed_coordinates(party->column, party->diagonal));
+                    "Party at " + typed_coordinates(*party));
   canvas.out.close();
 }
 

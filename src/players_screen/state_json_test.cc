@@ -28,8 +28,8 @@ GameState reported_day() {
   s.advance = 1;
   s.direction = 6;
   s.direction_answer = "NW";
-  s.column = 82;
-  s.diagonal = 45;
+  s.position.column = 82;
+  s.position.diagonal = 45;
   s.encounters = 2;
   s.transcript_name = "secret.txt";
   return s;
@@ -104,8 +104,8 @@ TEST(StateJsonTest, AStayAndTheMilesToATenth) {
 TEST(StateJsonTest, ALostPartyIsShownWhereItBelievesItIs) {
   GameState s = reported_day();
   s.road.lost = true;
-  s.road.believed_column = 80;
-  s.road.believed_diagonal = 40;
+  s.road.believed.column = 80;
+  s.road.believed.diagonal = 40;
   PlayersDay day = players_day_of(s);
   nlohmann::json state = nlohmann::json::parse(state_json(day, 1));
   EXPECT_EQ(state["lost"], true);

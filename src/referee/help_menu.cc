@@ -41,7 +41,7 @@ constexpr int kSecondColumn = 35;
 // nothing.
 
 // The party's position as the referee's map names it, such as "D 4 86".
-std::string map_position(const GameState& s) { return referee_coordinates(s.column, s.diagonal); }
+std::string map_position(const GameState& s) { return referee_coordinates(s.position); }
 
 std::string change_day(Game& game) {
   game.state.julian_day = game.console.ask_int16("JULIAN DATE (1-365) - CURRENT:  ");
@@ -67,8 +67,7 @@ std::string change_food(Game& game) {
 std::string teleport(Game& game) {
   enter_position(game);
   lookup_hex(game);
-  game.state.saved_diagonal = game.state.diagonal;
-  game.state.saved_column = game.state.column;
+  game.state.saved_position = game.state.position;
   find_bearings(game, kBearingsByTeleport);
   return "Teleported to " + map_position(game.state);
 }
@@ -76,10 +75,9 @@ std::string teleport(Game& game) {
 // Random diagonals stop at 96, short of the map's 98, as at a random entry.
 std::string random_teleport(Game& game) {
   GameState& s = game.state;
-  s.column = game.dice.roll(147);
-  s.diagonal = game.dice.roll(96);
-  s.saved_diagonal = s.diagonal;
-  s.saved_column = s.column;
+  s.position.column = game.dice.roll(147);
+  s.position.diagonal = game.dice.roll(96);
+  s.saved_position = s.position;
   lookup_hex(game);
   find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);

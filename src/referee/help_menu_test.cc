@@ -262,10 +262,10 @@ TEST_F(HelpMenuTest, TeleportGoesToTheTypedHexAndLooksItUp) {
   world2.type({"5", "D4", "86", "14"});
   run_help_menu(world2.game);
   const GameState& s = world2.game.state;
-  EXPECT_EQ(s.column, 82);
-  EXPECT_EQ(s.diagonal, 45);
-  EXPECT_EQ(s.saved_column, 82);
-  EXPECT_EQ(s.saved_diagonal, 45);
+  EXPECT_EQ(s.position.column, 82);
+  EXPECT_EQ(s.position.diagonal, 45);
+  EXPECT_EQ(s.saved_position.column, 82);
+  EXPECT_EQ(s.saved_position.diagonal, 45);
   EXPECT_EQ(s.terrain_code, 2);
   EXPECT_EQ(trim_right(world2.game.record_buffer.description), "Dense FOREST");
   EXPECT_EQ(s.direction, 0) << "the typed diagonal does not survive the menu";
@@ -276,10 +276,10 @@ TEST_F(HelpMenuTest, RandomTeleportRollsColumnThenDiagonal) {
   world.dice_results({147, 96});
   run({"6", "14"});
   EXPECT_EQ(world.dice.dice_asked(), (std::vector<float>{147, 96}));
-  EXPECT_EQ(state.column, 147);
-  EXPECT_EQ(state.diagonal, 96);
-  EXPECT_EQ(state.saved_column, 147);
-  EXPECT_EQ(state.saved_diagonal, 96);
+  EXPECT_EQ(state.position.column, 147);
+  EXPECT_EQ(state.position.diagonal, 96);
+  EXPECT_EQ(state.saved_position.column, 147);
+  EXPECT_EQ(state.saved_position.diagonal, 96);
   EXPECT_EQ(state.terrain_code, 1);
 }
 
@@ -299,8 +299,8 @@ TEST_F(HelpMenuTest, SaveAndLoadThroughTheMenu) {
   run({"9", "trip", "14"});
   EXPECT_EQ(state.food_days, 10);
   EXPECT_EQ(state.game_loaded, 1);
-  EXPECT_EQ(state.column, 23);
-  EXPECT_EQ(state.diagonal, 45);
+  EXPECT_EQ(state.position.column, 23);
+  EXPECT_EQ(state.position.diagonal, 45);
 }
 
 TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
@@ -394,8 +394,8 @@ TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {
   world.place_party(100, 50);
   state.water_days = 16;
   run({"9", "short", "9", "nothing", "14"});
-  EXPECT_EQ(state.column, 100);
-  EXPECT_EQ(state.saved_diagonal, 50);
+  EXPECT_EQ(state.position.column, 100);
+  EXPECT_EQ(state.saved_position.diagonal, 50);
   EXPECT_EQ(state.julian_day, 1);
   EXPECT_EQ(state.water_days, 16);
   EXPECT_EQ(state.game_loaded, 0);

@@ -40,10 +40,10 @@ JourneyLine watched_value(const GameState& s, const Watched& field) {
 
 JourneyLine changes(const GameState& before, const GameState& after) {
   JourneyLine changed = JourneyLine::object();
-  if (before.saved_column != after.saved_column || before.saved_diagonal != after.saved_diagonal) {
+  if (before.saved_position != after.saved_position) {
     changed[journey_field::kPosition] = {
-        {journey_field::kOld, hex_fields(before.saved_column, before.saved_diagonal)},
-        {journey_field::kNew, hex_fields(after.saved_column, after.saved_diagonal)}};
+        {journey_field::kOld, hex_fields(before.saved_position)},
+        {journey_field::kNew, hex_fields(after.saved_position)}};
   }
   for (const WatchedField& watched : kWatched) {
     JourneyLine old_value = watched_value(before, watched.field);

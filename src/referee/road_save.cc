@@ -75,8 +75,8 @@ std::string road_line(const RoadState& road) {
       int{road.foraging_bonus},
       road.lost ? 1 : 0,
       static_cast<int>(road.veer),
-      road.believed_column,
-      road.believed_diagonal,
+      road.believed.column,
+      road.believed.diagonal,
   };
   return record_line(items);
 }
@@ -96,8 +96,8 @@ RoadState read_road_line(ItemReader& items, const std::string& file) {
   road.foraging_bonus = static_cast<int16_t>(reader.whole(0, 100));
   road.lost = reader.whole(0, 1) == 1;
   road.veer = static_cast<Veer>(reader.whole(-1, 1));
-  road.believed_column = static_cast<float>(reader.number(-32768, 32767));
-  road.believed_diagonal = static_cast<float>(reader.number(-32768, 32767));
+  road.believed.column = static_cast<float>(reader.number(-32768, 32767));
+  road.believed.diagonal = static_cast<float>(reader.number(-32768, 32767));
   // A lost party always veers, and one that is not lost believes nothing apart.
   if (road.lost && road.veer == Veer::kNone) reader.fail(kOverflow, "says lost without a veer");
   return road;

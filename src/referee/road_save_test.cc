@@ -53,8 +53,7 @@ TEST_F(RoadSaveTest, TheRoadRoundTripsOnASecondLineAfterTheUnchangedRecord) {
                 .foraging_bonus = 5,
                 .lost = true,
                 .veer = Veer::kLeft,
-                .believed_column = 24,
-                .believed_diagonal = 44};
+                .believed = {24, 44}};
   const RoadState saved = state.road;
   save("trip");
   EXPECT_EQ(world.files.contents["trip.GAM"],
@@ -69,7 +68,7 @@ TEST_F(RoadSaveTest, TheRoadRoundTripsOnASecondLineAfterTheUnchangedRecord) {
 // road on the line after, and a load gives back both.
 TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
   state.road = {.pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kRight,
-                .believed_column = 24, .believed_diagonal = 46};
+                .believed = {24, 46}};
   const RoadState saved = state.road;
   JourneyResume kept;
   kept.at_direction = true;

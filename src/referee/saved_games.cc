@@ -42,6 +42,9 @@ std::string quotable(std::string text) {
 RecordItem record_item(const GameState& state, const SavedGameItem& field) {
   if (const auto* single = std::get_if<float GameState::*>(&field)) return state.**single;
   if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) return int{state.**whole};
+  if (const auto* number = std::get_if<PositionNumber>(&field)) {
+    return state.*number->position.*number->number;
+  }
   return quotable(state.*std::get<std::string GameState::*>(field));
 }
 
@@ -96,6 +99,12 @@ class LayoutReader {
       bool water = *single == &GameState::water_days;
       if (!(water ? fits_water_days(value) : fits_single(value))) overflow();
       state.**single = static_cast<float>(value);
+    } else if (const auto* position = std::get_if<PositionNumber>(&field)) {
+      // A hand-edited game may put the party between hexes or off the map:
+      // it is taken as it stands, as any single is.
+      double value = number();
+      if (!fits_single(value)) overflow();
+      state.*position->position.*position->number = static_cast<float>(value);
     } else {
       std::optional<int16_t> value = to_int16(number());
       if (!value) overflow();
@@ -155,8 +164,7 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   loaded.road = item_count == kSavedGameItems ? read_road_line(reader.items(), name) : RoadState{};
   game.resume = std::move(resume);
   loaded.game_loaded = 1;
-  loaded.column = loaded.saved_column;
-  loaded.diagonal = loaded.saved_diagonal;
+  loaded.position = loaded.saved_position;
   game.state = std::move(loaded);
   return name;
 }
@@ -181,7 +189,7 @@ std::optional<std::string> save_game(Game& game) {
 }
 
 bool has_position(const GameState& state) {
-  return state.saved_column != 0 || state.saved_diagonal != 0;
+  return state.saved_position != PartyPosition{};
 }
 
 void save_game_as(Game& game, const std::string& name) {

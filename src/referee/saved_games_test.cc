@@ -26,10 +26,10 @@ const std::string kExampleLine =
 // one text, so that a test can see at once whether any of them moved.
 std::string saved_fields(const GameState& s) {
   std::ostringstream out;
-  out << s.saved_column << '|' << s.saved_diagonal << '|' << s.year << '|' << s.julian_day << '|'
+  out << s.saved_position.column << '|' << s.saved_position.diagonal << '|' << s.year << '|' << s.julian_day << '|'
       << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|' << s.day_log << '|'
       << s.mounts_answer << '|' << s.mounted << '|' << s.over_water_answer << '|' << s.flying
-      << '|' << s.food_days << '|' << s.column << '|' << s.diagonal << '|' << s.game_loaded;
+      << '|' << s.food_days << '|' << s.position.column << '|' << s.position.diagonal << '|' << s.game_loaded;
   return out.str();
 }
 
@@ -143,10 +143,10 @@ TEST_F(SavedGamesTest, LoadPlacesThePartyAndMarksTheGameLoaded) {
   world.place_party(1, 1);
   world.type({"trip"});
   load_game(world.game);
-  EXPECT_EQ(state.column, 23);
-  EXPECT_EQ(state.diagonal, 45);
-  EXPECT_EQ(state.saved_column, 23);
-  EXPECT_EQ(state.saved_diagonal, 45);
+  EXPECT_EQ(state.position.column, 23);
+  EXPECT_EQ(state.position.diagonal, 45);
+  EXPECT_EQ(state.saved_position.column, 23);
+  EXPECT_EQ(state.saved_position.diagonal, 45);
   EXPECT_EQ(state.game_loaded, 1);
   EXPECT_EQ(state.water_days, 14.5f);
   EXPECT_EQ(state.food_days, 10);
@@ -223,12 +223,12 @@ TEST_F(SavedGamesTest, ShortLoadReadsThirteenItemsAndKeepsTheFood) {
     world.type({"old"});
     load_short_game(world.game);
     EXPECT_EQ(state.food_days, 3) << c.line;
-    EXPECT_EQ(state.saved_column, 23) << c.line;
+    EXPECT_EQ(state.saved_position.column, 23) << c.line;
     EXPECT_EQ(state.julian_day, 12) << c.line;
     EXPECT_EQ(state.mounted, 1) << c.line;
     EXPECT_EQ(state.water_days, 14.5f) << c.line;
     EXPECT_EQ(state.flying, 0) << c.line;
-    EXPECT_EQ(state.column, 23) << c.line;
+    EXPECT_EQ(state.position.column, 23) << c.line;
     EXPECT_EQ(state.game_loaded, 1) << c.line;
   }
   EXPECT_NE(world.terminal.history().find("LOAD ORIGINAL GAME:? old"), std::string::npos);
@@ -352,7 +352,7 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   load_game(game);
   EXPECT_EQ(game.state.food_days, 10);
   EXPECT_EQ(game.state.climate_zone, "Temparate Zone");
-  EXPECT_EQ(game.state.column, 23);
+  EXPECT_EQ(game.state.position.column, 23);
   fs::remove_all(folder);
 }
 
@@ -378,7 +378,7 @@ TEST_F(SavedGamesTest, LongNamesFoldersAndPipesOnDisk) {
   EXPECT_EQ(fs::file_size(long_name + ".GAM"), kExampleLine.size());
   game.state = GameState{};
   load_game(game);
-  EXPECT_EQ(game.state.column, 23);
+  EXPECT_EQ(game.state.position.column, 23);
   std::string errors[2];
   try {
     save_game(game);

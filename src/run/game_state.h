@@ -18,10 +18,8 @@ namespace hexwend {
 // them all back before the first question.
 struct GameState {
   // Position and map.
-  float column = 0;               // party column (and the hex being looked up), 1 to 147
-  float diagonal = 0;             // party diagonal (and the hex being looked up), 1 to 98
-  float saved_column = 0;         // party column kept during the neighbour scan; saved in games
-  float saved_diagonal = 0;       // the same for the diagonal
+  PartyPosition position;         // party column and diagonal (and the hex being looked up)
+  PartyPosition saved_position;   // the party's position kept during the neighbour scan; saved in games
   std::string column_label;       // printable label of the party's column, such as "D 4"
   int16_t terrain_code = 0;       // code found by the last lookup; 0 off the map
   int16_t off_map = 0;            // 1 when the last lookup was off the map

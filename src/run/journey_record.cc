@@ -440,12 +440,12 @@ std::string day_notes_text(const LoggedDay& day, bool for_players) {
   return text;
 }
 
-std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& stood_in) {
-  std::set<std::pair<int, int>> seen;
+std::set<HexPosition> explored_hexes(const std::vector<HexPosition>& stood_in) {
+  std::set<HexPosition> seen;
   for (HexPosition hex : stood_in) {
-    seen.insert({hex.column, hex.diagonal});
+    seen.insert(hex);
     for (HexPosition next : neighbours_of(hex)) {
-      if (!is_off_map(next.column, next.diagonal)) seen.insert({next.column, next.diagonal});
+      if (!is_off_map(next)) seen.insert(next);
     }
   }
   return seen;

@@ -88,7 +88,7 @@ inline constexpr size_t kLongestLogLine = size_t{1} << 20;
 
 // The hexes the party stood in and those it saw around it, as the report
 // shows the six neighbours every day.
-std::set<std::pair<int, int>> explored_hexes(const std::vector<HexPosition>& stood_in);
+std::set<HexPosition> explored_hexes(const std::vector<HexPosition>& stood_in);
 
 }  // namespace hexwend
 

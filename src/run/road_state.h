@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "world/hex_position.h"
+
 namespace hexwend {
 
 // How the party travels from day to day beyond the miles: the pace the
@@ -54,8 +56,7 @@ struct RoadState {
   int16_t foraging_bonus = 0;     // points added to the chance of foraging, 0 to 100
   bool lost = false;
   Veer veer = Veer::kNone;        // kept while lost
-  float believed_column = 0;      // where a lost party believes it is
-  float believed_diagonal = 0;
+  PartyPosition believed;         // where a lost party believes it is
 
   bool operator==(const RoadState&) const = default;
 };

@@ -11,11 +11,21 @@
 
 namespace hexwend {
 
+// One number of a position of the state, kept in a saved game as a single.
+struct PositionNumber {
+  PartyPosition GameState::*position;
+  float PartyPosition::*number;
+  bool operator==(const PositionNumber&) const = default;
+};
+
+inline constexpr PositionNumber kSavedColumn{&GameState::saved_position, &PartyPosition::column};
+inline constexpr PositionNumber kSavedDiagonal{&GameState::saved_position, &PartyPosition::diagonal};
+
 // One item of a saved game's record line: the field of the state it is
 // written from and read into, whose type is the item's (a single, a 16-bit
 // whole number or a text).
-using SavedGameItem =
-    std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*>;
+using SavedGameItem = std::variant<float GameState::*, int16_t GameState::*,
+                                   std::string GameState::*, PositionNumber>;
 
 // The record line of a saved game, item by item: the one layout that the game
 // writes and loads and that the world tool reads the party's hex from. The
@@ -23,7 +33,7 @@ using SavedGameItem =
 // one wins on loading. The short layout of that first version is all of it
 // but the last item, food.
 inline const SavedGameItem kSavedGameLayout[] = {
-    &GameState::saved_column,  &GameState::saved_diagonal,    &GameState::year,
+    kSavedColumn,              kSavedDiagonal,                &GameState::year,
     &GameState::julian_day,    &GameState::climate_zone,      &GameState::legacy_text,
     &GameState::water_days,    &GameState::day_log,           &GameState::mounts_answer,
     &GameState::mounted,       &GameState::over_water_answer, &GameState::water_days,
@@ -37,10 +47,10 @@ inline bool is_text_item(const SavedGameItem& item) {
   return std::holds_alternative<std::string GameState::*>(item);
 }
 
-// Whether an item of the layout is that single field.
-inline bool is_item_of(const SavedGameItem& item, float GameState::*field) {
-  const auto* single = std::get_if<float GameState::*>(&item);
-  return single != nullptr && *single == field;
+// Whether an item of the layout is that number of a position.
+inline bool is_item_of(const SavedGameItem& item, PositionNumber number) {
+  const auto* position = std::get_if<PositionNumber>(&item);
+  return position != nullptr && *position == number;
 }
 
 }  // namespace hexwend

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/hex_position.h"
+
 namespace hexwend {
 
 // The referee's map names a hex by a column label (a letter and a cycle
@@ -19,17 +21,19 @@ inline constexpr std::string_view kColumnAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 std::string column_label_for(double column, std::string_view alphabet = kColumnAlphabet);
 
 // INT(column / 2 + diagonal), the number printed on the referee's map.
-double map_diagonal(double column, double diagonal);
+double map_diagonal(PartyPosition position);
+inline double map_diagonal(HexPosition hex) { return map_diagonal(party_position(hex)); }
 
 // A hex as the referee's map names it: the column label and the map
 // diagonal with the separator between them ("D 4 86" for column 82,
 // diagonal 45, with a space). A position far off the map (from a hand-edited
 // saved game) shows a diagonal stopped at the 16-bit bounds.
-std::string referee_coordinates(double column, double diagonal, std::string_view separator = " ");
+std::string referee_coordinates(PartyPosition position, std::string_view separator = " ");
+std::string referee_coordinates(HexPosition hex, std::string_view separator = " ");
 
 // A hex as the referee types it: the column without its space, a space, and
 // the map diagonal ("D4 86" for column 82, diagonal 45).
-std::string typed_coordinates(double column, double diagonal);
+std::string typed_coordinates(HexPosition hex);
 
 }  // namespace hexwend
 

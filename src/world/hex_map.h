@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/hex_position.h"
+
 namespace hexwend {
 
 inline constexpr int kMapColumns = 147;
@@ -22,6 +24,7 @@ class HexMap {
   // The cell at the position, both rounded to whole numbers; 0 outside the
   // stored cells.
   int16_t cell(double column, double diagonal) const;
+  int16_t cell(PartyPosition position) const { return cell(position.column, position.diagonal); }
   // The same for whole numbers, without the rounding, for loops over the
   // whole map; 0 outside the stored cells.
   int16_t code_at(int column, int diagonal) const {
@@ -49,6 +52,14 @@ bool is_even_column(double column);
 // Off the map: a diagonal below 1 or above 98, a column below 1 or above 147,
 // or diagonal 98 of an even column (odd columns hold 98 hexes, even ones 97).
 bool is_off_map(double column, double diagonal);
+template <typename Number>
+bool is_off_map(BasicHexPosition<Number> position) {
+  return is_off_map(static_cast<double>(position.column), static_cast<double>(position.diagonal));
+}
+template <typename Number>
+bool is_on_map(BasicHexPosition<Number> position) {
+  return !is_off_map(position);
+}
 
 // Reads the 147 x 98 codes of a map file's text, column by column, by the
 // file item rules. A missing value, a value that is not a whole number or one

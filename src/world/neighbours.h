@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "world/hex_position.h"
+
 namespace hexwend {
 
 // One of the six directions a party can move, with its answer at the
@@ -34,12 +36,11 @@ const Direction* direction_for_code(double code);
 // The direction of an answer such as "NE", or nothing ("H" is no direction).
 const Direction* direction_for_answer(std::string_view answer);
 
-// The neighbour of (column, diagonal) in a direction.
-struct Position {
-  double column;
-  double diagonal;
-};
-Position neighbour_of(Position from, const Direction& direction);
+// The neighbour of a hex in a direction.
+HexPosition neighbour_of(HexPosition from, const Direction& direction);
+// The same for the party's position, which keeps any fraction it has: a
+// party between hexes steps on between hexes.
+PartyPosition neighbour_of(PartyPosition from, const Direction& direction);
 
 // The report lists the neighbours in this order: N, S, NE, SE, NW, SW.
 inline constexpr std::array<int, 6> kReportOrder{1, 4, 2, 3, 6, 5};

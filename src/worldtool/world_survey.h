@@ -9,6 +9,7 @@
 #include "console/files.h"
 #include "world/world_description.h"
 #include "world/events_file.h"
+#include "world/hex_position.h"
 
 namespace hexwend {
 
@@ -23,7 +24,7 @@ struct PlaceSummary {
   std::string continuation;                // the continuation's description
   bool marked = false;                     // link above 0
   bool special = false;                    // the link the special-hex rule reads is not 0
-  std::vector<std::pair<int, int>> hexes;  // column, diagonal
+  std::vector<HexPosition> hexes;
 };
 
 // What the check of a world folder found: the problems that keep the game

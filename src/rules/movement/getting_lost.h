@@ -44,10 +44,8 @@ bool travels_on_land(const GameState& state);
 // it was and where it believed it was, for the journey log.
 struct BearingsFound {
   std::string_view how;
-  float column = 0;
-  float diagonal = 0;
-  float believed_column = 0;
-  float believed_diagonal = 0;
+  PartyPosition position;
+  PartyPosition believed;
 };
 std::optional<BearingsFound> check_whether_lost(GameState& state, Dice& dice, const RoadRules& road,
                                                 const TerrainRecord& party_record);

@@ -24,9 +24,9 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 
 bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
   s.off_map = 0;
-  bool off = is_off_map(s.column, s.diagonal);
+  bool off = is_off_map(s.position);
   bool party_off_map = s.neighbour_lookup != 1 && off;
-  s.terrain_code = world.map.cell(s.column, s.diagonal);
+  s.terrain_code = world.map.cell(s.position);
   if (s.neighbour_lookup == 0 && is_landing_code(s.terrain_code)) {
     s.underwater = 0;
     s.water_craft = 0;

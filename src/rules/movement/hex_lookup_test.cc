@@ -63,7 +63,7 @@ TEST_F(HexLookupTest, ThePartysOwnHexOffTheMapBeepsAndReadsNothing) {
     EXPECT_EQ(world.terminal.bells(), ++bells) << hex[0] << "/" << hex[1];
     EXPECT_EQ(world.terminal.screen(), (std::vector<std::string>{kOffMap, ""})) << hex[0];
     EXPECT_EQ(buffer_text(), "left over") << hex[0] << "/" << hex[1];
-    EXPECT_EQ(state().column, hex[0]) << "the lookup never moves the party";
+    EXPECT_EQ(state().position.column, hex[0]) << "the lookup never moves the party";
   }
 }
 

@@ -23,9 +23,7 @@ bool is_direction_answer(const std::string& answer) {
 bool move_position(GameState& s) {
   const Direction* direction = direction_for_code(s.direction);
   if (direction == nullptr) return false;
-  Position next = neighbour_of({s.column, s.diagonal}, *direction);
-  s.column = static_cast<float>(next.column);
-  s.diagonal = static_cast<float>(next.diagonal);
+  s.position = neighbour_of(s.position, *direction);
   return true;
 }
 
@@ -36,7 +34,7 @@ int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer);
 // hex off the map (only a hand-edited game puts it there).
 int step(GameState& s, World world, TerrainRecord& record_buffer, bool may_step_back) {
   if (!move_position(s)) return lookup_hex(s, world, record_buffer) ? 1 : 0;
-  if (is_off_map(s.column, s.diagonal) && may_step_back) {
+  if (is_off_map(s.position) && may_step_back) {
     // The next day's report clears the screen, so it says so again.
     s.turned_back = true;
     return 1 + step_back_counted(s, world, record_buffer);

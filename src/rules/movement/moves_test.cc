@@ -39,10 +39,10 @@ TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
 }
 
 TEST(NeighbourTest, AStepAndItsOppositeReturnHome) {
-  for (double column : {3.0, 4.0}) {
+  for (int column : {3, 4}) {
     for (const Direction& direction : kDirections) {
-      Position there = neighbour_of({column, 50}, direction);
-      Position back = neighbour_of(there, *direction_for_code(direction.opposite));
+      HexPosition there = neighbour_of(HexPosition{column, 50}, direction);
+      HexPosition back = neighbour_of(there, *direction_for_code(direction.opposite));
       EXPECT_EQ(back.column, column) << direction.answer << " from column " << column;
       EXPECT_EQ(back.diagonal, 50) << direction.answer << " from column " << column;
     }
@@ -77,8 +77,8 @@ TEST(StepTest, StepsAndBouncesAtTheEdge) {
     EXPECT_FALSE(ask_direction(world.game));
     take_direction(world.game);
     std::string where = c.answer + " from " + std::to_string(c.column) + "/" + std::to_string(c.diagonal);
-    EXPECT_EQ(s.column, c.column_after) << where;
-    EXPECT_EQ(s.diagonal, c.diagonal_after) << where;
+    EXPECT_EQ(s.position.column, c.column_after) << where;
+    EXPECT_EQ(s.position.diagonal, c.diagonal_after) << where;
     EXPECT_EQ(s.direction, c.direction_after) << where;
     EXPECT_EQ(world.terminal.bells(), c.bounced ? 1 : 0) << where;
     EXPECT_EQ(s.off_map, 0) << where;
@@ -94,8 +94,8 @@ TEST(StepTest, APartyOffTheMapDoesNotBounceForever) {
   world.type({"N"});
   EXPECT_FALSE(ask_direction(world.game));
   take_direction(world.game);
-  EXPECT_EQ(s.column, 0);
-  EXPECT_EQ(s.diagonal, 5);
+  EXPECT_EQ(s.position.column, 0);
+  EXPECT_EQ(s.position.diagonal, 5);
   EXPECT_EQ(s.direction, 4);
   EXPECT_EQ(s.off_map, 1);
   EXPECT_EQ(world.terminal.bells(), 1);
@@ -112,8 +112,8 @@ TEST(DirectionPromptTest, WithoutAdvanceTheAnswerOnlySetsTheDirection) {
   const GameState& s = world.game.state;
   EXPECT_EQ(s.direction_answer, "NE");
   EXPECT_EQ(s.direction, 2);
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 10);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 10);
   EXPECT_EQ(trim_right(world.game.record_buffer.description), "Open PLAINS") << "looked up again";
   int lists = 0;
   for (const std::string& line : world.terminal.screen()) {
@@ -150,8 +150,8 @@ TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
   EXPECT_FALSE(ask_direction(world.game));
   take_direction(world.game);
   EXPECT_EQ(world.game.state.direction, 0);
-  EXPECT_EQ(world.game.state.column, 10);
-  EXPECT_EQ(world.game.state.diagonal, 10);
+  EXPECT_EQ(world.game.state.position.column, 10);
+  EXPECT_EQ(world.game.state.position.diagonal, 10);
 }
 
 }  // namespace

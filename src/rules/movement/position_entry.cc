@@ -44,8 +44,8 @@ void ask_diagonal(Game& game) {
       reject(game);
       continue;
     }
-    s.diagonal = static_cast<float>(s.direction - int_floor(s.column / 2));
-    if (is_off_map(s.column, s.diagonal)) {
+    s.position.diagonal = static_cast<float>(s.direction - int_floor(s.position.column / 2));
+    if (is_off_map(s.position)) {
       reject(game);
       continue;
     }
@@ -56,7 +56,7 @@ void ask_diagonal(Game& game) {
 }  // namespace
 
 void make_column_label(GameState& state) {
-  state.column_label = column_label_for(state.column);
+  state.column_label = column_label_for(state.position.column);
 }
 
 void enter_position(Game& game) {
@@ -70,14 +70,13 @@ void enter_position(Game& game) {
       column = typed_column(capitals(answer));
       if (column == 0) reject(game);
     }
-    s.column = static_cast<float>(column);
+    s.position.column = static_cast<float>(column);
     if (column > kMapColumns) {
       reject(game);
       continue;
     }
     ask_diagonal(game);
-    s.saved_diagonal = s.diagonal;
-    s.saved_column = s.column;
+    s.saved_position = s.position;
     return;
   }
 }

@@ -30,7 +30,7 @@ void divide_miles(GameState& state, float by, MilesCause cause) {
 }
 
 void set_temperatures(GameState& state, Dice& dice, const ClimateProfile& profile) {
-  int16_t base = base_temperature(profile, state.diagonal);
+  int16_t base = base_temperature(profile, state.position.diagonal);
   state.day_temperature = store_int16(base + dice.roll(profile.day_die) + profile.day_bonus);
   state.night_temperature =
       store_int16(base - (dice.roll(profile.night_die) + profile.night_bonus));
@@ -106,7 +106,7 @@ void make_weather(GameState& state, Dice& dice, const CalendarLabels& labels,
   set_temperatures(state, dice, profile);
   const int16_t rain_threshold =
       store_int16(profile.precipitation_above + state.rain_threshold_adjust);
-  state.climate_zone = climate_zone_for(state.diagonal);
+  state.climate_zone = climate_zone_for(state.position.diagonal);
 
   state.wind = wind_for(wind_roll, state.wind);
   set_sky(state, sky_roll, profile);

@@ -29,7 +29,7 @@ class WeatherTest : public ::testing::Test {
  protected:
   WeatherTest() {
     state.julian_day = kProfile7Day;
-    state.diagonal = 45;
+    state.position.diagonal = 45;
     state.daily_miles = 20;
     state.direction = 3;
   }
@@ -132,7 +132,7 @@ TEST_F(WeatherTest, PrecipitationRollAboveTheThresholdRainsDayAndNight) {
 
 TEST_F(WeatherTest, SnowBelow33HalvesTheMilesOnce) {
   state.julian_day = kProfile1Day;
-  state.diagonal = 60;  // base 20
+  state.position.diagonal = 60;  // base 20
   run({.precipitation = 47});
   EXPECT_EQ(state.day_weather, "Snow");
   EXPECT_EQ(state.night_weather, "Snow");
@@ -172,7 +172,7 @@ TEST_F(WeatherTest, GaleWithRainByDayAndSnowByNightHalvesOnceMore) {
 
 TEST_F(WeatherTest, GaleWithSnowDayAndNightIsASnowstorm) {
   state.julian_day = kProfile1Day;
-  state.diagonal = 60;
+  state.position.diagonal = 60;
   run({.precipitation = 50, .wind_first = 6, .wind_second = 6});
   EXPECT_EQ(state.day_weather, "Snowstorm");
   EXPECT_EQ(state.night_weather, "Snowstorm");
@@ -239,7 +239,7 @@ TEST_F(WeatherTest, LatitudeZones) {
   } cases[] = {
       {23, "Northern Zone"}, {24, "Temparate Zone"}, {74, "Temparate Zone"}, {75, "Southern Zone"}};
   for (const auto& c : cases) {
-    state.diagonal = c.diagonal;
+    state.position.diagonal = c.diagonal;
     run({});
     EXPECT_EQ(state.climate_zone, c.zone) << "diagonal " << c.diagonal;
   }
