@@ -55,7 +55,7 @@ struct GameOnPlains {
     GameState& s = game.state;
     s.position.column = 20;
     s.position.diagonal = 40;
-    s.direction = 1;  // as after a typed entry
+    s.direction = Heading::from_code(1);  // as after a typed entry
     s.water_days = 5;  // so the water check runs every day
     // Start-up leaves the party's hex record in the buffer.
     game.record_buffer = game.terrain->read(tiny_world::kPlains);

@@ -201,7 +201,7 @@ TEST_F(JourneyEntriesTest, AStayIsADayOnWhichThePartyDidNotMove) {
   world.game.state.position.diagonal = 1;
   for (const auto& c : cases) {
     world.game.journey_log.begin_day();
-    world.game.state.direction = c.direction;
+    world.game.state.direction = Heading::from_code(c.direction);
     world.game.state.daily_miles = c.daily_miles;
     log_day(world.game);
   }
@@ -235,16 +235,16 @@ TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
   s.wind = "Storm Winds";
   s.daily_miles = 12.5f;
   s.hex_miles = 17;
-  s.advance = 1;
+  s.advance = true;
   s.direction_answer = "NE";
-  s.direction = 2;
+  s.direction = Heading::from_code(2);
   s.water_days = 4.5f;
   s.food_days = 9;
   s.encounters = 3;
-  s.mounted = 1;
-  s.flying = 0;
-  s.underwater = 0;
-  s.water_craft = 1;
+  s.mounted.set(true);
+  s.flying.set(false);
+  s.underwater = false;
+  s.water_craft = true;
   s.road.pace = Pace::kFast;
   s.road.fatigue = 6;
   s.today.road.foraged = 5;

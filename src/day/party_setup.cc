@@ -35,8 +35,8 @@ bool help_menu_loop(Game& game) {
     game.console.print("HELP MENU (Y/N) ", Ending::kJoin);
     std::string answer = game.console.ask_text("");
     if (answer == "Y" || answer == "y") run_help_menu(game);
-    if (s.game_loaded == 1) {
-      s.game_loaded = 0;
+    if (s.game_loaded) {
+      s.game_loaded = false;
       s.position = s.saved_position;
       return true;
     }
@@ -48,9 +48,9 @@ void ask_mounts(Game& game) {
   GameState& s = game.state;
   game.console.print("DO YOU WANT MOUNTS (Y/N) ", Ending::kJoin);
   s.mounts_answer = game.console.ask_text("");
-  s.mounted = 0;
+  s.mounted.set(false);
   s.mounts_answer = capitals(s.mounts_answer);
-  if (s.mounts_answer == "Y") s.mounted = 1;
+  if (s.mounts_answer == "Y") s.mounted.set(true);
 }
 
 void ask_entry(Game& game) {

@@ -101,7 +101,7 @@ TEST(PartySetupTest, MountsAnswers) {
     world.type({"n", "n", answer, "y"});
     world.dice_results({5, 6});
     run_party_setup(world.game);
-    EXPECT_EQ(world.game.state.mounted, mounted) << answer;
+    EXPECT_EQ(world.game.state.mounted.number(), mounted) << answer;
     EXPECT_EQ(world.game.state.mounts_answer, std::string(answer) == "yes" ? "YES" : (mounted ? "Y" : "N"));
   }
 }
@@ -118,7 +118,7 @@ TEST(PartySetupTest, RandomEntryUnlessTheAnswerIsN) {
     EXPECT_EQ(s.position.diagonal, 96);
     EXPECT_EQ(s.saved_position.column, 147);
     EXPECT_EQ(s.saved_position.diagonal, 96);
-    EXPECT_EQ(s.direction, 0);
+    EXPECT_EQ(s.direction.code(), 0);
     EXPECT_EQ(trim_right(world.game.record_buffer.description), "Rolling PLAINS") << "looked up";
   }
 }
@@ -129,7 +129,7 @@ TEST(PartySetupTest, TypedEntryLeavesTheDiagonalInDirection) {
   run_party_setup(world.game);
   EXPECT_EQ(world.game.state.position.column, 82);
   EXPECT_EQ(world.game.state.position.diagonal, 45);
-  EXPECT_EQ(world.game.state.direction, 86);
+  EXPECT_EQ(world.game.state.direction.code(), 86);
 }
 
 TEST(PartySetupTest, LoadingAGameSkipsMountsAndEntry) {
@@ -141,7 +141,7 @@ TEST(PartySetupTest, LoadingAGameSkipsMountsAndEntry) {
   EXPECT_EQ(s.position.column, 23);
   EXPECT_EQ(s.position.diagonal, 45);
   EXPECT_EQ(s.game_loaded, 0);
-  EXPECT_EQ(s.mounted, 1);
+  EXPECT_EQ(s.mounted.number(), 1);
   EXPECT_EQ(count_prompts(world, "DO YOU WANT MOUNTS"), 0);
   EXPECT_EQ(world.terminal.keys_left(), 0u);
   EXPECT_TRUE(world.dice.dice_asked().empty());

@@ -43,8 +43,8 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   world.place_party(20, 45);
   world.game.record_buffer = TerrainRecord::make(description);
   s.julian_day = kSummerDay;
-  s.mounted = mounted ? 1 : 0;
-  s.direction = stay ? 0 : 3;
+  s.mounted = KeptSwitch<int16_t>::from_number(mounted ? 1 : 0);
+  s.direction = Heading::from_code(stay ? 0 : 3);
   s.road.pace = pace;
   if (*over_water) world.type({over_water});
   world.dice_results({1, weather.precipitation, weather.wind_first, weather.wind_second, 1, 1});
@@ -96,7 +96,7 @@ TEST(PacedDayTest, NormalPaceRecordsNoStepAndTheOthersExplainTheirFactor) {
   for (const auto& c : cases) {
     GameState s;
     s.daily_miles = 20;
-    s.direction = 1;
+    s.direction = Heading::from_code(1);
     s.road.pace = c.pace;
     apply_pace(s);
     std::string line = travel_explanation(s);

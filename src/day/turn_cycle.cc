@@ -36,13 +36,13 @@ void scan_neighbours(Game& game) {
   GameState& s = game.state;
   s.saved_position = s.position;
   int16_t party_terrain_code = s.terrain_code;
-  s.neighbour_lookup = 1;
+  s.neighbour_lookup = true;
   for (int code : kReportOrder) {
     const Direction& direction = *direction_for_code(code);
     s.position = neighbour_of(s.saved_position, direction);
     lookup_hex(game);
     report_neighbour(game, direction);
-    if (s.off_map == 0) apply_special_hex_rule(game);
+    if (!s.off_map) apply_special_hex_rule(game);
   }
   s.position = s.saved_position;
   s.terrain_code = party_terrain_code;
@@ -73,13 +73,13 @@ void run_day(Game& game) {
   report_on_the_road(game);
   report_almanac(game);
 
-  s.neighbour_lookup = 0;
+  s.neighbour_lookup = false;
   s.encounter_die = 10;
   lookup_hex(game);
   report_mode_changes(game);
   report_party_terrain(game);
   apply_special_hex_rule(game);
-  if (s.direction == 0) offer_job(game);
+  if (s.direction.is_stay()) offer_job(game);
 
   scan_neighbours(game);
   draw_day_encounters(game, party_description);
@@ -88,7 +88,7 @@ void run_day(Game& game) {
   // The day is shown: a stop at the water question takes it up from here.
   keep_for_autosave(game, AutosavePoint::kDayShown);
   supply_warnings(game);
-  if (s.day_log == 1) report_day_log(game);
+  if (s.day_log.is_on()) report_day_log(game);
   report_encounters(game);
   show_day_encounters(game);
   keep_for_autosave(game, AutosavePoint::kDayShown);

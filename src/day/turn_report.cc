@@ -35,9 +35,9 @@ constexpr const char* kTurnedBack = "The party was turned back at the edge of th
 
 void toggle_lines(Game& game) {
   const GameState& s = game.state;
-  if (s.underwater == 1) both(game, "Underwater Toggle On [Move/3 (N/A on Land)] ", kEnd);
-  if (s.flying == 1) both(game, "Flight Toggle On (Move Always 30) ", kEnd);
-  if (s.mounted == 1) both(game, "Mounted Toggle On [Move*2 (Max 30)] ", kEnd);
+  if (s.underwater) both(game, "Underwater Toggle On [Move/3 (N/A on Land)] ", kEnd);
+  if (s.flying.is_on()) both(game, "Flight Toggle On (Move Always 30) ", kEnd);
+  if (s.mounted.is_on()) both(game, "Mounted Toggle On [Move*2 (Max 30)] ", kEnd);
 }
 
 void position_line(Game& game) {
@@ -255,7 +255,7 @@ void report_neighbour(Game& game, const Direction& direction) {
   for (const NeighbourLabels& candidate : kNeighbourLabels) {
     if (candidate.code == direction.code) labels = &candidate;
   }
-  if (game.state.off_map == 1) {
+  if (game.state.off_map) {
     both(game, labels->off_map_line, kEnd);
     return;
   }

@@ -56,7 +56,7 @@ TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
   s.water_days = 7.6f;
   s.food_days = 10;
   s.direction_answer = "NE";
-  s.flying = 1;
+  s.flying.set(true);
   report_head(world.game);
   std::vector<std::string> expected_screen = {
       "Flight Toggle On (Move Always 30) ",
@@ -140,7 +140,7 @@ TEST_F(TurnReportTest, PlainHexInNormalColourWithoutContinuation) {
 
 TEST_F(TurnReportTest, NeighboursShowWholeDescriptionsAndOffMapLines) {
   world.game.map.set(2, 40, 4);  // south-west of column 1, diagonal 40
-  world.game.state.neighbour_lookup = 1;
+  world.game.state.neighbour_lookup = true;
   world.place_party(1, 40);
   for (int code : kReportOrder) {
     const Direction& direction = *direction_for_code(code);

@@ -34,9 +34,9 @@ PlayersDay players_day_of(const GameState& s) {
   day.night_temperature = s.night_temperature;
   day.wind = s.wind;
   day.miles = s.daily_miles;
-  day.next_hex_tomorrow = s.advance != 0;
+  day.next_hex_tomorrow = s.advance;
   day.travel = s.direction_answer;
-  day.stay = s.direction == 0 && s.daily_miles == 0;
+  day.stay = s.direction.is_stay() && s.daily_miles == 0;
   // The party's own idea of its position: a lost party's true one is the
   // referee's alone.
   day.lost = s.road.lost;

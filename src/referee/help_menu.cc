@@ -123,28 +123,28 @@ std::string toggle_underwater(Game& game) {
   // water before would otherwise set the switch back at the next scan, so
   // it is forgotten and the next deep water met on the surface asks again.
   s.over_water_answer.clear();
-  if (s.underwater == 0) {
-    s.underwater = 1;
+  if (!s.underwater) {
+    s.underwater = true;
     s.underwater_by_menu = true;
-    s.flying = 0;
+    s.flying.set(false);
   } else {
-    s.underwater = 0;
+    s.underwater = false;
   }
   return "";
 }
 
 std::string toggle_horse(Game& game) {
-  game.state.mounted = game.state.mounted == 0 ? 1 : 0;
+  game.state.mounted.set(game.state.mounted.is_zero());
   return "";
 }
 
 std::string toggle_flight(Game& game) {
   GameState& s = game.state;
-  if (s.flying == 1) {
-    s.flying = 0;
+  if (s.flying.is_on()) {
+    s.flying.set(false);
   } else {
-    s.flying = 1;
-    s.underwater = 0;
+    s.flying.set(true);
+    s.underwater = false;
   }
   return "";
 }
@@ -190,11 +190,11 @@ constexpr MenuOption kOptions[] = {
     {" 9 LOAD GAME", no_value, load, true, menu_action::kLoad},
     {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true, menu_action::kLoadFirstVersion},
     {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
-     [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false,
+     [](const GameState& s) { return single_text(s.underwater ? 1.0f : 0.0f); }, toggle_underwater, false,
      menu_action::kUnderwaterToggle},
-    {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted); },
+    {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted.number()); },
      toggle_horse, false, menu_action::kHorseToggle},
-    {"13 FLIGHT TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.flying); },
+    {"13 FLIGHT TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.flying.number()); },
      toggle_flight, false, menu_action::kFlightToggle},
     {"14 RETURN", no_value, return_to_caller, false, menu_action::kReturn},
     {"15 QUIT", no_value, quit, false, menu_action::kQuit},
@@ -253,7 +253,7 @@ void print_option(Console& console, const MenuOption& option, const GameState& s
 // screen was cleared.
 float show_menu(Game& game, std::string& notice) {
   Console& console = game.console;
-  game.state.direction = 0;
+  game.state.direction = Heading::stay();
   console.clear_screen();
   console.tab(15);
   console.print("HELP MENU", Ending::kEndOfLine);

@@ -39,8 +39,8 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
   state.year = 585;
   state.water_days = 14.5;
   state.food_days = -3;
-  state.underwater = 1;
-  state.mounted = 1;
+  state.underwater = true;
+  state.mounted.set(true);
   state.road.pace = Pace::kForced;
   state.road.navigation_bonus = 100;
   state.road.foraging_bonus = 100;
@@ -133,8 +133,8 @@ TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
     EXPECT_EQ(fresh.terminal.keys_left(), 0u) << c.choice;
     EXPECT_EQ(s.julian_day, c.julian_day) << c.choice;
     EXPECT_EQ(s.year, c.year) << c.choice;
-    EXPECT_EQ(s.mounted, c.mounted) << c.choice;
-    EXPECT_EQ(s.flying, c.flying) << c.choice;
+    EXPECT_EQ(s.mounted.number(), c.mounted) << c.choice;
+    EXPECT_EQ(s.flying.number(), c.flying) << c.choice;
   }
 }
 
@@ -206,14 +206,14 @@ TEST_F(HelpMenuTest, TogglesTestTheirOwnValues) {
   for (const Case& c : cases) {
     world.game.state = GameState{};
     state.underwater = c.underwater;
-    state.mounted = c.mounted;
-    state.flying = c.flying;
+    state.mounted = KeptSwitch<int16_t>::from_number(c.mounted);
+    state.flying = KeptSwitch<int16_t>::from_number(c.flying);
     run({c.option, "14"});
     std::string input = c.option + " from " + std::to_string(c.underwater) + "," +
                         std::to_string(c.mounted) + "," + std::to_string(c.flying);
     EXPECT_EQ(state.underwater, c.underwater_after) << input;
-    EXPECT_EQ(state.mounted, c.mounted_after) << input;
-    EXPECT_EQ(state.flying, c.flying_after) << input;
+    EXPECT_EQ(state.mounted.number(), c.mounted_after) << input;
+    EXPECT_EQ(state.flying.number(), c.flying_after) << input;
   }
 }
 
@@ -239,9 +239,9 @@ TEST_F(HelpMenuTest, TheUnderwaterToggleForgetsTheOverWaterAnswer) {
 }
 
 TEST_F(HelpMenuTest, FlightAfterUnderwaterAndBackAgain) {
-  state.underwater = 1;
+  state.underwater = true;
   run({"13", "13", "14"});
-  EXPECT_EQ(state.flying, 0);
+  EXPECT_EQ(state.flying.number(), 0);
   EXPECT_EQ(state.underwater, 0);
 }
 
@@ -268,7 +268,7 @@ TEST_F(HelpMenuTest, TeleportGoesToTheTypedHexAndLooksItUp) {
   EXPECT_EQ(s.saved_position.diagonal, 45);
   EXPECT_EQ(s.terrain_code, 2);
   EXPECT_EQ(trim_right(world2.game.record_buffer.description), "Dense FOREST");
-  EXPECT_EQ(s.direction, 0) << "the typed diagonal does not survive the menu";
+  EXPECT_EQ(s.direction.code(), 0) << "the typed diagonal does not survive the menu";
 }
 
 TEST_F(HelpMenuTest, RandomTeleportRollsColumnThenDiagonal) {
@@ -284,9 +284,9 @@ TEST_F(HelpMenuTest, RandomTeleportRollsColumnThenDiagonal) {
 }
 
 TEST_F(HelpMenuTest, EveryShowingSetsDirectionToZero) {
-  state.direction = 3;
+  state.direction = Heading::from_code(3);
   run({"14"});
-  EXPECT_EQ(state.direction, 0);
+  EXPECT_EQ(state.direction.code(), 0);
 }
 
 TEST_F(HelpMenuTest, SaveAndLoadThroughTheMenu) {
@@ -323,7 +323,7 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
       << showings[1];
   EXPECT_EQ(count_of(showings[2], "Permission denied"), 0) << "said once, then forgotten";
   EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n");
-  EXPECT_EQ(state.mounted, 0) << "12 twice";
+  EXPECT_EQ(state.mounted.number(), 0) << "12 twice";
 }
 
 // The changes that show nowhere on the menu are told on its next showing, in

@@ -24,7 +24,7 @@ class RoadSaveTest : public ::testing::Test {
     s.climate_zone = "Temparate Zone";
     s.water_days = 14.5;
     s.mounts_answer = "Y";
-    s.mounted = 1;
+    s.mounted.set(true);
     s.food_days = 10;
   }
 
@@ -73,8 +73,8 @@ TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
   JourneyResume kept;
   kept.at_direction = true;
   kept.hex_miles = 12;
-  kept.advance = 0;
-  kept.direction = 4;
+  kept.advance = false;
+  kept.direction = Heading::from_code(4);
   kept.wind = "Calm";
   world.files.contents["AUTOSAVE.GAM"] = autosave_text(state, kept);
   state.road = {};

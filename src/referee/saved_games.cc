@@ -45,6 +45,12 @@ RecordItem record_item(const GameState& state, const SavedGameItem& field) {
   if (const auto* number = std::get_if<PositionNumber>(&field)) {
     return state.*number->position.*number->number;
   }
+  if (const auto* kept = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
+    return (state.**kept).number();
+  }
+  if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
+    return int{(state.**kept).number()};
+  }
   return quotable(state.*std::get<std::string GameState::*>(field));
 }
 
@@ -76,11 +82,12 @@ class LayoutReader {
     if (!hex_miles || *hex_miles < 0 || *hex_miles > 31) overflow();
     resume.hex_miles = *hex_miles;
     ++item_;
-    resume.advance = static_cast<float>(number());
-    if (resume.advance != 0 && resume.advance != 1) overflow();
+    const float advance = static_cast<float>(number());
+    if (advance != 0 && advance != 1) overflow();
+    resume.advance = advance == 1;
     ++item_;
-    resume.direction = static_cast<float>(number());
-    if (resume.direction != 0 && direction_for_code(resume.direction) == nullptr) overflow();
+    resume.direction = Heading::from_code(static_cast<float>(number()));
+    if (!resume.direction.is_stay() && resume.direction.direction() == nullptr) overflow();
     ++item_;
     std::optional<std::string> wind = items_.next_text();
     if (!wind) past_end();
@@ -105,14 +112,25 @@ class LayoutReader {
       double value = number();
       if (!fits_single(value)) overflow();
       state.*position->position.*position->number = static_cast<float>(value);
+    } else if (const auto* kept = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
+      // Any single is kept as read: only 1 turns the switch on.
+      double value = number();
+      if (!fits_single(value)) overflow();
+      state.**kept = KeptSwitch<float>::from_number(static_cast<float>(value));
+    } else if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
+      state.**kept = KeptSwitch<int16_t>::from_number(int16_number());
     } else {
-      std::optional<int16_t> value = to_int16(number());
-      if (!value) overflow();
-      state.*std::get<int16_t GameState::*>(field) = *value;
+      state.*std::get<int16_t GameState::*>(field) = int16_number();
     }
   }
 
  private:
+  int16_t int16_number() {
+    std::optional<int16_t> value = to_int16(number());
+    if (!value) overflow();
+    return *value;
+  }
+
   double number() {
     double value = 0;
     switch (items_.next_number(&value)) {
@@ -163,7 +181,7 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   // that a full one may carry on its next line is none of its own.
   loaded.road = item_count == kSavedGameItems ? read_road_line(reader.items(), name) : RoadState{};
   game.resume = std::move(resume);
-  loaded.game_loaded = 1;
+  loaded.game_loaded = true;
   loaded.position = loaded.saved_position;
   game.state = std::move(loaded);
   return name;
@@ -203,8 +221,8 @@ std::string autosave_text(const GameState& state, const JourneyResume& resume) {
   std::string line = saved_game_line(state);
   add_record_item(line, std::string(resume.at_direction ? kAtDirection : kNextDay));
   add_record_item(line, int{resume.hex_miles});
-  add_record_item(line, resume.advance);
-  add_record_item(line, resume.direction);
+  add_record_item(line, resume.advance ? 1.0f : 0.0f);
+  add_record_item(line, resume.direction.code());
   add_record_item(line, quotable(resume.wind));
   line += "\r\n";
   line += road_line(state.road);

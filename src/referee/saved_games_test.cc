@@ -27,8 +27,8 @@ const std::string kExampleLine =
 std::string saved_fields(const GameState& s) {
   std::ostringstream out;
   out << s.saved_position.column << '|' << s.saved_position.diagonal << '|' << s.year << '|' << s.julian_day << '|'
-      << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|' << s.day_log << '|'
-      << s.mounts_answer << '|' << s.mounted << '|' << s.over_water_answer << '|' << s.flying
+      << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|' << s.day_log.number() << '|'
+      << s.mounts_answer << '|' << s.mounted.number() << '|' << s.over_water_answer << '|' << s.flying.number()
       << '|' << s.food_days << '|' << s.position.column << '|' << s.position.diagonal << '|' << s.game_loaded;
   return out.str();
 }
@@ -45,11 +45,11 @@ class SavedGamesTest : public ::testing::Test {
     s.julian_day = 12;
     s.climate_zone = "Temparate Zone";
     s.water_days = 14.5;
-    s.day_log = 0;
+    s.day_log.set(false);
     s.mounts_answer = "Y";
-    s.mounted = 1;
+    s.mounted.set(true);
     s.over_water_answer = "";
-    s.flying = 0;
+    s.flying.set(false);
     s.food_days = 10;
   }
 
@@ -102,7 +102,7 @@ TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
     EXPECT_EQ(files.contents.size(), 1u) << c.typed.back();
 
     for (std::string (*load)(Game&) : {load_game, load_short_game}) {
-      world.game.state.game_loaded = 0;
+      world.game.state.game_loaded = false;
       for (const std::string& line : c.typed) world.terminal.type(line);
       EXPECT_EQ(load(world.game), c.file);
       EXPECT_EQ(world.game.state.game_loaded, 1) << c.typed.back();
@@ -118,19 +118,19 @@ TEST_F(SavedGamesTest, SaveThenLoadRestoresEveryFieldAndThePosition) {
   state.climate_zone = "Sub-Arctic, cold";
   state.legacy_text = "kept";
   state.water_days = -2.25;
-  state.day_log = 1;
+  state.day_log.set(true);
   state.mounts_answer = "YES";
-  state.mounted = 1;
+  state.mounted.set(true);
   state.over_water_answer = "N";
-  state.flying = 1;
+  state.flying.set(true);
   state.food_days = -7;
-  state.game_loaded = 1;  // as a load sets it
+  state.game_loaded = true;  // as a load sets it
   std::string before = saved_fields(state);
   world.type({"trip", "trip"});
   save_game(world.game);
 
   world.game.state = GameState{};
-  state.underwater = 1;
+  state.underwater = true;
   state.hex_miles = 22;
   load_game(world.game);
   EXPECT_EQ(saved_fields(state), before);
@@ -204,7 +204,7 @@ TEST_F(SavedGamesTest, ADayLogReadAsOneIsSavedAgain) {
   files.contents["log.GAM"] = "23,45,585,12,\"\",\"\",3,1,\"\",0,\"\",5,0,10\r\n";
   world.type({"log", "again"});
   load_game(world.game);
-  EXPECT_EQ(state.day_log, 1);
+  EXPECT_EQ(state.day_log.number(), 1);
   save_game(world.game);
   EXPECT_EQ(files.contents["again.GAM"], "23,45,585,12,\"\",\"\",5,1,\"\",0,\"\",5,0,10\r\n");
 }
@@ -225,9 +225,9 @@ TEST_F(SavedGamesTest, ShortLoadReadsThirteenItemsAndKeepsTheFood) {
     EXPECT_EQ(state.food_days, 3) << c.line;
     EXPECT_EQ(state.saved_position.column, 23) << c.line;
     EXPECT_EQ(state.julian_day, 12) << c.line;
-    EXPECT_EQ(state.mounted, 1) << c.line;
+    EXPECT_EQ(state.mounted.number(), 1) << c.line;
     EXPECT_EQ(state.water_days, 14.5f) << c.line;
-    EXPECT_EQ(state.flying, 0) << c.line;
+    EXPECT_EQ(state.flying.number(), 0) << c.line;
     EXPECT_EQ(state.position.column, 23) << c.line;
     EXPECT_EQ(state.game_loaded, 1) << c.line;
   }
@@ -242,7 +242,7 @@ TEST_F(SavedGamesTest, AStrayQuoteInAnAnswerCannotShiftTheItems) {
   world.game.state = GameState{};
   load_game(world.game);
   EXPECT_EQ(state.mounts_answer, "Y'ES");
-  EXPECT_EQ(state.mounted, 1);
+  EXPECT_EQ(state.mounted.number(), 1);
   EXPECT_EQ(state.food_days, 10);
 }
 
@@ -280,9 +280,9 @@ TEST_F(SavedGamesTest, AFailedLoadChangesNothing) {
     state.year = 600;
     state.climate_zone = "Tropical";
     state.legacy_text = "kept";
-    state.day_log = 1;
+    state.day_log.set(true);
     state.over_water_answer = "N";
-    state.flying = 1;
+    state.flying.set(true);
     std::string before = saved_fields(state);
     files.contents.erase("bad.GAM");
     if (!c.contents.empty()) files.contents["bad.GAM"] = c.contents;
@@ -493,8 +493,8 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   JourneyResume kept;
   kept.at_direction = true;
   kept.hex_miles = 22;
-  kept.advance = 0;
-  kept.direction = 4;
+  kept.advance = false;
+  kept.direction = Heading::from_code(4);
   kept.wind = "Gale Winds";
   std::string text = autosave_text(world.game.state, kept);
   EXPECT_TRUE(text.ends_with(",\"AT DIRECTION\",22,0,4,\"Gale Winds\"\r\n")) << text;
@@ -504,7 +504,7 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   ASSERT_TRUE(world.game.resume.has_value());
   EXPECT_TRUE(world.game.resume->at_direction);
   EXPECT_EQ(world.game.resume->hex_miles, 22);
-  EXPECT_EQ(world.game.resume->direction, 4);
+  EXPECT_EQ(world.game.resume->direction.code(), 4);
   EXPECT_EQ(world.game.resume->wind, "Gale Winds");
 
   world.type({"AUTOSAVE"});

@@ -30,8 +30,8 @@ namespace hexwend {
 struct JourneyResume {
   bool at_direction = false;  // the day was shown, its direction not yet given
   int16_t hex_miles = 15;
-  float advance = 0;
-  float direction = 0;
+  bool advance = false;
+  Heading direction;
   std::string wind;           // the day's wind, tomorrow's previous wind
 };
 

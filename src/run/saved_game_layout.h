@@ -22,10 +22,12 @@ inline constexpr PositionNumber kSavedColumn{&GameState::saved_position, &PartyP
 inline constexpr PositionNumber kSavedDiagonal{&GameState::saved_position, &PartyPosition::diagonal};
 
 // One item of a saved game's record line: the field of the state it is
-// written from and read into, whose type is the item's (a single, a 16-bit
-// whole number or a text).
-using SavedGameItem = std::variant<float GameState::*, int16_t GameState::*,
-                                   std::string GameState::*, PositionNumber>;
+// written from and read into, whose type says the item's (a single, a 16-bit
+// whole number, a text, a number of a position, or a switch kept as a single
+// or a 16-bit whole number).
+using SavedGameItem =
+    std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*, PositionNumber,
+                 KeptSwitch<float> GameState::*, KeptSwitch<int16_t> GameState::*>;
 
 // The record line of a saved game, item by item: the one layout that the game
 // writes and loads and that the world tool reads the party's hex from. The

@@ -42,6 +42,35 @@ HexPosition neighbour_of(HexPosition from, const Direction& direction);
 // party between hexes steps on between hexes.
 PartyPosition neighbour_of(PartyPosition from, const Direction& direction);
 
+// The way the party goes on a day: a stay, code 0, or one of the six
+// directions, kept as the number an autosave writes. A number that is
+// neither (a position typed by hand leaves its map diagonal there) is no
+// stay and no step.
+class Heading {
+ public:
+  constexpr Heading() = default;  // a stay
+  static constexpr Heading stay() { return Heading(); }
+  static constexpr Heading toward(const Direction& direction) {
+    return from_code(static_cast<float>(direction.code));
+  }
+  // The heading of a number as a file or the position entry left it.
+  static constexpr Heading from_code(float code) {
+    Heading heading;
+    heading.code_ = code;
+    return heading;
+  }
+
+  constexpr bool is_stay() const { return code_ == 0; }
+  // The direction of the step, or nothing for a stay or any other number.
+  const Direction* direction() const { return direction_for_code(code_); }
+  constexpr float code() const { return code_; }
+
+  bool operator==(const Heading&) const = default;
+
+ private:
+  float code_ = 0;
+};
+
 // The report lists the neighbours in this order: N, S, NE, SE, NW, SW.
 inline constexpr std::array<int, 6> kReportOrder{1, 4, 2, 3, 6, 5};
 

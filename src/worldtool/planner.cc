@@ -150,13 +150,13 @@ SimulatedParty starting_party(const PlanRequest& request, World world) {
   s.year = request.year;
   s.julian_day = request.julian_day;
   s.road.pace = request.pace;
-  s.mounted = request.mounted ? 1 : 0;
+  s.mounted.set(request.mounted);
   s.water_days = request.water_days;
   s.food_days = request.food_days;
   // The typed entry leaves the typed diagonal in `direction`, so the first day
   // is a day of travel.
-  s.direction = 1;
-  s.neighbour_lookup = 0;
+  s.direction = Heading::toward(kDirections[0]);
+  s.neighbour_lookup = false;
   lookup_hex(s, world, party.record);
   return party;
 }

@@ -32,12 +32,12 @@ bool NeighbourSpecials::around(GameState& scratch, World world, TerrainRecord& s
   if (index >= 0 && known_.empty()) known_.assign(kPositionsKnown, -1);
   if (index >= 0 && known_[static_cast<size_t>(index)] >= 0) return known_[static_cast<size_t>(index)] == 1;
   bool special = false;
-  scratch.neighbour_lookup = 1;
+  scratch.neighbour_lookup = true;
   for (int code : kReportOrder) {
     scratch.position = neighbour_of(position, *direction_for_code(code));
     scratch.water_chance = 0;
     lookup_hex(scratch, world, scratch_record);
-    if (scratch.off_map != 0) continue;
+    if (scratch.off_map) continue;
     // The report of a marked hex reads its continuation before the rule looks.
     if (is_marked(scratch_record)) read_continuation(world.terrain, scratch_record);
     apply_special_hex_rule(scratch, scratch_record);
@@ -88,13 +88,13 @@ DayOutcome simulate_day(SimulatedParty& party, Dice& dice, World world, OverWate
   outcome.storm = s.day_weather.ends_with("storm") || s.night_weather.ends_with("storm");
 
   // The party's own hex, as the report looks it up, then the hexes around it.
-  s.neighbour_lookup = 0;
+  s.neighbour_lookup = false;
   s.encounter_die = 10;
   lookup_hex(s, world, party.record);
   if (is_marked(party.record)) read_continuation(world.terrain, party.record);
   apply_special_hex_rule(s, party.record);
   s.saved_position = s.position;
-  s.neighbour_lookup = 1;
+  s.neighbour_lookup = true;
   if (kept.specials.around(kept.scratch, world, kept.scratch_record, s.position)) {
     s.water_chance = 100;
   }

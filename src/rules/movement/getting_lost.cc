@@ -44,8 +44,8 @@ std::optional<double> lost_chance(const Game& game) {
 }
 
 bool travels_on_land(const GameState& state) {
-  return !state.today.stayed() && state.flying != 1 && state.underwater != 1 &&
-         state.water_craft != 1;
+  return !state.today.stayed() && !state.flying.is_on() && !state.underwater &&
+         !state.water_craft;
 }
 
 std::optional<BearingsFound> check_whether_lost(GameState& s, Dice& dice, const RoadRules& road,
@@ -98,8 +98,8 @@ void find_bearings(Game& game, std::string_view how) {
 int take_heading(GameState& s, World world, TerrainRecord& record_buffer) {
   const Direction* typed = direction_for_answer(s.direction_answer);
   if (!s.road.lost || typed == nullptr) return take_direction(s, world, record_buffer);
-  s.direction = static_cast<float>(veered_code(typed->code, s.road.veer));
-  if (s.advance == 0) return lookup_hex(s, world, record_buffer) ? 1 : 0;
+  s.direction = Heading::toward(*direction_for_code(veered_code(typed->code, s.road.veer)));
+  if (!s.advance) return lookup_hex(s, world, record_buffer) ? 1 : 0;
   const PartyPosition before = s.position;
   int told = step(s, world, record_buffer);
   if (s.position != before) step_believed_position(s.road, *typed);

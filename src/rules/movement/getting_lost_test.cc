@@ -23,7 +23,7 @@ class GettingLostTest : public ::testing::Test {
     world.place_party(20, 45);
     world.game.record_buffer = TerrainRecord::make("Dark FOREst");
     state.last_scan.words = {"FORE"};
-    state.direction = 1;
+    state.direction = Heading::from_code(1);
   }
 
   TestWorld world;
@@ -58,11 +58,11 @@ TEST_F(GettingLostTest, ARollAtOrUnderTheChanceLosesThePartyWhichThenVeers) {
 
   // North typed: the party truly goes north-east, and believes it went north.
   state.direction_answer = "N";
-  state.advance = 1;
+  state.advance = true;
   take_heading(world.game);
   EXPECT_EQ(state.position, neighbour_of(PartyPosition{20, 45}, *direction_for_answer("NE")));
   EXPECT_EQ(state.road.believed, neighbour_of(PartyPosition{20, 45}, *direction_for_answer("N")));
-  EXPECT_EQ(state.direction, 2);
+  EXPECT_EQ(state.direction.code(), 2);
 }
 
 TEST_F(GettingLostTest, AVeerToTheLeftTurnsNorthToNorthWest) {
@@ -77,7 +77,7 @@ TEST_F(GettingLostTest, AVeerToTheLeftTurnsNorthToNorthWest) {
     world.place_party(20, 45);
     state.road.believed = {30, 50};
     state.direction_answer = c.typed;
-    state.advance = 1;
+    state.advance = true;
     take_heading(world.game);
     EXPECT_EQ(state.position, neighbour_of(PartyPosition{20, 45}, *direction_for_answer(c.truly)))
         << c.typed;
@@ -107,15 +107,15 @@ TEST_F(GettingLostTest, NoRollWhenThePartyDoesNotTravelOnLand) {
     void (*set)(GameState&);
   } cases[] = {
       {"a stay", [](GameState& s) { s.today.miles(MilesCause::kStay, 0); }},
-      {"flight", [](GameState& s) { s.flying = 1; }},
-      {"under water", [](GameState& s) { s.underwater = 1; }},
-      {"by boat", [](GameState& s) { s.water_craft = 1; }},
+      {"flight", [](GameState& s) { s.flying.set(true); }},
+      {"under water", [](GameState& s) { s.underwater = true; }},
+      {"by boat", [](GameState& s) { s.water_craft = true; }},
   };
   for (const auto& c : cases) {
     state.today.begin();
-    state.flying = 0;
-    state.underwater = 0;
-    state.water_craft = 0;
+    state.flying.set(false);
+    state.underwater = false;
+    state.water_craft = false;
     c.set(state);
     check_whether_lost(world.game);  // fixed dice with none queued would throw
     EXPECT_FALSE(state.road.lost) << c.what;
@@ -148,7 +148,7 @@ TEST_F(GettingLostTest, AMarkedPlaceGivesTheBearingsBack) {
 TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutTheParty) {
   state.road = {.lost = true, .veer = Veer::kRight, .believed = {30, 1}};
   state.direction_answer = "N";
-  state.advance = 1;
+  state.advance = true;
   take_heading(world.game);  // the party truly goes north-east; the belief would leave the map
   EXPECT_EQ(state.road.believed.diagonal, 1);
   EXPECT_NE(state.position.column, 20);
@@ -156,7 +156,7 @@ TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutThePa
   world.place_party(20, 45);
   state.road.believed.column = 30;
   state.road.believed.diagonal = 50;
-  state.advance = 0;  // no new hex today
+  state.advance = false;  // no new hex today
   take_heading(world.game);
   EXPECT_EQ(state.position.column, 20);
   EXPECT_EQ(state.road.believed.diagonal, 50);

@@ -23,17 +23,17 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 }
 
 bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
-  s.off_map = 0;
+  s.off_map = false;
   bool off = is_off_map(s.position);
-  bool party_off_map = s.neighbour_lookup != 1 && off;
+  bool party_off_map = !s.neighbour_lookup && off;
   s.terrain_code = world.map.cell(s.position);
-  if (s.neighbour_lookup == 0 && is_landing_code(s.terrain_code)) {
-    s.underwater = 0;
-    s.water_craft = 0;
+  if (!s.neighbour_lookup && is_landing_code(s.terrain_code)) {
+    s.underwater = false;
+    s.water_craft = false;
   }
   if (off) {
     s.terrain_code = 0;
-    s.off_map = 1;
+    s.off_map = true;
     return party_off_map;
   }
   record_buffer = world.terrain.read(s.terrain_code);
@@ -56,12 +56,12 @@ void read_continuation(Game& game) { read_continuation(*game.terrain, game.recor
 void apply_special_hex_rule(GameState& s, const TerrainRecord& record_buffer) {
   if (!makes_special_place(record_buffer)) return;
   s.water_chance = 100;
-  if (s.neighbour_lookup == 1) return;
+  if (s.neighbour_lookup) return;
   s.encounter_die = 20;
   if (s.direction_answer != "H") return;
   s.encounter_die = 6;
   s.hex_miles = 30;
-  s.advance = 0;
+  s.advance = false;
 }
 
 void apply_special_hex_rule(Game& game) { apply_special_hex_rule(game.state, game.record_buffer); }

@@ -71,15 +71,15 @@ TEST(StepTest, StepsAndBouncesAtTheEdge) {
     TestWorld world({TerrainRecord::make("Open PLAINS")});
     world.place_party(c.column, c.diagonal);
     GameState& s = world.game.state;
-    s.neighbour_lookup = 1;
-    s.advance = 1;
+    s.neighbour_lookup = true;
+    s.advance = true;
     world.type({c.answer});
     EXPECT_FALSE(ask_direction(world.game));
     take_direction(world.game);
     std::string where = c.answer + " from " + std::to_string(c.column) + "/" + std::to_string(c.diagonal);
     EXPECT_EQ(s.position.column, c.column_after) << where;
     EXPECT_EQ(s.position.diagonal, c.diagonal_after) << where;
-    EXPECT_EQ(s.direction, c.direction_after) << where;
+    EXPECT_EQ(s.direction.code(), c.direction_after) << where;
     EXPECT_EQ(world.terminal.bells(), c.bounced ? 1 : 0) << where;
     EXPECT_EQ(s.off_map, 0) << where;
   }
@@ -89,14 +89,14 @@ TEST(StepTest, APartyOffTheMapDoesNotBounceForever) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
   world.place_party(0, 5);  // a hand-edited saved game
   GameState& s = world.game.state;
-  s.neighbour_lookup = 1;
-  s.advance = 1;
+  s.neighbour_lookup = true;
+  s.advance = true;
   world.type({"N"});
   EXPECT_FALSE(ask_direction(world.game));
   take_direction(world.game);
   EXPECT_EQ(s.position.column, 0);
   EXPECT_EQ(s.position.diagonal, 5);
-  EXPECT_EQ(s.direction, 4);
+  EXPECT_EQ(s.direction.code(), 4);
   EXPECT_EQ(s.off_map, 1);
   EXPECT_EQ(world.terminal.bells(), 1);
 }
@@ -105,13 +105,13 @@ TEST(DirectionPromptTest, WithoutAdvanceTheAnswerOnlySetsTheDirection) {
   TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST")});
   world.place_party(10, 10);
   world.game.map.set(10, 9, 2);
-  world.game.state.neighbour_lookup = 1;
+  world.game.state.neighbour_lookup = true;
   world.type({"x", "", "ne"});
   EXPECT_FALSE(ask_direction(world.game));
   take_direction(world.game);
   const GameState& s = world.game.state;
   EXPECT_EQ(s.direction_answer, "NE");
-  EXPECT_EQ(s.direction, 2);
+  EXPECT_EQ(s.direction.code(), 2);
   EXPECT_EQ(s.position.column, 10);
   EXPECT_EQ(s.position.diagonal, 10);
   EXPECT_EQ(trim_right(world.game.record_buffer.description), "Open PLAINS") << "looked up again";
@@ -145,11 +145,11 @@ TEST(DirectionPromptTest, AQuestionMarkAsksForTheHelpMenuAndEndsThePrompt) {
 TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
   world.place_party(10, 10);
-  world.game.state.advance = 1;
+  world.game.state.advance = true;
   world.type({"h"});
   EXPECT_FALSE(ask_direction(world.game));
   take_direction(world.game);
-  EXPECT_EQ(world.game.state.direction, 0);
+  EXPECT_EQ(world.game.state.direction.code(), 0);
   EXPECT_EQ(world.game.state.position.column, 10);
   EXPECT_EQ(world.game.state.position.diagonal, 10);
 }

@@ -38,13 +38,15 @@ int typed_column(const std::string& answer) {
 void ask_diagonal(Game& game) {
   GameState& s = game.state;
   while (true) {
-    s.direction = game.console.ask_single("DIAGONAL ");
-    s.direction = static_cast<float>(int_floor(s.direction));
-    if (s.direction < 1 || s.direction > kHighestMapDiagonal) {
+    const float typed = static_cast<float>(int_floor(game.console.ask_single("DIAGONAL ")));
+    // The typed map diagonal is left as the day's heading, as the game has
+    // always done: the first day after a position typed by hand is no stay.
+    s.direction = Heading::from_code(typed);
+    if (typed < 1 || typed > kHighestMapDiagonal) {
       reject(game);
       continue;
     }
-    s.position.diagonal = static_cast<float>(s.direction - int_floor(s.position.column / 2));
+    s.position.diagonal = static_cast<float>(typed - int_floor(s.position.column / 2));
     if (is_off_map(s.position)) {
       reject(game);
       continue;

@@ -91,7 +91,7 @@ void supply_warnings(Game& game) {
 }
 
 bool checks_for_water(const GameState& state) {
-  return state.underwater == 0 && state.water_days < kWeekOfWater;
+  return !state.underwater && state.water_days < kWeekOfWater;
 }
 
 void round_water_down(GameState& state) {

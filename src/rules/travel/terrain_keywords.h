@@ -20,7 +20,7 @@ struct KeywordEffect {
   std::optional<float> encounter_checks = std::nullopt;
   std::optional<float> daily_miles = std::nullopt;
   double miles_divisor = 1;  // a river halves whatever miles stand so far
-  std::optional<int16_t> water_craft = std::nullopt;
+  std::optional<bool> water_craft = std::nullopt;
   std::optional<float> water_chance = std::nullopt;
   std::optional<int16_t> rain_threshold_adjust = std::nullopt;
   double water_days_change = 0;

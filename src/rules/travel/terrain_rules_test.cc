@@ -23,7 +23,7 @@ constexpr const char* kQuestion = "Do you have facilities to go over water (Y/N)
 
 class TerrainRulesTest : public ::testing::Test {
  protected:
-  TerrainRulesTest() { game.state.direction = 1; }
+  TerrainRulesTest() { game.state.direction = Heading::from_code(1); }
 
   // Sets the party's hex. The rules roll no die: the day's checks are only
   // counted here and rolled later in the day.
@@ -90,7 +90,7 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
 // Deep water first, so that the day is a crossing and only the hills can take
 // the craft away again (a day without deep water comes ashore anyway).
 TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
-  game.state.water_craft = 1;
+  game.state.water_craft = true;
   day_in("FATHoms off green hills");
 
   apply_terrain_rules(game);
@@ -100,7 +100,7 @@ TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
 }
 
 TEST_F(TerrainRulesTest, DeepWaterByCraft) {
-  game.state.mounted = 1;
+  game.state.mounted.set(true);
   day_in("Deep water, forty fathoms");
   terminal.type("y");
 
@@ -111,7 +111,7 @@ TEST_F(TerrainRulesTest, DeepWaterByCraft) {
   EXPECT_EQ(state.over_water_answer, "Y");
   EXPECT_EQ(state.water_craft, 1);
   EXPECT_EQ(state.underwater, 0);
-  EXPECT_EQ(state.mounted, 0);
+  EXPECT_EQ(state.mounted.number(), 0);
   EXPECT_EQ(state.daily_miles, 30);
   EXPECT_EQ(state.encounter_checks, 0.1f);
   EXPECT_TRUE(dice.dice_asked().empty());
@@ -168,7 +168,7 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
   for (const Case& c : cases) {
     std::string label = c.answer + (c.menu_dive ? " and a dive, then " : ", then ") + c.land;
     game.state = GameState{};
-    game.state.direction = 1;
+    game.state.direction = Heading::from_code(1);
     day_in("Deep water, forty fathoms");
     terminal.type(c.answer);
     apply_terrain_rules(game);
@@ -176,7 +176,7 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
       day_in(c.land);
       apply_terrain_rules(game);
       ASSERT_EQ(game.state.underwater, 0) << label;
-      game.state.underwater = 1;  // as option 11 of the help menu leaves them
+      game.state.underwater = true;  // as option 11 of the help menu leaves them
       game.state.underwater_by_menu = true;
     }
 
@@ -196,7 +196,7 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
 TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
   for (const std::string answer : {"Y", "N"}) {
     game.state = GameState{};
-    game.state.direction = 1;
+    game.state.direction = Heading::from_code(1);
     day_in("Deep water, forty fathoms");
     terminal.type(answer);
     apply_terrain_rules(game);
@@ -215,7 +215,7 @@ TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
 // turned it off, a later dive because of the answer ends on land as any other.
 TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
   game.state.underwater_by_menu = true;  // left by a dive in the help menu
-  game.state.underwater = 0;             // as a landing beach or harbour leaves it
+  game.state.underwater = false;             // as a landing beach or harbour leaves it
 
   day_in("Deep water, forty fathoms");
   terminal.type("N");
@@ -228,13 +228,13 @@ TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
 }
 
 TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
-  game.state.water_craft = 1;
+  game.state.water_craft = true;
   day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
 
-  game.state.water_craft = 0;
-  game.state.underwater = 1;
+  game.state.water_craft = false;
+  game.state.underwater = true;
   day_in("Deep water, forty fathoms");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.encounter_checks, 6);
@@ -251,7 +251,7 @@ TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
   apply_terrain_rules(game);
   EXPECT_EQ(terminal.screen_text(), "");
 
-  game.state.water_craft = 0;
+  game.state.water_craft = false;
   day_in("Fathomless deep");
   terminal.type("N");
   apply_terrain_rules(game);
@@ -281,7 +281,7 @@ TEST_F(TerrainRulesTest, TheKeptAnswerIsSetAgainAfterEveryLandWord) {
   };
   for (const Case& c : cases) {
     game.state = GameState{};
-    game.state.direction = 1;
+    game.state.direction = Heading::from_code(1);
     game.state.over_water_answer = c.answer;
     day_in(c.description);
 
@@ -339,9 +339,9 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
   };
   for (const Case& c : cases) {
     game.state = GameState{};
-    game.state.direction = 1;
-    game.state.mounted = c.before.mounted;
-    game.state.flying = c.before.flying;
+    game.state.direction = Heading::from_code(1);
+    game.state.mounted = KeptSwitch<int16_t>::from_number(c.before.mounted);
+    game.state.flying = KeptSwitch<int16_t>::from_number(c.before.flying);
     game.state.underwater = c.before.underwater;
     game.state.water_craft = c.before.water_craft;
     game.state.underwater_by_menu = c.menu_dive;
@@ -355,22 +355,22 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
     const GameState& s = game.state;
     std::string asked = c.typed.empty() ? "" : std::string(kQuestion) + c.typed + "\n";
     EXPECT_EQ(terminal.history().substr(shown_before), asked) << c.label;
-    EXPECT_EQ(s.mounted, c.after.mounted) << c.label;
-    EXPECT_EQ(s.flying, c.after.flying) << c.label;
+    EXPECT_EQ(s.mounted.number(), c.after.mounted) << c.label;
+    EXPECT_EQ(s.flying.number(), c.after.flying) << c.label;
     EXPECT_EQ(s.underwater, c.after.underwater) << c.label;
     EXPECT_EQ(s.water_craft, c.after.water_craft) << c.label;
     EXPECT_FLOAT_EQ(s.daily_miles, c.daily_miles) << c.label;
     EXPECT_FLOAT_EQ(s.encounter_checks, c.encounter_checks) << c.label;
     EXPECT_EQ(s.today.modes_at_dawn,
-              (TravelModes{c.before.mounted == 1, c.before.flying == 1, c.before.underwater == 1,
-                           c.before.water_craft == 1}))
+              (TravelModes{c.before.mounted == 1, c.before.flying == 1, c.before.underwater,
+                           c.before.water_craft}))
         << c.label;
   }
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
-  game.state.mounted = 1;
+  game.state.mounted.set(true);
   day_in("Grassy plains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
@@ -378,7 +378,7 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
   EXPECT_EQ(game.state.advance, 1);
 
   game.state.hex_miles = 15;
-  game.state.advance = 0;
+  game.state.advance = false;
   day_in("Mountains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 10);
@@ -387,13 +387,13 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
 }
 
 TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
-  game.state.flying = 1;
+  game.state.flying.set(true);
   day_in("Reed swamp");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
   EXPECT_EQ(game.state.water_days, 17);
 
-  game.state.mounted = 1;
+  game.state.mounted.set(true);
   day_in("Grassy plains");
   apply_terrain_rules(game);
   EXPECT_EQ(game.state.daily_miles, 30);
@@ -401,8 +401,8 @@ TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
 }
 
 TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
-  game.state.direction = 0;
-  game.state.mounted = 1;
+  game.state.direction = Heading::stay();
+  game.state.mounted.set(true);
   day_in("Old forest");
 
   apply_terrain_rules(game);
@@ -416,7 +416,7 @@ TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
 TEST_F(TerrainRulesTest, EveryListedTravelKeywordActs) {
   auto day_of = [this](const std::string& description) {
     GameState fresh;
-    fresh.direction = 1;
+    fresh.direction = Heading::from_code(1);
     game.state = fresh;
     terminal.type("Y");
     day_in(description);

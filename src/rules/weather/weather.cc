@@ -73,9 +73,9 @@ void apply_weather_to_travel(GameState& state, bool underwater, float miles_on_e
   }
   if (state.day_weather.ends_with("storm")) {
     divide_miles(state, 3, MilesCause::kStorm);
-    state.direction = 0;
+    state.direction = Heading::stay();
   }
-  if (state.water_craft == 1) {
+  if (state.water_craft) {
     const bool calm = state.wind == kWindByTotal[0];
     state.daily_miles = calm ? 5 : 30;
     state.today.miles(calm ? MilesCause::kBecalmed : MilesCause::kBoatPace, state.daily_miles);
@@ -91,7 +91,7 @@ void apply_weather_to_travel(GameState& state, bool underwater, float miles_on_e
 // would have been.
 void make_weather(GameState& state, Dice& dice, const CalendarLabels& labels,
                   const WeatherReport* set) {
-  const bool underwater = state.underwater == 1.0f;
+  const bool underwater = state.underwater;
   const float miles_on_entry = state.daily_miles;
   state.today.rain_shift = state.rain_threshold_adjust;
 
