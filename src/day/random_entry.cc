@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "world/hex_position.h"
-#include "world/world_description.h"
 #include "world/terrain_record.h"
+#include "world/world_description.h"
 
 namespace hexwend {
 
@@ -50,8 +50,7 @@ void draw_random_entry(Game& game) {
   GameState& s = game.state;
   s.position.column = game.dice.roll(kEntryColumns);
   s.position.diagonal = game.dice.roll(kEntryDiagonals);
-  if (game.world.random_entry_on_land &&
-      is_water_code(game, game.map.cell(s.position))) {
+  if (game.world.random_entry_on_land && is_water_code(game, game.map.cell(s.position))) {
     // Drawing again until land comes up picks each land hex as often as one
     // draw among them all does, and one draw always ends.
     std::vector<HexPosition> land = land_hexes(game);

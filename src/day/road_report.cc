@@ -46,8 +46,7 @@ void report_on_the_road(Game& game) {
   pace_line(game);
   if (s.today.road.bearings) line_on_both(game, "The party finds its bearings.");
   if (s.road.lost) {
-    line_on_both(game, "LOST: the party believes it is at " +
-                           referee_coordinates(s.road.believed));
+    line_on_both(game, "LOST: the party believes it is at " + referee_coordinates(s.road.believed));
   }
   if (std::optional<int> found = s.today.road.foraged) {
     if (*found == 0) {
@@ -68,8 +67,7 @@ void add_road_fields(JourneyText& line, const Game& game) {
     std::string label = column_label_for(s.road.believed.column);
     std::erase(label, ' ');
     line.add(journey_field::kBelievedMapColumn, label);
-    line.add(journey_field::kBelievedMapDiagonal,
-             static_cast<long>(map_diagonal(s.road.believed)));
+    line.add(journey_field::kBelievedMapDiagonal, static_cast<long>(map_diagonal(s.road.believed)));
     line.add(journey_field::kBelievedColumn, single_value(s.road.believed.column));
     line.add(journey_field::kBelievedDiagonal, single_value(s.road.believed.diagonal));
   }

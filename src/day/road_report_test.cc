@@ -54,7 +54,7 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   apply_pace(s);
   record_progress(world.game.state);
   EXPECT_EQ(world.dice.remaining(), 0u) << description;
-  return {s.daily_miles, s.advance};
+  return {s.daily_miles, static_cast<float>(s.advance)};
 }
 
 TEST(PacedDayTest, MultipliesTheMilesTheDayHasMadeBeforeTheyAreCut) {
@@ -131,8 +131,8 @@ TEST_F(RoadReportTest, ANormalDayOfAWorldWithoutTheRulesShowsNothing) {
 }
 
 TEST_F(RoadReportTest, ThePaceTheFatigueTheBeliefAndTheFoodFound) {
-  state.road = {.pace = Pace::kForced, .fatigue = 2, .lost = true, .veer = Veer::kLeft,
-                .believed = {82, 7}};
+  state.road = {
+      .pace = Pace::kForced, .fatigue = 2, .lost = true, .veer = Veer::kLeft, .believed = {82, 7}};
   state.today.road.foraged = 0;
   std::vector<std::string> expected = {"PACE: FORCED MARCH    FATIGUE: 2",
                                        "LOST: the party believes it is at D 4 48",
@@ -151,8 +151,8 @@ TEST_F(RoadReportTest, FatigueShowsAtNormalPaceUntilItIsGone) {
 }
 
 TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
-  state.road = {.pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kLeft,
-                .believed = {82, 7}};
+  state.road = {
+      .pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kLeft, .believed = {82, 7}};
   state.today.road.foraged = 2;
   JourneyText line;
   add_road_fields(line, world.game);
@@ -194,7 +194,8 @@ TEST(RoadJourneyTest, ALostPartyStraysFromTheWayTypedAndKnowsTwoPositions) {
   const GameState& s = journey.game.state;
   EXPECT_TRUE(s.road.lost);
   EXPECT_NE(s.road.veer, Veer::kNone);
-  EXPECT_TRUE(s.road.believed.column != s.position.column || s.road.believed.diagonal != s.position.diagonal);
+  EXPECT_TRUE(s.road.believed.column != s.position.column ||
+              s.road.believed.diagonal != s.position.diagonal);
   EXPECT_NE(journey.terminal.screen_text().find("LOST: the party believes it is at "),
             std::string::npos);
 }

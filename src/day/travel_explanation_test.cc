@@ -65,8 +65,8 @@ TEST(TravelExplanation, TellsWhatTheRulesDidToTheDaysMiles) {
        "Travel: 20, PASS x2, MOUN 5 = 5 miles, 20 of 30 in hex"},
       {"mounted cap", "Rolling PLAIns", 10, [](GameState& s) { s.mounted.set(true); }, 3, kFair,
        "Travel: PLAI 20, mounted x2, max 30 = 30 miles, on into the next hex"},
-      {"mounted in mountains", "High MOUNtains", 10, [](GameState& s) { s.mounted.set(true); }, 2, kFair,
-       "Travel: MOUN 5, mounted x2 = 10 miles, on into the next hex"},
+      {"mounted in mountains", "High MOUNtains", 10, [](GameState& s) { s.mounted.set(true); }, 2,
+       kFair, "Travel: MOUN 5, mounted x2 = 10 miles, on into the next hex"},
       {"flight", "High MOUNtains", 10, [](GameState& s) { s.flying.set(true); }, 2, kFair,
        "Travel: MOUN 5, flight 30 = 30 miles, on into the next hex"},
       {"craft", "FATHoms deep, the open SEA,", 10,
@@ -95,8 +95,8 @@ TEST(TravelExplanation, TellsWhatTheRulesDidToTheDaysMiles) {
        "Travel: HILL 10, rain /2, snow /2 = 2.5 miles, 18 of 30 in hex"},
       {"gale storm", "Rolling PLAIns", 10, nullptr, 3, kGaleAndWet,
        "Travel: PLAI 20, gale /2, rain /2, storm /3 = 1.6 miles, 17 of 30 in hex"},
-      {"a stay", "Rolling PLAIns", 10, [](GameState& s) { s.direction = Heading::stay(); }, 3, kFair,
-       "Travel: PLAI 20, stayed 0 = 0 miles, 15 of 30 in hex"},
+      {"a stay", "Rolling PLAIns", 10, [](GameState& s) { s.direction = Heading::stay(); }, 3,
+       kFair, "Travel: PLAI 20, stayed 0 = 0 miles, 15 of 30 in hex"},
       {"no keyword", "Open heath", 10, nullptr, 3, kFair,
        "Travel: 20 = 20 miles, on into the next hex"},
   };
@@ -107,8 +107,13 @@ TEST(TravelExplanation, TellsWhatTheRulesDidToTheDaysMiles) {
 // more steps than a line holds: the middle gives way, the first figure, the
 // last steps and the result stay.
 TEST(TravelExplanation, ALongDayFitsInEightyColumns) {
-  Day day{"a river named over and over", "FOREst, RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE", 45,
-          [](GameState& s) { s.mounted.set(true); }, 6, kGaleAndWet, ""};
+  Day day{"a river named over and over",
+          "FOREst, RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE",
+          45,
+          [](GameState& s) { s.mounted.set(true); },
+          6,
+          kGaleAndWet,
+          ""};
   std::string line = explain(day);
   EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(line.rfind("Travel: FORE 10, ..., ", 0), 0u) << line;

@@ -66,7 +66,8 @@ TEST(WeatherAhead, TheSameDiceFollowTheLatitudeOfATeleport) {
   std::optional<WeatherReport> there = forecast_weather(asked.state(), asked.state().tomorrow);
   run_day(asked.world.game);
   ASSERT_TRUE(there);
-  EXPECT_GT(asked.state().position.diagonal, 40) << "far south of where the forecast was first drawn";
+  EXPECT_GT(asked.state().position.diagonal, 40)
+      << "far south of where the forecast was first drawn";
   EXPECT_EQ(asked.state().day_temperature, there->day_temperature);
   EXPECT_EQ(asked.state().wind, "Strong Winds");
 }

@@ -69,8 +69,8 @@ void draw_zone_lines(MapCanvas& canvas) {
 
 // One group of bare hexes at the positions given, each with its title.
 template <typename Title>
-void hex_group(MapCanvas& canvas, SvgWriter::Attributes look,
-               const std::set<HexPosition>& hexes, Title title) {
+void hex_group(MapCanvas& canvas, SvgWriter::Attributes look, const std::set<HexPosition>& hexes,
+               Title title) {
   canvas.out.open("g", look);
   for (HexPosition hex : hexes) {
     canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
@@ -96,9 +96,7 @@ void draw_players_states(MapCanvas& canvas) {
   hex_group(canvas,
             {{"id", "stood"}, {"fill", "none"}, {"stroke", kStoodRimColour}, {"stroke-width", kStoodRimWidth}},
             canvas.stood, stood_title);
-  auto unknown_title = [](HexPosition hex) {
-    return typed_coordinates(hex) + ": unknown";
-  };
+  auto unknown_title = [](HexPosition hex) { return typed_coordinates(hex) + ": unknown"; };
   hex_group(canvas,
             {{"id", "unknown"}, {"fill", kUnknownColour}, {"stroke", "#000"}, {"stroke-opacity", "0.2"},
              {"stroke-width", "0.5"}},

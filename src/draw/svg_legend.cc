@@ -236,8 +236,7 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
   if (canvas.players()) draw_players_states_legend(canvas, x, y);
   draw_journey_legend(canvas, x, y);
   if (canvas.party) {
-    legend_line(canvas, x, y,
-                "Party at " + typed_coordinates(*canvas.party),
+    legend_line(canvas, x, y, "Party at " + typed_coordinates(*canvas.party),
                 [&](double sx, double sy) {
                   canvas.out.element("circle", {{"cx", n(sx + 8)},
                                                 {"cy", n(sy)},

@@ -68,14 +68,10 @@ Pace pace_named(const std::string& word, const RoadLineReader& reader) {
 std::string road_line(const RoadState& road) {
   if (road == RoadState{}) return "";
   std::vector<RecordItem> items = {
-      std::string(kRoadLineMark),
-      std::string(pace_factor(road.pace).word),
-      int{road.fatigue},
-      int{road.navigation_bonus},
-      int{road.foraging_bonus},
-      road.lost ? 1 : 0,
-      static_cast<int>(road.veer),
-      road.believed.column,
+      std::string(kRoadLineMark),  std::string(pace_factor(road.pace).word),
+      int{road.fatigue},           int{road.navigation_bonus},
+      int{road.foraging_bonus},    road.lost ? 1 : 0,
+      static_cast<int>(road.veer), road.believed.column,
       road.believed.diagonal,
   };
   return record_line(items);

@@ -67,8 +67,8 @@ TEST_F(RoadSaveTest, TheRoadRoundTripsOnASecondLineAfterTheUnchangedRecord) {
 // The autosave carries what the next day needs on its record line and the
 // road on the line after, and a load gives back both.
 TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
-  state.road = {.pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kRight,
-                .believed = {24, 46}};
+  state.road = {
+      .pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kRight, .believed = {24, 46}};
   const RoadState saved = state.road;
   JourneyResume kept;
   kept.at_direction = true;
@@ -88,7 +88,7 @@ TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
 TEST_F(RoadSaveTest, AnOldSaveLoadsAtNormalPaceAndNotLost) {
   world.files.contents["old.GAM"] = kRecordLine;
   world.files.contents["short.GAM"] = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n";
-  state.road = {.pace = Pace::kFast, .fatigue = 3, .lost = true, .veer = Veer::kRight};
+  state.road = {.pace = Pace::kFast, .fatigue = 3, .lost = true, .veer = Veer::kRight, .believed = {}};
   load("old");
   EXPECT_TRUE(state.road == RoadState{});
   state.road.pace = Pace::kSlow;

@@ -116,9 +116,9 @@ class LayoutReader {
       // Any single is kept as read: only 1 turns the switch on.
       double value = number();
       if (!fits_single(value)) overflow();
-      state.**kept = KeptSwitch<float>::from_number(static_cast<float>(value));
+      state.** kept = KeptSwitch<float>::from_number(static_cast<float>(value));
     } else if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
-      state.**kept = KeptSwitch<int16_t>::from_number(int16_number());
+      state.** kept = KeptSwitch<int16_t>::from_number(int16_number());
     } else {
       state.*std::get<int16_t GameState::*>(field) = int16_number();
     }
@@ -206,9 +206,7 @@ std::optional<std::string> save_game(Game& game) {
   return name;
 }
 
-bool has_position(const GameState& state) {
-  return state.saved_position != PartyPosition{};
-}
+bool has_position(const GameState& state) { return state.saved_position != PartyPosition{}; }
 
 void save_game_as(Game& game, const std::string& name) {
   std::string line = saved_game_line(game.state);

@@ -26,10 +26,11 @@ const std::string kExampleLine =
 // one text, so that a test can see at once whether any of them moved.
 std::string saved_fields(const GameState& s) {
   std::ostringstream out;
-  out << s.saved_position.column << '|' << s.saved_position.diagonal << '|' << s.year << '|' << s.julian_day << '|'
-      << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|' << s.day_log.number() << '|'
-      << s.mounts_answer << '|' << s.mounted.number() << '|' << s.over_water_answer << '|' << s.flying.number()
-      << '|' << s.food_days << '|' << s.position.column << '|' << s.position.diagonal << '|' << s.game_loaded;
+  out << s.saved_position.column << '|' << s.saved_position.diagonal << '|' << s.year << '|'
+      << s.julian_day << '|' << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|'
+      << s.day_log.number() << '|' << s.mounts_answer << '|' << s.mounted.number() << '|'
+      << s.over_water_answer << '|' << s.flying.number() << '|' << s.food_days << '|'
+      << s.position.column << '|' << s.position.diagonal << '|' << s.game_loaded;
   return out.str();
 }
 

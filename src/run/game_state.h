@@ -24,7 +24,7 @@ namespace hexwend {
 struct GameState {
   // Position and map.
   PartyPosition position;         // party column and diagonal (and the hex being looked up)
-  PartyPosition saved_position;   // the party's position kept during the neighbour scan; saved in games
+  PartyPosition saved_position;   // kept during the neighbour scan; saved in games
   std::string column_label;       // printable label of the party's column, such as "D 4"
   int16_t terrain_code = 0;       // code found by the last lookup; 0 off the map
   bool off_map = false;           // the last lookup was off the map

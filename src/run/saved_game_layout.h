@@ -19,7 +19,8 @@ struct PositionNumber {
 };
 
 inline constexpr PositionNumber kSavedColumn{&GameState::saved_position, &PartyPosition::column};
-inline constexpr PositionNumber kSavedDiagonal{&GameState::saved_position, &PartyPosition::diagonal};
+inline constexpr PositionNumber kSavedDiagonal{&GameState::saved_position,
+                                               &PartyPosition::diagonal};
 
 // One item of a saved game's record line: the field of the state it is
 // written from and read into, whose type says the item's (a single, a 16-bit
@@ -35,11 +36,20 @@ using SavedGameItem =
 // one wins on loading. The short layout of that first version is all of it
 // but the last item, food.
 inline const SavedGameItem kSavedGameLayout[] = {
-    kSavedColumn,              kSavedDiagonal,                &GameState::year,
-    &GameState::julian_day,    &GameState::climate_zone,      &GameState::legacy_text,
-    &GameState::water_days,    &GameState::day_log,           &GameState::mounts_answer,
-    &GameState::mounted,       &GameState::over_water_answer, &GameState::water_days,
-    &GameState::flying,        &GameState::food_days,
+    kSavedColumn,
+    kSavedDiagonal,
+    &GameState::year,
+    &GameState::julian_day,
+    &GameState::climate_zone,
+    &GameState::legacy_text,
+    &GameState::water_days,
+    &GameState::day_log,
+    &GameState::mounts_answer,
+    &GameState::mounted,
+    &GameState::over_water_answer,
+    &GameState::water_days,
+    &GameState::flying,
+    &GameState::food_days,
 };
 inline constexpr size_t kSavedGameItems = std::size(kSavedGameLayout);
 inline constexpr size_t kShortSavedGameItems = kSavedGameItems - 1;

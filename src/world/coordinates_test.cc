@@ -32,7 +32,8 @@ TEST(MapDiagonal, IsHalfTheColumnRoundedDownPlusTheDiagonal) {
     double map_diagonal;
   } cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 2}, {82, 45, 86}, {147, 98, 171}, {146, 97, 170}};
   for (const auto& c : cases) {
-    EXPECT_EQ(map_diagonal(PartyPosition{c.column, c.diagonal}), c.map_diagonal) << c.column << "/" << c.diagonal;
+    EXPECT_EQ(map_diagonal(PartyPosition{c.column, c.diagonal}), c.map_diagonal)
+        << c.column << "/" << c.diagonal;
   }
 }
 
@@ -47,7 +48,8 @@ TEST(RefereeCoordinatesTest, NamesTheColumnLabelAndMapDiagonal) {
                {147, 98, "Q 6 171"},
                {2, 97, "B 1 98"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(referee_coordinates(HexPosition{c.column, c.diagonal}), c.name) << c.column << ", " << c.diagonal;
+    EXPECT_EQ(referee_coordinates(HexPosition{c.column, c.diagonal}), c.name)
+        << c.column << ", " << c.diagonal;
   }
   EXPECT_EQ(referee_coordinates(HexPosition{82, 45}, " / "), "D 4 / 86");
   EXPECT_EQ(typed_coordinates({82, 45}), "D4 86");

@@ -88,8 +88,7 @@ RouteRead read_route(HexPosition start, const std::string& text) {
     if (is_off_map(next)) {
       route.problem = "the route leaves the map at its direction " +
                       std::to_string(route.headings.size() + 1) + " (" + answer + " from " +
-                      typed_coordinates(route.hexes.back()) +
-                      ")";
+                      typed_coordinates(route.hexes.back()) + ")";
       return route;
     }
     route.hexes.push_back(next);
@@ -248,8 +247,7 @@ std::string text_report(const PlanRequest& plan, const PlanSummary& summary) {
   std::string text;
   HexPosition start = plan.route.front();
   text += "Route: " + std::to_string(plan.headings.size()) + " hexes from " +
-          typed_coordinates(start) + " to " +
-          typed_coordinates(plan.route.back()) + "\n";
+          typed_coordinates(start) + " to " + typed_coordinates(plan.route.back()) + "\n";
   text += "Runs: " + std::to_string(summary.runs) + " (seed " + std::to_string(plan.seed) + ")\n";
   text += "Arrived: " + std::to_string(summary.arrived) + " (" +
           percent_of(summary.arrived, summary.runs) + "; a run not there after " +

@@ -202,8 +202,7 @@ RunResult play_run(const PlanRequest& request, World world, long run, Worker& wo
       s.water_days = std::max(s.water_days, request.water_days);
     }
     const bool lost = s.road.lost;
-    const std::string* answer =
-        follower.heading(lost ? s.road.believed : s.position);
+    const std::string* answer = follower.heading(lost ? s.road.believed : s.position);
     if (answer == nullptr && lost) {
       // Lost parties that think they are there find that they are not.
       find_bearings(s, kBearingsAtPlace);

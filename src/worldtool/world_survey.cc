@@ -109,8 +109,8 @@ class Surveyor {
   }
 
   void check_texts(const TerrainRecord& record, int code, HexPosition hex) {
-    std::string where = "record " + std::to_string(code) + " (used at " +
-                        referee_coordinates(hex) + ")";
+    std::string where =
+        "record " + std::to_string(code) + " (used at " + referee_coordinates(hex) + ")";
     check_text(record.description, where + " description");
     check_text(record.notes, where + " notes");
   }

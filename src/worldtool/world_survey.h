@@ -1,15 +1,15 @@
 #ifndef HEXWEND_TOOLS_WORLD_SURVEY_H_
 #define HEXWEND_TOOLS_WORLD_SURVEY_H_
 
-#include <string>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "console/files.h"
-#include "world/world_description.h"
 #include "world/events_file.h"
 #include "world/hex_position.h"
+#include "world/world_description.h"
 
 namespace hexwend {
 

@@ -44,8 +44,7 @@ std::optional<double> lost_chance(const Game& game) {
 }
 
 bool travels_on_land(const GameState& state) {
-  return !state.today.stayed() && !state.flying.is_on() && !state.underwater &&
-         !state.water_craft;
+  return !state.today.stayed() && !state.flying.is_on() && !state.underwater && !state.water_craft;
 }
 
 std::optional<BearingsFound> check_whether_lost(GameState& s, Dice& dice, const RoadRules& road,

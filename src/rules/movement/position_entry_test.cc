@@ -37,7 +37,8 @@ TEST(PositionEntryTest, TypedCoordinatesBecomeColumnAndDiagonal) {
     EXPECT_EQ(s.position.diagonal, c.diagonal) << c.column_answer << " " << c.diagonal_answer;
     EXPECT_EQ(s.saved_position.column, s.position.column);
     EXPECT_EQ(s.saved_position.diagonal, s.position.diagonal);
-    EXPECT_EQ(s.direction.code(), int_floor(std::stod(c.diagonal_answer))) << "typed diagonal stays";
+    EXPECT_EQ(s.direction.code(), int_floor(std::stod(c.diagonal_answer)))
+        << "typed diagonal stays";
     EXPECT_EQ(world.terminal.bells(), 0) << c.column_answer;
   }
 }

@@ -65,7 +65,10 @@ TEST_F(ForagingTest, NoForagingInAHurryInFlightUnderWaterOrOnDeepWater) {
       {"flight", [](GameState& s) { s.flying.set(true); }},
       {"under water", [](GameState& s) { s.underwater = true; }},
       {"by boat", [](GameState& s) { s.water_craft = true; }},
-      {"deep water", [](GameState& s) { s.last_scan.words = {"FATH", "SEA,"}; }},
+      {"deep water",
+       [](GameState& s) {
+         s.last_scan.words = {"FATH", "SEA,"};
+       }},
   };
   for (const auto& c : cases) {
     TestWorld fresh({TerrainRecord::make("Dark FOREst")});

@@ -68,7 +68,8 @@ const std::array<KeywordRule, 9> kLandKeywords = {{
                 .water_chance = 25,
                 .rain_threshold_adjust = -15}},
     {.keyword = "SWAM",
-     .effect = {.encounter_checks = 6, .daily_miles = 10, .water_craft = false, .water_chance = 100}},
+     .effect =
+         {.encounter_checks = 6, .daily_miles = 10, .water_craft = false, .water_chance = 100}},
     {.keyword = "FORE",
      .effect = {.encounter_checks = 6,
                 .daily_miles = 10,

@@ -215,7 +215,7 @@ TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
 // turned it off, a later dive because of the answer ends on land as any other.
 TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
   game.state.underwater_by_menu = true;  // left by a dive in the help menu
-  game.state.underwater = false;             // as a landing beach or harbour leaves it
+  game.state.underwater = false;         // as a landing beach or harbour leaves it
 
   day_in("Deep water, forty fathoms");
   terminal.type("N");
@@ -361,9 +361,8 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
     EXPECT_EQ(s.water_craft, c.after.water_craft) << c.label;
     EXPECT_FLOAT_EQ(s.daily_miles, c.daily_miles) << c.label;
     EXPECT_FLOAT_EQ(s.encounter_checks, c.encounter_checks) << c.label;
-    EXPECT_EQ(s.today.modes_at_dawn,
-              (TravelModes{c.before.mounted == 1, c.before.flying == 1, c.before.underwater,
-                           c.before.water_craft}))
+    EXPECT_EQ(s.today.modes_at_dawn, (TravelModes{c.before.mounted == 1, c.before.flying == 1,
+                                                  c.before.underwater != 0, c.before.water_craft != 0}))
         << c.label;
   }
   EXPECT_EQ(terminal.keys_left(), 0u);
