@@ -17,6 +17,7 @@
 #include "referee/autosave_copies.h"
 #include "referee/road_save.h"
 #include "run/saved_game_layout.h"
+#include "world/coordinates.h"
 #include "world/neighbours.h"
 
 namespace hexwend {
@@ -54,6 +55,14 @@ RecordItem record_item(const GameState& state, const SavedGameItem& field) {
   return quotable(state.*std::get<std::string GameState::*>(field));
 }
 
+// Whether a day's heading is one an autosave may hold: a stay, a direction,
+// or the map diagonal that a position typed by hand leaves in it until the
+// next direction is given.
+bool could_be_kept(Heading heading) {
+  const float code = heading.code();
+  return code == std::floor(code) && code >= 0 && code <= kHighestMapDiagonal;
+}
+
 // Reads the items of a saved game one by one into a state, checking each
 // against its field. Any item that is missing, not a number where a number
 // belongs or too large for its field throws FileError naming the item.
@@ -87,7 +96,7 @@ class LayoutReader {
     resume.advance = advance == 1;
     ++item_;
     resume.direction = Heading::from_code(static_cast<float>(number()));
-    if (!resume.direction.is_stay() && resume.direction.direction() == nullptr) overflow();
+    if (!could_be_kept(resume.direction)) overflow();
     ++item_;
     std::optional<std::string> wind = items_.next_text();
     if (!wind) past_end();

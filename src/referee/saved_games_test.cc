@@ -521,13 +521,31 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   }
   // Items a save never writes are refused like any other, changing nothing.
   for (const char* bad : {"\"NEXT DAY\",40,0,1,\"Calm\"", "\"NEXT DAY\",3,2,1,\"Calm\"",
-                          "\"NEXT DAY\",3,1,7,\"Calm\"", "\"AT DIRECTION\",3,1,1"}) {
+                          "\"NEXT DAY\",3,1,171,\"Calm\"", "\"NEXT DAY\",3,1,2.5,\"Calm\"",
+                          "\"NEXT DAY\",3,1,-1,\"Calm\"", "\"AT DIRECTION\",3,1,1"}) {
     world.game.state.julian_day = 99;
     world.files.contents["bad.GAM"] = kExampleLine.substr(0, kExampleLine.size() - 2) + "," + bad;
     world.type({"bad"});
     EXPECT_THROW(load_game(world.game), FileError) << bad;
     EXPECT_EQ(world.game.state.julian_day, 99) << bad;
   }
+}
+
+// A position typed by hand leaves its map diagonal as the day's heading
+// until a direction is given, so the autosave of the first day shown holds
+// it, and it must load, or the journey could not be taken up again.
+TEST(SavedGamesResume, TheFirstDayAfterATypedPositionLoadsFromItsAutosave) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  const std::string line = kExampleLine.substr(0, kExampleLine.size() - 2) +
+                           ",\"AT DIRECTION\",18,0,86,\"Strong Winds\"\r\n";
+  world.files.contents["AUTOSAVE.GAM"] = line;
+  world.type({"AUTOSAVE"});
+  load_game(world.game);
+  ASSERT_TRUE(world.game.resume.has_value());
+  EXPECT_EQ(world.game.resume->direction.code(), 86);
+  EXPECT_FALSE(world.game.resume->direction.is_stay());
+  EXPECT_TRUE(autosave_text(world.game.state, *world.game.resume).starts_with(line))
+      << "written back as it was read";
 }
 
 }  // namespace

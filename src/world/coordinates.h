@@ -20,6 +20,9 @@ inline constexpr std::string_view kColumnAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 // ("D 4" for column 82).
 std::string column_label_for(double column, std::string_view alphabet = kColumnAlphabet);
 
+// The highest map diagonal of a hex, that of column 147's last diagonal.
+inline constexpr int kHighestMapDiagonal = 170;
+
 // INT(column / 2 + diagonal), the number printed on the referee's map.
 double map_diagonal(PartyPosition position);
 inline double map_diagonal(HexPosition hex) { return map_diagonal(party_position(hex)); }

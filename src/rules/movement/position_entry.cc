@@ -12,7 +12,6 @@ namespace hexwend {
 
 namespace {
 
-constexpr int kHighestMapDiagonal = 170;
 
 void reject(Game& game) {
   game.console.beep();
