@@ -18,24 +18,4 @@ const Direction* direction_for_answer(std::string_view answer) {
   return nullptr;
 }
 
-namespace {
-
-int diagonal_change(double column, const Direction& direction) {
-  return is_even_column(column) ? direction.diagonal_change_from_even
-                                : direction.diagonal_change_from_odd;
-}
-
-}  // namespace
-
-HexPosition neighbour_of(HexPosition from, const Direction& direction) {
-  return {from.column + direction.column_change,
-          from.diagonal + diagonal_change(from.column, direction)};
-}
-
-PartyPosition neighbour_of(PartyPosition from, const Direction& direction) {
-  // Added in double and stored as singles, as every position's step is.
-  return {static_cast<float>(double{from.column} + direction.column_change),
-          static_cast<float>(double{from.diagonal} + diagonal_change(from.column, direction))};
-}
-
 }  // namespace hexwend

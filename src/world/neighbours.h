@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "world/hex_map.h"
 #include "world/hex_position.h"
 
 namespace hexwend {
@@ -36,11 +37,25 @@ const Direction* direction_for_code(double code);
 // The direction of an answer such as "NE", or nothing ("H" is no direction).
 const Direction* direction_for_answer(std::string_view answer);
 
+// How a step in a direction changes the diagonal from a column.
+inline int diagonal_change(double column, const Direction& direction) {
+  return is_even_column(column) ? direction.diagonal_change_from_even
+                                : direction.diagonal_change_from_odd;
+}
+
 // The neighbour of a hex in a direction.
-HexPosition neighbour_of(HexPosition from, const Direction& direction);
+inline HexPosition neighbour_of(HexPosition from, const Direction& direction) {
+  return {from.column + direction.column_change,
+          from.diagonal + diagonal_change(from.column, direction)};
+}
+
 // The same for the party's position, which keeps any fraction it has: a
-// party between hexes steps on between hexes.
-PartyPosition neighbour_of(PartyPosition from, const Direction& direction);
+// party between hexes steps on between hexes. Each number is added in double
+// and stored as a single, as every step of the party's has been.
+inline PartyPosition neighbour_of(PartyPosition from, const Direction& direction) {
+  return {static_cast<float>(double{from.column} + direction.column_change),
+          static_cast<float>(double{from.diagonal} + diagonal_change(from.column, direction))};
+}
 
 // The way the party goes on a day: a stay, code 0, or one of the six
 // directions, kept as the number an autosave writes. A number that is

@@ -10,8 +10,8 @@ void make_column_label(GameState& state);
 
 // The position entry dialogue: asks for the referee's map coordinates (a
 // column such as D4 and a map diagonal such as 86) until they name a hex on
-// the map. Leaves column, diagonal, saved_column and saved_diagonal at that
-// hex and the typed diagonal number in direction. It does not look the hex up.
+// the map. Leaves position and saved_position at that hex and the typed
+// map diagonal in direction. It does not look the hex up.
 void enter_position(Game& game);
 
 }  // namespace hexwend
