@@ -68,8 +68,8 @@ void add_road_fields(JourneyText& line, const Game& game) {
     std::erase(label, ' ');
     line.add(journey_field::kBelievedMapColumn, label);
     line.add(journey_field::kBelievedMapDiagonal, static_cast<long>(map_diagonal(s.road.believed)));
-    line.add(journey_field::kBelievedColumn, single_value(s.road.believed.column));
-    line.add(journey_field::kBelievedDiagonal, single_value(s.road.believed.diagonal));
+    line.add_single(journey_field::kBelievedColumn, s.road.believed.column);
+    line.add_single(journey_field::kBelievedDiagonal, s.road.believed.diagonal);
   }
   line.add(journey_field::kForaged, static_cast<long>(s.today.road.foraged.value_or(0)));
 }
