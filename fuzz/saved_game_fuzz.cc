@@ -69,7 +69,7 @@ void check_save_loads_back(const GameState& loaded) {
 void play_on(const GameState& loaded) {
   FuzzWorld world;
   world.game.state = loaded;
-  world.game.state.game_loaded = 0;
+  world.game.state.game_loaded = false;
   world.game.state.direction_answer = "H";
   world.type({"N", "H", "?", "14", "SE", "SW", "H", "N"});
   try {

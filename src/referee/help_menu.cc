@@ -11,6 +11,7 @@
 #include "console/numbers.h"
 #include "world/coordinates.h"
 #include "rules/movement/hex_lookup.h"
+#include "referee/position_question.h"
 #include "rules/movement/position_entry.h"
 #include "rules/movement/getting_lost.h"
 #include "referee/day_note.h"
@@ -66,7 +67,7 @@ std::string change_food(Game& game) {
 
 std::string teleport(Game& game) {
   enter_position(game);
-  lookup_hex(game);
+  look_up_party_hex(game);
   game.state.saved_position = game.state.position;
   find_bearings(game, kBearingsByTeleport);
   return "Teleported to " + map_position(game.state);
@@ -78,7 +79,7 @@ std::string random_teleport(Game& game) {
   s.position.column = game.dice.roll(147);
   s.position.diagonal = game.dice.roll(96);
   s.saved_position = s.position;
-  lookup_hex(game);
+  look_up_party_hex(game);
   find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);
 }

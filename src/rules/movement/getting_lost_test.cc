@@ -59,7 +59,7 @@ TEST_F(GettingLostTest, ARollAtOrUnderTheChanceLosesThePartyWhichThenVeers) {
   // North typed: the party truly goes north-east, and believes it went north.
   state.direction_answer = "N";
   state.advance = true;
-  take_heading(world.game);
+  take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
   EXPECT_EQ(state.position, neighbour_of(PartyPosition{20, 45}, *direction_for_answer("NE")));
   EXPECT_EQ(state.road.believed, neighbour_of(PartyPosition{20, 45}, *direction_for_answer("N")));
   EXPECT_EQ(state.direction.code(), 2);
@@ -78,7 +78,7 @@ TEST_F(GettingLostTest, AVeerToTheLeftTurnsNorthToNorthWest) {
     state.road.believed = {30, 50};
     state.direction_answer = c.typed;
     state.advance = true;
-    take_heading(world.game);
+    take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
     EXPECT_EQ(state.position, neighbour_of(PartyPosition{20, 45}, *direction_for_answer(c.truly)))
         << c.typed;
     EXPECT_EQ(state.road.believed,
@@ -149,7 +149,7 @@ TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutThePa
   state.road = {.lost = true, .veer = Veer::kRight, .believed = {30, 1}};
   state.direction_answer = "N";
   state.advance = true;
-  take_heading(world.game);  // the party truly goes north-east; the belief would leave the map
+  take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);  // the party truly goes north-east; the belief would leave the map
   EXPECT_EQ(state.road.believed.diagonal, 1);
   EXPECT_NE(state.position.column, 20);
 
@@ -157,7 +157,7 @@ TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutThePa
   state.road.believed.column = 30;
   state.road.believed.diagonal = 50;
   state.advance = false;  // no new hex today
-  take_heading(world.game);
+  take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
   EXPECT_EQ(state.position.column, 20);
   EXPECT_EQ(state.road.believed.diagonal, 50);
 }
