@@ -89,6 +89,40 @@ TEST_F(NeighbourScanTest, AMarkedLastNeighbourLeavesItsContinuationInTheBuffer) 
   EXPECT_EQ(trim_right(world.game.record_buffer.description), "  A walled market town");
 }
 
+// A hand-edited saved game may put the party between hexes, and its
+// neighbours then lie between hexes too: each is found in the hex the
+// party's own lookup would find there, by the rounded numbers, not by the
+// whole numbers cut from them.
+TEST(NeighbourScanBetweenHexesTest, SeesWhatALookupAtEachNeighbourWouldFind) {
+  const PartyPosition positions[] = {{10, 10.6f}, {10.5f, 10}, {11.5f, 20.5f}, {1, 1.4f}, {0.6f, 5}};
+  for (PartyPosition party : positions) {
+    TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST"),
+                     TerrainRecord::make("Salt MARSH")});
+    // A different terrain in every hex around, so that a hex missed shows.
+    for (int column = 0; column <= 13; ++column) {
+      for (int diagonal = 1; diagonal <= 22; ++diagonal) {
+        world.game.map.set(column, diagonal, static_cast<int16_t>(1 + (column + 2 * diagonal) % 3));
+      }
+    }
+    world.game.state.position = party;
+    std::array<HexSight, 6> sights;
+    scan_neighbours(world.game.state, view_of(world), world.game.record_buffer, sights);
+    for (size_t i = 0; i < kReportOrder.size(); ++i) {
+      GameState looked = world.game.state;
+      looked.position = neighbour_of(party, *direction_for_code(kReportOrder[i]));
+      looked.neighbour_lookup = true;
+      TerrainRecord buffer = TerrainRecord::make("Nothing read");
+      lookup_hex(looked, view_of(world), buffer);
+      const std::string where = std::to_string(party.column) + "/" +
+                                std::to_string(party.diagonal) + " " + std::to_string(i);
+      ASSERT_EQ(sights[i].off_map(), looked.off_map) << where;
+      if (!looked.off_map) {
+        EXPECT_EQ(sights[i].record->description, buffer.description) << where;
+      }
+    }
+  }
+}
+
 TEST(TerrainRecordAtTest, FindsTheRecordOfAHexOrNothingOffTheMap) {
   TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST")});
   world.game.map.set(5, 5, 2);
