@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -211,19 +212,25 @@ void add_saved_game_items(Out& line, const GameState& state) {
   for (const SavedGameItem& field : kSavedGameLayout) {
     if (!first) line += ',';
     first = false;
-    if (const auto* single = std::get_if<float GameState::*>(&field)) {
-      add_single_item(line, state.**single);
-    } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
-      add_whole_item(line, state.**whole);
-    } else if (const auto* number = std::get_if<PositionNumber>(&field)) {
-      add_single_item(line, state.*number->position.*number->number);
-    } else if (const auto* kept = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
-      add_single_item(line, (state.**kept).number());
-    } else if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
-      add_whole_item(line, (state.**kept).number());
-    } else {
-      add_quoted_item(line, state.*std::get<std::string GameState::*>(field));
-    }
+    // Visited rather than tried type by type: every autosave writes each item.
+    std::visit(
+        [&](auto member) {
+          using Member = decltype(member);
+          if constexpr (std::is_same_v<Member, float GameState::*>) {
+            add_single_item(line, state.*member);
+          } else if constexpr (std::is_same_v<Member, int16_t GameState::*>) {
+            add_whole_item(line, state.*member);
+          } else if constexpr (std::is_same_v<Member, PositionNumber>) {
+            add_single_item(line, state.*member.position.*member.number);
+          } else if constexpr (std::is_same_v<Member, KeptSwitch<float> GameState::*>) {
+            add_single_item(line, (state.*member).number());
+          } else if constexpr (std::is_same_v<Member, KeptSwitch<int16_t> GameState::*>) {
+            add_whole_item(line, (state.*member).number());
+          } else {
+            add_quoted_item(line, state.*member);
+          }
+        },
+        field);
   }
 }
 
@@ -310,20 +317,15 @@ void add_autosave_text(Out& out, const GameState& state, const JourneyResume& re
 
 void copy_saved_fields(const GameState& state, GameState& kept) {
   for (const SavedGameItem& field : kSavedGameLayout) {
-    if (const auto* single = std::get_if<float GameState::*>(&field)) {
-      kept.**single = state.**single;
-    } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
-      kept.**whole = state.**whole;
-    } else if (const auto* number = std::get_if<PositionNumber>(&field)) {
-      kept.*number->position.*number->number = state.*number->position.*number->number;
-    } else if (const auto* on = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
-      kept.**on = state.**on;
-    } else if (const auto* on = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
-      kept.**on = state.**on;
-    } else {
-      const auto text = std::get<std::string GameState::*>(field);
-      kept.*text = state.*text;
-    }
+    std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), PositionNumber>) {
+            kept.*member.position.*member.number = state.*member.position.*member.number;
+          } else {
+            kept.*member = state.*member;
+          }
+        },
+        field);
   }
   kept.road = state.road;
 }
