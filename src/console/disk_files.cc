@@ -534,6 +534,152 @@ std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
                                              most_records);
 }
 
+namespace {
+
+// The whole file held once, for files that live in memory anyway.
+class HeldReadAtChannel : public ReadAtChannel {
+ public:
+  explicit HeldReadAtChannel(std::string bytes) : bytes_(std::move(bytes)) {}
+  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+    bytes->clear();
+    if (offset < bytes_.size()) bytes->assign(bytes_, static_cast<size_t>(offset), length);
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// What is written held until the close, then handed to replace_text.
+class HeldReplacement : public OutputChannel {
+ public:
+  HeldReplacement(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
+  void write(std::string_view text) override { held_ += text; }
+  void flush() override {}
+  void close() override {
+    if (closed_) return;
+    closed_ = true;
+    files_.replace_text(name_, held_);
+    held_.clear();
+  }
+
+ private:
+  Files& files_;
+  std::string name_;
+  std::string held_;
+  bool closed_ = false;
+};
+
+class DiskReadAtChannel : public ReadAtChannel {
+ public:
+  DiskReadAtChannel(std::string name, Descriptor file)
+      : name_(std::move(name)), file_(std::move(file)) {}
+  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+    bytes->resize(length);
+    size_t got = 0;
+    while (got < length) {
+      ssize_t read = ::pread(file_.get(), bytes->data() + got, length - got,
+                             static_cast<off_t>(offset + got));
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) fail(name_, errno);
+      if (read == 0) break;
+      got += static_cast<size_t>(read);
+    }
+    bytes->resize(got);
+  }
+
+ private:
+  std::string name_;
+  Descriptor file_;
+};
+
+// Written into a helper beside the file it replaces, a little at a time so
+// that what is held stays small, then synced and renamed over the old file
+// at the close. Let go unclosed, it takes its helper away.
+class DiskReplacement : public OutputChannel {
+ public:
+  DiskReplacement(std::string name, std::string temporary, Descriptor file)
+      : name_(std::move(name)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+  ~DiskReplacement() override {
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  }
+  void write(std::string_view text) override {
+    held_ += text;
+    if (held_.size() >= kMostHeld) flush();
+  }
+  void flush() override {
+    if (temporary_.empty()) return;
+    if (!write_all(file_.get(), held_)) give_up(errno);
+    held_.clear();
+  }
+  void close() override {
+    if (temporary_.empty()) return;
+    flush();
+    // Synced before the rename, so that after a power cut the name holds
+    // the old file or the new one whole, never an empty one.
+    if (::fsync(file_.get()) != 0) give_up(errno);
+    if (!file_.close()) give_up(errno);
+    if (std::rename(temporary_.c_str(), name_.c_str()) != 0) {
+      int error_number = errno;
+      if (error_number == EISDIR) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        throw FileError(kBadFileName, name_, kAFolder);
+      }
+      give_up(error_number);
+    }
+    temporary_.clear();
+  }
+
+ private:
+  static constexpr size_t kMostHeld = size_t{1} << 16;
+
+  // Every failure names the file asked for; the helper is ours, and goes.
+  [[noreturn]] void give_up(int error_number) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    held_.clear();
+    fail(name_, error_number);
+  }
+
+  std::string name_;
+  std::string temporary_;
+  Descriptor file_;
+  std::string held_;
+};
+
+}  // namespace
+
+std::unique_ptr<ReadAtChannel> Files::open_read_at(const std::string& name) {
+  return std::make_unique<HeldReadAtChannel>(read_text(name, std::string::npos));
+}
+
+std::unique_ptr<OutputChannel> Files::open_replacement(const std::string& name) {
+  return std::make_unique<HeldReplacement>(*this, name);
+}
+
+std::unique_ptr<ReadAtChannel> DiskFiles::open_read_at(const std::string& name) {
+  struct stat status {};
+  Descriptor file = open_regular(name, &status);
+  return std::make_unique<DiskReadAtChannel>(name, std::move(file));
+}
+
+std::unique_ptr<OutputChannel> DiskFiles::open_replacement(const std::string& name) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  // A pipe or a device is written into, as replace_text would; anything
+  // else that is no regular file is refused.
+  struct stat status {};
+  if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
+      throw FileError(kBadFileName, name, not_a_file(status.st_mode));
+    }
+    return std::make_unique<DiskOutputChannel>(name, open_to_write(name, false));
+  }
+  std::string temporary;
+  int fd = create_helper(folder_of(name), &temporary);
+  if (fd < 0) fail_to_open(name, errno);
+  return std::make_unique<DiskReplacement>(name, std::move(temporary), Descriptor(fd));
+}
+
 bool DiskFiles::ends_mid_line(const std::string& name) {
   // Opened without waiting, and only a regular file is looked at, so that a
   // FIFO or a device of that name cannot hold the game up here.

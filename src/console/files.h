@@ -1,6 +1,7 @@
 #ifndef HEXWEND_CONSOLE_FILES_H_
 #define HEXWEND_CONSOLE_FILES_H_
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,16 @@ class LineChannel {
   // The next line into *line, with its line end when it has one; false at the
   // end of the file. A line longer than `longest` bytes is refused.
   virtual bool next_line(std::string* line, size_t longest) = 0;
+};
+
+// A file read at any place, for a reader that comes back to what it passed
+// (a long log's days, read once to count them and again to show them).
+class ReadAtChannel {
+ public:
+  virtual ~ReadAtChannel() = default;
+  // The `length` bytes from `offset` on into *bytes; fewer where the file
+  // ends before them.
+  virtual void read_at(uint64_t offset, size_t length, std::string* bytes) = 0;
 };
 
 // The most a text file read whole may hold: far more than any map, source or
@@ -109,6 +120,15 @@ class Files {
   virtual std::unique_ptr<InPlaceFile> open_in_place(const std::string& /*name*/) {
     return nullptr;
   }
+  // Opens a regular file to read at any place it is asked for. Here the
+  // file is read whole once; the disk's files read only what is asked.
+  virtual std::unique_ptr<ReadAtChannel> open_read_at(const std::string& name);
+  // Opens a file to write that replaces the one of that name only once it
+  // is whole, as replace_text does: close() puts it in place, and one let
+  // go unclosed (a failure on the way) leaves any older file as it was.
+  // Here what is written is held until the close hands it to
+  // replace_text; the disk's files write it beside the old file as it comes.
+  virtual std::unique_ptr<OutputChannel> open_replacement(const std::string& name);
   // Only the first `most_records` records can ever be asked for, so no more
   // than those are read, however large the file.
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
@@ -142,6 +162,8 @@ class DiskFiles : public Files {
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
+  std::unique_ptr<ReadAtChannel> open_read_at(const std::string& name) override;
+  std::unique_ptr<OutputChannel> open_replacement(const std::string& name) override;
   std::unique_ptr<InPlaceFile> open_in_place(const std::string& name) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
                                               size_t most_records) override;

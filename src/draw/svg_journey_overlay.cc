@@ -1,5 +1,6 @@
 #include "draw/svg_journey_overlay.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -58,19 +59,112 @@ const char* jump_colour(const MapCanvas& canvas, const LoggedJump& jump) {
   return jump.kind == LoggedJump::Kind::kLoad ? kLoadColour : kTeleportColour;
 }
 
-// The days by hex, in the order the party first came there.
-std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> days_by_hex(
-    const MapCanvas& canvas) {
-  std::vector<std::pair<HexPosition, std::vector<const LoggedDay*>>> groups;
+// The days by hex, in the order the party first came there: the index of
+// each day in the record, a few bytes a day.
+std::vector<std::pair<HexPosition, std::vector<uint32_t>>> days_by_hex(const MapCanvas& canvas) {
+  std::vector<std::pair<HexPosition, std::vector<uint32_t>>> groups;
   std::map<std::pair<int, int>, size_t> index;
-  for (const LoggedDay& day : canvas.overlay.journey->days) {
-    HexPosition hex = canvas.players() ? players_hex(day) : day.hex;
+  const std::vector<KeptDay>& days = canvas.overlay.journey->days;
+  for (size_t i = 0; i < days.size(); ++i) {
+    HexPosition hex = canvas.players() ? days[i].players_hex() : days[i].hex();
     auto key = std::make_pair(hex.column, hex.diagonal);
     auto [at, fresh] = index.try_emplace(key, groups.size());
     if (fresh) groups.push_back({hex, {}});
-    groups[at->second].second.push_back(&day);
+    groups[at->second].second.push_back(static_cast<uint32_t>(i));
   }
   return groups;
+}
+
+// The day numbers stand left of the hex's centre, on its own row, where they
+// cover least of the hexes around; they are drawn over the marks, their
+// halo keeping them legible where a neighbour's mark reaches under them.
+void open_day_numbers(SvgWriter& numbers, const MapCanvas& canvas) {
+  numbers.open("g", {{"id", "day-numbers"},
+                     {"font-size", short_number(7 * canvas.sign_scale)},
+                     {"font-weight", "bold"},
+                     {"fill", kRouteColour},
+                     {"stroke", kPageColour},
+                     {"stroke-width", short_number(2.4 * canvas.sign_scale)},
+                     {"paint-order", "stroke"},
+                     {"stroke-linejoin", "round"},
+                     {"text-anchor", "end"}});
+}
+
+// What the days at one hex did, as its marks show it.
+struct HexMarks {
+  bool stay = false;
+  bool job = false;
+  bool encounter = false;
+};
+
+HexMarks marks_of(const MapCanvas& canvas, const std::vector<uint32_t>& days) {
+  HexMarks marks;
+  for (uint32_t index : days) {
+    const KeptDay& day = canvas.overlay.journey->days[index];
+    marks.stay = marks.stay || day.has(KeptDay::kStay);
+    marks.job = marks.job || day.has(KeptDay::kJobOffer);
+    marks.encounter = marks.encounter || day.has(KeptDay::kEncounters);
+  }
+  return marks;
+}
+
+// A stay's square, a job offer's star and an encounter's triangle.
+void draw_hex_marks(MapCanvas& canvas, SvgWriter& marks, HexPosition hex, const HexMarks& made) {
+  double x = x_of(hex);
+  double y = y_of(hex);
+  if (made.stay) {
+    ++canvas.marks.stays;
+    double side = 5.2 * canvas.sign_scale;
+    marks.element("rect", {{"x", n(x - side / 2)},
+                           {"y", n(y - side / 2)},
+                           {"width", short_number(side)},
+                           {"height", short_number(side)},
+                           {"fill", "#1a1a1a"},
+                           {"stroke", "#ffffff"}});
+  }
+  if (made.job) {
+    ++canvas.marks.jobs;
+    marks.element("path", {{"d", star_path(x + 2.5, y - 5.2, 4.4 * canvas.sign_scale)}, {"fill", kJobColour}});
+  }
+  if (made.encounter) {
+    ++canvas.marks.encounters;
+    marks.element("path",
+                  {{"d", triangle_path(x + 2.5, y + 5.2, 3.4 * canvas.sign_scale)}, {"fill", kEncounterColour}});
+  }
+}
+
+void draw_day_numbers(MapCanvas& canvas, SvgWriter& numbers, HexPosition hex,
+                      const std::vector<uint32_t>& days) {
+  double size = 7 * canvas.sign_scale;
+  double x = x_of(hex);
+  std::vector<int> numbers_here;
+  numbers_here.reserve(days.size());
+  for (uint32_t index : days) numbers_here.push_back(static_cast<int>(index) + 1);
+  std::string label = day_ranges(numbers_here);
+  double baseline = y_of(hex) + 2.4 * canvas.sign_scale;
+  numbers.element("text", {{"x", n(x - 4.2)}, {"y", n(baseline)}}, label);
+  canvas.drawn.take(x - 4.2 - text_width(label, size) - 2, baseline - size, x - 4.2, baseline + 2);
+}
+
+// Where each teleport and load landed, ringed; on the players' map they
+// are only counted, as travel by other means.
+void draw_jump_marks(MapCanvas& canvas, SvgWriter& marks) {
+  for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
+    bool load = jump.kind == LoggedJump::Kind::kLoad;
+    if (canvas.players()) {
+      ++canvas.marks.other_means;
+      continue;
+    }
+    (load ? canvas.marks.loads : canvas.marks.teleports)++;
+    canvas.drawn.take(x_of(jump.to) - 8, y_of(jump.to) - 8, x_of(jump.to) + 8, y_of(jump.to) + 8);
+    marks.element("circle", {{"cx", n(x_of(jump.to))},
+                             {"cy", n(y_of(jump.to))},
+                             {"r", "7"},
+                             {"fill", "none"},
+                             {"stroke", load ? kLoadColour : kTeleportColour},
+                             {"stroke-width", "1.8"},
+                             {"stroke-dasharray", load ? "none" : "3 2"}});
+  }
 }
 
 }  // namespace
@@ -124,77 +218,19 @@ void draw_route(MapCanvas& canvas) {
 
 void draw_day_marks(MapCanvas& canvas) {
   if (canvas.overlay.journey == nullptr) return;
-  // The numbers stand left of the hex's centre, on its own row, where they
-  // cover least of the hexes around; they are drawn over the marks, their
-  // halo keeping them legible where a neighbour's mark reaches under them.
-  double size = 7 * canvas.sign_scale;
+  // The marks are written first and the numbers over them: the numbers are
+  // gathered meanwhile, a label a hex.
   SvgWriter numbers;
-  numbers.open("g", {{"id", "day-numbers"},
-                     {"font-size", short_number(size)},
-                     {"font-weight", "bold"},
-                     {"fill", kRouteColour},
-                     {"stroke", kPageColour},
-                     {"stroke-width", short_number(2.4 * canvas.sign_scale)},
-                     {"paint-order", "stroke"},
-                     {"stroke-linejoin", "round"},
-                     {"text-anchor", "end"}});
-  SvgWriter marks;
-  marks.open("g", {{"id", "day-marks"},
-                   {"stroke", "#1a1a1a"},
-                   {"stroke-width", short_number(0.8 * canvas.sign_scale)}});
+  open_day_numbers(numbers, canvas);
+  canvas.out.open("g", {{"id", "day-marks"},
+                        {"stroke", "#1a1a1a"},
+                        {"stroke-width", short_number(0.8 * canvas.sign_scale)}});
   for (const auto& [hex, days] : days_by_hex(canvas)) {
-    double x = x_of(hex);
-    double y = y_of(hex);
-    std::vector<int> numbers_here;
-    bool stay = false, job = false, encounter = false;
-    for (const LoggedDay* day : days) {
-      numbers_here.push_back(day->number);
-      stay = stay || day->stay;
-      job = job || day->job_offer.has_value();
-      encounter = encounter || day->encounters > 0;
-    }
-    if (stay) {
-      ++canvas.marks.stays;
-      double side = 5.2 * canvas.sign_scale;
-      marks.element("rect", {{"x", n(x - side / 2)},
-                             {"y", n(y - side / 2)},
-                             {"width", short_number(side)},
-                             {"height", short_number(side)},
-                             {"fill", "#1a1a1a"},
-                             {"stroke", "#ffffff"}});
-    }
-    if (job) {
-      ++canvas.marks.jobs;
-      marks.element("path", {{"d", star_path(x + 2.5, y - 5.2, 4.4 * canvas.sign_scale)}, {"fill", kJobColour}});
-    }
-    if (encounter) {
-      ++canvas.marks.encounters;
-      marks.element("path",
-                    {{"d", triangle_path(x + 2.5, y + 5.2, 3.4 * canvas.sign_scale)}, {"fill", kEncounterColour}});
-    }
-    std::string label = day_ranges(numbers_here);
-    double baseline = y + 2.4 * canvas.sign_scale;
-    numbers.element("text", {{"x", n(x - 4.2)}, {"y", n(baseline)}}, label);
-    canvas.drawn.take(x - 4.2 - text_width(label, size) - 2, baseline - size, x - 4.2,
-                      baseline + 2);
+    draw_hex_marks(canvas, canvas.out, hex, marks_of(canvas, days));
+    draw_day_numbers(canvas, numbers, hex, days);
   }
-  for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
-    bool load = jump.kind == LoggedJump::Kind::kLoad;
-    if (canvas.players()) {
-      ++canvas.marks.other_means;
-      continue;
-    }
-    (load ? canvas.marks.loads : canvas.marks.teleports)++;
-    canvas.drawn.take(x_of(jump.to) - 8, y_of(jump.to) - 8, x_of(jump.to) + 8, y_of(jump.to) + 8);
-    marks.element("circle", {{"cx", n(x_of(jump.to))},
-                             {"cy", n(y_of(jump.to))},
-                             {"r", "7"},
-                             {"fill", "none"},
-                             {"stroke", load ? kLoadColour : kTeleportColour},
-                             {"stroke-width", "1.8"},
-                             {"stroke-dasharray", load ? "none" : "3 2"}});
-  }
-  canvas.out.append(marks.finish());
+  draw_jump_marks(canvas, canvas.out);
+  canvas.out.close();
   canvas.out.append(numbers.finish());
 }
 
@@ -202,11 +238,16 @@ void draw_day_marks(MapCanvas& canvas) {
 void draw_day_titles(MapCanvas& canvas) {
   if (canvas.overlay.journey == nullptr) return;
   canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
+  const JourneyRecord& journey = *canvas.overlay.journey;
   for (const auto& [hex, days] : days_by_hex(canvas)) {
-    std::string title = typed_coordinates(hex.column, hex.diagonal);
-    for (const LoggedDay* day : days) title += "\n" + day_summary(*day, canvas.players());
-    canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
-                      title);
+    // Each day read again from the log as its line comes in the title.
+    canvas.out.start_titled("use",
+                            {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}});
+    canvas.out.add_to_title(typed_coordinates(hex.column, hex.diagonal));
+    for (uint32_t index : days) {
+      canvas.out.add_to_title("\n" + day_summary(journey.day(index), canvas.players()));
+    }
+    canvas.out.end_titled("use");
   }
   canvas.out.close();
 }

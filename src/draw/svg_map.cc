@@ -79,7 +79,8 @@ void open_picture(SvgWriter& out, double width, double height, const std::string
 
 // The referee's map: the whole world with its edge labels, the legend
 // beside it.
-std::string draw_full(MapCanvas& canvas, const std::string& title) {
+std::string draw_full(MapCanvas& canvas, const std::string& title, OutputChannel* sink) {
+  if (sink != nullptr) canvas.out = SvgWriter(sink);
   SvgWriter& out = canvas.out;
   double map_right = centre_x(1) + kHexRadius;
   double map_bottom = kMapTop + kMapDiagonals * kHexHeight;
@@ -103,7 +104,7 @@ std::string draw_full(MapCanvas& canvas, const std::string& title) {
 // The players' map: only what the party has seen, framed to it and
 // enlarged, with the legend beside it as long as its lines need. The map is
 // drawn first, since its frame is what it reached.
-std::string draw_explored(MapCanvas& canvas, const std::string& title) {
+std::string draw_explored(MapCanvas& canvas, const std::string& title, OutputChannel* sink) {
   // The scale is chosen by the hexes seen; the frame then takes in the
   // labels too, which are drawn at their size for that scale.
   Extent seen;
@@ -131,7 +132,7 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title) {
   std::string legend = canvas.out.finish();
   double width = map_wide + kLegendGap + legend_width(title);
   double height = std::max(map_high, legend_bottom + kPlayersPadding);
-  SvgWriter out;
+  SvgWriter out(sink);
   open_picture(out, width, height, title);
   out.open("g", {{"id", "map"}, {"transform", placing}});
   out.append(map);
@@ -142,11 +143,25 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title) {
 
 }  // namespace
 
-std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
-                         const MapOverlay& overlay, const std::string& title) {
+namespace {
+
+std::string draw_map(const HexMap& map, const std::vector<TerrainRecord>& records,
+                     const MapOverlay& overlay, const std::string& title, OutputChannel* sink) {
   MapAnalysis analysis(map, records);
   MapCanvas canvas(analysis, overlay);
-  return canvas.players() ? draw_explored(canvas, title) : draw_full(canvas, title);
+  return canvas.players() ? draw_explored(canvas, title, sink) : draw_full(canvas, title, sink);
+}
+
+}  // namespace
+
+std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                         const MapOverlay& overlay, const std::string& title) {
+  return draw_map(map, records, overlay, title, nullptr);
+}
+
+void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                  const MapOverlay& overlay, const std::string& title, OutputChannel& out) {
+  draw_map(map, records, overlay, title, &out);
 }
 
 }  // namespace hexwend

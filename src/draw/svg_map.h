@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/files.h"
 #include "world/hex_map.h"
 #include "world/terrain_record.h"
 #include "run/journey_record.h"
@@ -33,6 +34,11 @@ struct MapOverlay {
 // legend. A code without a record is drawn in a colour of its own.
 std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
                          const MapOverlay& overlay, const std::string& title);
+// The same picture written to `out` as it is drawn, so that its size costs
+// no memory: the referee's map is all written so; the players' map, framed
+// to what was drawn, only once its map is.
+void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                  const MapOverlay& overlay, const std::string& title, OutputChannel& out);
 
 }  // namespace hexwend
 

@@ -1,6 +1,9 @@
 #ifndef HEXWEND_TOOLS_JOURNEY_RECORD_H_
 #define HEXWEND_TOOLS_JOURNEY_RECORD_H_
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,12 +69,55 @@ struct LoggedEvent {
   std::string text;
 };
 
-struct JourneyRecord {
-  std::vector<LoggedDay> days;
+// A day as a record keeps it, in a few bytes whatever the day held: where
+// the party was and believed it was, what marks the day on a map, and where
+// its line lies in the log, to be read again when the day is shown.
+struct KeptDay {
+  enum Mark : uint8_t {
+    kStay = 1,
+    kJobOffer = 2,
+    kEncounters = 4,  // more than none
+    kSky = 8,
+    kDatedEvents = 16,
+  };
+  uint64_t offset = 0;  // of the day's line in the log
+  uint32_t length = 0;
+  int16_t column = 0;
+  int16_t diagonal = 0;
+  int16_t believed_column = 0;  // 0: the party knew where it was
+  int16_t believed_diagonal = 0;
+  uint8_t marks = 0;
+
+  HexPosition hex() const { return {column, diagonal}; }
+  std::optional<HexPosition> believed() const {
+    if (believed_column == 0) return std::nullopt;
+    return HexPosition{believed_column, believed_diagonal};
+  }
+  // The hex the players know of, as players_hex.
+  HexPosition players_hex() const { return believed().value_or(hex()); }
+  bool has(Mark mark) const { return (marks & mark) != 0; }
+};
+
+// What a journey log holds, kept small: the days as KeptDay, read again
+// from the log one at a time when they are shown, so that a journey of any
+// length costs a few bytes a day and never its texts.
+class JourneyRecord {
+ public:
+  std::vector<KeptDay> days;
   std::vector<LoggedJump> jumps;
   std::vector<LoggedEvent> events;
+  // The referee's notes of each day that has any, by its number.
+  std::map<int, std::vector<std::string>> day_notes;
   SourceErrors errors;    // the log cannot be drawn from
   SourceErrors warnings;  // lines left out, the rest drawn all the same
+
+  // The day of that index (0 for day 1), read again from its line. A log
+  // changed since it was read throws FileError.
+  LoggedDay day(size_t index) const;
+
+  // Where the days are read again from; set by the reader.
+  std::shared_ptr<ReadAtChannel> log;
+  std::string file_name;
 };
 
 // Reads a journey log. A line that lacks its version, is of a newer version,
@@ -80,10 +126,12 @@ struct JourneyRecord {
 // the next session's first line after it) and is left out with a warning; in
 // a file with no journey line at all, every such line is refused instead. A
 // last line cut short (the game may be writing it now) is left out quietly.
+// The text is held by the record, for its days to be read again.
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
-// The same, read from the file one line at a time. A line longer than
-// kLongestLogLine throws FileError.
-JourneyRecord read_journey_log(LineChannel& lines, const std::string& file_name);
+// The same, read from the file one line at a time, and its days again from
+// the file when asked for. A line longer than kLongestLogLine throws
+// FileError.
+JourneyRecord read_journey_log(Files& files, const std::string& file_name);
 inline constexpr size_t kLongestLogLine = size_t{1} << 20;
 
 // The hexes the party stood in and those it saw around it, as the report
