@@ -1,5 +1,6 @@
 #include "run/log_line_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -335,13 +336,63 @@ bool LogLineJson::parse(std::string_view text) {
   text_ = text;
   nodes_.clear();
   if (text.size() >= UINT32_MAX) return false;
-  if (Parser(*this).parse()) return true;
+  root_indexed_ = false;
+  if (Parser(*this).parse()) {
+    index_root();
+    return true;
+  }
   nodes_.clear();
   return false;
 }
 
+namespace {
+
+size_t name_hash(std::string_view name) {
+  size_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+}  // namespace
+
+void LogLineJson::index_root() {
+  std::fill(std::begin(root_slots_), std::end(root_slots_), 0);
+  if (nodes_.empty() || nodes_[0].kind != Kind::kObject) return;
+  size_t members = 0;
+  for (uint32_t at = 1; at < nodes_[0].next; at = nodes_[at].next) {
+    // Too many to index, or a name that must be decoded to be compared.
+    if (nodes_[at].key_escaped || ++members > kSlots / 2) return;
+    std::string_view name = text_.substr(nodes_[at].key_begin, nodes_[at].key_length);
+    for (size_t slot = name_hash(name) % kSlots;; slot = (slot + 1) % kSlots) {
+      uint32_t taken = root_slots_[slot];
+      // Of the same name the last one counts.
+      if (taken == 0 || text_.substr(nodes_[taken].key_begin, nodes_[taken].key_length) == name) {
+        root_slots_[slot] = at;
+        break;
+      }
+    }
+  }
+  root_indexed_ = true;
+}
+
+std::optional<uint32_t> LogLineJson::root_member(std::string_view key) const {
+  for (size_t slot = name_hash(key) % kSlots;; slot = (slot + 1) % kSlots) {
+    uint32_t taken = root_slots_[slot];
+    if (taken == 0) return std::nullopt;
+    const Node& member = nodes_[taken];
+    if (member.key_length == key.size() && text_.substr(member.key_begin, member.key_length) == key) {
+      return taken;
+    }
+  }
+}
+
 std::optional<LogLineJson::Value> LogLineJson::Value::find(std::string_view key) const {
   if (!is_object()) return std::nullopt;
+  if (index_ == 0 && line_->root_indexed_) {
+    std::optional<uint32_t> member = line_->root_member(key);
+    if (!member) return std::nullopt;
+    return Value(line_, *member);
+  }
   std::optional<Value> found;
   for (uint32_t at = index_ + 1; at < node().next; at = line_->nodes_[at].next) {
     const Node& member = line_->nodes_[at];

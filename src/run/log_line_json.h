@@ -1,10 +1,12 @@
 #ifndef HEXWEND_RUN_LOG_LINE_JSON_H_
 #define HEXWEND_RUN_LOG_LINE_JSON_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hexwend {
@@ -97,8 +99,18 @@ class LogLineJson {
   class Parser;
   friend class Parser;
 
+  // The line's own members by name, for the many looked up on every line:
+  // the last node of each name; unused when a name holds an escape.
+  void index_root();
+  std::optional<uint32_t> root_member(std::string_view key) const;
+
   std::string_view text_;
   std::vector<Node> nodes_;
+  // Open addressing by a hash of the name; 0 marks a free slot (the root
+  // is no member).
+  static constexpr size_t kSlots = 128;
+  uint32_t root_slots_[kSlots] = {};
+  bool root_indexed_ = false;
 };
 
 // The text of a JSON string's inside, its escapes decoded; the string is one
