@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 
+#include "testing/logged_days.h"
+
 namespace hexwend {
 
 namespace {
@@ -154,10 +156,11 @@ size_t count_of(const std::string& text, const std::string& part) {
 // column 10, diagonal 10 (a stay with a job offer, then an encounter), a
 // teleport, two days by the ruin at column 20, diagonal 20, and a load.
 JourneyRecord fixture_journey() {
-  JourneyRecord journey;
+  std::vector<LoggedDay> days;
+  std::vector<LoggedJump> jumps;
   auto day = [&](HexPosition hex, bool stay, double encounters, std::optional<std::string> job) {
     LoggedDay logged;
-    logged.number = static_cast<int>(journey.days.size()) + 1;
+    logged.number = static_cast<int>(days.size()) + 1;
     logged.hex = hex;
     logged.date = std::to_string(logged.number) + " Kindlemoot 585";
     logged.weather = "Rain by day, Clear by night";
@@ -166,16 +169,18 @@ JourneyRecord fixture_journey() {
     logged.encounters = encounters;
     logged.met = encounters > 0 ? "a pack of wolves" : "";
     logged.job_offer = job;
-    journey.days.push_back(logged);
+    days.push_back(logged);
   };
   day({10, 9}, false, 0, std::nullopt);
   day({10, 10}, true, 0, "Guard the salt wagons");
   day({10, 10}, false, 1, std::nullopt);
-  journey.jumps.push_back({LoggedJump::Kind::kTeleport, 3, HexPosition{10, 10}, {21, 20}, ""});
+  jumps.push_back({LoggedJump::Kind::kTeleport, 3, HexPosition{10, 10}, {21, 20}, ""});
   day({21, 20}, true, 0, std::nullopt);
   day({21, 21}, false, 0, std::nullopt);
-  journey.jumps.push_back({LoggedJump::Kind::kLoad, 5, HexPosition{21, 21}, {60, 60}, "camp.GAM"});
+  jumps.push_back({LoggedJump::Kind::kLoad, 5, HexPosition{21, 21}, {60, 60}, "camp.GAM"});
   day({60, 60}, false, 0, std::nullopt);
+  JourneyRecord journey = record_of_days(days);
+  journey.jumps = jumps;
   return journey;
 }
 
@@ -224,7 +229,7 @@ TEST_F(SvgMapTest, TheExploredMapDrawsOnlyWhatThePartySaw) {
   overlay.explored_only = true;
   std::string svg = draw_map_svg(map, records, overlay, "Explored");
   std::vector<HexPosition> stood;
-  for (const LoggedDay& day : journey.days) stood.push_back(day.hex);
+  for (const KeptDay& day : journey.days) stood.push_back(day.hex());
   auto seen = explored_hexes(stood);
   auto centres = hex_centres(group(svg, "hexes"));
   EXPECT_EQ(centres.size(), seen.size());
@@ -255,11 +260,11 @@ TEST_F(SvgMapTest, TheExploredMapDrawsOnlyWhatThePartySaw) {
 TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
   map.set(30, 30, 3);  // a second town the party never comes near
   records[2] = TerrainRecord::make("Quillgate, a walled town", "", 4);
-  JourneyRecord journey;
   LoggedDay day;
   day.number = 1;
   day.hex = {10, 12};
-  journey.days.push_back(day);
+  std::vector<LoggedDay> days = {day};
+  JourneyRecord journey = record_of_days(days);
   MapOverlay overlay;
   overlay.journey = &journey;
   overlay.explored_only = true;
@@ -267,7 +272,8 @@ TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
   EXPECT_EQ(svg.find("Quillgate"), std::string::npos) << "two hexes away is not seen";
   day.number = 2;
   day.hex = {10, 11};
-  journey.days.push_back(day);
+  days.push_back(day);
+  journey = record_of_days(days);
   svg = draw_map_svg(map, records, overlay, "Explored");
   EXPECT_EQ(count_of(svg, ">Quillgate</text>"), 1u) << "seen as a neighbour, named; the other not";
 }
@@ -305,15 +311,19 @@ Placing placing_of(const std::string& svg) {
 
 // A journey walking `days` hexes from the hex given, one step a day in the
 // direction of `step`.
-JourneyRecord walk(HexPosition from, HexPosition step, int days) {
-  JourneyRecord journey;
+std::vector<LoggedDay> walk_days(HexPosition from, HexPosition step, int days) {
+  std::vector<LoggedDay> walked;
   for (int i = 0; i < days; ++i) {
     LoggedDay day;
     day.number = i + 1;
     day.hex = {from.column + i * step.column, from.diagonal + i * step.diagonal};
-    journey.days.push_back(day);
+    walked.push_back(day);
   }
-  return journey;
+  return walked;
+}
+
+JourneyRecord walk(HexPosition from, HexPosition step, int days) {
+  return record_of_days(walk_days(from, step, days));
 }
 
 TEST_F(SvgMapTest, TheExploredMapIsEnlargedToBeReadWithinBounds) {
@@ -488,9 +498,10 @@ TEST_F(SvgMapTest, ThePlayersMapDrawsThreeStates) {
 namespace {
 
 TEST_F(SvgMapTest, TheDaysTitlesCarryTheNotesAndThePlayersMapLeavesOutTheRefereesOwn) {
-  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
-  journey.days[0].dated_events = "Frost fair";
-  journey.days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  std::vector<LoggedDay> days = walk_days({70, 70}, {0, 1}, 2);
+  days[0].dated_events = "Frost fair";
+  days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  JourneyRecord journey = record_of_days(days);
   MapOverlay overlay;
   overlay.journey = &journey;
   overlay.explored_only = true;

@@ -41,16 +41,16 @@ TEST(JourneyRecordTest, ReadsDaysJumpsAndEventsAcrossSessions) {
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_EQ(record.days[0].number, 1);
-  EXPECT_EQ(record.days[0].date, "3 Kindlemoot 585");
-  EXPECT_EQ(record.days[0].weather, "Rain by day, Clear by night");
-  EXPECT_TRUE(record.days[0].stay);
-  EXPECT_EQ(record.days[0].job_offer, "Guard the wagons");
-  EXPECT_EQ(record.days[0].notes, "Smugglers");
-  EXPECT_EQ(record.days[1].met, "wolves; a bear");
-  EXPECT_EQ(record.days[1].encounters, 2);
-  EXPECT_EQ(record.days[2].number, 3) << "days count on across sessions";
-  EXPECT_EQ(record.days[2].hex, (HexPosition{60, 30}));
+  EXPECT_EQ(record.day(0).number, 1);
+  EXPECT_EQ(record.day(0).date, "3 Kindlemoot 585");
+  EXPECT_EQ(record.day(0).weather, "Rain by day, Clear by night");
+  EXPECT_TRUE(record.day(0).stay);
+  EXPECT_EQ(record.day(0).job_offer, "Guard the wagons");
+  EXPECT_EQ(record.day(0).notes, "Smugglers");
+  EXPECT_EQ(record.day(1).met, "wolves; a bear");
+  EXPECT_EQ(record.day(1).encounters, 2);
+  EXPECT_EQ(record.day(2).number, 3) << "days count on across sessions";
+  EXPECT_EQ(record.day(2).hex, (HexPosition{60, 30}));
   // The failed load moved nobody; the second one did.
   ASSERT_EQ(record.jumps.size(), 2u);
   EXPECT_EQ(record.jumps[0].kind, LoggedJump::Kind::kTeleport);
@@ -162,7 +162,7 @@ TEST(JourneyRecordTest, ABrokenLineAmongJourneyLinesIsLeftOutWithAWarning) {
     ASSERT_EQ(record.warnings.size(), 1u) << log;
     EXPECT_EQ(record.warnings[0].text(), "trip.jsonl:2: not a JSON object, left out");
     ASSERT_EQ(record.days.size(), 2u) << log;
-    EXPECT_EQ(record.days[1].hex, (HexPosition{10, 11}));
+    EXPECT_EQ(record.day(1).hex, (HexPosition{10, 11}));
   }
 }
 
@@ -181,10 +181,11 @@ TEST(JourneyRecordTest, ReadLineByLineItGivesTheRecordOfTheWholeText) {
     MemoryFiles files;
     files.contents["trip.jsonl"] = log;
     JourneyRecord whole = read_journey_log(log, "trip.jsonl");
-    JourneyRecord by_line = read_journey_log(*files.open_lines("trip.jsonl"), "trip.jsonl");
+    JourneyRecord by_line = read_journey_log(files, "trip.jsonl");
     ASSERT_EQ(by_line.days.size(), whole.days.size()) << log;
     for (size_t i = 0; i < whole.days.size(); ++i) {
-      EXPECT_EQ(by_line.days[i].hex, whole.days[i].hex) << log;
+      EXPECT_EQ(by_line.day(i).hex, whole.day(i).hex) << log;
+      EXPECT_EQ(by_line.day(i).date, whole.day(i).date) << log;
     }
     auto texts = [](const SourceErrors& errors) {
       std::vector<std::string> lines;
@@ -215,13 +216,13 @@ TEST(JourneyRecordTest, ALostDayKeepsWhereThePartyBelievedItWas) {
       day(12, 10, R"(,"lost":true,"believed_column":500,"believed_diagonal":9)");
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_FALSE(record.days[0].believed);
-  ASSERT_TRUE(record.days[1].believed);
-  EXPECT_EQ(players_hex(record.days[1]).column, 10);
-  EXPECT_EQ(players_hex(record.days[1]).diagonal, 9);
-  EXPECT_EQ(record.days[1].hex.column, 11);
-  EXPECT_FALSE(record.days[2].believed) << "a belief off the map is left out";
-  EXPECT_EQ(players_hex(record.days[2]).column, 12);
+  EXPECT_FALSE(record.day(0).believed);
+  ASSERT_TRUE(record.day(1).believed);
+  EXPECT_EQ(players_hex(record.day(1)).column, 10);
+  EXPECT_EQ(players_hex(record.day(1)).diagonal, 9);
+  EXPECT_EQ(record.day(1).hex.column, 11);
+  EXPECT_FALSE(record.day(2).believed) << "a belief off the map is left out";
+  EXPECT_EQ(players_hex(record.day(2)).column, 12);
 }
 
 }  // namespace
@@ -244,16 +245,16 @@ TEST(JourneyRecordTest, ReadsTheSkyTheDatedEventsAndTheNotesOfEachDay) {
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_EQ(record.days[0].sky, "Lantern full, Wisp new; sun 06:46 to 17:14, 10.47 hours");
-  EXPECT_EQ(record.days[0].dated_events, "Frost fair; A comet");
-  EXPECT_EQ(record.days[0].day_notes,
+  EXPECT_EQ(record.day(0).sky, "Lantern full, Wisp new; sun 06:46 to 17:14, 10.47 hours");
+  EXPECT_EQ(record.day(0).dated_events, "Frost fair; A comet");
+  EXPECT_EQ(record.day(0).day_notes,
             (std::vector<std::string>{"Start at the ford", "!The reeve lies", "Fair weather"}));
-  EXPECT_EQ(day_notes_text(record.days[0], true), "Start at the ford; Fair weather");
-  EXPECT_EQ(day_notes_text(record.days[0], false),
+  EXPECT_EQ(day_notes_text(record.day(0), true), "Start at the ford; Fair weather");
+  EXPECT_EQ(day_notes_text(record.day(0), false),
             "Start at the ford; !The reeve lies; Fair weather");
-  EXPECT_EQ(record.days[1].sky, "sun does not set");
-  EXPECT_EQ(record.days[2].sky, "sun does not rise");
-  EXPECT_TRUE(record.days[1].day_notes.empty());
+  EXPECT_EQ(record.day(1).sky, "sun does not set");
+  EXPECT_EQ(record.day(2).sky, "sun does not rise");
+  EXPECT_TRUE(record.day(1).day_notes.empty());
   for (const LoggedEvent& event : record.events) {
     EXPECT_EQ(event.text.find("note"), std::string::npos) << "a note is shown as itself";
   }
@@ -270,9 +271,9 @@ TEST(JourneyRecordTest, UndoneDaysAndWhatTheyDidAreLeftOut) {
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_EQ(record.days[1].hex.diagonal, 12) << "the day played again follows the first";
-  EXPECT_EQ(record.days[1].number, 2);
-  EXPECT_EQ(record.days[2].hex.diagonal, 13);
+  EXPECT_EQ(record.day(1).hex.diagonal, 12) << "the day played again follows the first";
+  EXPECT_EQ(record.day(1).number, 2);
+  EXPECT_EQ(record.day(2).hex.diagonal, 13);
   EXPECT_TRUE(record.jumps.empty()) << "the teleport was made after the kept day";
   // An undo with no day before it in the log takes nothing away.
   JourneyRecord early = read_journey_log(undo + day(10, 10), "trip.jsonl");
