@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import zlib
 
 from world_files import copy_world
@@ -74,6 +75,18 @@ def chromium_command(chromium, profile):
     return command
 
 
+def remove_folder(folder):
+    """Removes the scratch folder, giving a browser helper (the crash handler
+    outlives the browser by a moment) time to stop writing into its profile."""
+    for _ in range(25):
+        try:
+            shutil.rmtree(folder)
+            return
+        except OSError:
+            time.sleep(0.2)
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     hexwend, world_tool, source_dir = (os.path.abspath(path) for path in sys.argv[1:4])
     chromium = sys.argv[4]
@@ -120,7 +133,7 @@ def main():
             print(problem)
         return 1 if problems else 0
     finally:
-        shutil.rmtree(folder)
+        remove_folder(folder)
 
 
 if __name__ == "__main__":
