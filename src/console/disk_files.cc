@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -536,19 +537,6 @@ std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
 
 namespace {
 
-// The whole file held once, for files that live in memory anyway.
-class HeldReadAtChannel : public ReadAtChannel {
- public:
-  explicit HeldReadAtChannel(std::string bytes) : bytes_(std::move(bytes)) {}
-  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
-    bytes->clear();
-    if (offset < bytes_.size()) bytes->assign(bytes_, static_cast<size_t>(offset), length);
-  }
-
- private:
-  std::string bytes_;
-};
-
 // What is written held until the close, then handed to replace_text.
 class HeldReplacement : public OutputChannel {
  public:
@@ -567,29 +555,6 @@ class HeldReplacement : public OutputChannel {
   std::string name_;
   std::string held_;
   bool closed_ = false;
-};
-
-class DiskReadAtChannel : public ReadAtChannel {
- public:
-  DiskReadAtChannel(std::string name, Descriptor file)
-      : name_(std::move(name)), file_(std::move(file)) {}
-  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
-    bytes->resize(length);
-    size_t got = 0;
-    while (got < length) {
-      ssize_t read = ::pread(file_.get(), bytes->data() + got, length - got,
-                             static_cast<off_t>(offset + got));
-      if (read < 0 && errno == EINTR) continue;
-      if (read < 0) fail(name_, errno);
-      if (read == 0) break;
-      got += static_cast<size_t>(read);
-    }
-    bytes->resize(got);
-  }
-
- private:
-  std::string name_;
-  Descriptor file_;
 };
 
 // Written into a helper beside the file it replaces, a little at a time so
@@ -647,20 +612,121 @@ class DiskReplacement : public OutputChannel {
   std::string held_;
 };
 
+// A scratch file held in memory, for files that live there anyway.
+class HeldScratch : public ScratchFile {
+ public:
+  uint64_t append(std::string_view bytes) override {
+    uint64_t at = bytes_.size();
+    bytes_ += bytes;
+    return at;
+  }
+  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+    bytes->clear();
+    if (offset < bytes_.size()) bytes->assign(bytes_, static_cast<size_t>(offset), length);
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// A file without a name: what is added is gathered into blocks before it is
+// written, and what is read is read a block at a time, so that a reader
+// going through it in order makes one system call a block and not one a
+// record.
+class DiskScratch : public ScratchFile {
+ public:
+  DiskScratch(std::string shown_name, Descriptor file)
+      : shown_name_(std::move(shown_name)), file_(std::move(file)) {}
+
+  uint64_t append(std::string_view bytes) override {
+    uint64_t at = written_ + pending_.size();
+    pending_ += bytes;
+    if (pending_.size() >= kBlock) write_pending();
+    return at;
+  }
+
+  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+    bytes->clear();
+    if (offset + length > written_) write_pending();
+    if (length > kBlock) {
+      read_into(offset, length, bytes);
+      return;
+    }
+    if (offset < window_start_ || offset + length > window_start_ + window_.size()) {
+      window_start_ = offset;
+      read_into(offset, kBlock, &window_);
+    }
+    size_t from = static_cast<size_t>(offset - window_start_);
+    if (from < window_.size()) bytes->assign(window_, from, length);
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t{1} << 16;
+
+  void write_pending() {
+    if (pending_.empty()) return;
+    ssize_t done = 0;
+    size_t at = 0;
+    while (at < pending_.size()) {
+      done = ::pwrite(file_.get(), pending_.data() + at, pending_.size() - at,
+                      static_cast<off_t>(written_ + at));
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) fail(shown_name_, errno);
+      at += static_cast<size_t>(done);
+    }
+    written_ += pending_.size();
+    pending_.clear();
+  }
+
+  void read_into(uint64_t offset, size_t length, std::string* bytes) {
+    bytes->resize(length);
+    size_t got = 0;
+    while (got < length) {
+      ssize_t read = ::pread(file_.get(), bytes->data() + got, length - got,
+                             static_cast<off_t>(offset + got));
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) fail(shown_name_, errno);
+      if (read == 0) break;
+      got += static_cast<size_t>(read);
+    }
+    bytes->resize(got);
+  }
+
+  std::string shown_name_;
+  Descriptor file_;
+  uint64_t written_ = 0;
+  std::string pending_;
+  std::string window_;
+  uint64_t window_start_ = 0;
+};
+
 }  // namespace
 
-std::unique_ptr<ReadAtChannel> Files::open_read_at(const std::string& name) {
-  return std::make_unique<HeldReadAtChannel>(read_text(name, std::string::npos));
+std::unique_ptr<ScratchFile> held_scratch() { return std::make_unique<HeldScratch>(); }
+
+std::unique_ptr<ScratchFile> Files::open_scratch() { return held_scratch(); }
+
+std::unique_ptr<ScratchFile> DiskFiles::open_scratch() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string where = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  std::string shown = "a scratch file in " + where;
+  // Made without a name where the system can, so that nothing is left
+  // behind even by a kill -9; else named for a moment and unlinked at once.
+  int fd = -1;
+#ifdef O_TMPFILE
+  fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#endif
+  if (fd < 0) {
+    std::string name = where + "/hexwend-XXXXXX";
+    fd = ::mkstemp(name.data());
+    if (fd < 0) fail(shown, errno);
+    ::unlink(name.c_str());
+  }
+  return std::make_unique<DiskScratch>(shown, Descriptor(fd));
 }
 
 std::unique_ptr<OutputChannel> Files::open_replacement(const std::string& name) {
   return std::make_unique<HeldReplacement>(*this, name);
-}
-
-std::unique_ptr<ReadAtChannel> DiskFiles::open_read_at(const std::string& name) {
-  struct stat status {};
-  Descriptor file = open_regular(name, &status);
-  return std::make_unique<DiskReadAtChannel>(name, std::move(file));
 }
 
 std::unique_ptr<OutputChannel> DiskFiles::open_replacement(const std::string& name) {

@@ -20,7 +20,7 @@ struct RecapPage {
   bool full = false;
   // Draws the map as it is written, in place of map_svg, so that it is
   // never held whole.
-  std::function<void(OutputChannel&)> draw_map;
+  std::function<void(OutputChannel&)> draw_map = nullptr;
 };
 
 // One self-contained HTML page: its styles inline, the map inline, no script

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -241,6 +242,70 @@ std::optional<LoggedDay> read_day(const Fields& line, int number, std::string* f
   return day;
 }
 
+// A day's texts and numbers, as they are set aside: each text its length
+// and its bytes, each number its bytes, in the order below.
+void put_text(std::string& out, std::string_view text) {
+  uint32_t length = static_cast<uint32_t>(text.size());
+  out.append(reinterpret_cast<const char*>(&length), sizeof length);
+  out += text;
+}
+
+void put_number(std::string& out, double number) {
+  out.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+void encode_day(const LoggedDay& day, std::string& out) {
+  out.clear();
+  for (const std::string* text : {&day.date, &day.weather, &day.temperatures, &day.wind,
+                                  &day.terrain, &day.notes, &day.met, &day.travel, &day.sky,
+                                  &day.dated_events}) {
+    put_text(out, *text);
+  }
+  put_text(out, day.job_offer.value_or(""));
+  put_number(out, day.miles);
+  put_number(out, day.encounters);
+}
+
+// Reads back what encode_day wrote; false where the bytes are not that.
+class DayDecoder {
+ public:
+  explicit DayDecoder(std::string_view bytes) : bytes_(bytes) {}
+  bool text(std::string* text) {
+    uint32_t length = 0;
+    if (!take(&length, sizeof length) || bytes_.size() - at_ < length) return false;
+    text->assign(bytes_.substr(at_, length));
+    at_ += length;
+    return true;
+  }
+  bool number(double* number) { return take(number, sizeof *number); }
+  bool at_end() const { return at_ == bytes_.size(); }
+
+ private:
+  bool take(void* into, size_t size) {
+    if (bytes_.size() - at_ < size) return false;
+    std::memcpy(into, bytes_.data() + at_, size);
+    at_ += size;
+    return true;
+  }
+  std::string_view bytes_;
+  size_t at_ = 0;
+};
+
+bool decode_day(std::string_view bytes, const KeptDay& kept, LoggedDay& day) {
+  DayDecoder in(bytes);
+  for (std::string* text : {&day.date, &day.weather, &day.temperatures, &day.wind, &day.terrain,
+                            &day.notes, &day.met, &day.travel, &day.sky, &day.dated_events}) {
+    if (!in.text(text)) return false;
+  }
+  std::string offer;
+  if (!in.text(&offer) || !in.number(&day.miles) || !in.number(&day.encounters)) return false;
+  if (kept.has(KeptDay::kJobOffer)) day.job_offer = std::move(offer);
+  day.stay = kept.has(KeptDay::kStay);
+  day.hex = kept.hex();
+  day.believed = kept.believed();
+  return in.at_end();
+}
+
 KeptDay kept(const LoggedDay& day, uint64_t offset, size_t length) {
   KeptDay kept;
   kept.offset = offset;
@@ -340,7 +405,6 @@ std::string version_fault(const Node& json) {
 // One line of the log as it is read: its text and where it lies.
 struct LineRead {
   std::string_view text;
-  uint64_t offset = 0;
   const Node* json = nullptr;
 };
 
@@ -349,6 +413,7 @@ struct LineRead {
 struct ReaderState {
   JourneyRecord& record;
   std::vector<std::string> pending_notes;
+  std::string encoded;  // a day's texts on their way to the scratch file
 };
 
 // The referee took the day back: the journey goes on from the day before,
@@ -379,7 +444,9 @@ std::string read_line(const LineRead& read, ReaderState& state) {
   if (type == journey_line::kDay) {
     std::optional<LoggedDay> day = read_day(line, after_day + 1, &fault);
     if (!day) return fault;
-    record.days.push_back(kept(*day, read.offset, read.text.size()));
+    encode_day(*day, state.encoded);
+    uint64_t offset = record.kept_texts->append(state.encoded);
+    record.days.push_back(kept(*day, offset, state.encoded.size()));
     if (!state.pending_notes.empty()) {
       record.day_notes[after_day + 1] = std::move(state.pending_notes);
       state.pending_notes.clear();
@@ -442,16 +509,15 @@ bool parse_line(std::string_view text, LogLineJson* json, std::string* rewritten
 template <typename NextLine>
 void read_log_lines(NextLine next_line, JourneyRecord& record) {
   const std::string& file_name = record.file_name;
-  ReaderState state{record, {}};
+  ReaderState state{record, {}, {}};
   SourceErrors broken;
   bool any_journey_line = false;
   int number = 0;
   std::string_view line_text;
-  uint64_t offset = 0;
   bool last_cut_short = false;
   LogLineJson json;
   std::string rewritten;
-  while (next_line(&line_text, &offset, &last_cut_short)) {
+  while (next_line(&line_text, &last_cut_short)) {
     ++number;
     if (line_text.find_first_not_of(" \t\r") == std::string_view::npos) continue;
     if (!parse_line(line_text, &json, &rewritten) || !json.root().is_object()) {
@@ -460,7 +526,7 @@ void read_log_lines(NextLine next_line, JourneyRecord& record) {
     }
     any_journey_line = true;
     Node root = json.root();
-    std::string reason = read_line({line_text, offset, &root}, state);
+    std::string reason = read_line({line_text, &root}, state);
     if (!reason.empty()) record.errors.push_back({file_name, number, reason});
   }
   // Broken lines among journey lines are a torn write, left out; a file of
@@ -478,37 +544,20 @@ void read_log_lines(NextLine next_line, JourneyRecord& record) {
   }
 }
 
-// A log given as one text, held by the record for its days to be read again.
-class HeldLog : public ReadAtChannel {
- public:
-  explicit HeldLog(std::string text) : text_(std::move(text)) {}
-  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
-    bytes->clear();
-    if (offset < text_.size()) bytes->assign(text_, static_cast<size_t>(offset), length);
-  }
-  std::string_view text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
 }  // namespace
 
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name) {
   JourneyRecord record;
   record.file_name = file_name;
-  auto held = std::make_shared<HeldLog>(std::string(text));
-  record.log = held;
-  std::string_view all = held->text();
+  record.kept_texts = held_scratch();
   size_t start = 0;
   read_log_lines(
-      [&](std::string_view* line, uint64_t* offset, bool* cut_short) {
-        if (start >= all.size()) return false;
-        size_t end = all.find('\n', start);
+      [&](std::string_view* line, bool* cut_short) {
+        if (start >= text.size()) return false;
+        size_t end = text.find('\n', start);
         *cut_short = end == std::string_view::npos;
-        *offset = start;
-        *line = all.substr(start, *cut_short ? end : end - start);
-        start = *cut_short ? all.size() : end + 1;
+        *line = text.substr(start, *cut_short ? end : end - start);
+        start = *cut_short ? text.size() : end + 1;
         return true;
       },
       record);
@@ -519,14 +568,11 @@ JourneyRecord read_journey_log(Files& files, const std::string& file_name) {
   JourneyRecord record;
   record.file_name = file_name;
   std::unique_ptr<LineChannel> lines = files.open_lines(file_name);
-  record.log = files.open_read_at(file_name);
+  record.kept_texts = files.open_scratch();
   std::string held;
-  uint64_t next = 0;
   read_log_lines(
-      [&](std::string_view* line, uint64_t* offset, bool* cut_short) {
+      [&](std::string_view* line, bool* cut_short) {
         if (!lines->next_line(&held, kLongestLogLine)) return false;
-        *offset = next;
-        next += held.size();
         *cut_short = held.empty() || held.back() != '\n';
         *line = held;
         if (!*cut_short) line->remove_suffix(1);
@@ -538,21 +584,16 @@ JourneyRecord read_journey_log(Files& files, const std::string& file_name) {
 
 LoggedDay JourneyRecord::day(size_t index) const {
   const KeptDay& kept = days.at(index);
-  std::string text;
-  log->read_at(kept.offset, kept.length, &text);
-  LogLineJson json;
-  std::string rewritten;
-  std::string fault;
-  std::optional<LoggedDay> day;
-  if (text.size() == kept.length && parse_line(text, &json, &rewritten) && json.root().is_object()) {
-    day = read_day(Fields(json.root(), "", &fault), static_cast<int>(index) + 1, &fault);
+  std::string bytes;
+  kept_texts->read_at(kept.offset, kept.length, &bytes);
+  LoggedDay day;
+  day.number = static_cast<int>(index) + 1;
+  if (!decode_day(bytes, kept, day)) {
+    throw FileError(kDeviceIoError, file_name, "its days set aside could not be read back");
   }
-  if (!day || !(day->hex == kept.hex())) {
-    throw FileError(kDeviceIoError, file_name, "the log changed while it was read");
-  }
-  auto notes = day_notes.find(day->number);
-  if (notes != day_notes.end()) day->day_notes = notes->second;
-  return *day;
+  auto notes = day_notes.find(day.number);
+  if (notes != day_notes.end()) day.day_notes = notes->second;
+  return day;
 }
 
 std::string day_notes_text(const LoggedDay& day, bool for_players) {

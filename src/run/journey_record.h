@@ -71,7 +71,7 @@ struct LoggedEvent {
 
 // A day as a record keeps it, in a few bytes whatever the day held: where
 // the party was and believed it was, what marks the day on a map, and where
-// its line lies in the log, to be read again when the day is shown.
+// the rest of it was set aside, to be read again when the day is shown.
 struct KeptDay {
   enum Mark : uint8_t {
     kStay = 1,
@@ -80,7 +80,7 @@ struct KeptDay {
     kSky = 8,
     kDatedEvents = 16,
   };
-  uint64_t offset = 0;  // of the day's line in the log
+  uint64_t offset = 0;  // of the day's texts in the record's scratch file
   uint32_t length = 0;
   int16_t column = 0;
   int16_t diagonal = 0;
@@ -98,9 +98,10 @@ struct KeptDay {
   bool has(Mark mark) const { return (marks & mark) != 0; }
 };
 
-// What a journey log holds, kept small: the days as KeptDay, read again
-// from the log one at a time when they are shown, so that a journey of any
-// length costs a few bytes a day and never its texts.
+// What a journey log holds, kept small: the days as KeptDay, their texts
+// set aside in a scratch file as the log is read and read back one day at a
+// time when they are shown, so that a journey of any length costs a few
+// bytes a day of memory, and each line of the log is parsed once.
 class JourneyRecord {
  public:
   std::vector<KeptDay> days;
@@ -111,12 +112,13 @@ class JourneyRecord {
   SourceErrors errors;    // the log cannot be drawn from
   SourceErrors warnings;  // lines left out, the rest drawn all the same
 
-  // The day of that index (0 for day 1), read again from its line. A log
-  // changed since it was read throws FileError.
+  // The day of that index (0 for day 1), as the log told it when it was
+  // read: a log changed since then changes nothing here. A scratch file
+  // that fails throws FileError.
   LoggedDay day(size_t index) const;
 
-  // Where the days are read again from; set by the reader.
-  std::shared_ptr<ReadAtChannel> log;
+  // Where the days' texts are set aside; made by the reader.
+  std::shared_ptr<ScratchFile> kept_texts;
   std::string file_name;
 };
 
@@ -126,11 +128,11 @@ class JourneyRecord {
 // the next session's first line after it) and is left out with a warning; in
 // a file with no journey line at all, every such line is refused instead. A
 // last line cut short (the game may be writing it now) is left out quietly.
-// The text is held by the record, for its days to be read again.
+// The days' texts are held in memory.
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
-// The same, read from the file one line at a time, and its days again from
-// the file when asked for. A line longer than kLongestLogLine throws
-// FileError.
+// The same, read from the file one line at a time, the days' texts set
+// aside in a scratch file of `files`. A line longer than kLongestLogLine
+// throws FileError.
 JourneyRecord read_journey_log(Files& files, const std::string& file_name);
 inline constexpr size_t kLongestLogLine = size_t{1} << 20;
 
