@@ -1,5 +1,6 @@
 #include "draw/svg_base_map.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -144,20 +145,22 @@ void draw_grid_lines(MapCanvas& canvas) {
                         {"stroke-opacity", "0.35"},
                         {"stroke-width", "0.7"},
                         {"fill", "none"}});
-  for (int k = 10; k <= 170; k += 10) {
-    auto [north_west, south_east] = diagonal_ends(k);
+  for (int k = 10; k < kMapDiagonalCount; k += 10) {
+    auto [north_west, south_east] = diagonal_ends(k, canvas.window);
+    if (north_west.column == 0) continue;  // outside the window
     canvas.out.element("line", {{"x1", n(x_of(north_west))},
                                 {"y1", n(y_of(north_west))},
                                 {"x2", n(x_of(south_east))},
                                 {"y2", n(y_of(south_east))},
                                 {"stroke-dasharray", "2 3"}});
   }
+  // A cycle ends between its last column and the next one west; the line
+  // is drawn where the window holds both.
+  Extent hexes = extent_of(canvas.window);
   for (int column = 26; column < kMapColumns; column += 26) {
+    if (column < canvas.window.east_column || column + 1 > canvas.window.west_column) continue;
     std::string x = n(centre_x(column) - kColumnStep / 2);
-    canvas.out.element("line", {{"x1", x},
-                                {"y1", n(kMapTop)},
-                                {"x2", x},
-                                {"y2", n(kMapTop + kMapDiagonals * kHexHeight)}});
+    canvas.out.element("line", {{"x1", x}, {"y1", n(hexes.top)}, {"x2", x}, {"y2", n(hexes.bottom)}});
   }
   canvas.out.close();
   draw_zone_lines(canvas);
@@ -247,47 +250,61 @@ void draw_place_labels(MapCanvas& canvas) {
   canvas.out.close();
 }
 
-void draw_edges(MapCanvas& canvas, double map_right, double map_bottom) {
+void draw_edges(MapCanvas& canvas) {
+  const MapWindow& window = canvas.window;
+  Extent hexes = extent_of(window);
   // Column labels above and below the map, read from the bottom up, as the
   // referee types them (D4).
   canvas.out.open("g", {{"id", "column-labels"}, {"font-size", "10"}, {"fill", "#222"}});
-  for (int column = 1; column <= kMapColumns; ++column) {
+  for (int column = window.east_column; column <= window.west_column; ++column) {
     std::string label = typed_coordinates(column, 1);
     label = label.substr(0, label.find(' '));
     double x = centre_x(column) + 3.4;
-    canvas.rotated_text(x, kMapTop - 14, "start", -90, label);
-    canvas.rotated_text(x, map_bottom + 14, "end", -90, label);
+    canvas.rotated_text(x, hexes.top - 14, "start", -90, label);
+    canvas.rotated_text(x, hexes.bottom + 14, "end", -90, label);
   }
   canvas.out.close();
-  // Each map diagonal is numbered at both of its ends: the north-west end on
-  // the north or west edge, the south-east end on the east or south edge.
+  // Each map diagonal the window crosses is numbered at both of its ends:
+  // the north-west end on the north or west edge, the south-east end on the
+  // east or south edge.
   canvas.out.open("g", {{"id", "diagonal-labels"}, {"font-size", "9"}, {"fill", "#1f4e9a"}});
-  for (int k = 1; k <= 171; ++k) {
-    auto [north_west, south_east] = diagonal_ends(k);
+  for (int k = 1; k <= kMapDiagonalCount; ++k) {
+    auto [north_west, south_east] = diagonal_ends(k, window);
+    if (north_west.column == 0) continue;
     std::string label = std::to_string(k);
-    if (north_west.diagonal == 1) {
+    if (north_west.diagonal == window.north_diagonal) {
       canvas.text(x_of(north_west), y_of(north_west) - kHexHeight / 2 - 3, "middle", label);
     } else {
       canvas.text(x_of(north_west) - kHexRadius - 2, y_of(north_west) + 3.2, "end", label);
     }
-    if (south_east.column == 1) {
+    if (south_east.column == window.east_column) {
       canvas.text(x_of(south_east) + kHexRadius + 2, y_of(south_east) + 3.2, "start", label);
     } else {
       canvas.text(x_of(south_east), y_of(south_east) + kHexHeight / 2 + 10, "middle", label);
     }
   }
   canvas.out.close();
-  // The latitude zones, named in the east margin.
+  // The latitude zones the window reaches, named in the east margin; a
+  // stretch too short for the name takes a shorter one, or none.
   canvas.out.open("g", {{"font-size", "10"}, {"fill", "#333"}, {"font-style", "italic"}});
   struct Zone {
     const char* name;
+    const char* short_name;
     int first;
     int last;
   };
-  for (Zone zone : {Zone{"Northern Zone", 1, 23}, Zone{"Temperate Zone", 24, 74},
-                    Zone{"Southern Zone", 75, 98}}) {
-    double y = kMapTop + (zone.first - 1 + (zone.last - zone.first + 1) / 2.0) * kHexHeight;
-    canvas.rotated_text(map_right + 36, y, "middle", 90, zone.name);
+  for (Zone zone : {Zone{"Northern Zone", "Northern", 1, 23},
+                    Zone{"Temperate Zone", "Temperate", 24, 74},
+                    Zone{"Southern Zone", "Southern", 75, kMapDiagonals}}) {
+    int first = std::max(zone.first, window.north_diagonal);
+    int last = std::min(zone.last, window.south_diagonal);
+    if (first > last) continue;
+    double room = (last - first + 1) * kHexHeight;
+    std::string name = zone.name;
+    if (text_width(name, 10) > room) name = zone.short_name;
+    if (text_width(name, 10) > room) continue;
+    double y = kMapTop + (first - 1 + (last - first + 1) / 2.0) * kHexHeight;
+    canvas.rotated_text(hexes.right + 36, y, "middle", 90, name);
   }
   canvas.out.close();
 }

@@ -21,9 +21,9 @@ void draw_landings(MapCanvas& canvas);
 // map, and dashed where only a continuation record links on.
 void draw_place_markers(MapCanvas& canvas);
 void draw_place_labels(MapCanvas& canvas);
-// Column labels, diagonal numbers and zone names around a map whose right and
-// bottom edges are given.
-void draw_edges(MapCanvas& canvas, double map_right, double map_bottom);
+// Column labels, diagonal numbers and zone names around the window of the
+// map drawn, naming only the columns and diagonals it shows.
+void draw_edges(MapCanvas& canvas);
 
 }  // namespace hexwend
 

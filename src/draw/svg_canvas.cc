@@ -31,7 +31,8 @@ MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
 }
 
 bool MapCanvas::shown(HexPosition hex) const {
-  return !overlay.explored_only || explored.count({hex.column, hex.diagonal}) != 0;
+  if (overlay.explored_only) return explored.count({hex.column, hex.diagonal}) != 0;
+  return window.holds(hex);
 }
 
 void MapCanvas::text(double x, double y, const char* anchor, const std::string& content) {
@@ -57,5 +58,21 @@ void Extent::take(double from_x, double from_y, double to_x, double to_y) {
 
 double x_of(HexPosition hex) { return centre_x(hex.column); }
 double y_of(HexPosition hex) { return centre_y(hex.column, hex.diagonal); }
+
+Extent extent_of(const MapWindow& window) {
+  Extent box;
+  // The top and bottom hex of each column bound it: odd and even columns
+  // stand half a hex apart.
+  for (int column = window.east_column; column <= window.west_column; ++column) {
+    for (int diagonal : {window.north_diagonal, window.south_diagonal}) {
+      HexPosition hex{column, diagonal};
+      if (!window.holds(hex)) hex.diagonal = diagonal - 1;  // an even column ends a row higher
+      if (!window.holds(hex)) continue;
+      box.take(x_of(hex) - kHexRadius, y_of(hex) - kHexHeight / 2, x_of(hex) + kHexRadius,
+               y_of(hex) + kHexHeight / 2);
+    }
+  }
+  return box;
+}
 
 }  // namespace hexwend

@@ -60,7 +60,8 @@ struct MapCanvas {
 
   // The players' map: only what the party has seen.
   bool players() const { return overlay.explored_only; }
-  // Whether the hex is drawn: every hex, or on the players' map those seen.
+  // Whether the hex is drawn: on the referee's map those in its window, on
+  // the players' map those seen.
   bool shown(HexPosition hex) const;
 
   // A line of text at (x, y), anchored "start", "middle" or "end".
@@ -76,6 +77,8 @@ struct MapCanvas {
   // in, those only seen from there, and the unknown ring around them.
   std::set<std::pair<int, int>> stood;
   std::set<std::pair<int, int>> unknown;
+  // The part of the map the referee's map shows.
+  MapWindow window;
   SvgWriter out;
 
   // What was drawn, counted for the legend.
@@ -111,6 +114,9 @@ inline std::string n(double value) { return svg_number(value); }
 // The centre of a hex in the picture.
 double x_of(HexPosition hex);
 double y_of(HexPosition hex);
+
+// The box the hexes of the window fill in the picture.
+Extent extent_of(const MapWindow& window);
 
 }  // namespace hexwend
 

@@ -14,12 +14,23 @@ double centre_y(int column, int diagonal) {
   return kMapTop + kHexHeight / 2 + (diagonal - 1) * kHexHeight + shift;
 }
 
-std::pair<HexPosition, HexPosition> diagonal_ends(int k) {
+bool MapWindow::holds(HexPosition hex) const {
+  return hex.column >= east_column && hex.column <= west_column &&
+         hex.diagonal >= north_diagonal && hex.diagonal <= south_diagonal &&
+         !is_off_map(hex.column, hex.diagonal);
+}
+
+bool MapWindow::whole() const {
+  return east_column == 1 && west_column == kMapColumns && north_diagonal == 1 &&
+         south_diagonal == kMapDiagonals;
+}
+
+std::pair<HexPosition, HexPosition> diagonal_ends(int k, const MapWindow& window) {
   HexPosition north_west{0, 0};
   HexPosition south_east{0, 0};
-  for (int column = 1; column <= kMapColumns; ++column) {
+  for (int column = window.east_column; column <= window.west_column; ++column) {
     int diagonal = k - static_cast<int>(int_floor(column / 2.0));
-    if (is_off_map(column, diagonal)) continue;
+    if (!window.holds({column, diagonal})) continue;
     if (south_east.column == 0) south_east = {column, diagonal};
     north_west = {column, diagonal};
   }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "run/route.h"
+#include "world/hex_map.h"
 
 namespace hexwend {
 
@@ -25,9 +26,27 @@ inline constexpr double kMapTop = 46;
 double centre_x(int column);
 double centre_y(int column, int diagonal);
 
-// The hexes where map diagonal k meets the edges of the map: its north-west
-// end and its south-east end.
-std::pair<HexPosition, HexPosition> diagonal_ends(int k);
+// The map diagonals run from 1 at the north-east corner to this one at the
+// south-west corner.
+inline constexpr int kMapDiagonalCount = kMapDiagonals + kMapColumns / 2;
+
+// The part of the map a picture shows: a block of whole columns and rows
+// (column 1 is the east edge, diagonal 1 the north), the whole map unless
+// narrowed.
+struct MapWindow {
+  int east_column = 1;
+  int west_column = kMapColumns;
+  int north_diagonal = 1;
+  int south_diagonal = kMapDiagonals;
+
+  bool holds(HexPosition hex) const;
+  bool whole() const;
+};
+
+// The hexes where map diagonal k meets the edges of the window: its
+// north-west end and its south-east end; {0, 0} for both when the diagonal
+// does not cross the window.
+std::pair<HexPosition, HexPosition> diagonal_ends(int k, const MapWindow& window = {});
 
 // A coordinate with one decimal, as the picture writes it.
 std::string svg_number(double value);

@@ -29,6 +29,10 @@ constexpr double kPlayersHigh = 500;
 constexpr double kPlayersMostScale = 4;
 // Room between the map and the legend beside it.
 constexpr double kLegendGap = 8;
+// The sea kept around the land on the referee's map, in hexes, and the room
+// kept around anything drawn past the edge labels' margins.
+constexpr int kSeaMargin = 2;
+constexpr double kDrawnPadding = 4;
 
 // The scale the players' map is drawn at: as large as fits the size wanted,
 // within the bounds.
@@ -77,27 +81,77 @@ void open_picture(SvgWriter& out, double width, double height, const std::string
                        {"fill", kPageColour}});
 }
 
-// The referee's map: the whole world with its edge labels, the legend
-// beside it.
+// The referee's map is framed to what matters on it: every hex of land,
+// every place (a wreck out at sea among them) and everything the overlay
+// draws, with this many hexes of sea around, so that the coast reads. A
+// world of nothing but sea is drawn whole.
+MapWindow framed_window(const MapCanvas& canvas) {
+  if (canvas.overlay.whole_map) return {};
+  MapWindow window{kMapColumns + 1, 0, kMapDiagonals + 1, 0};
+  auto take = [&](HexPosition hex) {
+    int column = std::clamp(hex.column, 1, kMapColumns);
+    int diagonal = std::clamp(hex.diagonal, 1, kMapDiagonals);
+    window.east_column = std::min(window.east_column, column);
+    window.west_column = std::max(window.west_column, column);
+    window.north_diagonal = std::min(window.north_diagonal, diagonal);
+    window.south_diagonal = std::max(window.south_diagonal, diagonal);
+  };
+  const MapAnalysis& analysis = canvas.analysis;
+  for (HexPosition hex : analysis.hexes()) {
+    if (!analysis.is_sea(hex)) take(hex);
+  }
+  for (const MapAnalysis::Place& place : analysis.places()) take(place.hex);
+  for (HexPosition hex : canvas.route) take(hex);
+  if (canvas.overlay.party) take(*canvas.overlay.party);
+  if (canvas.overlay.journey != nullptr) {
+    for (const LoggedJump& jump : canvas.overlay.journey->jumps) {
+      take(jump.to);
+      if (jump.from) take(*jump.from);
+    }
+  }
+  if (window.east_column > window.west_column) return {};
+  window.east_column = std::max(1, window.east_column - kSeaMargin);
+  window.west_column = std::min(kMapColumns, window.west_column + kSeaMargin);
+  window.north_diagonal = std::max(1, window.north_diagonal - kSeaMargin);
+  window.south_diagonal = std::min(kMapDiagonals, window.south_diagonal + kSeaMargin);
+  return window;
+}
+
+// The referee's map: the world framed to its land and the journey, with
+// its edge labels, the legend beside it. The map is drawn first, since its
+// frame takes in whatever it drew past the hexes (a long name by the east
+// edge).
 std::string draw_full(MapCanvas& canvas, const std::string& title, OutputChannel* sink) {
-  if (sink != nullptr) canvas.out = SvgWriter(sink);
-  SvgWriter& out = canvas.out;
-  double map_right = centre_x(1) + kHexRadius;
-  double map_bottom = kMapTop + kMapDiagonals * kHexHeight;
-  double legend_left = map_right + kRightMargin;
-  double legend_wide = legend_width(title);
-  double width = legend_left + legend_wide;
-  double height = std::max(map_bottom + kBottomMargin, kLegendHeight);
-  out.reserve(canvas.analysis.hexes().size() * 160);
-  open_picture(out, width, height, title);
+  canvas.window = framed_window(canvas);
+  canvas.out.reserve(canvas.analysis.hexes().size() * 160);
   draw_map_layers(canvas);
-  draw_edges(canvas, map_right, map_bottom);
-  out.element("rect", {{"x", n(legend_left)},
-                       {"y", n(0)},
-                       {"width", n(legend_wide)},
-                       {"height", n(height)},
-                       {"fill", kPageColour}});
+  draw_edges(canvas);
+  std::string map = canvas.out.finish();
+  Extent hexes = extent_of(canvas.window);
+  Extent frame;
+  frame.take(hexes.left - kMapLeft, hexes.top - kMapTop, hexes.right + kRightMargin,
+             hexes.bottom + kBottomMargin);
+  if (!canvas.drawn.empty()) {
+    frame.take(canvas.drawn.left - kDrawnPadding, canvas.drawn.top - kDrawnPadding,
+               canvas.drawn.right + kDrawnPadding, canvas.drawn.bottom + kDrawnPadding);
+  }
+  double legend_left = frame.width();
+  double width = legend_left + legend_width(title);
+  double height = std::max(frame.height(), kLegendHeight);
+  canvas.out = SvgWriter();
   draw_legend(canvas, legend_left + 8, kMapTop + 4, title);
+  std::string legend = canvas.out.finish();
+  // The picture goes to the sink as it is made, where there is one.
+  SvgWriter out(sink);
+  if (sink == nullptr) out.reserve(map.size() + legend.size() + 1024);
+  open_picture(out, width, height, title);
+  // The window's corner is moved to the picture's, the room for the labels
+  // kept before it.
+  out.open("g", {{"id", "map"},
+                 {"transform", "translate(" + n(0 - frame.left) + " " + n(0 - frame.top) + ")"}});
+  out.append(map);
+  out.close();
+  out.append(legend);
   return out.finish();
 }
 

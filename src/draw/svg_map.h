@@ -25,6 +25,9 @@ struct MapOverlay {
   // The players' map: only the hexes the party stood in or saw around it
   // are drawn, and nothing the referee alone knows.
   bool explored_only = false;
+  // The referee's map is framed to the land, the places and what the
+  // overlay draws; this draws the whole map, the open sea around included.
+  bool whole_map = false;
 };
 
 // The world as an SVG picture: one hex per map cell in the true arrangement

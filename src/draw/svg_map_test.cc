@@ -6,12 +6,29 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <string>
+
+#include "console/files.h"
+#include "world/coordinates.h"
+#include "world/terrain_file.h"
 
 #include "testing/logged_days.h"
 
 namespace hexwend {
 
 namespace {
+
+// Centre of every hex drawn, by the text of its title.
+std::map<std::string, std::pair<double, double>> hex_centres(const std::string& svg) {
+  std::map<std::string, std::pair<double, double>> centres;
+  std::regex use(
+      R"re(<use xlink:href="#hex" x="([0-9.]+)" y="([0-9.]+)"><title>([^<]*)</title>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), use); it != std::sregex_iterator();
+       ++it) {
+    centres[(*it)[3]] = {std::stod((*it)[1]), std::stod((*it)[2])};
+  }
+  return centres;
+}
 
 // A map of plains with a sea in column 1, a special town, a ruin, a landing
 // and a river running across three hexes.
@@ -34,18 +51,6 @@ class SvgMapTest : public ::testing::Test {
     records[5] = TerrainRecord::make("Empty halls");
     records[6] = TerrainRecord::make("PLAIns along a RIVEr");
     records[63] = TerrainRecord::make("Landing beach");
-  }
-
-  // Centre of every hex drawn, by the text of its title.
-  std::map<std::string, std::pair<double, double>> hex_centres(const std::string& svg) {
-    std::map<std::string, std::pair<double, double>> centres;
-    std::regex use(
-        R"re(<use xlink:href="#hex" x="([0-9.]+)" y="([0-9.]+)"><title>([^<]*)</title>)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), use); it != std::sregex_iterator();
-         ++it) {
-      centres[(*it)[3]] = {std::stod((*it)[1]), std::stod((*it)[2])};
-    }
-    return centres;
   }
 
   HexMap map;
@@ -511,6 +516,249 @@ TEST_F(SvgMapTest, TheDaysTitlesCarryTheNotesAndThePlayersMapLeavesOutTheReferee
   EXPECT_NE(players.find("; Frost fair; note: Snow on the passes"), std::string::npos);
   EXPECT_EQ(players.find("reeve"), std::string::npos);
   EXPECT_NE(referee.find("; note: !The reeve takes bribes; Snow on the passes"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture as the page shows it: the view box, where the legend starts,
+// and how the map is moved into place.
+struct Frame {
+  double width = 0;
+  double height = 0;
+  double legend_left = 0;
+  double shift_x = 0;
+  double shift_y = 0;
+};
+
+Frame frame_of(const std::string& svg) {
+  Frame frame;
+  std::smatch found;
+  std::regex size(R"re(<svg [^>]*width="100%" height="100%" viewBox="0.0 0.0 ([0-9.]+) ([0-9.]+)")re");
+  if (std::regex_search(svg, found, size)) {
+    frame.width = std::stod(found[1]);
+    frame.height = std::stod(found[2]);
+  }
+  std::regex legend(R"re(<g id="legend"[^>]*>\n<text x="([0-9.]+)")re");
+  if (std::regex_search(svg, found, legend)) frame.legend_left = std::stod(found[1]);
+  std::regex shift(R"re(<g id="map" transform="translate\(([-0-9.]+) ([-0-9.]+)\)">)re");
+  if (std::regex_search(svg, found, shift)) {
+    frame.shift_x = std::stod(found[1]);
+    frame.shift_y = std::stod(found[2]);
+  }
+  return frame;
+}
+
+// The texts of the <text> elements in a group.
+std::multiset<std::string> texts_of(const std::string& group_text) {
+  std::multiset<std::string> texts;
+  std::regex text(R"re(<text [^>]*>([^<]*)</text>)re");
+  for (auto it = std::sregex_iterator(group_text.begin(), group_text.end(), text);
+       it != std::sregex_iterator(); ++it) {
+    texts.insert((*it)[1]);
+  }
+  return texts;
+}
+
+// A hex of the referee's map by its title: column and diagonal.
+std::set<std::pair<int, int>> drawn_hexes(const std::string& svg) {
+  std::set<std::pair<int, int>> hexes;
+  std::regex title(R"re(<title>[^<(]*\(column ([0-9]+), diagonal ([0-9]+)\))re");
+  std::string all = group(svg, "hexes");
+  for (auto it = std::sregex_iterator(all.begin(), all.end(), title); it != std::sregex_iterator();
+       ++it) {
+    hexes.insert({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  }
+  return hexes;
+}
+
+// The column label as the edges write it (D4).
+std::string column_label(int column) {
+  std::string label = typed_coordinates(column, 1);
+  return label.substr(0, label.find(' '));
+}
+
+// An island of plains on a map of open sea: columns 80 to 85, diagonals 40
+// to 44, in the temperate zone.
+class IslandMapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int c = 1; c <= kMapColumns; ++c) {
+      for (int d = 1; d <= kMapDiagonals; ++d) map.set(c, d, 2);
+    }
+    for (int c = 80; c <= 85; ++c) {
+      for (int d = 40; d <= 44; ++d) map.set(c, d, 1);
+    }
+    map.set(82, 42, 3);
+    records.resize(4);
+    records[0] = TerrainRecord::make("Grass PLAIns");
+    records[1] = TerrainRecord::make("Open SEA, forty FATHoms");
+    records[2] = TerrainRecord::make("Quillgate, a walled town", "", 4);
+    records[3] = TerrainRecord::make("Guild hall");
+  }
+
+  // Every hex drawn lies whole inside the picture, left of the legend.
+  void expect_hexes_inside(const std::string& svg) {
+    Frame frame = frame_of(svg);
+    ASSERT_GT(frame.legend_left, 0);
+    for (const auto& [title, centre] : hex_centres(group(svg, "hexes"))) {
+      double x = frame.shift_x + centre.first;
+      double y = frame.shift_y + centre.second;
+      EXPECT_GE(x - 8, 0) << title;
+      EXPECT_LE(x + 8, frame.legend_left) << title;
+      EXPECT_GE(y - 7, 0) << title;
+      EXPECT_LE(y + 7, frame.height) << title;
+    }
+  }
+
+  HexMap map;
+  std::vector<TerrainRecord> records;
+};
+
+TEST_F(IslandMapTest, TheRefereesMapShowsTheLandWithTwoHexesOfSeaAround) {
+  std::string svg = draw_map_svg(map, records, {}, "Isle");
+  std::set<std::pair<int, int>> expected;
+  for (int c = 78; c <= 87; ++c) {
+    for (int d = 38; d <= 46; ++d) expected.insert({c, d});
+  }
+  EXPECT_EQ(drawn_hexes(svg), expected);
+  expect_hexes_inside(svg);
+  MapOverlay whole;
+  whole.whole_map = true;
+  Frame all = frame_of(draw_map_svg(map, records, whole, "Isle"));
+  Frame framed = frame_of(svg);
+  EXPECT_LT(framed.legend_left, all.legend_left / 5) << "the map is far narrower";
+  EXPECT_LE(framed.height, 560) << "no taller than the legend needs";
+  EXPECT_NE(svg.find(">Quillgate</text>"), std::string::npos);
+  // The legend counts what the picture shows.
+  EXPECT_NE(svg.find("Plains (29)"), std::string::npos);
+}
+
+TEST_F(IslandMapTest, TheEdgeLabelsNameOnlyTheColumnsAndDiagonalsShown) {
+  std::string svg = draw_map_svg(map, records, {}, "Isle");
+  std::multiset<std::string> columns;
+  for (int c = 78; c <= 87; ++c) {
+    columns.insert(column_label(c));
+    columns.insert(column_label(c));  // above and below
+  }
+  EXPECT_EQ(texts_of(group(svg, "column-labels")), columns);
+  // A map diagonal is the diagonal plus half the column, rounded down; each
+  // one the window crosses is numbered at both of its ends.
+  std::multiset<std::string> diagonals;
+  for (int k = 38 + 78 / 2; k <= 46 + 87 / 2; ++k) {
+    diagonals.insert(std::to_string(k));
+    diagonals.insert(std::to_string(k));
+  }
+  EXPECT_EQ(texts_of(group(svg, "diagonal-labels")), diagonals);
+  // The labels run along the window's edges, not the whole map's.
+  Frame frame = frame_of(svg);
+  std::regex at(R"re(<text x="([0-9.]+)" y="([0-9.]+)")re");
+  for (const char* id : {"column-labels", "diagonal-labels"}) {
+    std::string labels = group(svg, id);
+    for (auto it = std::sregex_iterator(labels.begin(), labels.end(), at);
+         it != std::sregex_iterator(); ++it) {
+      double x = frame.shift_x + std::stod((*it)[1]);
+      double y = frame.shift_y + std::stod((*it)[2]);
+      EXPECT_GE(x, 0) << id;
+      EXPECT_LE(x, frame.legend_left) << id;
+      EXPECT_GE(y, 0) << id;
+      EXPECT_LE(y, frame.height) << id;
+    }
+  }
+  EXPECT_NE(svg.find(">Temperate Zone</text>"), std::string::npos);
+  EXPECT_EQ(svg.find(">Northern Zone</text>"), std::string::npos);
+  EXPECT_EQ(svg.find(">Southern Zone</text>"), std::string::npos);
+}
+
+// What the overlay draws is framed too, however far out at sea: a route,
+// a teleport's landing and the party's saved position.
+TEST_F(IslandMapTest, AnOverlayOutAtSeaIsNotCutOff) {
+  std::vector<LoggedDay> days;
+  for (HexPosition hex : {HexPosition{82, 42}, HexPosition{83, 42}, HexPosition{140, 95},
+                          HexPosition{141, 96}}) {
+    LoggedDay day;
+    day.number = static_cast<int>(days.size()) + 1;
+    day.hex = hex;
+    days.push_back(day);
+  }
+  JourneyRecord journey = record_of_days(days);
+  journey.jumps.push_back({LoggedJump::Kind::kTeleport, 2, HexPosition{83, 42}, {140, 95}, ""});
+  MapOverlay overlay;
+  overlay.journey = &journey;
+  overlay.party = HexPosition{5, 3};  // a saved game far from both
+  std::string svg = draw_map_svg(map, records, overlay, "Isle");
+  auto hexes = drawn_hexes(svg);
+  for (std::pair<int, int> hex : {std::pair{141, 96}, std::pair{5, 3}, std::pair{82, 42}}) {
+    EXPECT_EQ(hexes.count(hex), 1u) << hex.first << "," << hex.second;
+  }
+  // Two hexes of sea beyond the furthest of them, as far as the map goes.
+  EXPECT_EQ(hexes.count({143, 98}), 1u);
+  EXPECT_EQ(hexes.count({144, 97}), 0u);
+  EXPECT_EQ(hexes.count({3, 1}), 1u);
+  EXPECT_EQ(hexes.count({2, 1}), 0u);
+  expect_hexes_inside(svg);
+  // The party's circle and the teleport's ring stand inside the picture.
+  Frame frame = frame_of(svg);
+  std::regex circle(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="([0-9.]+)")re");
+  for (const char* id : {"party", "day-marks"}) {
+    std::string marks = group(svg, id);
+    int circles = 0;
+    for (auto it = std::sregex_iterator(marks.begin(), marks.end(), circle);
+         it != std::sregex_iterator(); ++it, ++circles) {
+      double x = frame.shift_x + std::stod((*it)[1]);
+      double y = frame.shift_y + std::stod((*it)[2]);
+      double r = std::stod((*it)[3]);
+      EXPECT_GE(x - r, 0) << id;
+      EXPECT_LE(x + r, frame.legend_left) << id;
+      EXPECT_GE(y - r, 0) << id;
+      EXPECT_LE(y + r, frame.height) << id;
+    }
+    EXPECT_EQ(circles, 1) << id;
+  }
+  // A route that stays on the island keeps the frame small.
+  journey.days.resize(2);
+  journey.jumps.clear();
+  overlay.party.reset();
+  EXPECT_EQ(drawn_hexes(draw_map_svg(map, records, overlay, "Isle")).size(), 90u);
+}
+
+TEST_F(IslandMapTest, APlaceAtSeaIsFramedAndAWorldAllOfSeaIsDrawnWhole) {
+  map.set(20, 90, 3);  // a wreck far out, its record linking on
+  auto hexes = drawn_hexes(draw_map_svg(map, records, {}, "Isle"));
+  EXPECT_EQ(hexes.count({20, 90}), 1u);
+  EXPECT_EQ(hexes.count({18, 92}), 1u);
+  EXPECT_EQ(hexes.count({17, 92}), 0u);
+  for (int c = 1; c <= kMapColumns; ++c) {
+    for (int d = 1; d <= kMapDiagonals; ++d) map.set(c, d, 2);
+  }
+  EXPECT_EQ(drawn_hexes(draw_map_svg(map, records, {}, "Sea")).size(), 74u * 98 + 73 * 97);
+}
+
+TEST_F(IslandMapTest, TheWholeMapIsDrawnWhenAskedFor) {
+  MapOverlay overlay;
+  overlay.whole_map = true;
+  std::string svg = draw_map_svg(map, records, overlay, "Isle");
+  EXPECT_EQ(drawn_hexes(svg).size(), 74u * 98 + 73 * 97);
+  EXPECT_EQ(texts_of(group(svg, "column-labels")).size(), 2u * kMapColumns);
+  EXPECT_EQ(texts_of(group(svg, "diagonal-labels")).size(), 2u * 171);
+  expect_hexes_inside(svg);
+}
+
+// The sample world's land reaches every edge of the map: its picture is the
+// whole map, as it always was.
+TEST(SampleWorldMapTest, IsDrawnWhole) {
+  DiskFiles files;
+  std::string folder = std::string(HEXWEND_SOURCE_DIR) + "/world/";
+  HexMap map = parse_map(files.read_text(folder + kMapFileName));
+  TerrainFile terrain(files, folder + kTerrainFileName);
+  std::vector<TerrainRecord> records = read_all_records(terrain);
+  std::string framed = draw_map_svg(map, records, {}, "Vastmoor");
+  MapOverlay whole;
+  whole.whole_map = true;
+  EXPECT_EQ(drawn_hexes(framed).size(), 74u * 98 + 73 * 97);
+  EXPECT_TRUE(framed == draw_map_svg(map, records, whole, "Vastmoor"))
+      << "framed to its land, the sample world is the whole map";
 }
 
 }  // namespace

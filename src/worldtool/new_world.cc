@@ -248,7 +248,10 @@ std::string readme_text(const std::string& world_name) {
          "    hexwend-world compile map.src MAP.DAT\n"
          "    hexwend-world compile terrain.src terrain.dat\n"
          "    hexwend-world check .\n"
-         "    hexwend-world draw . map.svg\n";
+         "    hexwend-world draw . map.svg\n"
+         "\n"
+         "The picture shows the island with a little sea around it, and grows\n"
+         "with the land; `--whole-map` draws the whole map.\n";
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "console/file_error.h"
 #include "testing/memory_files.h"
+#include "world/hex_map.h"
 #include "world/events_file.h"
 #include "world/world_description.h"
 #include "world/world_words.h"
@@ -111,6 +115,66 @@ TEST(NewWorld, TheSkyAndEventExamplesAreGoodLinesOnceTaken) {
   EXPECT_TRUE(events.problems.empty()) << events.problems.front().text();
   EXPECT_EQ(events.events.all().size(), 3u);
   EXPECT_TRUE(parse_events(made["EVENTS.DAT"]).events.all().empty());
+}
+
+// The referee's map of a new world is the island with a little sea around
+// it, not the whole map of open sea with the island a speck in it.
+TEST(NewWorld, ItsMapIsDrawnAroundTheIsland) {
+  MemoryFiles files;
+  std::string out;
+  std::string err;
+  ASSERT_EQ(run_world_command({"new", "tern"}, files, &out, &err), kDone) << err;
+  std::string framed;
+  ASSERT_EQ(run_world_command({"draw", "tern", "-"}, files, &framed, &err), kDone) << err;
+  std::string whole;
+  ASSERT_EQ(run_world_command({"draw", "tern", "-", "--whole-map"}, files, &whole, &err), kDone)
+      << err;
+  auto view_of = [](const std::string& svg) {
+    std::smatch found;
+    std::regex view(R"re(viewBox="0.0 0.0 ([0-9.]+) ([0-9.]+)")re");
+    if (!std::regex_search(svg, found, view)) return std::make_pair(0.0, 0.0);
+    return std::make_pair(std::stod(found[1]), std::stod(found[2]));
+  };
+  auto [framed_wide, framed_high] = view_of(framed);
+  auto [whole_wide, whole_high] = view_of(whole);
+  ASSERT_GT(framed_wide, 0);
+  EXPECT_LT(framed_wide, whole_wide / 3);
+  EXPECT_LT(framed_high, whole_high / 2);
+  // Every hex of land is drawn, and no hex more than two from the land's
+  // bounds: the map's codes give the land (1 is the deep sea).
+  HexMap map = parse_map(files.contents["tern/MAP.DAT"]);
+  int east = kMapColumns, west = 1, north = kMapDiagonals, south = 1;
+  std::set<std::pair<int, int>> land;
+  for (int column = 1; column <= kMapColumns; ++column) {
+    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
+      if (is_off_map(column, diagonal) || map.cell(column, diagonal) == 1) continue;
+      land.insert({column, diagonal});
+      east = std::min(east, column);
+      west = std::max(west, column);
+      north = std::min(north, diagonal);
+      south = std::max(south, diagonal);
+    }
+  }
+  ASSERT_GT(land.size(), 40u);
+  std::set<std::pair<int, int>> drawn;
+  std::regex title(R"re(<use [^>]*><title>[^<(]*\(column ([0-9]+), diagonal ([0-9]+)\))re");
+  for (auto it = std::sregex_iterator(framed.begin(), framed.end(), title);
+       it != std::sregex_iterator(); ++it) {
+    std::pair<int, int> hex{std::stoi((*it)[1]), std::stoi((*it)[2])};
+    drawn.insert(hex);
+    EXPECT_TRUE(hex.first >= east - 2 && hex.first <= west + 2 && hex.second >= north - 2 &&
+                hex.second <= south + 2)
+        << hex.first << "," << hex.second;
+  }
+  for (const auto& hex : land) EXPECT_EQ(drawn.count(hex), 1u) << hex.first << "," << hex.second;
+  EXPECT_EQ(drawn.size(), static_cast<size_t>((west - east + 5) * (south - north + 5)));
+  // The edges name the island's columns, the town's among them, and no other.
+  std::string labels = framed.substr(framed.find("<g id=\"column-labels\""));
+  labels = labels.substr(0, labels.find("</g>"));
+  EXPECT_NE(labels.find(">D4</text>"), std::string::npos);
+  EXPECT_EQ(labels.find(">A1</text>"), std::string::npos);
+  EXPECT_EQ(static_cast<int>(std::count(labels.begin(), labels.end(), '\n')) - 1,
+            2 * (west - east + 5));
 }
 
 }  // namespace

@@ -281,6 +281,7 @@ int run_draw(Context& context) {
     overlay.party = saved.position;
   }
   overlay.explored_only = context.has("--explored");
+  overlay.whole_map = context.has("--whole-map");
   if (!errors.empty()) return refuse(context, errors);
   warn(context, warnings);
   std::string title = world_title(context.files, folder,
@@ -425,17 +426,21 @@ const Command kCommands[] = {
      run_compile, 2, {{"--force", false}}},
     {"new", "DIR", "write a small starting world into the new or empty folder DIR", run_new, 1, {}},
     {"dump", "FILE", "print the source of a terrain file or a map file", run_dump, 1, {}},
-    {"draw", "DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored]",
+    {"draw",
+     "DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM] [--explored] "
+     "[--whole-map]",
      "draw the world in DIR as an SVG picture (OUT.svg - writes it to standard\n"
-     "      output), with a party's route and position; --log marks its days, stays,\n"
-     "      job offers, encounters, teleports and loads; --explored draws only what\n"
-     "      the party has seen, for the players",
+     "      output), with a party's route and position, framed to the land and the\n"
+     "      journey; --log marks its days, stays, job offers, encounters, teleports\n"
+     "      and loads; --explored draws only what the party has seen, for the\n"
+     "      players; --whole-map draws the whole map, open sea included",
      run_draw, 2,
-     {{"--route", true}, {"--log", true}, {"--game", true}, {"--explored", false}}},
+     {{"--route", true}, {"--log", true}, {"--game", true}, {"--explored", false},
+      {"--whole-map", false}}},
     {"recap", "DIR --log JOURNEY.jsonl OUT.html [--full]",
      "write one HTML page of the journey for the players: the explored map and a\n"
-     "      table of the days; --full writes the referee's version, with the whole map\n"
-     "      and the notes",
+     "      table of the days; --full writes the referee's version, with the\n"
+     "      referee's map and the notes",
      run_recap, 2, {{"--log", true}, {"--full", false}}, "--log"},
     {"plan",
      "WORLD --from 'COLUMN DIAGONAL' --route 'DIRECTIONS' [--runs N] [--seed S] [--date YEAR/DAY] "

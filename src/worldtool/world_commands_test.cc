@@ -69,7 +69,7 @@ TEST(WorldCommandsTest, HelpListsEveryCommand) {
   for (const char* command :
        {"check DIR", "compile SOURCE OUT", "dump FILE",
         "draw DIR OUT.svg [--route TRANSCRIPT] [--log JOURNEY.jsonl] [--game FILE.GAM]\n"
-        "       [--explored]\n",
+        "       [--explored] [--whole-map]\n",
         "recap DIR --log JOURNEY.jsonl OUT.html [--full]"}) {
     EXPECT_NE(result.out.find(command), std::string::npos) << command;
   }
