@@ -37,11 +37,12 @@ struct MapOverlay {
 // legend. A code without a record is drawn in a colour of its own.
 std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
                          const MapOverlay& overlay, const std::string& title);
-// The same picture written to `out` as it is drawn, so that its size costs
-// no memory: the referee's map is all written so; the players' map, framed
-// to what was drawn, only once its map is.
+// The same picture written to `out`, so that its size costs no memory: the
+// map, whose frame is known only once it is drawn, is set aside in
+// `scratch` as it is drawn, and written on after the frame.
 void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
-                  const MapOverlay& overlay, const std::string& title, OutputChannel& out);
+                  const MapOverlay& overlay, const std::string& title, OutputChannel& out,
+                  ScratchFile& scratch);
 
 }  // namespace hexwend
 

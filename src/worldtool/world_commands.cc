@@ -294,7 +294,8 @@ int run_draw(Context& context) {
   // Written as it is drawn, beside any older picture, which it replaces
   // only once it is whole.
   std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name);
-  draw_map_svg(world.map, world.records, overlay, title, *out);
+  std::unique_ptr<ScratchFile> scratch = context.files.open_scratch();
+  draw_map_svg(world.map, world.records, overlay, title, *out, *scratch);
   out->close();
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
@@ -320,7 +321,8 @@ int run_recap(Context& context) {
   std::string map_title =
       world_title(context.files, folder, page.full ? "World map" : "Explored map");
   page.draw_map = [&](OutputChannel& out) {
-    draw_map_svg(world.map, world.records, overlay, map_title, out);
+    std::unique_ptr<ScratchFile> scratch = context.files.open_scratch();
+    draw_map_svg(world.map, world.records, overlay, map_title, out, *scratch);
   };
   if (output_name == kStandardOutput) {
     // The page is all that goes to standard output.
