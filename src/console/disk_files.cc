@@ -624,6 +624,9 @@ class HeldScratch : public ScratchFile {
     bytes->clear();
     if (offset < bytes_.size()) bytes->assign(bytes_, static_cast<size_t>(offset), length);
   }
+  void cut_to(uint64_t size) override {
+    if (size < bytes_.size()) bytes_.resize(static_cast<size_t>(size));
+  }
 
  private:
   std::string bytes_;
@@ -648,16 +651,32 @@ class DiskScratch : public ScratchFile {
   void read_at(uint64_t offset, size_t length, std::string* bytes) override {
     bytes->clear();
     if (offset + length > written_) write_pending();
+    // Bytes cut off may still lie in the file past its end.
+    if (offset >= written_) return;
+    length = static_cast<size_t>(std::min<uint64_t>(length, written_ - offset));
     if (length > kBlock) {
       read_into(offset, length, bytes);
       return;
     }
     if (offset < window_start_ || offset + length > window_start_ + window_.size()) {
       window_start_ = offset;
-      read_into(offset, kBlock, &window_);
+      read_into(offset, static_cast<size_t>(std::min<uint64_t>(kBlock, written_ - offset)), &window_);
     }
     size_t from = static_cast<size_t>(offset - window_start_);
     if (from < window_.size()) bytes->assign(window_, from, length);
+  }
+
+  void cut_to(uint64_t size) override {
+    if (size >= written_) {
+      if (size - written_ < pending_.size()) pending_.resize(static_cast<size_t>(size - written_));
+      return;
+    }
+    // The bytes past it stay in the file until written over; nothing reads
+    // them, since the end is here now.
+    pending_.clear();
+    written_ = size;
+    window_.clear();
+    window_start_ = 0;
   }
 
  private:

@@ -58,6 +58,8 @@ class ScratchFile {
   virtual uint64_t append(std::string_view bytes) = 0;
   // The `length` bytes from `offset` on into *bytes; fewer past the end.
   virtual void read_at(uint64_t offset, size_t length, std::string* bytes) = 0;
+  // Drops everything from `size` on: the next bytes added begin there.
+  virtual void cut_to(uint64_t size) = 0;
 };
 
 // A scratch file held in memory.

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "world/coordinates.h"
+#include "world/hex_map.h"
 #include "run/journey_record.h"
 #include "draw/svg_layout.h"
 #include "draw/svg_shapes.h"
@@ -59,20 +61,53 @@ const char* jump_colour(const MapCanvas& canvas, const LoggedJump& jump) {
   return jump.kind == LoggedJump::Kind::kLoad ? kLoadColour : kTeleportColour;
 }
 
-// The days by hex, in the order the party first came there: the index of
-// each day in the record, a few bytes a day.
-std::vector<std::pair<HexPosition, std::vector<uint32_t>>> days_by_hex(const MapCanvas& canvas) {
-  std::vector<std::pair<HexPosition, std::vector<uint32_t>>> groups;
-  std::map<std::pair<int, int>, size_t> index;
-  const std::vector<KeptDay>& days = canvas.overlay.journey->days;
-  for (size_t i = 0; i < days.size(); ++i) {
-    HexPosition hex = canvas.players() ? days[i].players_hex() : days[i].hex();
-    auto key = std::make_pair(hex.column, hex.diagonal);
-    auto [at, fresh] = index.try_emplace(key, groups.size());
-    if (fresh) groups.push_back({hex, {}});
-    groups[at->second].second.push_back(static_cast<uint32_t>(i));
+// The days by hex, in the order the party first came there: each hex's
+// run of day indices in one list, four bytes a day.
+struct DaysByHex {
+  struct Group {
+    HexPosition hex;
+    uint32_t begin = 0;  // of its days in `days`
+    uint32_t end = 0;
+  };
+  std::vector<Group> groups;
+  std::vector<uint32_t> days;
+
+  std::span<const uint32_t> of(const Group& group) const {
+    return std::span<const uint32_t>(days).subspan(group.begin, group.end - group.begin);
   }
-  return groups;
+};
+
+DaysByHex days_by_hex(const MapCanvas& canvas) {
+  DaysByHex by_hex;
+  const auto& days = canvas.overlay.journey->days;
+  auto hex_of = [&](const KeptDay& day) { return canvas.players() ? day.players_hex() : day.hex(); };
+  // A slot for every hex of the map: the group it leads to, or none.
+  std::vector<int32_t> group_of((kMapColumns + 1) * (kMapDiagonals + 1), -1);
+  auto slot = [&](HexPosition hex) -> int32_t& {
+    return group_of[static_cast<size_t>(hex.column * (kMapDiagonals + 1) + hex.diagonal)];
+  };
+  // Counted first, then each day put in its hex's place.
+  for (const KeptDay& day : days) {
+    HexPosition hex = hex_of(day);
+    int32_t& group = slot(hex);
+    if (group < 0) {
+      group = static_cast<int32_t>(by_hex.groups.size());
+      by_hex.groups.push_back({hex, 0, 0});
+    }
+    ++by_hex.groups[static_cast<size_t>(group)].end;
+  }
+  uint32_t next = 0;
+  for (DaysByHex::Group& group : by_hex.groups) {
+    uint32_t count = group.end;
+    group.begin = group.end = next;
+    next += count;
+  }
+  by_hex.days.resize(days.size());
+  for (size_t i = 0; i < days.size(); ++i) {
+    DaysByHex::Group& group = by_hex.groups[static_cast<size_t>(slot(hex_of(days[i])))];
+    by_hex.days[group.end++] = static_cast<uint32_t>(i);
+  }
+  return by_hex;
 }
 
 // The day numbers stand left of the hex's centre, on its own row, where they
@@ -97,7 +132,7 @@ struct HexMarks {
   bool encounter = false;
 };
 
-HexMarks marks_of(const MapCanvas& canvas, const std::vector<uint32_t>& days) {
+HexMarks marks_of(const MapCanvas& canvas, std::span<const uint32_t> days) {
   HexMarks marks;
   for (uint32_t index : days) {
     const KeptDay& day = canvas.overlay.journey->days[index];
@@ -134,7 +169,7 @@ void draw_hex_marks(MapCanvas& canvas, SvgWriter& marks, HexPosition hex, const 
 }
 
 void draw_day_numbers(MapCanvas& canvas, SvgWriter& numbers, HexPosition hex,
-                      const std::vector<uint32_t>& days) {
+                      std::span<const uint32_t> days) {
   double size = 7 * canvas.sign_scale;
   double x = x_of(hex);
   std::vector<int> numbers_here;
@@ -225,9 +260,10 @@ void draw_day_marks(MapCanvas& canvas) {
   canvas.out.open("g", {{"id", "day-marks"},
                         {"stroke", "#1a1a1a"},
                         {"stroke-width", short_number(0.8 * canvas.sign_scale)}});
-  for (const auto& [hex, days] : days_by_hex(canvas)) {
-    draw_hex_marks(canvas, canvas.out, hex, marks_of(canvas, days));
-    draw_day_numbers(canvas, numbers, hex, days);
+  DaysByHex by_hex = days_by_hex(canvas);
+  for (const DaysByHex::Group& group : by_hex.groups) {
+    draw_hex_marks(canvas, canvas.out, group.hex, marks_of(canvas, by_hex.of(group)));
+    draw_day_numbers(canvas, numbers, group.hex, by_hex.of(group));
   }
   draw_jump_marks(canvas, canvas.out);
   canvas.out.close();
@@ -239,12 +275,14 @@ void draw_day_titles(MapCanvas& canvas) {
   if (canvas.overlay.journey == nullptr) return;
   canvas.out.open("g", {{"id", "day-titles"}, {"fill", "#ffffff"}, {"fill-opacity", "0"}});
   const JourneyRecord& journey = *canvas.overlay.journey;
-  for (const auto& [hex, days] : days_by_hex(canvas)) {
-    // Each day read again from the log as its line comes in the title.
+  DaysByHex by_hex = days_by_hex(canvas);
+  for (const DaysByHex::Group& group : by_hex.groups) {
+    HexPosition hex = group.hex;
+    // Each day read back as its line comes in the title.
     canvas.out.start_titled("use",
                             {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}});
     canvas.out.add_to_title(typed_coordinates(hex.column, hex.diagonal));
-    for (uint32_t index : days) {
+    for (uint32_t index : by_hex.of(group)) {
       canvas.out.add_to_title("\n" + day_summary(journey.day(index), canvas.players()));
     }
     canvas.out.end_titled("use");

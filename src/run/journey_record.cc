@@ -306,18 +306,17 @@ bool decode_day(std::string_view bytes, const KeptDay& kept, LoggedDay& day) {
   return in.at_end();
 }
 
-KeptDay kept(const LoggedDay& day, uint64_t offset, size_t length) {
+KeptDay kept(const LoggedDay& day, size_t length) {
   KeptDay kept;
-  kept.offset = offset;
   kept.length = static_cast<uint32_t>(length);
-  kept.column = static_cast<int16_t>(day.hex.column);
-  kept.diagonal = static_cast<int16_t>(day.hex.diagonal);
+  kept.column = static_cast<uint8_t>(day.hex.column);
+  kept.diagonal = static_cast<uint8_t>(day.hex.diagonal);
   if (day.believed) {
-    kept.believed_column = static_cast<int16_t>(day.believed->column);
-    kept.believed_diagonal = static_cast<int16_t>(day.believed->diagonal);
+    kept.believed_column = static_cast<uint8_t>(day.believed->column);
+    kept.believed_diagonal = static_cast<uint8_t>(day.believed->diagonal);
   }
   auto mark = [&](bool on, KeptDay::Mark mark) {
-    if (on) kept.marks |= mark;
+    if (on) kept.marks = kept.marks | mark;
   };
   mark(day.stay, KeptDay::kStay);
   mark(day.job_offer.has_value(), KeptDay::kJobOffer);
@@ -421,7 +420,10 @@ struct ReaderState {
 void undo_day(JourneyRecord& record) {
   if (record.days.empty()) return;
   int undone = static_cast<int>(record.days.size());
+  // Its texts go too, so that the next day's follow the day before's.
+  record.kept_texts->cut_to(record.texts_offset(record.days.size() - 1));
   record.days.pop_back();
+  if (record.days.size() % JourneyRecord::kDaysABlock == 0) record.block_starts.pop_back();
   record.day_notes.erase(undone);
   int kept = static_cast<int>(record.days.size());
   std::erase_if(record.jumps, [&](const LoggedJump& jump) { return jump.after_day >= kept; });
@@ -446,7 +448,8 @@ std::string read_line(const LineRead& read, ReaderState& state) {
     if (!day) return fault;
     encode_day(*day, state.encoded);
     uint64_t offset = record.kept_texts->append(state.encoded);
-    record.days.push_back(kept(*day, offset, state.encoded.size()));
+    if (record.days.size() % JourneyRecord::kDaysABlock == 0) record.block_starts.push_back(offset);
+    record.days.push_back(kept(*day, state.encoded.size()));
     if (!state.pending_notes.empty()) {
       record.day_notes[after_day + 1] = std::move(state.pending_notes);
       state.pending_notes.clear();
@@ -557,6 +560,10 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
         size_t end = text.find('\n', start);
         *cut_short = end == std::string_view::npos;
         *line = text.substr(start, *cut_short ? end : end - start);
+        // As a file's lines are read: none longer than the longest kept.
+        if (line->size() + (*cut_short ? 0 : 1) > kLongestLogLine) {
+          throw FileError(kStringTooLong, file_name, line_too_long(kLongestLogLine));
+        }
         start = *cut_short ? text.size() : end + 1;
         return true;
       },
@@ -582,10 +589,17 @@ JourneyRecord read_journey_log(Files& files, const std::string& file_name) {
   return record;
 }
 
+uint64_t JourneyRecord::texts_offset(size_t index) const {
+  size_t block = index / kDaysABlock;
+  uint64_t offset = block_starts.at(block);
+  for (size_t day = block * kDaysABlock; day < index; ++day) offset += days[day].length;
+  return offset;
+}
+
 LoggedDay JourneyRecord::day(size_t index) const {
   const KeptDay& kept = days.at(index);
   std::string bytes;
-  kept_texts->read_at(kept.offset, kept.length, &bytes);
+  kept_texts->read_at(texts_offset(index), kept.length, &bytes);
   LoggedDay day;
   day.number = static_cast<int>(index) + 1;
   if (!decode_day(bytes, kept, day)) {

@@ -2,6 +2,7 @@
 #define HEXWEND_TOOLS_JOURNEY_RECORD_H_
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,13 +81,15 @@ struct KeptDay {
     kSky = 8,
     kDatedEvents = 16,
   };
-  uint64_t offset = 0;  // of the day's texts in the record's scratch file
-  uint32_t length = 0;
-  int16_t column = 0;
-  int16_t diagonal = 0;
-  int16_t believed_column = 0;  // 0: the party knew where it was
-  int16_t believed_diagonal = 0;
-  uint8_t marks = 0;
+  // The bytes of the day's texts in the record's scratch file, where the
+  // days lie one after the other; under 16 MiB, as a line of the log is.
+  uint32_t length : 24 = 0;
+  uint32_t marks : 8 = 0;
+  // A hex of the map fits a byte each way (147 columns, 98 diagonals).
+  uint8_t column = 0;
+  uint8_t diagonal = 0;
+  uint8_t believed_column = 0;  // 0: the party knew where it was
+  uint8_t believed_diagonal = 0;
 
   HexPosition hex() const { return {column, diagonal}; }
   std::optional<HexPosition> believed() const {
@@ -97,6 +100,7 @@ struct KeptDay {
   HexPosition players_hex() const { return believed().value_or(hex()); }
   bool has(Mark mark) const { return (marks & mark) != 0; }
 };
+static_assert(sizeof(KeptDay) == 8);
 
 // What a journey log holds, kept small: the days as KeptDay, their texts
 // set aside in a scratch file as the log is read and read back one day at a
@@ -104,7 +108,9 @@ struct KeptDay {
 // bytes a day of memory, and each line of the log is parsed once.
 class JourneyRecord {
  public:
-  std::vector<KeptDay> days;
+  // In blocks, so that a long journey's days never stand twice in memory
+  // while their list grows.
+  std::deque<KeptDay> days;
   std::vector<LoggedJump> jumps;
   std::vector<LoggedEvent> events;
   // The referee's notes of each day that has any, by its number.
@@ -116,9 +122,15 @@ class JourneyRecord {
   // read: a log changed since then changes nothing here. A scratch file
   // that fails throws FileError.
   LoggedDay day(size_t index) const;
+  // Where the texts of the day of that index begin in the scratch file.
+  uint64_t texts_offset(size_t index) const;
 
   // Where the days' texts are set aside; made by the reader.
   std::shared_ptr<ScratchFile> kept_texts;
+  // Where the texts of every kDaysABlock-th day begin there, the days
+  // between found by their lengths.
+  static constexpr size_t kDaysABlock = 64;
+  std::vector<uint64_t> block_starts;
   std::string file_name;
 };
 
@@ -128,11 +140,11 @@ class JourneyRecord {
 // the next session's first line after it) and is left out with a warning; in
 // a file with no journey line at all, every such line is refused instead. A
 // last line cut short (the game may be writing it now) is left out quietly.
+// A line longer than kLongestLogLine throws FileError.
 // The days' texts are held in memory.
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
 // The same, read from the file one line at a time, the days' texts set
-// aside in a scratch file of `files`. A line longer than kLongestLogLine
-// throws FileError.
+// aside in a scratch file of `files`.
 JourneyRecord read_journey_log(Files& files, const std::string& file_name);
 inline constexpr size_t kLongestLogLine = size_t{1} << 20;
 
