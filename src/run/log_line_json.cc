@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace hexwend {
@@ -307,10 +308,12 @@ class LogLineJson::Parser {
     node.kind = Kind::kFloat;
     auto [end, error] = std::from_chars(first, last, node.number);
     if (error != std::errc() || end != last) {
-      // Out of range: what strtod makes of it (infinity, or zero), as the library has it.
+      // Out of range: what strtod makes of it (infinity, or zero).
       std::string copy(first, last);
       node.number = std::strtod(copy.c_str(), nullptr);
     }
+    // A number too large for a double is refused, as the library refuses it.
+    if (!std::isfinite(node.number)) return false;
     return put_number(node);
   }
 
