@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_error.h"
 #include "testing/memory_files.h"
 
 namespace hexwend {
@@ -282,4 +283,114 @@ TEST(JourneyRecordTest, UndoneDaysAndWhatTheyDidAreLeftOut) {
 
 }  // namespace
 
+}  // namespace hexwend
+
+namespace hexwend {
+namespace {
+
+std::vector<std::string> texts_of(const SourceErrors& errors) {
+  std::vector<std::string> lines;
+  for (const SourceError& error : errors) lines.push_back(error.text());
+  return lines;
+}
+
+// The log as the tools read it from a file, a line at a time: what is
+// refused and what is left out, each named by file and line.
+TEST(JourneyRecordTest, ReadFromAFileEachProblemNamesItsLine) {
+  std::string torn = R"({"version":1,"type":"day","year":58)";
+  const struct {
+    std::string log;
+    size_t days;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"", 0, {"trip.jsonl:0: no day line in the journey log"}, {}},
+      {"\n\r\n", 0, {"trip.jsonl:2: no day line in the journey log"}, {}},
+      // The last line cut short: the game may be writing it now.
+      {day(10, 10) + torn, 1, {}, {}},
+      // A last line whole but for its line end is taken.
+      {day(10, 10) + day(10, 11).substr(0, day(10, 11).size() - 1), 2, {}, {}},
+      {day(10, 10) + torn + "\n" + day(10, 11), 2, {},
+       {"trip.jsonl:2: not a JSON object, left out"}},
+      {torn + "\nnot json\n", 0,
+       {"trip.jsonl:1: not a JSON object", "trip.jsonl:2: not a JSON object"}, {}},
+      {day(10, 10) + R"({"version":2,"type":"day"})" "\n" + day(200, 10), 1,
+       {"trip.jsonl:2: version 2 is newer than this tool reads (1)",
+        "trip.jsonl:3: column 200, diagonal 10 is not a hex on the map"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles files;
+    files.contents["trip.jsonl"] = c.log;
+    JourneyRecord record = read_journey_log(files, "trip.jsonl");
+    EXPECT_EQ(record.days.size(), c.days) << c.log;
+    EXPECT_EQ(texts_of(record.errors), c.errors) << c.log;
+    EXPECT_EQ(texts_of(record.warnings), c.warnings) << c.log;
+  }
+}
+
+TEST(JourneyRecordTest, ALineLongerThanAnyTheGameWritesIsAFileError) {
+  std::string log = day(10, 10) + day(10, 11, R"(,"notes":")" + std::string(kLongestLogLine, 'x') +
+                                                  "\"");
+  MemoryFiles files;
+  files.contents["trip.jsonl"] = log;
+  for (bool from_file : {true, false}) {
+    try {
+      if (from_file) {
+        read_journey_log(files, "trip.jsonl");
+      } else {
+        read_journey_log(log, "trip.jsonl");
+      }
+      ADD_FAILURE() << "read without complaint, from a file: " << from_file;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.name(), kStringTooLong) << from_file;
+    }
+  }
+}
+
+// The days are read back from what was set aside while the log was read:
+// a log rewritten since changes nothing, and days taken back and played
+// again, across the blocks the days are counted in, read back as the log
+// had them last.
+TEST(JourneyRecordTest, TheDaysReadBackAsTheLogHadThemWhenItWasRead) {
+  const std::string undo = R"({"version":1,"type":"undo"})" "\n";
+  auto day_with_terrain = [](int number) {
+    return day(10 + number % 50, 10 + number % 40,
+               R"(,"terrain":"Hex )" + std::to_string(number) + std::string(number % 13, '!') +
+                   R"(","job_offer":"Job )" + std::to_string(number) + "\"");
+  };
+  std::string log;
+  std::vector<int> kept;
+  for (int number = 1; number <= 70; ++number) {
+    log += day_with_terrain(number);
+    kept.push_back(number);
+  }
+  // Back over the block of the 64th day, and on again with days of their own.
+  for (int i = 0; i < 8; ++i) {
+    log += undo;
+    kept.pop_back();
+  }
+  for (int number = 100; number < 110; ++number) {
+    log += day_with_terrain(number);
+    kept.push_back(number);
+  }
+  MemoryFiles files;
+  files.contents["trip.jsonl"] = log;
+  JourneyRecord record = read_journey_log(files, "trip.jsonl");
+  files.contents["trip.jsonl"] = day(1, 1) + day(1, 2);
+  ASSERT_TRUE(record.errors.empty()) << texts_of(record.errors)[0];
+  ASSERT_EQ(record.days.size(), kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    LoggedDay read = record.day(i);
+    int number = kept[i];
+    EXPECT_EQ(read.number, static_cast<int>(i) + 1);
+    EXPECT_EQ(read.terrain, "Hex " + std::to_string(number) + std::string(number % 13, '!'));
+    EXPECT_EQ(read.job_offer, "Job " + std::to_string(number));
+    EXPECT_EQ(read.hex, (HexPosition{10 + number % 50, 10 + number % 40}));
+    EXPECT_EQ(read.date, "3 Kindlemoot 585");
+    EXPECT_EQ(read.miles, 12.5);
+  }
+}
+
+}  // namespace
 }  // namespace hexwend
