@@ -88,7 +88,9 @@ class LogLineJson::Parser {
       if (open_.empty()) break;
     }
     skip_space();
-    return at_ == text_.size();
+    // The library takes a NUL byte where a token could begin for the end
+    // of its input, and reads nothing after it.
+    return at_ == text_.size() || text_[at_] == '\0';
   }
 
  private:

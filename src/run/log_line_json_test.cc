@@ -93,6 +93,11 @@ TEST(LogLineJsonTest, TakesWhatTheLibraryTakesAndReadsTheSame) {
       {"/* a note */{}", false},
       {"{}// a note", false},
       {"{}\n{}", false},
+      // A NUL byte where a token could begin ends the text for the library.
+      {"{\"a\":1}\0 anything\xFF"s, true},
+      {"1111\0{"s, true},
+      {"{\"a\":\0}"s, false},
+      {"\0{}"s, false},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.text);
