@@ -447,6 +447,10 @@ std::string read_line(const LineRead& read, ReaderState& state) {
     std::optional<LoggedDay> day = read_day(line, after_day + 1, &fault);
     if (!day) return fault;
     encode_day(*day, state.encoded);
+    // Never so on a line no longer than kLongestLogLine; kept lengths hold 24 bits.
+    if (state.encoded.size() >= (size_t{1} << 24)) {
+      throw FileError(kStringTooLong, record.file_name, line_too_long(kLongestLogLine));
+    }
     uint64_t offset = record.kept_texts->append(state.encoded);
     if (record.days.size() % JourneyRecord::kDaysABlock == 0) record.block_starts.push_back(offset);
     record.days.push_back(kept(*day, state.encoded.size()));
