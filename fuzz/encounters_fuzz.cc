@@ -1,5 +1,6 @@
 // The encounter tables: any text as "ENCOUNTERS.DAT", read as the game reads
 // it at start-up, then every kept table drawn from on a real die.
+#include "day/encounter_report.h"
 #include "rules/encounters/encounter_draw.h"
 #include "world/encounter_tables.h"
 #include "fuzz_support.h"

@@ -5,7 +5,7 @@
 #include "console/file_error.h"
 #include "console/items.h"
 #include "world/hooks_file.h"
-#include "rules/encounters/job_offer.h"
+#include "day/job_offer_report.h"
 #include "fuzz_support.h"
 
 using namespace hexwend;

@@ -16,7 +16,7 @@ namespace hexwend {
 // dialogue and report: items with their endings, tabs, line fit, colours, the
 // bell, and questions asked with "? " whose answers are read by the item
 // rules. End of input throws InputEnded.
-class Console : public PrintCursor {
+class Console final : public PrintCursor {
  public:
   static constexpr int kScreenWidth = 80;
 

@@ -1,6 +1,8 @@
 #include "console/items.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -104,6 +106,92 @@ std::optional<std::vector<std::string>> split_answer(std::string_view line) {
     if (comma == std::string_view::npos) return items;
     i = comma + 1;
   }
+}
+
+size_t ItemReader::next_plain_codes(int16_t* codes, size_t most) {
+  constexpr int kMostDigits = 5;
+  // The longest plain item, its line end and the character after: with this
+  // much text left, the fast loop below reads without testing for the end.
+  constexpr std::ptrdiff_t kRoomForFastLoop = kMostDigits + 3;
+  auto digit_of = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; };
+  const char* next = text_.data() + position_;
+  const char* const end = text_.data() + text_.size();
+  int line = current_line_;
+  size_t count = 0;
+  const char* last_start = next;
+  const char* last_end = next;
+  int last_line = item_line_;
+  auto take = [&](const char* start, const char* digits_end, const char* after, unsigned whole,
+                  int item_line) {
+    codes[count++] = static_cast<int16_t>(whole);
+    last_start = start;
+    last_end = digits_end;
+    last_line = item_line;
+    next = after;
+  };
+  // An item starting before fast_end has kRoomForFastLoop characters of text.
+  const char* const fast_end = end - std::min(end - next, kRoomForFastLoop - 1);
+  while (next < fast_end && count < most) {
+    unsigned whole = digit_of(next[0]);
+    if (whole > 9) break;
+    const char* digits_end = next + 1;
+    // Most codes are one or two digits; longer ones take the loop.
+    if (unsigned digit = digit_of(*digits_end); digit <= 9) {
+      whole = whole * 10 + digit;
+      ++digits_end;
+      while ((digit = digit_of(*digits_end)) <= 9 && digits_end - next <= kMostDigits) {
+        whole = whole * 10 + digit;
+        ++digits_end;
+      }
+      // A sixth digit makes a number the plain reading does not take.
+      if (digits_end - next > kMostDigits || whole > 32767) break;
+    }
+    const char* after = digits_end + 1;
+    int item_line = line;
+    if (*digits_end != ',') {
+      if (*digits_end == '\r') {
+        if (*after == '\n') ++after, ++line;
+      } else if (*digits_end == '\n') {
+        ++line;
+      } else {
+        break;
+      }
+    }
+    take(next, digits_end, after, whole, item_line);
+  }
+  // The last few items of the text, and whatever stopped the fast loop.
+  while (count < most) {
+    const char* start = next;
+    const char* digit = start;
+    unsigned whole = 0;
+    while (digit < end && digit - start < kMostDigits && digit_of(*digit) <= 9) {
+      whole = whole * 10 + digit_of(*digit);
+      ++digit;
+    }
+    if (digit == start || whole > 32767 || (digit < end && digit_of(*digit) <= 9)) break;
+    const char* after = digit;
+    int item_line = line;
+    if (after < end) {
+      char separator = *after;
+      if (separator == ',') {
+        ++after;
+      } else if (separator == '\r' || separator == '\n') {
+        // The line end belongs to the item, as a separator after it does.
+        if (separator == '\r') ++after;
+        if (after < end && *after == '\n') ++after, ++line;
+      } else {
+        break;
+      }
+    }
+    take(start, digit, after, whole, item_line);
+  }
+  if (count > 0) {
+    item_line_ = last_line;
+    current_line_ = line;
+    raw_ = std::string_view(last_start, static_cast<size_t>(last_end - last_start));
+    position_ = static_cast<size_t>(next - text_.data());
+  }
+  return count;
 }
 
 bool ItemReader::at_line_end() const {

@@ -52,38 +52,12 @@ class ItemReader {
   // the line count and raw() kept as next_number keeps them. Anything else (a
   // blank or line end before it, a sign, a point, a blank after it, a larger
   // number) returns false with nothing read, for next_number to read.
-  bool next_plain_code(int16_t* code) {
-    constexpr int kMostDigits = 5;
-    const char* start = text_.data() + position_;
-    const char* end = text_.data() + text_.size();
-    const char* next = start;
-    int whole = 0;
-    while (next < end && static_cast<unsigned>(*next - '0') <= 9) {
-      if (next - start == kMostDigits) return false;
-      whole = whole * 10 + (*next - '0');
-      ++next;
-    }
-    if (next == start || whole > 32767) return false;
-    const char* after = next;
-    int lines = 0;
-    if (after < end) {
-      if (*after == ',') {
-        ++after;
-      } else if (*after == '\r' || *after == '\n') {
-        // The line end belongs to the item, as a separator after it does.
-        if (*after == '\r') ++after;
-        if (after < end && *after == '\n') ++after, ++lines;
-      } else {
-        return false;
-      }
-    }
-    item_line_ = current_line_;
-    current_line_ += lines;
-    raw_ = std::string_view(start, static_cast<size_t>(next - start));
-    position_ = static_cast<size_t>(after - text_.data());
-    *code = static_cast<int16_t>(whole);
-    return true;
-  }
+  bool next_plain_code(int16_t* code) { return next_plain_codes(code, 1) == 1; }
+  // As many of those plain codes as follow one another, up to `most`, into
+  // codes[0..]: the same as calling next_plain_code until it returns false or
+  // `most` are read, in one tight loop, since a map file is some fourteen
+  // thousand of them. Returns how many were read.
+  size_t next_plain_codes(int16_t* codes, size_t most);
   // It is a view of the text, valid as long as the text.
   std::string_view raw() const { return raw_; }
   // Line number (from 1) of the start of the last item read.

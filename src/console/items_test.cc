@@ -155,6 +155,71 @@ TEST(Items, LineEndsAfterNumbersKeepTheLineCount) {
   }
 }
 
+// Plain codes read in one run: each code, where the run stops (nothing of
+// the item that stops it is taken), the last item and its line, and what a
+// reader finds after it. The long texts take the fast loop, the short ones
+// and the ends of the long ones the careful one.
+TEST(Items, PlainCodesAreReadInOneRun) {
+  std::string long_line;
+  std::vector<int16_t> long_codes;
+  for (int i = 0; i < 40; ++i) {
+    long_codes.push_back(static_cast<int16_t>(i * 811 % 32768));
+    long_line += (i == 0 ? "" : ",") + std::to_string(long_codes.back());
+  }
+  auto then = [&](std::vector<int16_t> more) {
+    std::vector<int16_t> codes = long_codes;
+    codes.insert(codes.end(), more.begin(), more.end());
+    return codes;
+  };
+  struct Case {
+    std::string text;
+    std::vector<int16_t> codes;
+    const char* last_raw;
+    int last_line;
+    const char* text_after;  // the next text item
+  };
+  const Case cases[] = {
+      {"1,2,3", {1, 2, 3}, "3", 1, nullptr},
+      {"7,12\r\n345,6789\n32767,5\r\nrest,x", {7, 12, 345, 6789, 32767, 5}, "5", 3, "rest"},
+      {long_line + "\r\n" + long_line + "\n9", [&] {
+         std::vector<int16_t> twice = then({});
+         twice.insert(twice.end(), long_codes.begin(), long_codes.end());
+         twice.push_back(9);
+         return twice;
+       }(), "9", 3, nullptr},
+      {long_line + ",32768,1", then({}), "31629", 1, "32768"},
+      {long_line + ",123456,1", then({}), "31629", 1, "123456"},
+      {long_line + ",12 ,3", then({}), "31629", 1, "12"},
+      {long_line + ",4\r5\r6,x", then({4, 5, 6}), "6", 1, "x"},
+      {long_line + ",-3,1", then({}), "31629", 1, "-3"},
+      {long_line + ",,\n,1", then({}), "31629", 1, ""},
+      {"12\r", {12}, "12", 1, nullptr},
+      {"99999", {}, "", 1, "99999"},
+  };
+  for (const Case& c : cases) {
+    ItemReader reader(c.text);
+    std::vector<int16_t> codes(c.codes.size() + 5, -1);
+    codes.resize(reader.next_plain_codes(codes.data(), codes.size()));
+    EXPECT_EQ(codes, c.codes) << c.text;
+    EXPECT_EQ(reader.raw(), c.last_raw) << c.text;
+    EXPECT_EQ(reader.line(), c.last_line) << c.text;
+    std::optional<std::string> after = reader.next_text();
+    if (c.text_after == nullptr) {
+      EXPECT_FALSE(after) << c.text;
+    } else {
+      EXPECT_EQ(after, c.text_after) << c.text;
+    }
+  }
+  // No more than asked for, and the next run goes on from there.
+  ItemReader reader(long_line);
+  std::vector<int16_t> first(3);
+  ASSERT_EQ(reader.next_plain_codes(first.data(), first.size()), 3u);
+  EXPECT_EQ(first, std::vector<int16_t>(long_codes.begin(), long_codes.begin() + 3));
+  int16_t fourth = 0;
+  ASSERT_TRUE(reader.next_plain_code(&fourth));
+  EXPECT_EQ(fourth, long_codes[3]);
+}
+
 TEST(Items, RunningOutAndNonNumbersAreReported) {
   ItemReader reader("1\r\n2\r\nx7,4");
   double value = 0;

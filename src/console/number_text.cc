@@ -1,5 +1,6 @@
 #include "console/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -123,9 +124,12 @@ NumberText single_digits(float value) {
   double magnitude = std::fabs(static_cast<double>(value));
   // A whole number below 1e7 has at most 7 digits, so rounding to 7 keeps it
   // exact: the common case (positions, supplies) needs no rounding.
-  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
-    out.add_whole(static_cast<long>(magnitude));
-    return out;
+  if (magnitude < 1e7) {
+    auto whole = static_cast<long>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      out.add_whole(whole);
+      return out;
+    }
   }
   int exponent = 0;
   char mantissa[7];  // the 7 significant digits, without a point
@@ -156,43 +160,69 @@ NumberText single_digits(float value) {
   return out;
 }
 
-// The sign character ("-", or a space), the digits and, for the printed
-// form, one space after.
-std::string signed_text(bool negative, std::string_view digits, bool printed) {
-  std::string text;
-  if (printed || negative) text += negative ? '-' : ' ';
-  text += digits;
-  if (printed) text += ' ';
-  return text;
+
+// The texts of a number, made in place: the sign character or none, the
+// digits, and the space after for the printed forms.
+struct NumberForm {
+  char text[kRoom + 2];
+  size_t size = 0;
+  std::string_view view() const { return {text, size}; }
+};
+
+NumberForm integer_form(long value, bool printed) {
+  NumberForm form;
+  // The digits carry the minus sign themselves; only the space stands in for it.
+  if (printed && value >= 0) form.text[form.size++] = ' ';
+  form.size = static_cast<size_t>(
+      std::to_chars(form.text + form.size, form.text + kRoom + 1, value).ptr - form.text);
+  if (printed) form.text[form.size++] = ' ';
+  return form;
 }
 
-NumberText whole_digits(long value) {
-  NumberText out;
-  out.add_whole(value);
-  return out;
+NumberForm single_form(float value, bool printed) {
+  // A whole number below 1e7, as most singles of the game are, is written as
+  // the whole number it is (-0 as 0).
+  if (value > -1e7f && value < 1e7f) {
+    auto whole = static_cast<long>(value);
+    if (static_cast<float>(whole) == value) return integer_form(whole, printed);
+  }
+  NumberText digits = single_digits(value);
+  NumberForm form;
+  bool negative = value < 0 && digits.view() != "0";
+  if (printed || negative) form.text[form.size++] = negative ? '-' : ' ';
+  std::string_view text = digits.view();
+  std::copy(text.begin(), text.end(), form.text + form.size);
+  form.size += text.size();
+  if (printed) form.text[form.size++] = ' ';
+  return form;
 }
 
 }  // namespace
 
-std::string bare_integer_text(long value) { return std::string(whole_digits(value).view()); }
+std::string bare_integer_text(long value) { return std::string(integer_form(value, false).view()); }
+std::string bare_single_text(float value) { return std::string(single_form(value, false).view()); }
+std::string integer_text(long value) { return std::string(integer_form(value, true).view()); }
+std::string single_text(float value) { return std::string(single_form(value, true).view()); }
 
-std::string bare_single_text(float value) {
-  NumberText digits = single_digits(value);
-  return signed_text(value < 0 && digits.view() != "0", digits.view(), false);
+void append_bare_integer_text(std::string& out, long value) {
+  out += integer_form(value, false).view();
 }
-
-std::string integer_text(long value) {
-  // The digits carry the minus sign themselves; only the space stands in for it.
-  NumberText digits = whole_digits(value);
-  std::string text(value < 0 ? "" : " ");
-  text += digits.view();
-  text += ' ';
-  return text;
+void append_integer_text(std::string& out, long value) { out += integer_form(value, true).view(); }
+void append_bare_single_text(std::string& out, float value) {
+  out += single_form(value, false).view();
 }
+void append_single_text(std::string& out, float value) { out += single_form(value, true).view(); }
 
-std::string single_text(float value) {
-  NumberText digits = single_digits(value);
-  return signed_text(value < 0 && digits.view() != "0", digits.view(), true);
+size_t put_bare_single_text(float value, char* room) {
+  if (value > -1e7f && value < 1e7f) {
+    auto whole = static_cast<long>(value);
+    if (static_cast<float>(whole) == value) {
+      return static_cast<size_t>(std::to_chars(room, room + kNumberTextRoom, whole).ptr - room);
+    }
+  }
+  NumberForm form = single_form(value, false);
+  std::copy_n(form.text, form.size, room);
+  return form.size;
 }
 
 }  // namespace hexwend

@@ -1,6 +1,7 @@
 #ifndef HEXWEND_CONSOLE_NUMBER_TEXT_H_
 #define HEXWEND_CONSOLE_NUMBER_TEXT_H_
 
+#include <cstddef>
 #include <string>
 
 namespace hexwend {
@@ -15,6 +16,18 @@ std::string single_text(float value);
 // number is written in a record line (585 -> "585", -0.5 -> "-.5").
 std::string bare_integer_text(long value);
 std::string bare_single_text(float value);
+
+// The same texts added to the end of a text, without a text of their own:
+// the forms a day prints by the dozen.
+void append_integer_text(std::string& out, long value);
+void append_single_text(std::string& out, float value);
+void append_bare_integer_text(std::string& out, long value);
+void append_bare_single_text(std::string& out, float value);
+
+// The bare text of a single written into `room`, which holds
+// kNumberTextRoom bytes; its length is returned.
+inline constexpr size_t kNumberTextRoom = 32;
+size_t put_bare_single_text(float value, char* room);
 
 }  // namespace hexwend
 

@@ -169,6 +169,16 @@ TEST(NumberText, SinglesAgreeWithTheCLibrarysRoundingEverywhere) {
     std::string bare = bare_single_text(value);
     std::string expected_bare = expected.substr(expected[0] == '-' ? 0 : 1);
     expected_bare.pop_back();
+    // The forms added to a text, and written into room of their own, are the same.
+    std::string appended = "<";
+    append_single_text(appended, value);
+    append_bare_single_text(appended, value);
+    char room[kNumberTextRoom];
+    std::string put(room, put_bare_single_text(value, room));
+    if (appended != "<" + expected + expected_bare || put != expected_bare) {
+      ADD_FAILURE() << std::hexfloat << value << ": " << appended << " / " << put;
+      if (++wrong == 20) break;
+    }
     if (text != expected || bare != expected_bare) {
       ADD_FAILURE() << std::hexfloat << value << ": " << text << " / " << bare << ", not "
                     << expected;
@@ -191,6 +201,10 @@ TEST(NumberText, IntegersAgreeWithTheCLibraryEverywhere) {
     std::snprintf(expected, sizeof expected, "%ld", value);
     EXPECT_EQ(bare_integer_text(value), expected);
     EXPECT_EQ(integer_text(value), (value < 0 ? "" : " ") + std::string(expected) + " ");
+    std::string appended = "<";
+    append_integer_text(appended, value);
+    append_bare_integer_text(appended, value);
+    EXPECT_EQ(appended, "<" + integer_text(value) + expected);
   }
 }
 

@@ -21,14 +21,6 @@ void PrintCursor::put_spaces(int count) {
   }
 }
 
-void PrintCursor::end_item(Ending ending) {
-  switch (ending) {
-    case Ending::kEndOfLine: end_line(); break;
-    case Ending::kJoin: break;
-    case Ending::kNextZone: next_zone(); break;
-  }
-}
-
 void PrintCursor::write_fitted(std::string_view item) {
   if (item.empty()) return;
   if (width_ == 0) {
@@ -61,11 +53,6 @@ void PrintCursor::tab(int column) {
     put_spaces(column - column_);
     column_ = column;
   }
-}
-
-void PrintCursor::end_line() {
-  put_new_line();
-  column_ = 1;
 }
 
 void PrintCursor::next_zone() {

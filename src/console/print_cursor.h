@@ -31,11 +31,19 @@ class PrintCursor {
     } else {
       write_fitted(item);
     }
-    if (ending != Ending::kJoin) end_item(ending);
+    // The line end, the most common ending, is put here, without a call.
+    if (ending == Ending::kEndOfLine) {
+      end_line();
+    } else if (ending == Ending::kNextZone) {
+      next_zone();
+    }
   }
   // Spaces up to the column; past it, a new line first.
   void tab(int column);
-  void end_line();
+  void end_line() {
+    put_new_line();
+    column_ = 1;
+  }
   int column() const { return column_; }
 
  protected:
@@ -47,7 +55,6 @@ class PrintCursor {
 
  private:
   void write_fitted(std::string_view item);
-  void end_item(Ending ending);
   void put_spaces(int count);
   void next_zone();
 

@@ -33,6 +33,18 @@ class TextBuffer {
     size_ += text.size();
   }
   [[gnu::always_inline]] void append(char c) { append(std::string_view(&c, 1)); }
+  // Three pieces at once, as a text between its quotes is written: the room
+  // for all of them is looked at once.
+  [[gnu::always_inline]] void append(std::string_view first, std::string_view second,
+                                     std::string_view third) {
+    size_t size = first.size() + second.size() + third.size();
+    if (size > capacity_ - size_) grow(size);
+    char* to = bytes_.get() + size_;
+    copy(to, first.data(), first.size());
+    copy(to + first.size(), second.data(), second.size());
+    copy(to + first.size() + second.size(), third.data(), third.size());
+    size_ += size;
+  }
   [[gnu::always_inline]] TextBuffer& operator+=(std::string_view text) {
     append(text);
     return *this;

@@ -36,6 +36,24 @@ TEST(TextBuffer, GathersPiecesInOrderThroughGrowthAndMoves) {
   EXPECT_EQ(moved.view(), "xy");
 }
 
+
+// Three pieces put at once land as three appended one after another, for
+// pieces of every short length and through the buffer's growth.
+TEST(TextBuffer, ThreePiecesAtOnceAreThePiecesInOrder) {
+  TextBuffer buffer;
+  std::string expected;
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (size_t first = 0; first <= 20; ++first) {
+    for (size_t second = 0; second <= 20; second += 3) {
+      std::string_view a = std::string_view(letters).substr(0, first);
+      std::string_view b = std::string_view(letters).substr(10, second);
+      buffer.append(a, b, "\":");
+      expected += std::string(a) + std::string(b) + "\":";
+    }
+  }
+  EXPECT_EQ(buffer.view(), expected);
+}
+
 }  // namespace
 
 }  // namespace hexwend

@@ -11,9 +11,9 @@ void add_record_item(std::string& line, const RecordItem& item) {
     line += *text;
     line += '"';
   } else if (const auto* single = std::get_if<float>(&item)) {
-    line += bare_single_text(*single);
+    append_bare_single_text(line, *single);
   } else {
-    line += bare_integer_text(std::get<int>(item));
+    append_bare_integer_text(line, std::get<int>(item));
   }
 }
 

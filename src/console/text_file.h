@@ -16,7 +16,7 @@ namespace hexwend {
 // line is never broken, and every line ends with carriage return and line feed.
 // The printed items are gathered and given to the channel in one piece by
 // hand_over, which the owner calls before it flushes or closes the channel.
-class TextFile : public PrintCursor {
+class TextFile final : public PrintCursor {
  public:
   // `room` is the space a former file gathered in and gave back, so that a
   // file opened each day need not grow its own again.

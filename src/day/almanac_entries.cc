@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rules/weather/daylight.h"
+#include "world/almanac_lines.h"
 #include "run/journey_fields.h"
 
 namespace hexwend {
@@ -15,8 +16,15 @@ double hundredths(double value) { return std::round(value * 100) / 100; }
 // An age is cut, not rounded, so that it stays below its cycle.
 double age_hundredths(double age) { return std::floor(age * 100) / 100; }
 
-JourneyLine clock_value(const std::optional<int>& minutes) {
-  return minutes ? JourneyLine(clock_text(*minutes)) : JourneyLine(nullptr);
+// "06:05", or null for a sun that does not rise or set.
+void add_clock(JourneyText& line, std::string_view name, const std::optional<int>& minutes) {
+  if (!minutes) {
+    line.add_null(name);
+    return;
+  }
+  char clock[5];
+  put_clock_text(*minutes, clock);
+  line.add(name, std::string_view(clock, sizeof clock));
 }
 
 }  // namespace
@@ -28,15 +36,15 @@ void add_almanac_fields(JourneyText& line, const DayAlmanac& almanac) {
       line.begin_object();
       line.member(journey_field::kName, moon.name);
       line.member(journey_field::kPhase, moon.phase);
-      line.member(journey_field::kAge, JourneyLine(age_hundredths(moon.age)));
+      line.member_real(journey_field::kAge, age_hundredths(moon.age));
       line.end_object();
     }
     line.end_list();
   }
   if (almanac.sun) {
-    add_field(line, journey_field::kDaylight, JourneyLine(hundredths(almanac.sun->daylight)));
-    add_field(line, journey_field::kSunrise, clock_value(almanac.sun->sunrise));
-    add_field(line, journey_field::kSunset, clock_value(almanac.sun->sunset));
+    line.add_real(journey_field::kDaylight, hundredths(almanac.sun->daylight));
+    add_clock(line, journey_field::kSunrise, almanac.sun->sunrise);
+    add_clock(line, journey_field::kSunset, almanac.sun->sunset);
   }
   if (!almanac.events.empty()) line.add_texts(journey_field::kEvents, almanac.events);
 }

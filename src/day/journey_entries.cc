@@ -90,7 +90,7 @@ void log_day(Game& game) {
   add_field(line, journey_field::kWind, s.wind);
   if (s.today.weather_set) add_field(line, journey_field::kWeatherSet, true);
   add_almanac_fields(line, s.today.almanac);
-  add_field(line, journey_field::kMiles, single_value(s.daily_miles));
+  line.add_single(journey_field::kMiles, s.daily_miles);
   add_field(line, journey_field::kHexMiles, static_cast<long>(s.hex_miles));
   add_field(line, journey_field::kNextHexTomorrow, s.advance != 0);
   add_field(line, journey_field::kTravel, s.direction_answer);
@@ -98,17 +98,19 @@ void log_day(Game& game) {
   // direction leaves a boat its 30 miles, and a boat that was told to stay
   // still sails them, so the direction alone does not say it.
   add_field(line, journey_field::kStay, s.direction == 0 && s.daily_miles == 0);
-  add_field(line, journey_field::kWaterDays, single_value(s.water_days));
+  line.add_single(journey_field::kWaterDays, s.water_days);
   add_field(line, journey_field::kFoodDays, static_cast<long>(s.food_days));
-  add_field(line, journey_field::kEncounters, single_value(s.encounters));
+  line.add_single(journey_field::kEncounters, s.encounters);
   if (!s.today.met.empty()) {
-    JourneyLine met = JourneyLine::array();
+    line.begin_list(journey_field::kMet);
     for (const MetEncounter& encounter : s.today.met) {
-      met.push_back({{journey_field::kTable, encounter.table},
-                     {journey_field::kRoll, encounter.roll},
-                     {journey_field::kText, encounter.text}});
+      line.begin_object();
+      line.member(journey_field::kTable, encounter.table);
+      line.member(journey_field::kRoll, static_cast<long>(encounter.roll));
+      line.member(journey_field::kText, encounter.text);
+      line.end_object();
     }
-    add_field(line, journey_field::kMet, met);
+    line.end_list();
   }
   if (log.job_offer()) add_field(line, journey_field::kJobOffer, *log.job_offer());
   // The travel modes on, in this order.

@@ -7,6 +7,7 @@
 #include "day/startup.h"
 #include "day/turn_cycle.h"
 #include "day/weather_ahead.h"
+#include "referee/autosave.h"
 #include "referee/saved_games.h"
 
 namespace hexwend {
@@ -34,6 +35,11 @@ void tell_input_ended(Game& game) {
 
 
 void play(Game& game) {
+  // However the run ends, the autosave's second copy catches up with it.
+  struct AutosaveFinisher {
+    Game& game;
+    ~AutosaveFinisher() { finish_autosave(game); }
+  } finisher{game};
   start_up(game);
   game.forecast_tomorrow = forecast_tomorrow;
   start_requested_journey_log(game);

@@ -70,8 +70,8 @@ void add_road_fields(JourneyText& line, const Game& game) {
     line.add(journey_field::kBelievedMapColumn, label);
     line.add(journey_field::kBelievedMapDiagonal,
              static_cast<long>(map_diagonal(s.road.believed_column, s.road.believed_diagonal)));
-    line.add(journey_field::kBelievedColumn, single_value(s.road.believed_column));
-    line.add(journey_field::kBelievedDiagonal, single_value(s.road.believed_diagonal));
+    line.add_single(journey_field::kBelievedColumn, s.road.believed_column);
+    line.add_single(journey_field::kBelievedDiagonal, s.road.believed_diagonal);
   }
   line.add(journey_field::kForaged, static_cast<long>(s.today.road.foraged.value_or(0)));
 }

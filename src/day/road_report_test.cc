@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "day/over_water_question.h"
 #include "day/party_setup.h"
 #include "day/seeded_journey_test.h"
 #include "day/startup.h"
@@ -14,7 +15,6 @@
 #include "rules/movement/moves.h"
 #include "testing/test_world.h"
 #include "rules/travel/pace.h"
-#include "rules/travel/terrain_rules.h"
 #include "rules/weather/weather.h"
 
 namespace hexwend {

@@ -37,7 +37,7 @@ void load_world(Game& game) {
   game.console.end_line();
   game.console.tab(30);
   game.console.print("Initializing map...", Ending::kEndOfLine);
-  game.map = parse_map(text);
+  parse_map_into(game.map, text);
   check_map_against_terrain(game.map, *game.terrain);
 }
 

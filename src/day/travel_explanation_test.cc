@@ -7,8 +7,8 @@
 #include "testing/test_world.h"
 #include "rules/encounters/encounter_checks.h"
 #include "day/turn_report.h"
+#include "day/over_water_question.h"
 #include "rules/movement/moves.h"
-#include "rules/travel/terrain_rules.h"
 #include "rules/weather/weather.h"
 
 namespace hexwend {

@@ -2,9 +2,12 @@
 
 #include "rules/encounters/encounter_checks.h"
 #include "rules/encounters/encounter_draw.h"
-#include "rules/encounters/job_offer.h"
 #include "day/almanac_report.h"
+#include "day/encounter_report.h"
+#include "day/job_offer_report.h"
 #include "day/journey_entries.h"
+#include "day/over_water_question.h"
+#include "day/supply_report.h"
 #include "day/turn_report.h"
 #include "day/road_report.h"
 #include "rules/movement/getting_lost.h"
@@ -18,7 +21,6 @@
 #include "rules/travel/foraging.h"
 #include "rules/travel/pace.h"
 #include "rules/travel/supplies.h"
-#include "rules/travel/terrain_rules.h"
 #include "referee/undo.h"
 #include "rules/weather/almanac.h"
 #include "rules/weather/forecast.h"
@@ -70,7 +72,7 @@ void run_day(Game& game) {
   record_progress(s);
   consume_supplies(s);
   check_whether_lost(game);
-  forage(game);
+  forage(s, game.dice, game.world.road);
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
   report_head(game);
@@ -86,7 +88,8 @@ void run_day(Game& game) {
   if (s.direction == 0) offer_job(game);
 
   scan_neighbours(game);
-  draw_day_encounters(game, party_description);
+  draw_day_encounters(s, game.dice, game.encounter_tables ? &*game.encounter_tables : nullptr,
+                      party_description);
   log_day(game);
 
   // The day is shown: a stop at the water question takes it up from here.

@@ -179,16 +179,12 @@ double legend_width(const std::string& title) {
   return std::max(kLegendWidth, text_width(title, kTitleSize) + 24);
 }
 
-double draw_legend(MapCanvas& canvas, double x, double y, const std::string& title) {
-  canvas.out.open("g", {{"id", "legend"}, {"font-size", "10"}, {"fill", "#222"}});
-  canvas.out.element(
-      "text", {{"x", n(x)}, {"y", n(y)}, {"font-size", n(kTitleSize)}, {"font-weight", "bold"}},
-      title);
-  y += 16;
-  canvas.text(x, y, "start", "North at the top; column 1 on the east edge");
-  y += 22;
-  draw_terrain_legend(canvas, x, y);
-  y += 6;
+namespace {
+
+// The signs drawn over the terrain: rivers, landings and places. The
+// referee's map keys every sign of the world; the players' map only those it
+// shows.
+void draw_signs_legend(MapCanvas& canvas, double x, double& y) {
   if (!canvas.players() || canvas.rivers > 0) {
     const char* river = canvas.players() ? "River" : "River (RIVE in the description)";
     legend_line(canvas, x, y, river, [&](double sx, double sy) {
@@ -200,8 +196,6 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
                                   {"stroke-width", "2.2"}});
     });
   }
-  // The referee's map keys every sign of the world; the players' map only
-  // those it shows.
   if (!canvas.players() || canvas.landings > 0) {
     // Terrain codes are the referee's; the players' legend names the sign.
     std::string landing = canvas.players() ? "Landing (" : "Landing, codes 64 and 87 (";
@@ -233,21 +227,24 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
                 "Special place, job offers (" + std::to_string(canvas.special_places) + ")",
                 place_sign("#f5c230"));
   }
-  if (canvas.players()) draw_players_states_legend(canvas, x, y);
-  draw_journey_legend(canvas, x, y);
-  if (canvas.party) {
-    legend_line(canvas, x, y,
-                "Party at " + typed_coordinates(canvas.party->column, canvas.party->diagonal),
-                [&](double sx, double sy) {
-                  canvas.out.element("circle", {{"cx", n(sx + 8)},
-                                                {"cy", n(sy)},
-                                                {"r", "6"},
-                                                {"fill", kRouteColour},
-                                                {"stroke", "#ffffff"},
-                                                {"stroke-width", "2"}});
-                });
-  }
-  y += 10;
+}
+
+void draw_party_legend(MapCanvas& canvas, double x, double& y) {
+  if (!canvas.party) return;
+  legend_line(canvas, x, y,
+              "Party at " + typed_coordinates(canvas.party->column, canvas.party->diagonal),
+              [&](double sx, double sy) {
+                canvas.out.element("circle", {{"cx", n(sx + 8)},
+                                              {"cy", n(sy)},
+                                              {"r", "6"},
+                                              {"fill", kRouteColour},
+                                              {"stroke", "#ffffff"},
+                                              {"stroke-width", "2"}});
+              });
+}
+
+// How to read the coordinates (the referee's) or the hexes (the players').
+void draw_legend_notes(MapCanvas& canvas, double x, double& y) {
   const char* notes[] = {
       "Coordinates as the referee types them:",
       "column labels (D4 is column 82) above",
@@ -272,6 +269,26 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
       y += 13;
     }
   }
+}
+
+}  // namespace
+
+double draw_legend(MapCanvas& canvas, double x, double y, const std::string& title) {
+  canvas.out.open("g", {{"id", "legend"}, {"font-size", "10"}, {"fill", "#222"}});
+  canvas.out.element(
+      "text", {{"x", n(x)}, {"y", n(y)}, {"font-size", n(kTitleSize)}, {"font-weight", "bold"}},
+      title);
+  y += 16;
+  canvas.text(x, y, "start", "North at the top; column 1 on the east edge");
+  y += 22;
+  draw_terrain_legend(canvas, x, y);
+  y += 6;
+  draw_signs_legend(canvas, x, y);
+  if (canvas.players()) draw_players_states_legend(canvas, x, y);
+  draw_journey_legend(canvas, x, y);
+  draw_party_legend(canvas, x, y);
+  y += 10;
+  draw_legend_notes(canvas, x, y);
   canvas.out.close();
   return y;
 }

@@ -33,61 +33,88 @@ void tell_failure(Game& game, const std::string& line) {
 // number of the day loses a digit.
 constexpr size_t kMostPadding = 64;
 
+// The second copy falls behind the autosave by at most this many days.
+constexpr int kSecondCopyDays = 16;
+// A write of no more than this at the start of a file lies in one page,
+// which a kill cannot leave half written.
+constexpr size_t kUntornWrite = 4096;
+
 // The spaces that pad the text, with its check line, to the copy's length.
-size_t padding_for(const std::string& text, const InPlaceFile& copy) {
+size_t padding_for(std::string_view text, const InPlaceFile& copy) {
   size_t checked = checked_size(text.size()), now = copy.size();
   return now > checked && now - checked <= kMostPadding ? now - checked : 0;
 }
 
-// Writes one copy in place when it is still the file this run made, else
-// replaces it whole and opens it again for the next day. A file that was
-// put under its name since (a game saved as AUTOSAVE through the help menu,
-// a hand) has left the run's file without a name: that is seen, and the
-// new one replaced, so that no day is written where no one reads it.
-// `checked` is the text with its check line as the other copy was written,
-// kept to be written again where the padding is the same.
-void write_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
-                const std::string& text, bool look_at_name, std::string& checked) {
+// Writes the bytes to one copy in place when it is still the file this run
+// made, else replaces it whole and opens it again for the next day. A file
+// that was put under its name since (a game saved as AUTOSAVE through the
+// help menu, a hand) has left the run's file without a name: that is seen,
+// and the new one replaced, so that no day is written where no one reads it.
+void put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
+              std::string_view bytes, bool look_at_name) {
   if (copy && (!look_at_name || copy->still_named())) {
     try {
-      size_t padding = padding_for(text, *copy);
-      if (checked.size() != checked_size(text.size()) + padding) {
-        checked = with_check_line(text, padding);
-      }
-      copy->rewrite(checked);
+      copy->rewrite(bytes);
       return;
     } catch (const FileError&) {
       // Torn or not, the copy is replaced whole below, and the failure of
       // that one is the one told.
-      copy.reset();
     }
   }
   copy.reset();
-  game.files.replace_text(name, with_check_line(text));
+  game.files.replace_text(name, bytes);
   copy = game.files.open_in_place(name);
+}
+
+// The autosave: the day's text with its check line, padded to the file's
+// length where it is a little shorter, put into `checked`, which the second
+// copy is then given byte for byte.
+void write_autosave_copy(Game& game, const std::string& name, std::string_view text,
+                         TextBuffer& checked) {
+  std::unique_ptr<InPlaceFile>& copy = game.autosave_in_place[0];
+  size_t padding = copy ? padding_for(text, *copy) : 0;
+  checked.clear();
+  checked += text;
+  add_check_line(checked, padding);
+  put_copy(game, copy, name, checked.view(), true);
+}
+
+// The hidden second copy is the game's alone: nothing else saves under its
+// name, so it is not looked up each day. Its name is made once for the
+// autosave's.
+void write_second_copy(Game& game, const std::string& name, std::string_view bytes) {
+  thread_local std::string second_of, second_name;
+  if (second_of != name) {
+    second_name = second_copy_name(name);
+    second_of = name;
+  }
+  game.autosave_second_days_behind = 0;
+  put_copy(game, game.autosave_in_place[1], second_name, bytes, false);
 }
 
 }  // namespace
 
 void keep_for_autosave(Game& game, AutosavePoint point) {
   if (game.autosave_name.empty()) return;
-  // A day keeps the journey two or three times and writes it once: the
-  // state is copied (into the kept one, whose strings are reused), and
-  // only the copy that is written is made into text.
+  // A day keeps the journey two or three times and writes it once: only
+  // the fields the autosave writes are copied (into the kept state, whose
+  // strings are reused), and only the copy that is written is made into
+  // text.
   GameState& kept = game.kept_state;
-  kept = game.state;
+  const GameState& now = game.state;
+  copy_saved_fields(now, kept);
   // After the move the party stands where column and diagonal say; the
   // saved position is the neighbour scan's until the next day's report.
   if (point == AutosavePoint::kNextDay) {
-    kept.saved_column = kept.column;
-    kept.saved_diagonal = kept.diagonal;
+    kept.saved_column = now.column;
+    kept.saved_diagonal = now.diagonal;
   }
   JourneyResume& resume = game.kept_resume;
   resume.at_direction = point == AutosavePoint::kDayShown;
-  resume.hex_miles = kept.hex_miles;
-  resume.advance = kept.advance;
-  resume.direction = kept.direction;
-  resume.wind = kept.wind;
+  resume.hex_miles = now.hex_miles;
+  resume.advance = now.advance;
+  resume.direction = now.direction;
+  resume.wind = now.wind;
   game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }
@@ -96,7 +123,13 @@ void write_kept_autosave(Game& game) {
   if (!game.autosave_kept) return;
   // Taken whatever happens: a failed day is tried again with the next day's.
   game.autosave_kept = false;
-  std::string text = autosave_text(game.kept_state, game.kept_resume);
+  // The day's text and the copies' text with its check line are made in
+  // buffers that keep their room from day to day.
+  thread_local TextBuffer day_text;
+  thread_local TextBuffer checked;
+  day_text.clear();
+  append_autosave_text(day_text, game.kept_state, game.kept_resume);
+  std::string_view text = day_text.view();
   std::string name = autosave_file(game);
   game.autosave_tried = true;
   game.autosave_written = false;
@@ -113,23 +146,44 @@ void write_kept_autosave(Game& game) {
     if (game.sync_before_waiting) {
       // A person waits for the next question: the day is replaced whole and
       // synced with its folder, so that it outlasts a power cut.
-      game.files.replace_text(name, with_check_line(text));
+      game.files.replace_text(name, with_check_line(std::string(text)));
       game.autosave_written = true;
       game.files.sync_folder(name);
       return;
     }
     // Nobody waits, so nothing is synced: the day is rewritten in place,
-    // the autosave first and its second copy after it, so that one of the
-    // two is whole whenever the other is torn.
-    std::string checked;
-    write_copy(game, game.autosave_in_place[0], name, text, true, checked);
+    // the autosave first and its second copy after it when that is due, so
+    // that one of the two is whole whenever the other is torn, and the
+    // autosave is never older than its copy.
+    write_autosave_copy(game, name, text, checked);
     game.autosave_written = true;
-    // The hidden second copy is the game's alone: nothing else saves under
-    // its name, so it is not looked up each day.
-    write_copy(game, game.autosave_in_place[1], second_copy_name(name), text, false, checked);
+    // A kill cannot tear a write of one page, so the autosave alone keeps
+    // the last day shown through one; the second copy is for a power cut,
+    // which may cost the last days of the autosave in any case (nothing is
+    // synced). It is written on the run's first day, every
+    // kSecondCopyDays days, on any day a kill could tear, and at the end of
+    // the run (finish_autosave), when the two are the same again.
+    bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
+               ++game.autosave_second_days_behind >= kSecondCopyDays;
+    game.autosave_second_text.clear();
+    if (!due) {
+      game.autosave_second_text += checked.view();
+      return;
+    }
+    write_second_copy(game, name, checked.view());
   } catch (const FileError& error) {
     tell_failure(game, error.message());
   }
+}
+
+void finish_autosave(Game& game) {
+  if (game.autosave_second_text.empty()) return;
+  try {
+    write_second_copy(game, autosave_file(game), game.autosave_second_text.view());
+  } catch (const FileError&) {
+    // The autosave itself holds the day; its copy stays a few days behind.
+  }
+  game.autosave_second_text.clear();
 }
 
 }  // namespace hexwend

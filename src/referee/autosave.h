@@ -37,6 +37,10 @@ void keep_for_autosave(Game& game, AutosavePoint point);
 // told on one line and play goes on.
 void write_kept_autosave(Game& game);
 
+// At the end of a run: the autosave's second copy, which may have fallen a
+// few days behind where nobody waits, is brought up to the autosave.
+void finish_autosave(Game& game);
+
 }  // namespace hexwend
 
 #endif  // HEXWEND_REFEREE_AUTOSAVE_H_

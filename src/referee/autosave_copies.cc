@@ -1,5 +1,6 @@
 #include "referee/autosave_copies.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "console/file_error.h"
@@ -11,11 +12,18 @@ namespace {
 // FNV-1a over 64 bits: any change of a byte, and any mix of two texts that
 // differ, changes it, and it costs one multiplication a byte.
 uint64_t checksum(std::string_view bytes) {
+  constexpr uint64_t kPrime = 1099511628211ULL;
   uint64_t hash = 14695981039346656037ULL;
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 1099511628211ULL;
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* end = at + bytes.size();
+  // Four bytes a turn of the loop: the autosave sums its text every day.
+  for (; end - at >= 4; at += 4) {
+    hash = (hash ^ at[0]) * kPrime;
+    hash = (hash ^ at[1]) * kPrime;
+    hash = (hash ^ at[2]) * kPrime;
+    hash = (hash ^ at[3]) * kPrime;
   }
+  for (; at < end; ++at) hash = (hash ^ *at) * kPrime;
   return hash;
 }
 
@@ -41,28 +49,52 @@ bool ends_in_part_of_mark(std::string_view text) {
   return !last.empty() && std::string_view(kCheckLineMark).substr(0, last.size()) == last;
 }
 
+// The digits of a length, without a text of their own.
+size_t digits_of(size_t size) {
+  size_t digits = 1;
+  for (; size >= 10; size /= 10) ++digits;
+  return digits;
+}
+
 }  // namespace
 
 std::string with_check_line(std::string text, size_t padding) {
-  char digits[kChecksumDigits + 1];
-  uint64_t sum = checksum(text);
-  for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
-  digits[kChecksumDigits] = '\0';
-  std::string length = std::to_string(text.size());
-  text += kCheckLineMark;
-  text += length;
-  text += ",\"";
-  text += digits;
-  text += '"';
-  text.append(padding, ' ');
-  text += "\r\n";
+  add_check_line(text, padding);
   return text;
 }
 
+namespace {
+
+std::string_view view_of(const std::string& text) { return text; }
+std::string_view view_of(const TextBuffer& text) { return text.view(); }
+
+template <typename Text>
+void add_check_line_to(Text& text, size_t padding) {
+  std::string_view before = view_of(text);
+  char digits[kChecksumDigits];
+  uint64_t sum = checksum(before);
+  for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
+  char length[24];
+  const char* length_end = std::to_chars(length, length + sizeof length, before.size()).ptr;
+  text += std::string_view(kCheckLineMark);
+  text += std::string_view(length, static_cast<size_t>(length_end - length));
+  text += std::string_view(",\"");
+  text += std::string_view(digits, kChecksumDigits);
+  text += '"';
+  for (; padding > 0; --padding) text += ' ';
+  text += std::string_view("\r\n");
+}
+
+}  // namespace
+
+void add_check_line(std::string& text, size_t padding) { add_check_line_to(text, padding); }
+
+void add_check_line(TextBuffer& text, size_t padding) { add_check_line_to(text, padding); }
+
 size_t checked_size(size_t text_size) {
   // The mark, the length's digits, a comma, the quoted checksum, the line end.
-  return text_size + std::string_view(kCheckLineMark).size() + std::to_string(text_size).size() +
-         1 + kChecksumDigits + 2 + 2;
+  return text_size + std::string_view(kCheckLineMark).size() + digits_of(text_size) + 1 +
+         kChecksumDigits + 2 + 2;
 }
 
 CopyCheck check_copy(std::string_view text) {

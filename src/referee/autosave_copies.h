@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/files.h"
+#include "console/text_buffer.h"
 
 namespace hexwend {
 
@@ -28,6 +29,9 @@ inline constexpr const char* kCheckLineMark = "\"CHECK\",";
 // line's end make the whole as long as an earlier text in the same file,
 // which then needs no cutting.
 std::string with_check_line(std::string text, size_t padding = 0);
+// The same, with the check line added to the end of `text` itself.
+void add_check_line(std::string& text, size_t padding = 0);
+void add_check_line(TextBuffer& text, size_t padding = 0);
 // The length of a text of `text_size` bytes with its check line, unpadded.
 size_t checked_size(size_t text_size);
 

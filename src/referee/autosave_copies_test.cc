@@ -113,6 +113,30 @@ TEST(AutosaveCopiesTest, LoadingATornAutosavePlacesThePartyWhereItsCopySays) {
   EXPECT_TRUE(world.game.resume->at_direction);
 }
 
+
+// The check line is added to the day's text in place, in a string or in a
+// buffer, with the same bytes as with_check_line; its length is known
+// before it is made, for texts whose length gains a digit too.
+TEST(AutosaveCopiesTest, TheCheckLineAddedInPlaceIsTheSame) {
+  // Texts of 2 to 12347 bytes, each a record line with its line end, whose
+  // lengths gain a digit on the way.
+  for (size_t size : {0, 6, 7, 8, 96, 97, 98, 996, 997, 998, 12345}) {
+    std::string text = std::string(size, 'x') + "\r\n";
+    for (size_t padding : {0, 3}) {
+      std::string expected = with_check_line(text, padding);
+      EXPECT_EQ(expected.size(), checked_size(text.size()) + padding) << size;
+      std::string in_string = text;
+      add_check_line(in_string, padding);
+      EXPECT_EQ(in_string, expected);
+      TextBuffer in_buffer;
+      in_buffer += text;
+      add_check_line(in_buffer, padding);
+      EXPECT_EQ(in_buffer.view(), expected);
+      EXPECT_EQ(check_copy(expected), CopyCheck::kWhole);
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace hexwend

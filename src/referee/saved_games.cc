@@ -1,6 +1,7 @@
 #include "referee/saved_games.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -12,6 +13,7 @@
 #include "console/file_error.h"
 #include "console/file_names.h"
 #include "console/items.h"
+#include "console/number_text.h"
 #include "console/numbers.h"
 #include "console/text_file.h"
 #include "referee/autosave_copies.h"
@@ -32,17 +34,31 @@ constexpr const char* kNextDay = "NEXT DAY";
 // quote inside one: a stray quote in a typed answer would shift every later
 // item when the game is read back. An apostrophe keeps the answer readable,
 // and no rule tells the two apart, since only "Y" and "N" mean anything.
-std::string quotable(std::string text) {
-  for (char& c : text) {
-    if (c == '"') c = '\'';
+template <typename Out>
+void add_quoted_item(Out& line, std::string_view text) {
+  line += '"';
+  for (size_t start = 0; start < text.size();) {
+    size_t quote = text.find('"', start);
+    line += text.substr(start, quote - start);
+    if (quote == std::string_view::npos) break;
+    line += '\'';
+    start = quote + 1;
   }
-  return text;
+  line += '"';
 }
 
-RecordItem record_item(const GameState& state, const SavedGameItem& field) {
-  if (const auto* single = std::get_if<float GameState::*>(&field)) return state.**single;
-  if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) return int{state.**whole};
-  return quotable(state.*std::get<std::string GameState::*>(field));
+template <typename Out>
+void add_single_item(Out& line, float value) {
+  char digits[kNumberTextRoom];
+  line += std::string_view(digits, put_bare_single_text(value, digits));
+}
+
+template <typename Out>
+void add_whole_item(Out& line, long value) {
+  char digits[24];
+  line += std::string_view(digits, static_cast<size_t>(
+                                        std::to_chars(digits, digits + sizeof digits, value).ptr -
+                                        digits));
 }
 
 // Reads the items of a saved game one by one into a state, checking each
@@ -161,12 +177,45 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   return name;
 }
 
+// Adds the items of the full layout to the end of `line`, separated by
+// single commas, without a line end.
+template <typename Out>
+void add_saved_game_items(Out& line, const GameState& state) {
+  bool first = true;
+  for (const SavedGameItem& field : kSavedGameLayout) {
+    if (!first) line += ',';
+    first = false;
+    if (const auto* single = std::get_if<float GameState::*>(&field)) {
+      add_single_item(line, state.**single);
+    } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
+      add_whole_item(line, state.**whole);
+    } else {
+      add_quoted_item(line, state.*std::get<std::string GameState::*>(field));
+    }
+  }
+}
+
+template <typename Out>
+void add_autosave_text(Out& out, const GameState& state, const JourneyResume& resume);
+
 // The record line of the full layout, without its line end.
 std::string saved_game_line(const GameState& state) {
   std::string line;
   line.reserve(160);  // a saved game's line, in one allocation
-  for (const SavedGameItem& field : kSavedGameLayout) add_record_item(line, record_item(state, field));
+  add_saved_game_items(line, state);
   return line;
+}
+
+// The road line of the last autosave, made again only when the road's state
+// changed: on most days it is the same as the day before.
+const std::string& road_line_of(const RoadState& road) {
+  thread_local RoadState last_road;
+  thread_local std::string last_line = road_line(last_road);
+  if (!(road == last_road)) {
+    last_line = road_line(road);
+    last_road = road;
+  }
+  return last_line;
 }
 
 }  // namespace
@@ -192,15 +241,53 @@ void save_game_as(Game& game, const std::string& name) {
 }
 
 std::string autosave_text(const GameState& state, const JourneyResume& resume) {
-  std::string line = saved_game_line(state);
-  add_record_item(line, std::string(resume.at_direction ? kAtDirection : kNextDay));
-  add_record_item(line, int{resume.hex_miles});
-  add_record_item(line, resume.advance);
-  add_record_item(line, resume.direction);
-  add_record_item(line, quotable(resume.wind));
-  line += "\r\n";
-  line += road_line(state.road);
+  std::string line;
+  line.reserve(192);  // an autosave's text, in one allocation
+  append_autosave_text(line, state, resume);
   return line;
+}
+
+void append_autosave_text(std::string& out, const GameState& state, const JourneyResume& resume) {
+  add_autosave_text(out, state, resume);
+}
+
+void append_autosave_text(TextBuffer& out, const GameState& state, const JourneyResume& resume) {
+  add_autosave_text(out, state, resume);
+}
+
+namespace {
+
+template <typename Out>
+void add_autosave_text(Out& out, const GameState& state, const JourneyResume& resume) {
+  add_saved_game_items(out, state);
+  out += ',';
+  add_quoted_item(out, resume.at_direction ? kAtDirection : kNextDay);
+  out += ',';
+  add_whole_item(out, resume.hex_miles);
+  out += ',';
+  add_single_item(out, resume.advance);
+  out += ',';
+  add_single_item(out, resume.direction);
+  out += ',';
+  add_quoted_item(out, resume.wind);
+  out += "\r\n";
+  out += road_line_of(state.road);
+}
+
+}  // namespace
+
+void copy_saved_fields(const GameState& state, GameState& kept) {
+  for (const SavedGameItem& field : kSavedGameLayout) {
+    if (const auto* single = std::get_if<float GameState::*>(&field)) {
+      kept.**single = state.**single;
+    } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
+      kept.**whole = state.**whole;
+    } else {
+      const auto text = std::get<std::string GameState::*>(field);
+      kept.*text = state.*text;
+    }
+  }
+  kept.road = state.road;
 }
 
 std::vector<std::string> saved_games_in(Files& files, const std::string& folder) {

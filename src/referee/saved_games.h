@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text_buffer.h"
 #include "run/game.h"
 
 namespace hexwend {
@@ -48,6 +49,14 @@ void save_game_as(Game& game, const std::string& name);
 // go on from the day shown (JourneyResume). A saved game's reader that knows
 // only the full layout reads it all the same and leaves them.
 std::string autosave_text(const GameState& state, const JourneyResume& resume);
+// The same text added to the end of `out`, for the autosave's buffer, which
+// keeps its room from day to day.
+void append_autosave_text(std::string& out, const GameState& state, const JourneyResume& resume);
+void append_autosave_text(TextBuffer& out, const GameState& state, const JourneyResume& resume);
+
+// Copies into `kept` the fields of `state` that a saved game and the
+// autosave write, and only those: what the autosave keeps of a day shown.
+void copy_saved_fields(const GameState& state, GameState& kept);
 
 // Reads the full layout; the second water item wins over the first. On
 // success sets game_loaded and puts the party at the loaded position; an

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/file_error.h"
+#include "referee/road_save.h"
 #include "run/route.h"
 #include "testing/test_world.h"
 
@@ -527,6 +528,63 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
     EXPECT_THROW(load_game(world.game), FileError) << bad;
     EXPECT_EQ(world.game.state.julian_day, 99) << bad;
   }
+}
+
+
+// The autosave's road line is made again only when the road changed: a day
+// after another road, or after none, must carry its own.
+TEST(SavedGamesResume, EachDaysAutosaveCarriesItsOwnRoad) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(23, 45);
+  JourneyResume kept;
+  kept.wind = "a \"strong\" wind";
+  RoadState lost;
+  lost.pace = Pace::kForced;
+  lost.fatigue = 2;
+  lost.lost = true;
+  lost.veer = Veer::kLeft;
+  lost.believed_column = 24;
+  lost.believed_diagonal = 44.5f;
+  RoadState careful;
+  careful.navigation_bonus = 100;
+  for (const RoadState& road : {lost, careful, RoadState{}, lost, lost, careful, RoadState{}}) {
+    world.game.state.road = road;
+    std::string text = autosave_text(world.game.state, kept);
+    size_t end = text.find("\r\n");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(text.substr(end + 2), road_line(road));
+    EXPECT_TRUE(text.substr(0, end).ends_with(",\"a 'strong' wind\"")) << text;
+    TextBuffer buffer;
+    append_autosave_text(buffer, world.game.state, kept);
+    EXPECT_EQ(buffer.view(), text);
+  }
+}
+
+// The autosave keeps of a day only what it writes: a kept state with those
+// fields copied gives the same text, and nothing else of it is touched.
+TEST(SavedGamesResume, TheFieldsCopiedForTheAutosaveAreAllItWrites) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  world.place_party(23, 45);
+  GameState& s = world.game.state;
+  s.year = 591;
+  s.julian_day = 200;
+  s.climate_zone = "Southern Zone";
+  s.legacy_text = "old";
+  s.water_days = 12.5f;
+  s.day_log = 1;
+  s.mounts_answer = "Y";
+  s.mounted = 1;
+  s.over_water_answer = "N";
+  s.flying = 1;
+  s.food_days = 7;
+  s.road.fatigue = 3;
+  s.road.pace = Pace::kFast;
+  GameState kept;
+  kept.column = 99;
+  copy_saved_fields(s, kept);
+  JourneyResume resume;
+  EXPECT_EQ(autosave_text(kept, resume), autosave_text(s, resume));
+  EXPECT_EQ(kept.column, 99) << "a field the autosave does not write stays as it was";
 }
 
 }  // namespace

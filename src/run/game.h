@@ -120,6 +120,10 @@ struct Game {
   // The autosave and its second copy, kept open to be rewritten in place
   // where nobody waits; none until the first day of the run made them.
   std::unique_ptr<InPlaceFile> autosave_in_place[2];
+  // The day the second copy has not been given yet, and the days it has
+  // fallen behind the autosave.
+  TextBuffer autosave_second_text;
+  int autosave_second_days_behind = 0;
   std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
   bool sync_before_waiting = false;      // a person answers at a terminal
   bool autosave_tried = false;           // a day of this run has been autosaved, or tried

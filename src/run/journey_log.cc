@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "console/capitals.h"
@@ -14,6 +15,11 @@ namespace {
 
 template <typename Out, typename Number>
 void append_number(Out& out, Number number);
+void append_number(TextBuffer& out, long number) { journey_text_detail::append_whole(out, number); }
+template <typename Out>
+void append_real(Out& out, double value);
+template <typename Out>
+void append_single(Out& out, float value);
 
 }  // namespace
 
@@ -170,25 +176,46 @@ namespace {
 
 constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 
-// A text that dump writes as it stands between its quotes: printable ASCII
-// without a quote or a backslash, as nearly every text of the game is.
-bool is_plain_text(std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte - 0x20u > 0x7Eu - 0x20u || byte == '"' || byte == '\\') return false;
-  }
-  return true;
+// Whether none of the eight bytes of a word keeps a text from being written
+// as it stands: a byte of 0x80 or over, one below a space, DEL, a quote or a
+// backslash. A word has a zero byte exactly when (word - 0x01..01) & ~word
+// has the high bit of some byte set; with no high bit set in the word, the
+// lowest byte below a space is left with its high bit set when 0x20 is
+// taken from every byte.
+[[gnu::always_inline]] inline bool is_plain_word(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  auto has_zero_byte = [](uint64_t bytes) { return ((bytes - kOnes) & ~bytes & kHighs) != 0; };
+  return (word & kHighs) == 0 && ((word - 0x20 * kOnes) & kHighs) == 0 &&
+         !has_zero_byte(word ^ (0x7F * kOnes)) && !has_zero_byte(word ^ ('"' * kOnes)) &&
+         !has_zero_byte(word ^ ('\\' * kOnes));
+}
+
+template <typename Word>
+uint64_t load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+void append_pieces(TextBuffer& out, std::string_view first, std::string_view second,
+                   std::string_view third) {
+  out.append(first, second, third);
+}
+void append_pieces(std::string& out, std::string_view first, std::string_view second,
+                   std::string_view third) {
+  out += first;
+  out += second;
+  out += third;
 }
 
 template <typename Out>
 void append_text(Out& out, std::string_view text) {
-  if (!is_plain_text(text)) {
+  if (!journey_text_detail::is_plain_text(text)) {
     out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
     return;
   }
-  out += '"';
-  out += text;
-  out += '"';
+  append_pieces(out, "\"", text, "\"");
 }
 
 template <typename Out, typename Number>
@@ -196,6 +223,82 @@ void append_number(Out& out, Number number) {
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
   out += std::string_view(digits, static_cast<size_t>(end - digits));
+}
+
+
+template <typename Out>
+void append_json_to(Out& out, const JourneyLine& value);
+
+// A decimal of at most this many digits after its point, and below
+// kLargestPlainReal, is the one text of its length that reads back as its
+// double, and it lies far enough inside that double's rounding interval
+// (a fiftieth of a unit of the last place at least) that dump's digit
+// search, which works in a slightly narrowed interval, finds those same
+// digits: such a real can be written as dump writes it without asking dump.
+// Reals with more digits after the point, or larger, are left to dump.
+constexpr size_t kMostPlainDecimals = 2;
+constexpr double kLargestPlainReal = 1e9;
+
+// The digits of a real that are its shortest text ("-12.5", ".05", "3"),
+// written as dump writes a real: a zero before a leading point, and ".0"
+// after a whole one. False, with nothing written, when they are not plain
+// enough to be sure of.
+template <typename Out>
+bool append_plain_digits(Out& out, std::string_view digits) {
+  size_t point = digits.find('.');
+  if (digits.find_first_of("eE") != std::string_view::npos) return false;
+  if (point != std::string_view::npos && digits.size() - point - 1 > kMostPlainDecimals) {
+    return false;
+  }
+  if (point == 0 || (point == 1 && digits[0] == '-')) {
+    // ".5" and "-.5" as a single's text writes them: dump leads with a zero.
+    out += digits.substr(0, point);
+    out += '0';
+    out += digits.substr(point);
+    return true;
+  }
+  out += digits;
+  if (point == std::string_view::npos) out += ".0";
+  return true;
+}
+
+// A real of at most two decimals, as the log's hundredths are, written as
+// dump writes it: "9.75", "0.05", "-0.0", and a whole one with ".0".
+template <typename Out>
+void append_real(Out& out, double value) {
+  double magnitude = std::fabs(value);
+  if (magnitude < kLargestPlainReal) {
+    auto hundredths = static_cast<long>(std::llround(magnitude * 100));
+    if (static_cast<double>(hundredths) / 100 == magnitude) {
+      if (std::signbit(value)) out += '-';
+      append_number(out, hundredths / 100);
+      long fraction = hundredths % 100;
+      const char digits[] = {'.', static_cast<char>('0' + fraction / 10),
+                             static_cast<char>('0' + fraction % 10)};
+      out += std::string_view(digits, fraction % 10 != 0 ? 3 : 2);
+      return;
+    }
+  }
+  out += std::string_view(JourneyLine(value).dump(-1, ' ', false, kReplaceBadBytes));
+}
+
+// The same text as append_json_to(single_value(value)): null for a value
+// JSON cannot hold, a whole number as one, and otherwise the real its seven
+// digits read back as, whose shortest digits are those seven digits.
+template <typename Out>
+void append_single(Out& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  constexpr float kWholeLimit = 1e9f;
+  if (value == std::floor(value) && std::fabs(value) < kWholeLimit) {
+    append_number(out, static_cast<long>(value));
+    return;
+  }
+  char digits[kNumberTextRoom];
+  std::string_view text(digits, put_bare_single_text(value, digits));
+  if (!append_plain_digits(out, text)) append_json_to(out, single_value(value));
 }
 
 
@@ -235,8 +338,11 @@ void append_json_to(Out& out, const JourneyLine& value) {
     case nlohmann::json::value_t::number_unsigned:
       append_number(out, value.get<uint64_t>());
       return;
+    case nlohmann::json::value_t::number_float:
+      append_real(out, value.get<double>());
+      return;
     default:
-      // Reals (whose shortest digits are dump's own) and the rest.
+      // The rest (binary values, discarded ones) as dump writes them.
       out += std::string_view(value.dump(-1, ' ', false, kReplaceBadBytes));
       return;
   }
@@ -244,17 +350,41 @@ void append_json_to(Out& out, const JourneyLine& value) {
 
 }  // namespace
 
+// A text that dump writes as it stands between its quotes: printable ASCII
+// without a quote or a backslash, as nearly every text of the game is. It is
+// looked at eight bytes at a time; the bytes of a short text or of the end
+// of a long one are gathered into a word of their own, some of them twice,
+// which changes nothing for a test of every byte.
+bool journey_text_detail::is_plain_text(std::string_view text) {
+  const char* bytes = text.data();
+  size_t size = text.size();
+  if (size >= 8) {
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+      if (!is_plain_word(load<uint64_t>(bytes + at))) return false;
+    }
+    return size % 8 == 0 || is_plain_word(load<uint64_t>(bytes + size - 8));
+  }
+  uint64_t word = 0;
+  if (size >= 4) {
+    word = load<uint32_t>(bytes) | load<uint32_t>(bytes + size - 4) << 32;
+  } else if (size > 0) {
+    auto byte = [&](size_t at) { return uint64_t{static_cast<unsigned char>(bytes[at])}; };
+    uint64_t three = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16 | byte(0) << 24;
+    word = three | three << 32;
+  } else {
+    return true;
+  }
+  return is_plain_word(word);
+}
+
+void journey_text_detail::append_escaped(TextBuffer& out, std::string_view text) {
+  out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
+}
+
 void append_json(std::string& out, const JourneyLine& value) { append_json_to(out, value); }
 
 // Room for a day's line at once.
 JourneyText::JourneyText() { text_.reserve(1024); }
-
-// The names are the log's own, plain words that need no escaping.
-void JourneyText::name(std::string_view name) {
-  text_ += ",\"";
-  text_ += name;
-  text_ += "\":";
-}
 
 void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
   name(field);
@@ -269,20 +399,17 @@ void JourneyText::add(std::string_view field, std::initializer_list<std::string_
   text_ += ']';
 }
 
-void JourneyText::add(std::string_view field, std::string_view text) {
+
+
+void JourneyText::add_single_value(float value) { append_single(text_, value); }
+
+void JourneyText::add_real_value(double value) { append_real(text_, value); }
+
+void JourneyText::add_null(std::string_view field) {
   name(field);
-  append_text(text_, text);
+  text_ += "null";
 }
 
-void JourneyText::add(std::string_view field, long number) {
-  name(field);
-  append_number(text_, number);
-}
-
-void JourneyText::add(std::string_view field, bool value) {
-  name(field);
-  text_ += value ? "true" : "false";
-}
 
 void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);
@@ -302,23 +429,18 @@ void JourneyText::begin_object() {
   first_in_object_ = true;
 }
 
-void JourneyText::member_name(std::string_view field) {
-  if (!first_in_object_) text_ += ',';
-  first_in_object_ = false;
-  text_ += '"';
-  text_ += field;
-  text_ += "\":";
-}
 
-void JourneyText::member(std::string_view field, std::string_view text) {
-  member_name(field);
-  append_text(text_, text);
-}
 
 void JourneyText::member(std::string_view field, const JourneyLine& value) {
   member_name(field);
   append_json_to(text_, value);
 }
+
+void JourneyText::member(std::string_view field, long number) {
+  member_name(field);
+  append_number(text_, number);
+}
+
 
 void JourneyText::add_texts(std::string_view field, const std::vector<std::string_view>& texts) {
   name(field);

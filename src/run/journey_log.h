@@ -1,6 +1,7 @@
 #ifndef HEXWEND_GAME_JOURNEY_LOG_H_
 #define HEXWEND_GAME_JOURNEY_LOG_H_
 
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,42 @@ class JourneyText;
 // meets a larger version knows to be careful.
 inline constexpr int kJourneyLogVersion = 1;
 
+namespace journey_text_detail {
+// Whether a text is written as it stands between its quotes (printable
+// ASCII without a quote or a backslash), and the text written otherwise.
+bool is_plain_text(std::string_view text);
+void append_escaped(TextBuffer& out, std::string_view text);
+
+// The digits of a whole number, two at a time from the right, without the
+// library's measuring of the length first.
+inline void append_whole(TextBuffer& out, long number) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* at = end;
+  // The magnitude of the most negative number is worked out unsigned.
+  unsigned long rest = number < 0 ? 0 - static_cast<unsigned long>(number)
+                                  : static_cast<unsigned long>(number);
+  while (rest >= 100) {
+    unsigned long pair = rest % 100 * 2;
+    rest /= 100;
+    *--at = kPairs[pair + 1];
+    *--at = kPairs[pair];
+  }
+  if (rest >= 10) {
+    *--at = kPairs[rest * 2 + 1];
+    *--at = kPairs[rest * 2];
+  } else {
+    *--at = static_cast<char>('0' + rest);
+  }
+  if (number < 0) *--at = '-';
+  out += std::string_view(at, static_cast<size_t>(end - at));
+}
+}  // namespace journey_text_detail
+
 // The fields of a line written straight as text, in the order they are
 // added, for a line made every day: the same text append_json gives for an
 // object holding them, without the object.
@@ -32,12 +69,34 @@ class JourneyText {
   JourneyText();
   // The names are given as they stand in the code, so their lengths are
   // known there.
-  void add(std::string_view name, std::string_view text);
+  // The common kinds are written here, inline, where the names' lengths
+  // are known: a day's line has some forty fields.
+  void add(std::string_view name, std::string_view text) {
+    this->name(name);
+    add_text(text);
+  }
   void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
   void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, long number);
+  void add(std::string_view name, long number) {
+    this->name(name);
+    journey_text_detail::append_whole(text_, number);
+  }
   void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
-  void add(std::string_view name, bool value);
+  void add(std::string_view name, bool value) {
+    this->name(name);
+    text_ += value ? std::string_view("true") : std::string_view("false");
+  }
+  // A number of the game, as append_json writes single_value(value).
+  void add_single(std::string_view name, float value) {
+    this->name(name);
+    add_single_value(value);
+  }
+  // A real, as append_json writes it.
+  void add_real(std::string_view name, double value) {
+    this->name(name);
+    add_real_value(value);
+  }
+  void add_null(std::string_view name);
   // An array of the texts given, leaving out the empty ones.
   void add(std::string_view name, std::initializer_list<std::string_view> texts);
   // Any other value (a single through single_value, an array).
@@ -47,8 +106,17 @@ class JourneyText {
   // end_object, and end_list.
   void begin_list(std::string_view name);
   void begin_object();
-  void member(std::string_view name, std::string_view text);
+  void member(std::string_view name, std::string_view text) {
+    member_name(name);
+    add_text(text);
+  }
   void member(std::string_view name, const JourneyLine& value);
+  void member(std::string_view name, const std::string& text) { member(name, std::string_view(text)); }
+  void member(std::string_view name, long number);
+  void member_real(std::string_view name, double value) {
+    member_name(name);
+    add_real_value(value);
+  }
   void end_object() { text_ += '}'; }
   void end_list() { text_ += ']'; }
   // A list of the texts given, each kept.
@@ -58,8 +126,23 @@ class JourneyText {
   void clear() { text_.clear(); }
 
  private:
-  void name(std::string_view name);
-  void member_name(std::string_view name);
+  // The names are the log's own, plain words that need no escaping.
+  // Inline wherever they are used, so that a name's length is known there.
+  [[gnu::always_inline]] void name(std::string_view name) { text_.append(",\"", name, "\":"); }
+  [[gnu::always_inline]] void member_name(std::string_view name) {
+    if (!first_in_object_) text_ += ',';
+    first_in_object_ = false;
+    text_.append("\"", name, "\":");
+  }
+  void add_single_value(float value);
+  void add_real_value(double value);
+  [[gnu::always_inline]] void add_text(std::string_view text) {
+    if (journey_text_detail::is_plain_text(text)) {
+      text_.append("\"", text, "\"");
+    } else {
+      journey_text_detail::append_escaped(text_, text);
+    }
+  }
   TextBuffer text_;
   bool first_in_list_ = true;
   bool first_in_object_ = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -170,6 +171,83 @@ TEST(JourneyLogValues, TextWrittenStraightIsWhatDumpWrites) {
   std::string appended;
   append_json(appended, expected);
   EXPECT_EQ(appended, dumped);
+}
+
+
+// The reals and singles of a day's line are written without asking dump
+// where their digits are plain; whatever the value, the text must be the
+// one dump writes.
+TEST(JourneyLogValues, RealsAndSinglesWrittenStraightAreWhatDumpWrites) {
+  const auto dumped = [](const JourneyLine& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  const auto written_real = [](double value) {
+    JourneyText line;
+    line.add_real("x", value);
+    return std::string(line.text().substr(5));  // after ,"x":
+  };
+  const auto written_single = [](float value) {
+    JourneyText line;
+    line.add_single("x", value);
+    return std::string(line.text().substr(5));
+  };
+  std::vector<double> reals = {0.0, -0.0, 0.01, 0.05, 0.1, 0.5, 9.75, 12.08, 24.0, 99.99, 1e-5,
+                               1.005, 0.001, 123456.78, 999999999.99, 1e9, 1e15, 1e20,
+                               std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 1.0 / 3};
+  // Every hundredth up to some thousands, as the log's ages and daylight
+  // are made, and the same cut or rounded from nearby values.
+  for (long k = 0; k <= 120000; ++k) {
+    reals.push_back(static_cast<double>(k) / 100);
+    reals.push_back(std::floor((static_cast<double>(k) / 100 + 0.003) * 100) / 100);
+  }
+  for (size_t i = 0, count = reals.size(); i < count; ++i) reals.push_back(-reals[i]);
+  int wrong = 0;
+  for (double value : reals) {
+    std::string expected = dumped(JourneyLine(value));
+    if (written_real(value) != expected && ++wrong <= 10) {
+      ADD_FAILURE() << std::hexfloat << value << ": " << written_real(value) << ", not "
+                    << expected;
+    }
+  }
+  std::vector<float> singles = {0.0f, -0.0f, 0.1f, 1.2f, 2.5f, 6.6666665f, 0.33333334f, 1e-7f,
+                                1e-8f, 1e7f, 16777217.0f, 3e38f, 29999.5f, 0.005f,
+                                std::numeric_limits<float>::infinity(),
+                                std::numeric_limits<float>::quiet_NaN()};
+  for (int k = -60000; k <= 60000; ++k) {
+    singles.push_back(static_cast<float>(k) / 10);
+    singles.push_back(static_cast<float>(k) / 100);
+    singles.push_back(static_cast<float>(k) / 1000);
+    singles.push_back(static_cast<float>(k) / 7);
+  }
+  for (float value : singles) {
+    std::string expected = dumped(single_value(value));
+    if (written_single(value) != expected && ++wrong <= 10) {
+      ADD_FAILURE() << std::hexfloat << value << ": " << written_single(value) << ", not "
+                    << expected;
+    }
+  }
+}
+
+// A text is looked at eight bytes at a time: a byte that must be escaped is
+// seen at every place of texts of every length.
+TEST(JourneyLogValues, EveryByteThatNeedsEscapingIsSeenWhereverItStands) {
+  int wrong = 0;
+  for (size_t size = 1; size <= 24; ++size) {
+    for (size_t at = 0; at < size; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text(size, 'a');
+        text[at] = static_cast<char>(byte);
+        JourneyText line;
+        line.add("x", std::string_view(text));
+        std::string expected =
+            JourneyLine(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (line.text().substr(5) != expected && ++wrong <= 10) {
+          ADD_FAILURE() << "byte " << byte << " at " << at << " of " << size;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

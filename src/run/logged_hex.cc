@@ -9,6 +9,13 @@ namespace hexwend {
 
 namespace {
 
+void add_single_field(JourneyLine& line, const char* name, float value) {
+  add_field(line, name, single_value(value));
+}
+void add_single_field(JourneyText& line, std::string_view name, float value) {
+  line.add_single(name, value);
+}
+
 template <typename Line>
 void add_hex_fields_to(Line& line, double column, double diagonal) {
   // The referee types a column as "B4": the report's label without its space.
@@ -16,8 +23,8 @@ void add_hex_fields_to(Line& line, double column, double diagonal) {
   std::erase(label, ' ');
   add_field(line, journey_field::kMapColumn, std::move(label));
   add_field(line, journey_field::kMapDiagonal, static_cast<long>(map_diagonal(column, diagonal)));
-  add_field(line, journey_field::kColumn, single_value(static_cast<float>(column)));
-  add_field(line, journey_field::kDiagonal, single_value(static_cast<float>(diagonal)));
+  add_single_field(line, journey_field::kColumn, static_cast<float>(column));
+  add_single_field(line, journey_field::kDiagonal, static_cast<float>(diagonal));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/text_buffer.h"
 #include "world/day_almanac.h"
 
 namespace hexwend {
@@ -36,15 +37,26 @@ inline constexpr AlmanacLabels kTranscriptAlmanacLabels = {"Moons: ", "Sun: ", "
 // "06:12 to 17:48, 11.6 hours", "does not rise today" or "does not
 // set today".
 std::string sun_text(const SunToday& sun);
+void append_sun_text(std::string& out, const SunToday& sun);
 
 // The lines of the moons and the sun; none for a world without either.
 std::vector<std::string> sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels);
+// The same lines put into `lines`.
+void sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
+               std::vector<std::string>& lines);
+// The same lines added to `out`, each ended by a line feed: the report
+// makes them every day, in a buffer that keeps its room.
+void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out);
 
 // "06:05" for 365 minutes after midnight.
 std::string clock_text(int minutes);
+void append_clock_text(std::string& out, int minutes);
+// The same five characters written into `room`.
+void put_clock_text(int minutes, char (&room)[5]);
 
 // The hours to one decimal: "11.6".
 std::string hours_text(double hours);
+void append_hours_text(std::string& out, double hours);
 
 }  // namespace hexwend
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
+
+#include "console/numbers.h"
 
 namespace hexwend {
 
@@ -53,6 +56,52 @@ TEST(AlmanacLines, ManyMoonsWrapUnderTheFirstAndNoLinePassesColumn79) {
   EXPECT_EQ(lines[0], "MOONS: Aaaaaaaaaa waxing crescent, Bbbbbbbbbb waxing crescent,");
   EXPECT_EQ(lines[1], "       Cccccccccc waxing crescent, Dddddddddd waxing crescent");
   for (const std::string& line : lines) EXPECT_LE(line.size(), kWidestAlmanacLine) << line;
+}
+
+
+// The report makes the lines in one buffer each day: the same lines, each
+// ended by a line feed, whatever the sky.
+TEST(AlmanacLines, TheLinesPutInABufferAreTheLinesMade) {
+  SunToday sun{11.583, 6 * 60 + 13, 17 * 60 + 47};
+  std::vector<MoonTonight> many;
+  for (const char* name : {"Aaaaaaaaaa", "Bbbbbbbbbb", "Cccccccccc", "Dddddddddd", "E"}) {
+    many.push_back({name, "waxing crescent", 3});
+  }
+  const DayAlmanac skies[] = {
+      DayAlmanac{},
+      almanac_of({{"Ember", "full", 14}, {"Wisp", "new", 0}}, sun),
+      almanac_of({{"Ember", "waxing crescent", 3}, {"Wisp", "waning gibbous", 7}}, sun),
+      almanac_of(many, sun),
+      almanac_of(many, std::nullopt),
+      almanac_of({}, SunToday{0, std::nullopt, std::nullopt}),
+      almanac_of({{std::string_view("A name far longer than any line of the screen could ever "
+                                    "hold on its own, past column 79"),
+                   "full", 14}},
+                 sun),
+  };
+  TextBuffer buffer;
+  for (const DayAlmanac& sky : skies) {
+    for (const AlmanacLabels* labels : {&kScreenAlmanacLabels, &kTranscriptAlmanacLabels}) {
+      std::string expected;
+      for (const std::string& line : sky_lines(sky, *labels)) expected += line + "\n";
+      buffer.clear();
+      put_sky_lines(sky, *labels, buffer);
+      EXPECT_EQ(buffer.view(), expected);
+    }
+  }
+}
+
+// The hours are counted in tenths and written as one decimal writes them.
+TEST(AlmanacLines, HoursAreWhatAFixedDecimalWrites) {
+  std::vector<double> hours = {0, -0.0, -0.04, -0.06, 0.05, 0.15, 0.25, 9.95, 23.96, 24, 1e14,
+                               1e16, -3.25};
+  for (int k = 0; k <= 24000; ++k) hours.push_back(k / 1000.0);
+  for (double value : hours) {
+    char digits[400];
+    auto result = std::to_chars(digits, digits + sizeof digits, round_half_even(value * 10) / 10,
+                                std::chars_format::fixed, 1);
+    EXPECT_EQ(hours_text(value), std::string(digits, result.ptr)) << value;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/hex_map.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,16 @@ void HexMap::set(int column, int diagonal, int16_t code) {
     throw_no_cell(column, diagonal);
   }
   cells_[index(column, diagonal)] = code;
+}
+
+std::span<const int16_t, kMapDiagonals> HexMap::column_codes(int column) const {
+  if (column < 1 || column > kMapColumns) throw_no_cell(column, 1);
+  return std::span<const int16_t, kMapDiagonals>(cells_.data() + index(column, 1), kMapDiagonals);
+}
+
+void HexMap::set_column(int column, const std::array<int16_t, kMapDiagonals>& codes) {
+  if (column < 1 || column > kMapColumns) throw_no_cell(column, 1);
+  std::copy(codes.begin(), codes.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index(column, 1)));
 }
 
 bool is_even_column(double column) { return int_floor(column / 2) == column / 2; }
@@ -80,18 +91,25 @@ int16_t read_other_code(ItemReader& reader, int column, int diagonal,
 
 HexMap parse_map(std::string_view text, const std::string& file_name) {
   HexMap map;
-  ItemReader reader(text);
-  for (int column = 1; column <= kMapColumns; ++column) {
-    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
-      // Nearly every code is a few digits and a comma, read straight away.
-      int16_t code = 0;
-      if (!reader.next_plain_code(&code)) {
-        code = read_other_code(reader, column, diagonal, file_name);
-      }
-      map.set(column, diagonal, code);
-    }
-  }
+  parse_map_into(map, text, file_name);
   return map;
+}
+
+void parse_map_into(HexMap& map, std::string_view text, const std::string& file_name) {
+  ItemReader reader(text);
+  std::array<int16_t, kMapDiagonals> codes{};
+  for (int column = 1; column <= kMapColumns; ++column) {
+    // Nearly every code is a few digits and a comma, read in one run; any
+    // other item is read on its own, by the whole item rules.
+    size_t read = 0;
+    while (read < codes.size()) {
+      read += reader.next_plain_codes(codes.data() + read, codes.size() - read);
+      if (read == codes.size()) break;
+      codes[read] = read_other_code(reader, column, static_cast<int>(read) + 1, file_name);
+      ++read;
+    }
+    map.set_column(column, codes);
+  }
 }
 
 }  // namespace hexwend

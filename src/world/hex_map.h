@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,14 @@ class HexMap {
     }
     return cells_[index(column, diagonal)];
   }
+  // Diagonals 1 to 98 of a column of the map (1-147), for passes over the
+  // whole map; throws std::out_of_range for any other column.
+  std::span<const int16_t, kMapDiagonals> column_codes(int column) const;
   // Throws std::out_of_range for a cell outside the stored ones.
   void set(int column, int diagonal, int16_t code);
+  // Diagonals 1 to 98 of a column of the map (1-147) at once; throws
+  // std::out_of_range for any other column.
+  void set_column(int column, const std::array<int16_t, kMapDiagonals>& codes);
 
  private:
   static constexpr int kStoredColumns = kMapColumns + 2;
@@ -54,6 +61,10 @@ bool is_off_map(double column, double diagonal);
 // file item rules. A missing value, a value that is not a whole number or one
 // outside 16 bits throws FileError naming the value, its column and diagonal.
 HexMap parse_map(std::string_view text, const std::string& file_name = kMapFileName);
+// The same, read into a map that is kept (the game's), so that start-up
+// holds no second map of 29 KiB on its stack to copy.
+void parse_map_into(HexMap& map, std::string_view text,
+                    const std::string& file_name = kMapFileName);
 
 }  // namespace hexwend
 

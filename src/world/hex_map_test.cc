@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,25 @@ TEST(HexMap, OnlyStoredCellsCanBeSet) {
   static const int outside[][2] = {{-1, 5}, {149, 5}, {5, -1}, {5, 99}};
   for (const auto& cell : outside) {
     EXPECT_THROW(map.set(cell[0], cell[1], 1), std::out_of_range) << cell[0] << "/" << cell[1];
+  }
+}
+
+// A whole column is diagonals 1 to 98 of a map column: the border around it
+// stays as it was.
+TEST(HexMap, AWholeColumnFillsItsDiagonalsAndNothingElse) {
+  HexMap map;
+  std::array<int16_t, kMapDiagonals> codes{};
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<int16_t>(100 + i);
+  map.set_column(147, codes);
+  EXPECT_EQ(map.code_at(147, 1), 100);
+  EXPECT_EQ(map.code_at(147, 98), 197);
+  EXPECT_EQ(map.code_at(147, 0), 0);
+  EXPECT_EQ(map.code_at(148, 1), 0);
+  EXPECT_EQ(map.code_at(146, 98), 0);
+  EXPECT_EQ(map.column_codes(147)[97], 197);
+  for (int column : {0, 148, -1}) {
+    EXPECT_THROW(map.set_column(column, codes), std::out_of_range) << column;
+    EXPECT_THROW(map.column_codes(column), std::out_of_range) << column;
   }
 }
 

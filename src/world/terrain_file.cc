@@ -32,6 +32,19 @@ const TerrainRecord& TerrainFile::read(long n) {
   return *kept;
 }
 
+int16_t TerrainFile::next_record_of(long n) {
+  if (n < 1 || n > count_) {
+    throw FileError(kBadRecordNumber, name_,
+                    "record " + std::to_string(n) + " of " + std::to_string(count_));
+  }
+  if (!decoded_.empty() && decoded_[static_cast<size_t>(n - 1)]) {
+    return decoded_[static_cast<size_t>(n - 1)]->next_record;
+  }
+  std::optional<std::string> bytes = channel_->read(n);
+  if (!bytes) throw FileError(kInputPastEnd, name_, "record " + std::to_string(n));
+  return TerrainRecord::link_in(*bytes);
+}
+
 std::vector<TerrainRecord> read_all_records(TerrainFile& terrain) {
   std::vector<TerrainRecord> records;
   for (long n = 1; n <= terrain.record_count(); ++n) records.push_back(terrain.read(n));

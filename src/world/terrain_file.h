@@ -27,6 +27,10 @@ class TerrainFile {
   // Each record is decoded the first time it is asked for and kept, so the
   // daily lookups copy it without decoding it again.
   const TerrainRecord& read(long n);
+  // The continuation record named by record n, read without decoding the
+  // record's texts (the start-up check asks it of every record the map uses);
+  // the same failures as read.
+  int16_t next_record_of(long n);
   long record_count() const { return count_; }
   const std::string& name() const { return name_; }
 

@@ -26,6 +26,19 @@ TEST(TerrainFile, ReadsRecordsByNumberFromOne) {
   EXPECT_EQ(trim_right(terrain.read(3).description), "  its market");
 }
 
+// The link alone, read before or after the whole record, is the record's.
+TEST(TerrainFile, TheContinuationIsReadWithoutTheRecord) {
+  MemoryFiles files;
+  files.contents[kTerrainFileName] = terrain_bytes() + TerrainRecord::make("Sea", "", -7).encode();
+  TerrainFile terrain(files);
+  EXPECT_EQ(terrain.next_record_of(2), 3);
+  EXPECT_EQ(terrain.next_record_of(4), -7);
+  EXPECT_EQ(terrain.next_record_of(1), 0);
+  EXPECT_EQ(terrain.read(2).next_record, 3);
+  EXPECT_EQ(terrain.next_record_of(2), 3);
+  EXPECT_EQ(trim_right(terrain.read(4).description), "Sea");
+}
+
 TEST(TerrainFile, ANumberBelowOneOrPastTheLastRecordIsABadRecordNumber) {
   MemoryFiles files;
   files.contents[kTerrainFileName] = terrain_bytes();
@@ -34,6 +47,13 @@ TEST(TerrainFile, ANumberBelowOneOrPastTheLastRecordIsABadRecordNumber) {
     try {
       terrain.read(n);
       ADD_FAILURE() << "record " << n << " was read";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.name(), kBadRecordNumber) << n;
+      EXPECT_EQ(error.file(), kTerrainFileName) << n;
+    }
+    try {
+      terrain.next_record_of(n);
+      ADD_FAILURE() << "the link of record " << n << " was read";
     } catch (const FileError& error) {
       EXPECT_EQ(error.name(), kBadRecordNumber) << n;
       EXPECT_EQ(error.file(), kTerrainFileName) << n;

@@ -10,10 +10,15 @@ TerrainRecord TerrainRecord::decode(std::string_view bytes) {
   TerrainRecord record;
   record.description = std::string(bytes.substr(0, kDescriptionLength));
   record.notes = std::string(bytes.substr(kDescriptionLength, kNotesLength));
+  record.next_record = link_in(bytes);
+  return record;
+}
+
+int16_t TerrainRecord::link_in(std::string_view bytes) {
+  if (bytes.size() != kSize) throw std::invalid_argument("terrain record must be 152 bytes");
   auto low = static_cast<uint8_t>(bytes[150]);
   auto high = static_cast<uint8_t>(bytes[151]);
-  record.next_record = static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
-  return record;
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
 }
 
 std::string TerrainRecord::encode() const {

@@ -22,6 +22,8 @@ struct TerrainRecord {
   // The record held in exactly kSize bytes.
   static TerrainRecord decode(std::string_view bytes);
   std::string encode() const;
+  // The continuation record's number alone, from a record's kSize bytes.
+  static int16_t link_in(std::string_view bytes);
   // A record from texts no longer than their fields, padded with spaces.
   static TerrainRecord make(std::string_view description, std::string_view notes = "",
                             int16_t next_record = 0);

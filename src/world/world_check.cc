@@ -1,5 +1,8 @@
 #include "world/world_check.h"
 
+#include <span>
+#include <vector>
+
 #include "console/file_error.h"
 #include "world/coordinates.h"
 
@@ -13,11 +16,43 @@ std::string hex_name(int column, int diagonal) {
          std::to_string(static_cast<long>(map_diagonal(column, diagonal))) + ")";
 }
 
+// Nearly every map is sound: one quick pass tells so, and only a map with a
+// problem is walked again hex by hex, to name each problem in its place and
+// order. The pass asks more than the walk (every record's link, where the walk
+// asks only those of the records the map uses), so a map it doubts may still
+// be sound; the walk then finds nothing.
+bool map_is_sound(const HexMap& map, TerrainFile& terrain) {
+  long count = terrain.record_count();
+  if (count < 1) return false;
+  // A code from 1 to count is below count once one is taken from it, as an
+  // unsigned number; a code of 0 or less wraps to far above it.
+  auto past_last = static_cast<unsigned>(count);
+  unsigned out_of_range = 0;
+  for (int column = 1; column <= kMapColumns; ++column) {
+    int last = is_off_map(column, kMapDiagonals) ? kMapDiagonals - 1 : kMapDiagonals;
+    std::span<const int16_t, kMapDiagonals> codes = map.column_codes(column);
+    for (int diagonal = 0; diagonal < last; ++diagonal) {
+      out_of_range |= static_cast<unsigned>(codes[static_cast<size_t>(diagonal)] - 1) >= past_last;
+    }
+  }
+  if (out_of_range) return false;
+  for (long code = 1; code <= count; ++code) {
+    try {
+      if (terrain.next_record_of(code) > count) return false;
+    } catch (const FileError&) {
+      // A record that cannot be read is told by the walk, in its order.
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SourceErrors find_map_problems(const HexMap& map, TerrainFile& terrain,
                                const std::string& map_name) {
   SourceErrors problems;
+  if (map_is_sound(map, terrain)) return problems;
   long count = terrain.record_count();
   // Whether a code's record has been read: each link is tested once per code.
   std::vector<char> checked(static_cast<size_t>(count) + 1, 0);
@@ -42,7 +77,7 @@ SourceErrors find_map_problems(const HexMap& map, TerrainFile& terrain,
       // A bad link is named once, at the first hex that uses the record.
       if (checked[static_cast<size_t>(code)]) continue;
       checked[static_cast<size_t>(code)] = 1;
-      long link = terrain.read(code).next_record;
+      long link = terrain.next_record_of(code);
       if (link > count) {
         problems.push_back({map_name, 0,
                             "record " + std::to_string(code) + " (used at " +

@@ -6,9 +6,6 @@ namespace hexwend {
 
 namespace {
 
-// Shown when the party's terrain has no table and the world no default one.
-constexpr const char* kNoTable = "  (no encounter table for this terrain)";
-
 const EncounterEntry& entry_for_roll(const EncounterTable& table, int total) {
   for (const EncounterEntry& entry : table.entries) {
     if (entry.low <= total && total <= entry.high) return entry;
@@ -74,48 +71,18 @@ MetEncounter draw_encounter(const EncounterTable& table, Dice& dice) {
   return met;
 }
 
-std::string met_encounter_line(const MetEncounter& met) {
-  std::string line;
-  line.reserve(2 + met.table.size() + 1 + kLongestNumber + 2 + met.text.size());
-  line += "  ";
-  line += met.table;
-  if (met.roll != 0) {
-    line += ' ';
-    append_number(line, met.roll);
-  }
-  line += ": ";
-  line += met.text;
-  return line;
-}
-
-void draw_day_encounters(Game& game, const std::string& party_description) {
-  if (!game.encounter_tables || game.state.encounters < 1) return;
-  const EncounterTable* table = game.encounter_tables->for_description(party_description);
+void draw_day_encounters(GameState& state, Dice& dice, const EncounterTables* tables,
+                         std::string_view party_description) {
+  if (tables == nullptr || state.encounters < 1) return;
+  const EncounterTable* table = tables->for_description(party_description);
   if (table == nullptr) {
-    game.state.today.no_encounter_table = true;
+    state.today.no_encounter_table = true;
     return;
   }
   // The count is a whole number no greater than the day's checks.
-  for (float i = 1; i <= game.state.encounters; ++i) {
-    game.state.today.met.push_back(draw_encounter(*table, game.dice));
+  for (float i = 1; i <= state.encounters; ++i) {
+    state.today.met.push_back(draw_encounter(*table, dice));
   }
-}
-
-void show_day_encounters(Game& game) {
-  if (game.state.today.no_encounter_table) {
-    game.console.print(kNoTable, Ending::kEndOfLine);
-    game.transcript.print(kNoTable, Ending::kEndOfLine);
-  }
-  for (const MetEncounter& met : game.state.today.met) {
-    std::string line = met_encounter_line(met);
-    game.console.print(line, Ending::kEndOfLine);
-    game.transcript.print(line, Ending::kEndOfLine);
-  }
-}
-
-void meet_encounters(Game& game, const std::string& party_description) {
-  draw_day_encounters(game, party_description);
-  show_day_encounters(game);
 }
 
 }  // namespace hexwend

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "world/encounter_tables.h"
 #include "run/day_record.h"
 #include "run/dice.h"
-#include "run/game.h"
+#include "run/game_state.h"
+#include "world/encounter_tables.h"
 
 namespace hexwend {
 
@@ -23,23 +23,14 @@ std::string roll_dice_in_text(std::string_view text, Dice& dice);
 // aside, so the draw never shifts another roll of the journey.
 MetEncounter draw_encounter(const EncounterTable& table, Dice& dice);
 
-// The line that shows a drawn encounter under the ENCOUNTERS line:
-// "  FORE 14: Wolves (7)", or "  HILL: Goats (11)" for a table of weights.
-std::string met_encounter_line(const MetEncounter& met);
-
-// On a day with encounters, in a world with tables: draws one entry per
-// encounter from the table of the party's hex (the description the day's
-// travel was read from, in the record buffer when the day began) into the
-// day's record. Its rolls are all aside, so drawing them early changes no
-// other roll of the day, and the day's log can hold them.
-void draw_day_encounters(Game& game, const std::string& party_description);
-
-// Shows each encounter drawn today under the ENCOUNTERS line and in the
-// transcript (or says the party's terrain has no table).
-void show_day_encounters(Game& game);
-
-// Both of the above, one after the other.
-void meet_encounters(Game& game, const std::string& party_description);
+// On a day with encounters, in a world with tables (none when `tables` is
+// null): draws one entry per encounter from the table of the party's hex,
+// whose description the day's travel was read from, into the day's record,
+// or notes there that the hex has no table. Its rolls are all aside, so
+// drawing them early changes no other roll of the day, and the day's log can
+// hold them.
+void draw_day_encounters(GameState& state, Dice& dice, const EncounterTables* tables,
+                         std::string_view party_description);
 
 }  // namespace hexwend
 

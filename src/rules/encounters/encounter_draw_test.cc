@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/test_world.h"
+#include <vector>
+
+#include "testing/fixed_dice.h"
 
 namespace hexwend {
 
@@ -68,42 +70,50 @@ TEST(EncounterDraw, FixedDicePickTheEntryAndRollItsDice) {
   }
 }
 
-TEST(EncounterDraw, TheLineNamesTheTableAndTheRollOfItsDie) {
-  EXPECT_EQ(met_encounter_line({"FORE", 14, "Wolves (7)"}), "  FORE 14: Wolves (7)");
-  EXPECT_EQ(met_encounter_line({"HILL", 0, "Goats (11)"}), "  HILL: Goats (11)");
-  // The longest key, roll and entry still fit on the 80-column screen.
-  MetEncounter longest{"default", 1000, std::string(EncounterTableLimits::kEntryLength, 'x')};
-  EXPECT_LE(met_encounter_line(longest).size(), 80u);
+// The day's draw: one entry per encounter from the table of the party's
+// hex, into the day's record.
+TEST(EncounterDraw, EachEncounterOfTheDayIsDrawnIntoTheDaysRecord) {
+  EncounterTables tables = tables_of("table FORE d6\n1-3 Wolves (1d4)\n4-6 A woodcutter\n");
+  GameState state;
+  state.encounters = 2;
+  FixedDice dice{2, 3, 6};
+
+  draw_day_encounters(state, dice, &tables, "Dark FOREst");
+
+  ASSERT_EQ(state.today.met.size(), 2u);
+  EXPECT_EQ(state.today.met[0].table, "FORE");
+  EXPECT_EQ(state.today.met[0].roll, 2);
+  EXPECT_EQ(state.today.met[0].text, "Wolves (3)");
+  EXPECT_EQ(state.today.met[1].roll, 6);
+  EXPECT_EQ(state.today.met[1].text, "A woodcutter");
+  EXPECT_FALSE(state.today.no_encounter_table);
+  EXPECT_EQ(dice.dice_asked(), (std::vector<float>{6, 4, 6}));
 }
 
-TEST(EncounterDraw, EachEncounterOfTheDayIsShownInTheTranscriptAndKeptOnTheDay) {
-  TestWorld world({TerrainRecord::make("Dark FOREst")});
-  world.game.encounter_tables = tables_of("table FORE d6\n1-3 Wolves (1d4)\n4-6 A woodcutter\n");
-  world.game.state.transcript_answer = "Y";
-  world.game.transcript.open(world.files, "trip.txt");
-  world.game.state.encounters = 2;
-  world.dice_results({2, 3, 6});
-  meet_encounters(world.game, "Dark FOREst");
-  world.game.transcript.close();
-  EXPECT_EQ(world.files.contents["trip.txt"], "  FORE 2: Wolves (3)\r\n  FORE 6: A woodcutter\r\n");
-  EXPECT_EQ(world.terminal.screen_text(), "  FORE 2: Wolves (3)\n  FORE 6: A woodcutter\n");
-  ASSERT_EQ(world.game.state.today.met.size(), 2u);
-  EXPECT_EQ(world.game.state.today.met[1].text, "A woodcutter");
-  EXPECT_EQ(world.dice.remaining(), 0u);
-}
-
-TEST(EncounterDraw, NothingIsDrawnWithoutTablesOrEncounters) {
-  TestWorld world({TerrainRecord::make("Dark FOREst")});
-  world.game.state.encounters = 2;
-  meet_encounters(world.game, "Dark FOREst");  // no tables: no roll asked for
-  world.game.encounter_tables = tables_of("table FORE\n1 Wolves\n");
-  world.game.state.encounters = 0;
-  meet_encounters(world.game, "Dark FOREst");
-  EXPECT_EQ(world.terminal.screen_text(), "");
-  EXPECT_TRUE(world.dice.dice_asked().empty());
-  world.game.state.encounters = 1;
-  meet_encounters(world.game, "Open heath");
-  EXPECT_EQ(world.terminal.screen_text(), "  (no encounter table for this terrain)\n");
+// No die is rolled without tables or without encounters; a hex whose terrain
+// has no table (and a world without a default one) is noted as such.
+TEST(EncounterDraw, NothingIsDrawnWithoutTablesEncountersOrATable) {
+  EncounterTables tables = tables_of("table FORE\n1 Wolves\n");
+  struct Case {
+    const char* what;
+    bool with_tables;
+    float encounters;
+    const char* description;
+    bool no_table;
+  } cases[] = {
+      {"no tables", false, 2, "Dark FOREst", false},
+      {"no encounters", true, 0, "Dark FOREst", false},
+      {"no table for the hex", true, 1, "Open heath", true},
+  };
+  for (const Case& c : cases) {
+    GameState state;
+    state.encounters = c.encounters;
+    FixedDice dice;
+    draw_day_encounters(state, dice, c.with_tables ? &tables : nullptr, c.description);
+    EXPECT_TRUE(state.today.met.empty()) << c.what;
+    EXPECT_EQ(state.today.no_encounter_table, c.no_table) << c.what;
+    EXPECT_TRUE(dice.dice_asked().empty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,20 +1,40 @@
 #ifndef HEXWEND_ENCOUNTERS_JOB_OFFER_H_
 #define HEXWEND_ENCOUNTERS_JOB_OFFER_H_
 
-#include "run/game.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "console/files.h"
+#include "run/dice.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
 
+// The lines of the adventure hooks file ("MODULES.DAT"), opened afresh from
+// its first line each time it is called. Throws FileError when the file
+// cannot be opened.
+using HookLines = std::function<std::unique_ptr<LineChannel>()>;
+
+// A day's job offer: the hook picked, or why the file gave none.
+struct JobOffer {
+  std::string hook;
+  std::string no_offer;  // "File not found: MODULES.DAT", say; empty when a hook was picked
+};
+
 // The adventure hook step of a day on which the party stayed put: when the
 // record the party's terrain block left in the record buffer links on (a
-// special hex), one hook of "MODULES.DAT" is picked at random and shown on the
-// screen under a blinking "JOB OFFER", in reverse video. The transcript gets
-// nothing of it.
+// special hex), one hook of the file is picked with one roll of the die, each
+// hook equally likely. Nothing when the hex is not special: no file is
+// opened and no die rolled.
 //
-// The file is read afresh each time, so the referee may edit it between days.
-// A file that cannot be read, or that lacks its end marker 999, costs only
-// the offer: one line says why, and the day goes on.
-void offer_job(Game& game);
+// The file is read afresh each time, twice (the hooks counted, then the one
+// picked read again), so the referee may edit it between days and a file of
+// any length costs only its longest line. A file that cannot be read, or
+// that lacks its end marker 999, costs only the offer.
+std::optional<JobOffer> pick_job_offer(const TerrainRecord& party_record, const HookLines& hooks,
+                                       Dice& dice);
 
 }  // namespace hexwend
 

@@ -6,68 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "run/dice.h"
+#include "testing/fixed_dice.h"
+#include "testing/memory_files.h"
 #include "world/hooks_file.h"
-#include "testing/test_world.h"
 
 namespace hexwend {
 
 namespace {
 
+// The hooks file held in memory, opened by name as the game opens it.
 class JobOfferTest : public ::testing::Test {
  protected:
-  JobOfferTest() : world({TerrainRecord::make("Open PLAINS")}) {
-    // The party's terrain block left a record that links on: a special hex.
-    world.game.record_buffer = TerrainRecord::make("Ruined TOWER", "", 2);
+  std::optional<JobOffer> offer(const TerrainRecord& record, Dice& dice) {
+    return pick_job_offer(record, [this] { return files.open_lines(kHooksFileName); }, dice);
   }
+  std::optional<JobOffer> offer(Dice& dice) { return offer(special, dice); }
 
-  TestWorld world;
-  MemoryFiles& files = world.files;
+  // The party's terrain block left a record that links on: a special hex.
+  const TerrainRecord special = TerrainRecord::make("Ruined TOWER", "", 2);
+  MemoryFiles files;
 };
 
-TEST_F(JobOfferTest, ShowsThePickedHookUnderABlinkingTitle) {
-  files.contents[kHooksFileName] =
-      "Guard the caravan\r\nFind the lost ring\r\nSlay the wyrm\r\n999\r\n";
-  const std::string hooks[] = {"Guard the caravan", "Find the lost ring", "Slay the wyrm"};
-  for (int pick = 1; pick <= 3; ++pick) {
-    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
-    fresh.game.record_buffer = world.game.record_buffer;
-    fresh.files.contents = files.contents;
-    fresh.dice_results({static_cast<float>(pick)});
-    offer_job(fresh.game);
-    EXPECT_EQ(fresh.dice.dice_asked(), std::vector<float>{3}) << "one roll of the hook count";
-    EXPECT_EQ(fresh.terminal.screen(),
-              (std::vector<std::string>{"JOB OFFER", hooks[pick - 1], ""}))
-        << pick;
-    EXPECT_EQ(fresh.terminal.colour_at(0, 1), kBlinking) << pick;
-    EXPECT_EQ(fresh.terminal.colour_at(1, 1), kReverse) << pick;
-  }
-}
-
-TEST_F(JobOfferTest, NormalColoursFollowTheOffer) {
-  files.contents[kHooksFileName] = "Guard the caravan\r\n999\r\n";
-  world.dice_results({1});
-  offer_job(world.game);
-  world.console.print("NORTH", Ending::kEndOfLine);
-  EXPECT_EQ(world.terminal.colour_at(2, 1), kNormal);
-}
-
-TEST_F(JobOfferTest, ManyOffersShowEveryHookAndNeverTheMarker) {
-  files.contents[kHooksFileName] =
-      "Guard the caravan\r\nFind the lost ring\r\nSlay the wyrm\r\n999\r\n";
-  RandomDice dice(12345);
-  Game game(world.console, dice, files);
-  game.record_buffer = world.game.record_buffer;
-  std::map<std::string, int> shown;
-  for (int day = 0; day < 600; ++day) {
-    world.console.clear_screen();
-    offer_job(game);
-    shown[world.terminal.screen()[1]]++;
-  }
-  EXPECT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown.count("999"), 0u);
-  for (const auto& [hook, times] : shown) {
-    EXPECT_GT(times, 140) << hook;  // about 200 each
-  }
+TEST_F(JobOfferTest, AnOrdinaryHexOpensNoFileAndRollsNoDie) {
+  FixedDice dice;
+  EXPECT_FALSE(offer(TerrainRecord::make("Open PLAINS"), dice));
+  EXPECT_EQ(files.opens, 0);
+  EXPECT_TRUE(dice.dice_asked().empty());
 }
 
 TEST_F(JobOfferTest, HowTheFileIsReadDecidesTheHooks) {
@@ -75,8 +40,10 @@ TEST_F(JobOfferTest, HowTheFileIsReadDecidesTheHooks) {
     std::string file;
     float count;  // the die asked for
     float pick;
-    std::string shown;
+    std::string hook;
   } cases[] = {
+      {"Guard the caravan\r\nFind the lost ring\r\nSlay the wyrm\r\n999\r\n", 3, 1, "Guard the caravan"},
+      {"Guard the caravan\r\nFind the lost ring\r\nSlay the wyrm\r\n999\r\n", 3, 3, "Slay the wyrm"},
       {"999\r\n", 0, 1, "999"},  // only the marker: roll(0) picks it
       {"\"Find the lost ring, then return\"\r\n999\r\n", 1, 1, "Find the lost ring, then return"},
       {"Find the lost ring, then return\r\n999\r\n", 2, 1, "Find the lost ring"},
@@ -86,71 +53,65 @@ TEST_F(JobOfferTest, HowTheFileIsReadDecidesTheHooks) {
       {"Guard the caravan\r\n999\t\r\n999\r\n", 2, 2, "999\t"},  // a tab keeps it a hook
   };
   for (const Case& c : cases) {
-    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
-    fresh.game.record_buffer = world.game.record_buffer;
-    fresh.files.contents[kHooksFileName] = c.file;
-    fresh.dice_results({c.pick});
-    offer_job(fresh.game);
-    EXPECT_EQ(fresh.dice.dice_asked(), std::vector<float>{c.count}) << c.file;
-    EXPECT_EQ(fresh.terminal.screen(), (std::vector<std::string>{"JOB OFFER", c.shown, ""}))
-        << c.file;
+    files.contents[kHooksFileName] = c.file;
+    FixedDice dice{c.pick};
+    std::optional<JobOffer> made = offer(dice);
+    ASSERT_TRUE(made) << c.file;
+    EXPECT_EQ(made->hook, c.hook) << c.file;
+    EXPECT_EQ(made->no_offer, "") << c.file;
+    EXPECT_EQ(dice.dice_asked(), std::vector<float>{c.count}) << c.file;
   }
 }
 
-TEST_F(JobOfferTest, AnOrdinaryHexOpensNoFile) {
-  world.game.record_buffer = TerrainRecord::make("Open PLAINS");
-  int opens_before = files.opens;  // the terrain file
-  offer_job(world.game);
-  EXPECT_EQ(files.opens, opens_before);
-  EXPECT_EQ(world.terminal.screen_text(), "");
-  EXPECT_TRUE(world.dice.dice_asked().empty());
-}
-
-TEST_F(JobOfferTest, AFileThatCannotServeCostsOnlyTheOffer) {
+TEST_F(JobOfferTest, AFileThatCannotServeSaysWhyAndRollsNoDie) {
   struct Case {
-    std::string file;  // empty: no file
-    std::string line;
+    std::optional<std::string> file;
+    std::string why;
   } cases[] = {
-      {"", "No job offer: File not found: MODULES.DAT"},
+      {std::nullopt, "File not found: MODULES.DAT"},
       {"Guard the caravan\r\nSlay the wyrm\r\n",
-       "No job offer: Input past end of file: MODULES.DAT (no end marker 999)"},
+       "Input past end of file: MODULES.DAT (no end marker 999)"},
       // A line no hook could fill: a megabyte of NUL bytes, say.
       {"Guard the caravan\r\n" + std::string(kLongestHookLine + 1, '\0') + "\r\n999\r\n",
-       "No job offer: String too long: MODULES.DAT (a line of more than 1 MiB)"},
+       "String too long: MODULES.DAT (a line of more than 1 MiB)"},
   };
   for (const Case& c : cases) {
-    TestWorld fresh({TerrainRecord::make("Open PLAINS")});
-    fresh.game.record_buffer = world.game.record_buffer;
-    if (!c.file.empty()) fresh.files.contents[kHooksFileName] = c.file;
-    offer_job(fresh.game);
-    EXPECT_EQ(fresh.terminal.screen(), (std::vector<std::string>{c.line, ""})) << c.file;
-    EXPECT_TRUE(fresh.dice.dice_asked().empty()) << c.file;
+    files.contents.erase(kHooksFileName);
+    if (c.file) files.contents[kHooksFileName] = *c.file;
+    FixedDice dice;
+    std::optional<JobOffer> made = offer(dice);
+    ASSERT_TRUE(made) << c.why;
+    EXPECT_EQ(made->no_offer, c.why);
+    EXPECT_EQ(made->hook, "") << c.why;
+    EXPECT_TRUE(dice.dice_asked().empty()) << c.why;
   }
 }
 
-// A file of 100,000 hooks: every pick, the first and the last included, shows
+TEST_F(JobOfferTest, ManyOffersGiveEveryHookAndNeverTheMarker) {
+  files.contents[kHooksFileName] =
+      "Guard the caravan\r\nFind the lost ring\r\nSlay the wyrm\r\n999\r\n";
+  RandomDice dice(12345);
+  std::map<std::string, int> picked;
+  for (int day = 0; day < 600; ++day) picked[offer(dice)->hook]++;
+  EXPECT_EQ(picked.size(), 3u);
+  EXPECT_EQ(picked.count("999"), 0u);
+  for (const auto& [hook, times] : picked) {
+    EXPECT_GT(times, 140) << hook;  // about 200 each
+  }
+}
+
+// A file of 100,000 hooks: every pick, the first and the last included, gives
 // its own hook, read afresh from the file.
 TEST_F(JobOfferTest, AnyHookOfALargeFileCanBePicked) {
   std::string file;
   for (int i = 1; i <= 100000; ++i) file += "Hook " + std::to_string(i) + "\r\n";
   files.contents[kHooksFileName] = file + "999\r\n";
+  FixedDice dice;
   for (float pick : {1.0f, 2.0f, 54321.0f, 100000.0f}) {
-    world.terminal.clear();
-    world.dice_results({pick});
-    offer_job(world.game);
-    EXPECT_EQ(world.terminal.screen()[1], "Hook " + std::to_string(static_cast<int>(pick)));
+    dice.push(pick);
+    EXPECT_EQ(offer(dice)->hook, "Hook " + std::to_string(static_cast<int>(pick)));
   }
-  EXPECT_EQ(world.dice.dice_asked(), std::vector<float>(4, 100000.0f));
-}
-
-TEST_F(JobOfferTest, TheTranscriptGetsNothingOfIt) {
-  files.contents[kHooksFileName] = "Guard the caravan\r\n999\r\n";
-  world.game.transcript.open(files, "trip.txt");
-  world.dice_results({1});
-  offer_job(world.game);
-  world.game.transcript.close();
-  EXPECT_EQ(files.contents["trip.txt"], "");
-  EXPECT_EQ(world.terminal.screen()[1], "Guard the caravan");
+  EXPECT_EQ(dice.dice_asked(), std::vector<float>(4, 100000.0f));
 }
 
 }  // namespace

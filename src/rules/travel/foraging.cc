@@ -40,10 +40,6 @@ std::optional<ForageChance> forage_chance(const GameState& s, const RoadRules& r
   return ForageChance{static_cast<double>(chance->percent) + s.road.foraging_bonus, chance->food};
 }
 
-std::optional<ForageChance> forage_chance(const Game& game) {
-  return forage_chance(game.state, game.world.road);
-}
-
 void forage(GameState& s, Dice& dice, const RoadRules& road) {
   std::optional<ForageChance> chance = forage_chance(s, road);
   if (!chance) return;
@@ -52,7 +48,5 @@ void forage(GameState& s, Dice& dice, const RoadRules& road) {
   s.food_days = store_int16(static_cast<double>(s.food_days) + found);
   s.today.road.foraged = found;
 }
-
-void forage(Game& game) { forage(game.state, game.dice, game.world.road); }
 
 }  // namespace hexwend

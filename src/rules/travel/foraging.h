@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "run/dice.h"
-#include "run/game.h"
 #include "run/game_state.h"
 #include "world/road_rules.h"
 
@@ -25,11 +24,9 @@ struct ForageChance {
   FoodFound food;
 };
 std::optional<ForageChance> forage_chance(const GameState& state, const RoadRules& road);
-std::optional<ForageChance> forage_chance(const Game& game);
 
 // Forages, and keeps the days found (0 when none) in the day's record.
 void forage(GameState& state, Dice& dice, const RoadRules& road);
-void forage(Game& game);
 
 }  // namespace hexwend
 

@@ -2,45 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "console/console.h"
-#include "console/files.h"
-#include "run/dice.h"
 #include "testing/fixed_dice.h"
-#include "testing/memory_files.h"
-#include "testing/scripted_terminal.h"
 
 namespace hexwend {
 
 namespace {
-
-constexpr const char* kThirsty = "Your party is getting thirsty.";
-constexpr const char* kThirstDead =
-    "Your party is dead from thirst (or change water in Help Menu.)";
-constexpr const char* kHungry = "Your party is getting hungry.";
-constexpr const char* kHungerDead = "Your party is dead from hunger (or change food in Help Menu.)";
-constexpr const char* kFound = "You find a water source.";
-constexpr const char* kMelt = "You can melt snow to get more water.";
-constexpr const char* kCatch = "You can catch rain to get more water.";
-constexpr const char* kAsk = "Days more water ? ";
-
-class SuppliesTest : public ::testing::Test {
- protected:
-  // A dry day on which no roll is made, so only the warnings print.
-  SuppliesTest() {
-    game.state.water_chance = 100;
-    game.state.day_weather = "Clear";
-    game.state.night_weather = "Partly Cloudy";
-  }
-
-  ScriptedTerminal terminal;
-  Console console{terminal};
-  FixedDice dice;
-  MemoryFiles files;
-  Game game{console, dice, files};
-};
 
 TEST(ConsumeSupplies, TakesADayOfEach) {
   GameState state;
@@ -55,188 +26,119 @@ TEST(ConsumeSupplies, TakesADayOfEach) {
   EXPECT_EQ(state.food_days, -32768);
 }
 
-struct WarningCase {
-  float water_days;
-  int16_t food_days;
-  std::vector<std::string> lines;
-};
-
-TEST_F(SuppliesTest, WarningsGoToTheScreenAndTheTranscript) {
-  const WarningCase cases[] = {
+TEST(SupplyWarnings, ThirstFromBelowNoneAndHungerFromBelowNone) {
+  struct Case {
+    float water_days;
+    int16_t food_days;
+    SupplyWarnings due;
+  } cases[] = {
       {0, 0, {}},
-      {-1, 16, {kThirsty}},
-      {-2, 16, {kThirsty}},
-      {-3, 16, {kThirsty, kThirstDead}},
-      {16, -7, {kHungry}},
-      {16, -8, {kHungry, kHungerDead}},
-      {-3, -8, {kThirsty, kThirstDead, kHungry, kHungerDead}},
+      {-0.5f, 16, {.thirsty = true}},
+      {-2, 16, {.thirsty = true}},
+      {-2.5f, 16, {.thirsty = true, .dead_from_thirst = true}},
+      {16, -1, {.hungry = true}},
+      {16, -7, {.hungry = true}},
+      {16, -8, {.hungry = true, .dead_from_hunger = true}},
+      {-3, -8, {true, true, true, true}},
   };
-  for (const WarningCase& c : cases) {
-    std::string name = "trip" + std::to_string(&c - cases) + ".txt";
-    game.state.water_days = c.water_days;
-    game.state.food_days = c.food_days;
-    terminal.clear();
-    game.transcript.open(files, name);
-
-    supply_warnings(game);
-    game.transcript.close();
-
-    std::string screen, transcript;
-    for (const std::string& line : c.lines) {
-      screen += line + "\n";
-      transcript += line + "\r\n";
-    }
-    EXPECT_EQ(terminal.screen_text(), screen)
-        << "water " << c.water_days << " food " << c.food_days;
-    EXPECT_EQ(files.contents[name], transcript)
-        << "water " << c.water_days << " food " << c.food_days;
-  }
-  EXPECT_TRUE(dice.dice_asked().empty());
-}
-
-TEST_F(SuppliesTest, TheWaterCheckSitsBetweenThirstAndHungerOnTheScreenOnly) {
-  game.state.water_days = -1;
-  game.state.food_days = -1;
-  game.state.water_chance = 15;
-  dice.push(3);
-  terminal.type("2");
-  game.transcript.open(files, "trip.txt");
-
-  supply_warnings(game);
-  game.transcript.close();
-
-  EXPECT_EQ(terminal.screen_text(),
-            std::string(kThirsty) + "\n" + kFound + "\n" + kAsk + "2\n" + kHungry + "\n");
-  EXPECT_EQ(files.contents["trip.txt"], std::string(kThirsty) + "\r\n" + kHungry + "\r\n");
-  EXPECT_EQ(game.state.water_days, 1);
-}
-
-TEST_F(SuppliesTest, ARollUpToTheChanceFindsWater) {
-  game.state.water_days = 6;
-  game.state.water_chance = 15;
-  dice.push(15);
-  terminal.type("3");
-
-  supply_warnings(game);
-
-  EXPECT_EQ(dice.dice_asked(), std::vector<float>{100});
-  EXPECT_EQ(terminal.screen_text(), std::string(kFound) + "\n" + kAsk + "3\n");
-  EXPECT_EQ(game.state.water_days, 9);
-}
-
-TEST_F(SuppliesTest, ARollAboveTheChanceOnADryDayOffersNothing) {
-  const float chances[] = {15, 0};
-  const float rolls[] = {16, 1};
-  for (int i = 0; i < 2; ++i) {
-    game.state.water_days = 6;
-    game.state.water_chance = chances[i];
-    dice.push(rolls[i]);
-
-    supply_warnings(game);
-
-    EXPECT_EQ(terminal.screen_text(), "") << "chance " << chances[i];
-    EXPECT_EQ(game.state.water_days, 6) << "chance " << chances[i];
-  }
-  EXPECT_EQ(dice.remaining(), 0u);
-}
-
-TEST_F(SuppliesTest, ASureChanceMakesNoRoll) {
-  game.state.water_days = 6;
-
-  supply_warnings(game);
-
-  EXPECT_TRUE(dice.dice_asked().empty());
-  EXPECT_EQ(terminal.screen_text(), "");
-}
-
-TEST_F(SuppliesTest, AWeekOfWaterOrTravelUnderWaterMakesNoCheck) {
-  game.state.day_weather = "Rain";
-  game.state.water_chance = 15;
-  game.state.water_days = 7;
-  supply_warnings(game);
-  EXPECT_EQ(terminal.screen_text(), "");
-
-  game.state.water_days = -3;
-  game.state.underwater = 1;
-  supply_warnings(game);
-  EXPECT_EQ(terminal.screen_text(), std::string(kThirsty) + "\n" + kThirstDead + "\n");
-
-  EXPECT_TRUE(dice.dice_asked().empty());
-}
-
-struct WeatherCase {
-  std::string day;
-  std::string night;
-  const char* message;
-};
-
-TEST_F(SuppliesTest, RainOrSnowCanBeCollected) {
-  const WeatherCase cases[] = {
-      {"Snow", "Rain", kMelt},       {"Rain", "Snow", kCatch},       {"Clear", "Snow", kMelt},
-      {"Clear", "Rain", kCatch},     {"Rainstorm", "Clear", kCatch}, {"Snowstorm", "Rain", kMelt},
-      {"Clear", "Snowstorm", kMelt},
-  };
-  for (const WeatherCase& c : cases) {
-    game.state.water_days = 0;
-    game.state.day_weather = c.day;
-    game.state.night_weather = c.night;
-    terminal.clear();
-    terminal.type("1");
-
-    find_water(game);
-
-    EXPECT_EQ(terminal.screen_text(), std::string(c.message) + "\n" + kAsk + "1\n")
-        << c.day << " / " << c.night;
-    EXPECT_EQ(game.state.water_days, 1) << c.day << " / " << c.night;
+  for (const Case& c : cases) {
+    GameState state;
+    state.water_days = c.water_days;
+    state.food_days = c.food_days;
+    EXPECT_EQ(supply_warnings_due(state), c.due) << "water " << c.water_days << " food " << c.food_days;
   }
 }
 
-TEST_F(SuppliesTest, AFailedRollStillOffersTheRain) {
-  game.state.day_weather = "Rain";
-  game.state.water_chance = 15;
-  dice.push(90);
-  terminal.type("1");
-
-  find_water(game);
-
-  EXPECT_EQ(terminal.screen_text(), std::string(kCatch) + "\n" + kAsk + "1\n");
+TEST(WaterCheck, RunsAboveWaterWithLessThanAWeekLeft) {
+  struct Case {
+    float water_days;
+    float underwater;
+    bool checks;
+  } cases[] = {
+      {6.5f, 0, true}, {-40, 0, true}, {7, 0, false}, {6, 1, false}, {-3, 1, false},
+  };
+  for (const Case& c : cases) {
+    GameState state;
+    state.water_days = c.water_days;
+    state.underwater = c.underwater;
+    EXPECT_EQ(checks_for_water(state), c.checks) << c.water_days << " under water " << c.underwater;
+  }
 }
 
-struct GainCase {
-  float water_days;
-  std::vector<std::string> typed;  // the last one is the answer taken
-  float result;
-};
-
-TEST_F(SuppliesTest, TheGainIsAddedAsTypedWhileItFitsTheWaterRecord) {
-  const GainCase cases[] = {
-      {0, {"2.5"}, 2.5f},         {3, {"-1"}, 2},         {0, {"32767"}, 32767},
-      {0, {"-32768"}, -32768},    {0, {"40000", "2"}, 2}, {0, {"32767.5", "0"}, 0},
-      {-5, {"-32764", "-1"}, -6}, {0, {"1E39", "4"}, 4},  {0, {"lots", "1"}, 1},
-      // Water already beyond the menu's 16 bits after some 32,000 thirsty
-      // days: what takes it no further out is taken, so the question ends.
-      {-40000, {"0"}, -40000},         {-40000, {"-1", "5"}, -39995},
-      {-40000, {"1E6", "50000"}, 10000}, {-40000, {"72767"}, 32767},
-      {40000, {"1", "-1"}, 39999},       {-40000, {"-3.4E38", "1E39", "0"}, -40000},
-      // The answer is a single before it is added: 2.6 is 2.5999999 as a
-      // single, so -3 and 2.6 leave -0.4000001, not the single nearest -0.4.
-      {-3, {"2.6"}, -0.40000010f},       {0, {"0.1"}, 0.1f},
+// The roll is made on the day's own die, only when the chance is not sure;
+// a failed roll still offers the day's snow or rain.
+TEST(WaterCheck, TheRollThenTheWeatherDecideTheSource) {
+  struct Case {
+    float chance;
+    std::vector<float> rolls;  // queued, and all asked of a d100
+    const char* day;
+    const char* night;
+    WaterSource source;
+  } cases[] = {
+      {15, {15}, "Clear", "Clear", WaterSource::kFound},
+      {15, {16}, "Clear", "Clear", WaterSource::kNone},
+      {0, {1}, "Clear", "Clear", WaterSource::kNone},
+      {15, {90}, "Rain", "Clear", WaterSource::kRain},
+      {15, {1}, "Snow", "Rain", WaterSource::kFound},
+      {100, {}, "Clear", "Partly Cloudy", WaterSource::kNone},
+      {100, {}, "Snow", "Rain", WaterSource::kSnow},
+      {100, {}, "Rain", "Snow", WaterSource::kRain},
+      {100, {}, "Clear", "Snow", WaterSource::kSnow},
+      {100, {}, "Clear", "Rain", WaterSource::kRain},
+      {100, {}, "Rainstorm", "Clear", WaterSource::kRain},
+      {100, {}, "Snowstorm", "Rain", WaterSource::kSnow},
+      {100, {}, "Clear", "Snowstorm", WaterSource::kSnow},
   };
-  for (const GainCase& c : cases) {
-    game.state.water_days = c.water_days;
-    terminal.clear();
-    game.state.day_weather = "Rain";
-    for (const std::string& answer : c.typed) terminal.type(answer);
+  for (const Case& c : cases) {
+    GameState state;
+    state.water_chance = c.chance;
+    state.day_weather = c.day;
+    state.night_weather = c.night;
+    FixedDice dice;
+    for (float roll : c.rolls) dice.push(roll);
+    std::string label = std::to_string(c.chance) + " " + c.day + " / " + c.night;
 
-    find_water(game);
+    EXPECT_EQ(find_water_source(state, dice), c.source) << label;
+    EXPECT_EQ(dice.dice_asked(), std::vector<float>(c.rolls.size(), 100)) << label;
+  }
+}
 
-    std::string screen = std::string(kCatch) + "\n";
-    for (size_t i = 0; i < c.typed.size(); ++i) {
-      screen += kAsk + c.typed[i] + "\n";
-      if (i + 1 < c.typed.size()) screen += "Redo from start\n";
-    }
-    EXPECT_EQ(terminal.screen_text(), screen) << c.typed.front();
-    EXPECT_EQ(game.state.water_days, c.result) << c.typed.front();
+// The help menu keeps water in 16 bits: a gain within them is taken, one
+// beyond them refused, and days already beyond them take what goes no
+// further out.
+TEST(WaterCheck, AGainIsTakenWhileTheWaterStaysStorable) {
+  struct Case {
+    double water_days;
+    double gained;
+    bool taken;
+  } cases[] = {
+      {0, 2.5, true},          {3, -1, true},          {0, 32767, true},
+      {0, -32768, true},       {0, 40000, false},      {0, 32767.5, false},
+      {-5, -32764, false},     {0, 1e39, false},       {0, INFINITY, false},
+      {0, NAN, false},         {-40000, 0, true},      {-40000, -1, false},
+      {-40000, 5, true},       {-40000, 1e6, false},   {-40000, 72767, true},
+      {40000, 1, false},       {40000, -1, true},      {-40000, -3.4e38, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keeps_water_storable(c.water_days, c.gained), c.taken)
+        << c.water_days << " + " << c.gained;
+  }
+}
+
+TEST(WaterCheck, TheGainIsAddedAsASingle) {
+  GameState state;
+  state.water_days = -3;
+  gain_water(state, 2.6f);
+  // 2.6 is 2.5999999 as a single: -0.4000001, not the single nearest -0.4.
+  EXPECT_EQ(state.water_days, -0.40000010f);
+}
+
+TEST(RoundWaterDown, KeepsTheFloor) {
+  for (auto [before, after] : {std::pair{2.5f, 2.0f}, {-0.5f, -1.0f}, {3.0f, 3.0f}}) {
+    GameState state;
+    state.water_days = before;
+    round_water_down(state);
+    EXPECT_EQ(state.water_days, after) << before;
   }
 }
 

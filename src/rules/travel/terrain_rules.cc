@@ -10,10 +10,9 @@
 #include "console/capitals.h"
 #include "rules/travel/terrain_keywords.h"
 #include "rules/travel/travel_modes.h"
-#include "run/journey_fields.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
-
 
 namespace {
 
@@ -26,21 +25,6 @@ void set_defaults(GameState& state) {
   state.water_chance = 15;
   state.rain_threshold_adjust = 0;
 }
-
-// The referee's answer at the console, kept in the journey log.
-class AskedOverWater : public OverWaterAnswer {
- public:
-  explicit AskedOverWater(Game& game) : game_(game) {}
-  std::string answer() override {
-    game_.console.print("Do you have facilities to go over water (Y/N) ", Ending::kJoin);
-    std::string answer = capitals(game_.console.ask_text(""));
-    game_.journey_log.write(journey_line::kOverWater, {{journey_field::kAnswer, answer}});
-    return answer;
-  }
-
- private:
-  Game& game_;
-};
 
 // Deep water (kDeepWaterKeyword, as in fathoms). The answer, once given, decides at every
 // position of every later scan whether the party goes by craft or under water,
@@ -230,11 +214,6 @@ void apply_terrain_rules(GameState& state, std::string_view description, OverWat
     state.daily_miles = 0;
     state.today.miles(MilesCause::kStay, 0);
   }
-}
-
-void apply_terrain_rules(Game& game) {
-  AskedOverWater ask(game);
-  apply_terrain_rules(game.state, game.record_buffer.description, ask);
 }
 
 }  // namespace hexwend

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "run/game.h"
 #include "run/game_state.h"
 
 namespace hexwend {
@@ -19,18 +18,13 @@ class OverWaterAnswer {
   virtual std::string answer() = 0;
 };
 
-// The day's terrain rules for the party's hex description, asking `ask` how
-// deep water is crossed. Prints nothing.
+// The first step of every day: reads the description of the party's hex and
+// sets the day's miles, encounter checks, chance of water, rain shift and
+// extra water from its keywords; asks `ask` how deep water is crossed when it
+// first meets it; then applies mounts and flight and takes the miles away
+// from a party that stayed. The steps of the miles go to the day's record.
+// Prints nothing and rolls no die.
 void apply_terrain_rules(GameState& state, std::string_view description, OverWaterAnswer& ask);
-
-// The first step of every day: reads the description in the record buffer
-// (the party's hex) and sets the day's miles, encounter checks, chance of
-// water, rain shift and extra water from its keywords; asks how deep water is
-// crossed when it first meets it; then applies mounts and flight and takes the
-// miles away from a party that stayed.
-// The same for the game's day: the referee answers the question on the
-// console, and the answer goes to the journey log.
-void apply_terrain_rules(Game& game);
 
 }  // namespace hexwend
 

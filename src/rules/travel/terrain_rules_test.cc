@@ -2,40 +2,54 @@
 
 #include <gtest/gtest.h>
 
-#include "world/travel_words.h"
-
+#include <deque>
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "console/files.h"
-#include "run/dice.h"
 #include "rules/travel/terrain_keywords.h"
-#include "testing/fixed_dice.h"
-#include "testing/memory_files.h"
-#include "testing/scripted_terminal.h"
+#include "world/terrain_record.h"
+#include "world/travel_words.h"
 
 namespace hexwend {
 
 namespace {
 
-constexpr const char* kQuestion = "Do you have facilities to go over water (Y/N) ? ";
+// The answers to the over-water question, given in turn, and the times it
+// was asked.
+class ScriptedOverWater : public OverWaterAnswer {
+ public:
+  void give(std::string answer) { answers_.push_back(std::move(answer)); }
+  std::string answer() override {
+    ++asked;
+    if (answers_.empty()) {
+      ADD_FAILURE() << "the over-water question asked with no answer left";
+      return "";
+    }
+    std::string given = std::move(answers_.front());
+    answers_.pop_front();
+    return given;
+  }
+  size_t left() const { return answers_.size(); }
+
+  int asked = 0;
+
+ private:
+  std::deque<std::string> answers_;
+};
 
 class TerrainRulesTest : public ::testing::Test {
  protected:
-  TerrainRulesTest() { game.state.direction = 1; }
+  TerrainRulesTest() { state.direction = 1; }
 
-  // Sets the party's hex. The rules roll no die: the day's checks are only
-  // counted here and rolled later in the day.
-  void day_in(const std::string& description) {
-    game.record_buffer = TerrainRecord::make(description);
-  }
+  // Sets the party's hex, its description as the terrain file holds it. The
+  // rules roll no die: the day's checks are only counted here and rolled
+  // later in the day.
+  void day_in(const std::string& text) { description = TerrainRecord::make(text).description; }
+  void apply_rules() { apply_terrain_rules(state, description, ask); }
 
-  ScriptedTerminal terminal;
-  Console console{terminal};
-  FixedDice dice;
-  MemoryFiles files;
-  Game game{console, dice, files};
+  GameState state;
+  std::string description;
+  ScriptedOverWater ask;
 };
 
 struct ScanCase {
@@ -71,77 +85,71 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
       {std::string(66, ' ') + "HILL", 10, 3, 15, 0, 16},
   };
   for (const ScanCase& c : cases) {
-    game.state.water_days = 16;
+    state.water_days = 16;
     day_in(c.description);
 
-    apply_terrain_rules(game);
+    apply_rules();
 
-    const GameState& state = game.state;
     EXPECT_FLOAT_EQ(state.daily_miles, c.daily_miles) << c.description;
     EXPECT_FLOAT_EQ(state.encounter_checks, c.encounter_checks) << c.description;
     EXPECT_FLOAT_EQ(state.water_chance, c.water_chance) << c.description;
     EXPECT_EQ(state.rain_threshold_adjust, c.rain_threshold_adjust) << c.description;
     EXPECT_FLOAT_EQ(state.water_days, c.water_days) << c.description;
-    EXPECT_TRUE(dice.dice_asked().empty()) << c.description;
   }
-  EXPECT_EQ(terminal.screen_text(), "");
+  EXPECT_EQ(ask.asked, 0) << "no deep water, no question";
 }
 
 // Deep water first, so that the day is a crossing and only the hills can take
 // the craft away again (a day without deep water comes ashore anyway).
 TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
-  game.state.water_craft = 1;
+  state.water_craft = 1;
   day_in("FATHoms off green hills");
 
-  apply_terrain_rules(game);
+  apply_rules();
 
-  EXPECT_EQ(game.state.water_craft, 0);
-  EXPECT_EQ(terminal.screen_text(), "") << "a party with a craft is not asked";
+  EXPECT_EQ(state.water_craft, 0);
+  EXPECT_EQ(ask.asked, 0) << "a party with a craft is not asked";
 }
 
 TEST_F(TerrainRulesTest, DeepWaterByCraft) {
-  game.state.mounted = 1;
+  state.mounted = 1;
   day_in("Deep water, forty fathoms");
-  terminal.type("y");
+  ask.give("Y");
 
-  apply_terrain_rules(game);
+  apply_rules();
 
-  const GameState& state = game.state;
-  EXPECT_EQ(terminal.screen_text(), std::string(kQuestion) + "y\n");
+  EXPECT_EQ(ask.asked, 1);
   EXPECT_EQ(state.over_water_answer, "Y");
   EXPECT_EQ(state.water_craft, 1);
   EXPECT_EQ(state.underwater, 0);
   EXPECT_EQ(state.mounted, 0);
   EXPECT_EQ(state.daily_miles, 30);
   EXPECT_EQ(state.encounter_checks, 0.1f);
-  EXPECT_TRUE(dice.dice_asked().empty());
 }
 
 TEST_F(TerrainRulesTest, DeepWaterUnderWater) {
   day_in("Deep water, forty fathoms");
-  terminal.type("N");
+  ask.give("N");
 
-  apply_terrain_rules(game);
+  apply_rules();
 
-  const GameState& state = game.state;
   EXPECT_EQ(state.over_water_answer, "N");
   EXPECT_EQ(state.water_craft, 0);
   EXPECT_EQ(state.underwater, 1);
   EXPECT_EQ(state.encounter_checks, 6);
   EXPECT_EQ(state.daily_miles, static_cast<float>(20.0 / 3.0));
-  EXPECT_TRUE(dice.dice_asked().empty());
 }
 
 TEST_F(TerrainRulesTest, AnyOtherAnswerCrossesByCraft) {
   day_in("Deep water, forty fathoms");
-  terminal.type("maybe");
+  ask.give("MAYBE");
 
-  apply_terrain_rules(game);
+  apply_rules();
 
-  EXPECT_EQ(game.state.over_water_answer, "MAYBE");
-  EXPECT_EQ(game.state.water_craft, 1);
-  EXPECT_EQ(game.state.underwater, 0);
-  EXPECT_EQ(game.state.daily_miles, 30);
+  EXPECT_EQ(state.over_water_answer, "MAYBE");
+  EXPECT_EQ(state.water_craft, 1);
+  EXPECT_EQ(state.underwater, 0);
+  EXPECT_EQ(state.daily_miles, 30);
 }
 
 // A day without deep water is no crossing, whatever the kept answer: the craft
@@ -167,96 +175,96 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
   };
   for (const Case& c : cases) {
     std::string label = c.answer + (c.menu_dive ? " and a dive, then " : ", then ") + c.land;
-    game.state = GameState{};
-    game.state.direction = 1;
+    state = GameState{};
+    state.direction = 1;
     day_in("Deep water, forty fathoms");
-    terminal.type(c.answer);
-    apply_terrain_rules(game);
+    ask.give(c.answer);
+    apply_rules();
     if (c.menu_dive) {
       day_in(c.land);
-      apply_terrain_rules(game);
-      ASSERT_EQ(game.state.underwater, 0) << label;
-      game.state.underwater = 1;  // as option 11 of the help menu leaves them
-      game.state.underwater_by_menu = true;
+      apply_rules();
+      ASSERT_EQ(state.underwater, 0) << label;
+      state.underwater = 1;  // as option 11 of the help menu leaves them
+      state.underwater_by_menu = true;
     }
 
     day_in(c.land);
-    apply_terrain_rules(game);
+    apply_rules();
 
-    EXPECT_EQ(game.state.water_craft, c.water_craft) << label;
-    EXPECT_EQ(game.state.underwater, c.underwater) << label;
-    EXPECT_EQ(game.state.daily_miles, c.daily_miles) << label;
-    EXPECT_EQ(game.state.over_water_answer, c.answer) << label << ": the answer is kept";
+    EXPECT_EQ(state.water_craft, c.water_craft) << label;
+    EXPECT_EQ(state.underwater, c.underwater) << label;
+    EXPECT_EQ(state.daily_miles, c.daily_miles) << label;
+    EXPECT_EQ(state.over_water_answer, c.answer) << label << ": the answer is kept";
   }
-  EXPECT_EQ(terminal.keys_left(), 0u);
+  EXPECT_EQ(ask.left(), 0u);
 }
 
 // The answer still decides the next deep water without asking again, and the
 // day after it the party is ashore as before.
 TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
   for (const std::string answer : {"Y", "N"}) {
-    game.state = GameState{};
-    game.state.direction = 1;
+    state = GameState{};
+    state.direction = 1;
     day_in("Deep water, forty fathoms");
-    terminal.type(answer);
-    apply_terrain_rules(game);
+    ask.give(answer);
+    apply_rules();
     day_in("Grassy plains");
-    apply_terrain_rules(game);
+    apply_rules();
 
     day_in("Deep water, forty fathoms");
-    apply_terrain_rules(game);
-    EXPECT_EQ(game.state.water_craft, answer == "Y" ? 1 : 0) << answer;
-    EXPECT_EQ(game.state.underwater, answer == "N" ? 1 : 0) << answer;
-    EXPECT_EQ(terminal.keys_left(), 0u) << answer << ": no question the second time";
+    apply_rules();
+    EXPECT_EQ(state.water_craft, answer == "Y" ? 1 : 0) << answer;
+    EXPECT_EQ(state.underwater, answer == "N" ? 1 : 0) << answer;
+    EXPECT_EQ(ask.left(), 0u) << answer << ": no question the second time";
   }
 }
 
 // The menu's dive counts only while its switch stays on: once a landing has
 // turned it off, a later dive because of the answer ends on land as any other.
 TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
-  game.state.underwater_by_menu = true;  // left by a dive in the help menu
-  game.state.underwater = 0;             // as a landing beach or harbour leaves it
+  state.underwater_by_menu = true;  // left by a dive in the help menu
+  state.underwater = 0;             // as a landing beach or harbour leaves it
 
   day_in("Deep water, forty fathoms");
-  terminal.type("N");
-  apply_terrain_rules(game);
-  ASSERT_EQ(game.state.underwater, 1);
+  ask.give("N");
+  apply_rules();
+  ASSERT_EQ(state.underwater, 1);
   day_in("Grassy plains");
-  apply_terrain_rules(game);
+  apply_rules();
 
-  EXPECT_EQ(game.state.underwater, 0);
+  EXPECT_EQ(state.underwater, 0);
 }
 
 TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
-  game.state.water_craft = 1;
+  state.water_craft = 1;
   day_in("Deep water, forty fathoms");
-  apply_terrain_rules(game);
-  EXPECT_EQ(game.state.daily_miles, 30);
+  apply_rules();
+  EXPECT_EQ(state.daily_miles, 30);
 
-  game.state.water_craft = 0;
-  game.state.underwater = 1;
+  state.water_craft = 0;
+  state.underwater = 1;
   day_in("Deep water, forty fathoms");
-  apply_terrain_rules(game);
-  EXPECT_EQ(game.state.encounter_checks, 6);
+  apply_rules();
+  EXPECT_EQ(state.encounter_checks, 6);
 
-  EXPECT_EQ(terminal.screen_text(), "");
+  EXPECT_EQ(ask.asked, 0);
 }
 
 // With both switches cleared (by the help menu, say) and the old answer kept,
 // the answer sets them again at the first position, so only a description
 // that starts with the keyword asks anew.
 TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
-  game.state.over_water_answer = "Y";
+  state.over_water_answer = "Y";
   day_in("Deep water, forty fathoms");
-  apply_terrain_rules(game);
-  EXPECT_EQ(terminal.screen_text(), "");
+  apply_rules();
+  EXPECT_EQ(ask.asked, 0);
 
-  game.state.water_craft = 0;
+  state.water_craft = 0;
   day_in("Fathomless deep");
-  terminal.type("N");
-  apply_terrain_rules(game);
-  EXPECT_EQ(terminal.screen_text(), std::string(kQuestion) + "N\n");
-  EXPECT_EQ(game.state.underwater, 1);
+  ask.give("N");
+  apply_rules();
+  EXPECT_EQ(ask.asked, 1);
+  EXPECT_EQ(state.underwater, 1);
 }
 
 // The kept answer sets the switches again at every window that is no travel
@@ -280,18 +288,18 @@ TEST_F(TerrainRulesTest, TheKeptAnswerIsSetAgainAfterEveryLandWord) {
       {"Hills,fathoms", "Y", 1, 0, 30},
   };
   for (const Case& c : cases) {
-    game.state = GameState{};
-    game.state.direction = 1;
-    game.state.over_water_answer = c.answer;
+    state = GameState{};
+    state.direction = 1;
+    state.over_water_answer = c.answer;
     day_in(c.description);
 
-    apply_terrain_rules(game);
+    apply_rules();
 
-    EXPECT_EQ(game.state.water_craft, c.water_craft) << c.description << " " << c.answer;
-    EXPECT_EQ(game.state.underwater, c.underwater) << c.description << " " << c.answer;
-    EXPECT_FLOAT_EQ(game.state.daily_miles, c.daily_miles) << c.description << " " << c.answer;
+    EXPECT_EQ(state.water_craft, c.water_craft) << c.description << " " << c.answer;
+    EXPECT_EQ(state.underwater, c.underwater) << c.description << " " << c.answer;
+    EXPECT_FLOAT_EQ(state.daily_miles, c.daily_miles) << c.description << " " << c.answer;
   }
-  EXPECT_EQ(terminal.screen_text(), "") << "the kept answer is never asked again";
+  EXPECT_EQ(ask.asked, 0) << "the kept answer is never asked again";
 }
 
 // Every travel mode on deep water and on land: whether the over-water
@@ -338,23 +346,22 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
       {"flying over land", {1, 1, 0, 0}, false, "N", kLand, "", {1, 1, 0, 0}, 30, 3},
   };
   for (const Case& c : cases) {
-    game.state = GameState{};
-    game.state.direction = 1;
-    game.state.mounted = c.before.mounted;
-    game.state.flying = c.before.flying;
-    game.state.underwater = c.before.underwater;
-    game.state.water_craft = c.before.water_craft;
-    game.state.underwater_by_menu = c.menu_dive;
-    game.state.over_water_answer = c.held_answer;
-    const size_t shown_before = terminal.history().size();
-    if (!c.typed.empty()) terminal.type(c.typed);
+    state = GameState{};
+    state.direction = 1;
+    state.mounted = c.before.mounted;
+    state.flying = c.before.flying;
+    state.underwater = c.before.underwater;
+    state.water_craft = c.before.water_craft;
+    state.underwater_by_menu = c.menu_dive;
+    state.over_water_answer = c.held_answer;
+    const int asked_before = ask.asked;
+    if (!c.typed.empty()) ask.give(c.typed);
     day_in(c.terrain);
 
-    apply_terrain_rules(game);
+    apply_rules();
 
-    const GameState& s = game.state;
-    std::string asked = c.typed.empty() ? "" : std::string(kQuestion) + c.typed + "\n";
-    EXPECT_EQ(terminal.history().substr(shown_before), asked) << c.label;
+    const GameState& s = state;
+    EXPECT_EQ(ask.asked - asked_before, c.typed.empty() ? 0 : 1) << c.label;
     EXPECT_EQ(s.mounted, c.after.mounted) << c.label;
     EXPECT_EQ(s.flying, c.after.flying) << c.label;
     EXPECT_EQ(s.underwater, c.after.underwater) << c.label;
@@ -366,65 +373,64 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
                            c.before.water_craft == 1}))
         << c.label;
   }
-  EXPECT_EQ(terminal.keys_left(), 0u);
+  EXPECT_EQ(ask.left(), 0u);
 }
 
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
-  game.state.mounted = 1;
+  state.mounted = 1;
   day_in("Grassy plains");
-  apply_terrain_rules(game);
-  EXPECT_EQ(game.state.daily_miles, 30);
-  EXPECT_EQ(game.state.hex_miles, 30);
-  EXPECT_EQ(game.state.advance, 1);
+  apply_rules();
+  EXPECT_EQ(state.daily_miles, 30);
+  EXPECT_EQ(state.hex_miles, 30);
+  EXPECT_EQ(state.advance, 1);
 
-  game.state.hex_miles = 15;
-  game.state.advance = 0;
+  state.hex_miles = 15;
+  state.advance = 0;
   day_in("Mountains");
-  apply_terrain_rules(game);
-  EXPECT_EQ(game.state.daily_miles, 10);
-  EXPECT_EQ(game.state.hex_miles, 15);
-  EXPECT_EQ(game.state.advance, 0);
+  apply_rules();
+  EXPECT_EQ(state.daily_miles, 10);
+  EXPECT_EQ(state.hex_miles, 15);
+  EXPECT_EQ(state.advance, 0);
 }
 
 TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
-  game.state.flying = 1;
+  state.flying = 1;
   day_in("Reed swamp");
-  apply_terrain_rules(game);
-  EXPECT_EQ(game.state.daily_miles, 30);
-  EXPECT_EQ(game.state.water_days, 17);
+  apply_rules();
+  EXPECT_EQ(state.daily_miles, 30);
+  EXPECT_EQ(state.water_days, 17);
 
-  game.state.mounted = 1;
+  state.mounted = 1;
   day_in("Grassy plains");
-  apply_terrain_rules(game);
-  EXPECT_EQ(game.state.daily_miles, 30);
-  EXPECT_EQ(game.state.water_days, 18);
+  apply_rules();
+  EXPECT_EQ(state.daily_miles, 30);
+  EXPECT_EQ(state.water_days, 18);
 }
 
 TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
-  game.state.direction = 0;
-  game.state.mounted = 1;
+  state.direction = 0;
+  state.mounted = 1;
   day_in("Old forest");
 
-  apply_terrain_rules(game);
+  apply_rules();
 
-  EXPECT_EQ(game.state.daily_miles, 0);
-  EXPECT_EQ(game.state.encounter_checks, 6);
+  EXPECT_EQ(state.daily_miles, 0);
+  EXPECT_EQ(state.encounter_checks, 6);
 }
 
 // The world tools count the words of travel_keywords(); each of them, alone
 // in a description, changes the day or asks the over-water question.
 TEST_F(TerrainRulesTest, EveryListedTravelKeywordActs) {
-  auto day_of = [this](const std::string& description) {
+  auto day_of = [this](const std::string& text) {
     GameState fresh;
     fresh.direction = 1;
-    game.state = fresh;
-    terminal.type("Y");
-    day_in(description);
-    size_t keys_before = terminal.keys_left();
-    apply_terrain_rules(game);
-    const GameState& s = game.state;
-    bool asked = terminal.keys_left() != keys_before;
-    if (!asked) terminal = ScriptedTerminal();
+    state = fresh;
+    ask = ScriptedOverWater();
+    ask.give("Y");
+    day_in(text);
+    apply_rules();
+    const GameState& s = state;
+    bool asked = ask.asked == 1;
     return std::vector<double>{s.daily_miles, s.encounter_checks, s.water_chance,
                                double(s.rain_threshold_adjust), s.water_days,
                                double(s.water_craft), asked ? 1.0 : 0.0};
