@@ -4,6 +4,34 @@
 
 namespace hexwend {
 
+namespace {
+
+// Whether a byte stands for itself in markup, as xml_escape leaves it.
+bool plain(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte >= 32 && byte < 127 && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
+// xml_escape(text) added to out: the runs of plain bytes, which are most
+// of any text, copied as they are, and the rest escaped.
+void add_escaped(std::string& out, std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && plain(text[end])) ++end;
+    out.append(text.data() + start, end - start);
+    if (end == text.size()) return;
+    // The rest from the first byte that is not plain, up to the next plain
+    // one: a UTF-8 sequence is never cut, since its bytes are all >= 128.
+    size_t next = end;
+    while (next < text.size() && !plain(text[next])) ++next;
+    out += xml_escape(text.substr(end, next - end));
+    start = next;
+  }
+}
+
+}  // namespace
+
 void SvgWriter::start_tag(std::string_view tag, Attributes attributes) {
   out_ += '<';
   out_ += tag;
@@ -11,7 +39,7 @@ void SvgWriter::start_tag(std::string_view tag, Attributes attributes) {
     out_ += ' ';
     out_ += attribute.first;
     out_ += "=\"";
-    out_ += xml_escape(attribute.second);
+    add_escaped(out_, attribute.second);
     out_ += '"';
   }
 }
@@ -40,7 +68,7 @@ void SvgWriter::element(std::string_view tag, Attributes attributes, std::string
     return;
   }
   out_ += '>';
-  out_ += xml_escape(text);
+  add_escaped(out_, text);
   out_ += "</";
   out_ += tag;
   out_ += ">\n";
@@ -50,7 +78,7 @@ void SvgWriter::element(std::string_view tag, Attributes attributes, std::string
 void SvgWriter::titled(std::string_view tag, Attributes attributes, std::string_view title) {
   start_tag(tag, attributes);
   out_ += "><title>";
-  out_ += xml_escape(title);
+  add_escaped(out_, title);
   out_ += "</title></";
   out_ += tag;
   out_ += ">\n";
@@ -63,7 +91,7 @@ void SvgWriter::start_titled(std::string_view tag, Attributes attributes) {
 }
 
 void SvgWriter::add_to_title(std::string_view piece) {
-  out_ += xml_escape(piece);
+  add_escaped(out_, piece);
   spill();
 }
 
