@@ -6,6 +6,7 @@
 #include "console/items.h"
 #include "world/hooks_file.h"
 #include "day/job_offer_report.h"
+#include "rules/encounters/job_offer.h"
 #include "fuzz_support.h"
 
 using namespace hexwend;
@@ -38,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzWorld world(seed);
     world.files.contents[kHooksFileName] = std::string(text);
     world.game.record_buffer = TerrainRecord::make("  The guild hall posts work", "", 4);
-    offer_job(world.game);
+    Files& files = world.files;
+    std::optional<JobOffer> offer = pick_job_offer(
+        world.game.record_buffer, [&files] { return files.open_lines(kHooksFileName); }, world.game.dice);
+    FUZZ_REQUIRE(offer.has_value());
+    report_job_offer(offer, world.console);
     std::string screen = world.terminal.screen_text();
     if (list.has_marker) {
       FUZZ_REQUIRE(screen.find("JOB OFFER") != std::string::npos);

@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "day/report_line.h"
 #include "run/day_record.h"
-#include "run/game.h"
+#include "run/game_state.h"
 
 namespace hexwend {
 
@@ -12,9 +13,10 @@ namespace hexwend {
 // "  FORE 14: Wolves (7)", or "  HILL: Goats (11)" for a table of weights.
 std::string met_encounter_line(const MetEncounter& met);
 
-// Shows each encounter drawn today under the ENCOUNTERS line and in the
-// transcript (or says the party's terrain has no table).
-void show_day_encounters(Game& game);
+// The day's encounters, only the word blinking when there are any, and under
+// them each one drawn from the world's tables (or that the party's terrain
+// has none), on the screen and in the transcript.
+void report_encounters(const GameState& state, ReportOut& out);
 
 }  // namespace hexwend
 

@@ -1,16 +1,19 @@
 #ifndef HEXWEND_DAY_JOB_OFFER_REPORT_H_
 #define HEXWEND_DAY_JOB_OFFER_REPORT_H_
 
-#include "run/game.h"
+#include <optional>
+
+#include "console/console.h"
+#include "run/day_record.h"
 
 namespace hexwend {
 
 // The job offer of a day on which the party stayed put in a special hex: the
-// hook picked from "MODULES.DAT" shown on the screen under a blinking
-// "JOB OFFER", in reverse video, and kept in the journey log. The transcript
-// gets nothing of it. A file that cannot serve costs only the offer: one line
-// says why, and the day goes on.
-void offer_job(Game& game);
+// hook picked from "MODULES.DAT" shown under a blinking "JOB OFFER", in
+// reverse video; or, when the file could not serve, one line that says why.
+// It is the referee's alone: only the screen shows it, never the transcript.
+// No offer shows nothing.
+void report_job_offer(const std::optional<JobOffer>& offer, Console& screen);
 
 }  // namespace hexwend
 

@@ -118,7 +118,7 @@ void log_day(Game& game) {
                                    s.flying == 1 ? journey_mode::kFlying : "",
                                    s.underwater == 1 ? journey_mode::kUnderwater : "",
                                    s.water_craft == 1 ? journey_mode::kBoat : ""});
-  add_road_fields(line, game);
+  add_road_fields(line, game.state);
   log.write(journey_line::kDay, line);
 }
 

@@ -41,6 +41,22 @@ TEST(OverWaterQuestion, TheRefereeAnswersAndTheRulesGetCapitals) {
   }
 }
 
+// The answer goes to the journey log as the referee gave it, in capitals.
+TEST(OverWaterQuestion, TheAnswerIsKeptInTheJourneyLog) {
+  TestWorld world({TerrainRecord::make("Deep FATH of the grey sea")});
+  world.game.journey_log.open(world.files, "trip.log", {});
+  world.game.journey_log.begin_day();
+  world.type({"y"});
+  OverWaterQuestion question(world.game);
+
+  EXPECT_EQ(question.answer(), "Y");
+
+  world.game.journey_log.end({});
+  const std::string& log = world.files.contents["trip.log"];
+  EXPECT_NE(log.find(R"("type":"over_water")"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("answer":"Y")"), std::string::npos) << log;
+}
+
 // The rules read the party's hex from the record buffer; land asks nothing.
 TEST(OverWaterQuestion, LandAsksNothing) {
   TestWorld world({TerrainRecord::make("Open sea")});

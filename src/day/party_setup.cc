@@ -8,6 +8,7 @@
 #include "day/journey_entries.h"
 #include "day/random_entry.h"
 #include "rules/movement/hex_lookup.h"
+#include "referee/position_question.h"
 #include "rules/movement/position_entry.h"
 #include "referee/help_menu.h"
 
@@ -72,7 +73,7 @@ void run_party_setup(Game& game) {
     ask_mounts(game);
     ask_entry(game);
   }
-  lookup_hex(game);
+  look_up_party_hex(game);
 }
 
 }  // namespace hexwend

@@ -10,57 +10,40 @@ namespace hexwend {
 
 namespace {
 
-constexpr Ending kJoin = Ending::kJoin;
-constexpr Ending kEnd = Ending::kEndOfLine;
-
-void line_on_both(Game& game, const std::string& line) {
-  game.console.print(line, kEnd);
-  game.transcript.print(line, kEnd);
-}
-
 std::string pace_text(Pace pace) {
   return pace == Pace::kForced ? "FORCED MARCH" : std::string(pace_factor(pace).word);
 }
 
-void pace_line(Game& game) {
-  const RoadState& road = game.state.road;
+void pace_line(const RoadState& road, ReportOut& out) {
   if (road.pace == Pace::kNormal && road.fatigue <= 0) return;
   const std::string pace = "PACE: " + pace_text(road.pace);
-  const std::string fatigue = road.fatigue > 0 ? "FATIGUE: " + bare_integer_text(road.fatigue) : "";
-  if (fatigue.empty()) {
-    line_on_both(game, pace);
+  if (road.fatigue <= 0) {
+    out.both(pace);
     return;
   }
-  game.console.print(pace, kJoin);
-  game.console.tab(23);
-  game.console.print(fatigue, kEnd);
-  game.transcript.print(pace, kJoin);
-  game.transcript.tab(29);
-  game.transcript.print(fatigue, kEnd);
+  const std::string fatigue = "FATIGUE: " + bare_integer_text(road.fatigue);
+  out.line(ReportItem::both(pace),
+            ReportItem::both(fatigue, Ending::kEndOfLine).screen_tab(23).file_tab(29));
+}
+
+std::string foraging_line(int found) {
+  if (found == 0) return "FORAGING: nothing found";
+  return "FORAGING: " + std::to_string(found) + (found == 1 ? " day" : " days") + " of food found";
 }
 
 }  // namespace
 
-void report_on_the_road(Game& game) {
-  const GameState& s = game.state;
-  pace_line(game);
-  if (s.today.road.bearings) line_on_both(game, "The party finds its bearings.");
+void report_on_the_road(const GameState& s, ReportOut& out) {
+  pace_line(s.road, out);
+  if (s.today.road.bearings) out.both("The party finds its bearings.");
   if (s.road.lost) {
-    line_on_both(game, "LOST: the party believes it is at " +
-                           referee_coordinates(s.road.believed_column, s.road.believed_diagonal));
+    out.both("LOST: the party believes it is at " +
+             referee_coordinates(s.road.believed_column, s.road.believed_diagonal));
   }
-  if (std::optional<int> found = s.today.road.foraged) {
-    if (*found == 0) {
-      line_on_both(game, "FORAGING: nothing found");
-    } else {
-      line_on_both(game, "FORAGING: " + std::to_string(*found) +
-                             (*found == 1 ? " day" : " days") + " of food found");
-    }
-  }
+  if (std::optional<int> found = s.today.road.foraged) out.both(foraging_line(*found));
 }
 
-void add_road_fields(JourneyText& line, const Game& game) {
-  const GameState& s = game.state;
+void add_road_fields(JourneyText& line, const GameState& s) {
   line.add(journey_field::kPace, pace_factor(s.road.pace).log_word);
   line.add(journey_field::kFatigue, static_cast<long>(s.road.fatigue));
   line.add(journey_field::kLost, s.road.lost);

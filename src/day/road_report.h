@@ -1,7 +1,8 @@
 #ifndef HEXWEND_GAME_ROAD_REPORT_H_
 #define HEXWEND_GAME_ROAD_REPORT_H_
 
-#include "run/game.h"
+#include "day/report_line.h"
+#include "run/game_state.h"
 #include "run/journey_log.h"
 
 namespace hexwend {
@@ -11,11 +12,11 @@ namespace hexwend {
 // there is any, the bearings found, where a lost party believes it is, and
 // what foraging found. A normal day of a world without lost and forage
 // lines shows none of them.
-void report_on_the_road(Game& game);
+void report_on_the_road(const GameState& state, ReportOut& out);
 
 // The day line's fields of the road: pace, fatigue, lost and, while lost,
 // where the party believes it is; foraged, the days of food found.
-void add_road_fields(JourneyText& line, const Game& game);
+void add_road_fields(JourneyText& line, const GameState& state);
 
 }  // namespace hexwend
 

@@ -116,7 +116,8 @@ class RoadReportTest : public ::testing::Test {
 
   // The screen's lines, without the empty one the cursor stands on.
   std::vector<std::string> lines() {
-    report_on_the_road(world.game);
+    ReportOut out(world.console, world.game.transcript);
+    report_on_the_road(world.game.state, out);
     std::vector<std::string> shown = world.terminal.screen();
     if (!shown.empty() && shown.back().empty()) shown.pop_back();
     return shown;
@@ -155,7 +156,7 @@ TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
                 .believed_column = 82, .believed_diagonal = 7};
   state.today.road.foraged = 2;
   JourneyText line;
-  add_road_fields(line, world.game);
+  add_road_fields(line, world.game.state);
   EXPECT_EQ(line.text(),
             ",\"pace\":\"slow\",\"fatigue\":1,\"lost\":true,\"believed_map_column\":\"D4\","
             "\"believed_map_diagonal\":48,\"believed_column\":82,\"believed_diagonal\":7,"
@@ -163,7 +164,7 @@ TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
   state.road = {};
   state.today.road.foraged.reset();
   JourneyText rested;
-  add_road_fields(rested, world.game);
+  add_road_fields(rested, world.game.state);
   EXPECT_EQ(rested.text(), ",\"pace\":\"normal\",\"fatigue\":0,\"lost\":false,\"foraged\":0");
 }
 

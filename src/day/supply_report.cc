@@ -1,18 +1,12 @@
 #include "day/supply_report.h"
 
-#include <string_view>
-
+#include "day/report_line.h"
 #include "rules/travel/supplies.h"
 #include "run/journey_fields.h"
 
 namespace hexwend {
 
 namespace {
-
-void warn(Game& game, std::string_view text) {
-  game.console.print(text, Ending::kEndOfLine);
-  game.transcript.print(text, Ending::kEndOfLine);
-}
 
 // What the screen says of the water found, and the journey log's name of
 // where it came from.
@@ -54,11 +48,12 @@ void supply_warnings(Game& game) {
   // The thirst lines come first, so they tell of the water before the check;
   // the hunger lines do not change with it.
   const SupplyWarnings due = supply_warnings_due(game.state);
-  if (due.thirsty) warn(game, "Your party is getting thirsty.");
-  if (due.dead_from_thirst) warn(game, "Your party is dead from thirst (or change water in Help Menu.)");
+  ReportOut out(game.console, game.transcript);
+  if (due.thirsty) out.both("Your party is getting thirsty.");
+  if (due.dead_from_thirst) out.both("Your party is dead from thirst (or change water in Help Menu.)");
   if (checks_for_water(game.state)) find_water(game);
-  if (due.hungry) warn(game, "Your party is getting hungry.");
-  if (due.dead_from_hunger) warn(game, "Your party is dead from hunger (or change food in Help Menu.)");
+  if (due.hungry) out.both("Your party is getting hungry.");
+  if (due.dead_from_hunger) out.both("Your party is dead from hunger (or change food in Help Menu.)");
 }
 
 void find_water(Game& game) {

@@ -4,12 +4,13 @@
 
 #include <functional>
 
-#include "testing/test_world.h"
-#include "rules/encounters/encounter_checks.h"
-#include "day/turn_report.h"
+#include "day/day_rules.h"
 #include "day/over_water_question.h"
+#include "day/turn_report.h"
+#include "rules/encounters/encounter_checks.h"
 #include "rules/movement/moves.h"
 #include "rules/weather/weather.h"
+#include "testing/test_world.h"
 
 namespace hexwend {
 
@@ -124,7 +125,10 @@ TEST(TravelExplanation, StandsUnderTheTravelLineOnTheScreenOnly) {
     world.game.state.hex_miles = 5;
     world.game.state.today.miles(MilesCause::kTerrainSets, 20, "PLAI");
     world.game.transcript.open(world.files, "trip.txt");
-    report_head(world.game);
+    DayHead head;
+    take_day_head(world.game.state, world.game.explain_travel, head);
+    ReportOut out(world.console, world.game.transcript);
+    report_head(head, out);
     world.game.transcript.close();
     const std::vector<std::string>& screen = world.terminal.screen();
     ASSERT_GE(screen.size(), 2u);

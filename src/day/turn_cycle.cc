@@ -1,103 +1,60 @@
 #include "day/turn_cycle.h"
 
-#include "rules/encounters/encounter_checks.h"
-#include "rules/encounters/encounter_draw.h"
 #include "day/almanac_report.h"
+#include "day/day_rules.h"
+#include "day/direction_question.h"
 #include "day/encounter_report.h"
-#include "day/job_offer_report.h"
 #include "day/journey_entries.h"
-#include "day/over_water_question.h"
+#include "day/report_line.h"
+#include "day/road_report.h"
 #include "day/supply_report.h"
 #include "day/turn_report.h"
-#include "day/road_report.h"
-#include "rules/movement/getting_lost.h"
-#include "world/coordinates.h"
-#include "rules/movement/hex_lookup.h"
-#include "rules/movement/moves.h"
-#include "world/neighbours.h"
-#include "rules/movement/position_entry.h"
 #include "referee/autosave.h"
 #include "referee/help_menu.h"
-#include "rules/travel/foraging.h"
-#include "rules/travel/pace.h"
-#include "rules/travel/supplies.h"
 #include "referee/undo.h"
-#include "rules/weather/almanac.h"
-#include "rules/weather/forecast.h"
-#include "rules/weather/weather.h"
+#include "world/coordinates.h"
 
 namespace hexwend {
 
-
 namespace {
 
-// Looks up and reports the six hexes around the party. The scan moves the
-// looked-up position, so the party's position and terrain code are kept
-// before it and put back after it, here and nowhere else.
-void scan_neighbours(Game& game) {
+// The day's report as far as the party's hex and its neighbours, on a
+// cleared screen and in the transcript when it is on.
+void show_day(Game& game, const DayReport& report) {
   GameState& s = game.state;
-  s.saved_column = s.column;
-  s.saved_diagonal = s.diagonal;
-  int16_t party_terrain_code = s.terrain_code;
-  s.neighbour_lookup = 1;
-  for (int code : kReportOrder) {
-    const Direction& direction = *direction_for_code(code);
-    Position neighbour = neighbour_of({s.saved_column, s.saved_diagonal}, direction);
-    s.column = static_cast<float>(neighbour.column);
-    s.diagonal = static_cast<float>(neighbour.diagonal);
-    lookup_hex(game);
-    report_neighbour(game, direction);
-    if (s.off_map == 0) apply_special_hex_rule(game);
-  }
-  s.column = s.saved_column;
-  s.diagonal = s.saved_diagonal;
-  s.terrain_code = party_terrain_code;
+  game.console.clear_screen();
+  if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
+  ReportOut out(game.console, game.transcript);
+  report_head(report.head, out);
+  report_on_the_road(s, out);
+  report_almanac(game);
+  report_party_hex(report, s.today.modes_at_dawn, out);
+  report_neighbours(report, out);
+}
+
+// The rest of the report, once the day shown is kept for the autosave: the
+// water and food warnings with the chance to find water, the day log, the
+// encounters.
+void show_day_end(Game& game) {
+  GameState& s = game.state;
+  supply_warnings(game);
+  if (s.day_log == 1) report_day_log(s, game.console);
+  ReportOut out(game.console, game.transcript);
+  report_encounters(s, out);
 }
 
 }  // namespace
 
 void run_day(Game& game) {
-  GameState& s = game.state;
-  s.today.begin();
-  const std::string party_description = game.record_buffer.description;
-  game.journey_log.begin_day();
-  apply_terrain_rules(game);
-  // A party that stays still meets what comes.
-  count_encounters(s, game.dice);
-  make_column_label(s);
-  // Before the calendar rolls the year over: day 365 is its year's last.
-  almanac_step(s, game.world.sky, game.events ? &*game.events : nullptr, s.today.almanac);
-  day_weather_step(s, game.dice, game.world.calendar);
-  apply_pace(s);
-  record_progress(s);
-  consume_supplies(s);
-  check_whether_lost(game);
-  forage(s, game.dice, game.world.road);
-  game.console.clear_screen();
-  if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
-  report_head(game);
-  report_on_the_road(game);
-  report_almanac(game);
-
-  s.neighbour_lookup = 0;
-  s.encounter_die = 10;
-  lookup_hex(game);
-  report_mode_changes(game);
-  report_party_terrain(game);
-  apply_special_hex_rule(game);
-  if (s.direction == 0) offer_job(game);
-
-  scan_neighbours(game);
-  draw_day_encounters(s, game.dice, game.encounter_tables ? &*game.encounter_tables : nullptr,
-                      party_description);
+  // The rules run first, in their fixed order, and the report then reads
+  // what they found: nothing is shown while the day is worked out but the
+  // over-water question.
+  work_out_day(game, game.day_report);
   log_day(game);
-
+  show_day(game, game.day_report);
   // The day is shown: a stop at the water question takes it up from here.
   keep_for_autosave(game, AutosavePoint::kDayShown);
-  supply_warnings(game);
-  if (s.day_log == 1) report_day_log(game);
-  report_encounters(game);
-  show_day_encounters(game);
+  show_day_end(game);
   keep_for_autosave(game, AutosavePoint::kDayShown);
   if (game.day_reported) game.day_reported(game);
   // The whole day is on disk, and then its autosave, before the direction
@@ -132,9 +89,9 @@ void finish_day(Game& game) {
     game.resume.reset();
     to_menu = ask_direction(game);
   }
-  take_heading(game);
+  take_heading_told(game);
   if (s.transcript_on()) {
-    report_separator(game);
+    report_separator(game.transcript);
     game.transcript.close();
   }
   // A stop at the next day's over-water question, before its report, takes

@@ -15,6 +15,7 @@
 #include "day/party_setup.h"
 #include "day/seeded_journey_test.h"
 #include "day/startup.h"
+#include "referee/position_question.h"
 #include "rules/movement/hex_lookup.h"
 #include "referee/autosave.h"
 #include "referee/autosave_copies.h"
@@ -333,7 +334,7 @@ class CrossingTest : public ::testing::Test {
   // Puts the party on the strip and reads its hex, as set-up does.
   void start_at(float diagonal) {
     world.place_party(20, diagonal);
-    lookup_hex(world.game);
+    look_up_party_hex(world.game);
   }
 
   TestWorld world;

@@ -3,17 +3,14 @@
 #include <string>
 
 #include "console/number_text.h"
-#include "console/numbers.h"
-#include "day/travel_explanation.h"
+#include "day/job_offer_report.h"
 #include "world/coordinates.h"
+#include "world/neighbours.h"
 #include "rules/movement/hex_lookup.h"
-#include "run/position_line.h"
-#include "rules/travel/supplies.h"
 #include "rules/travel/travel_modes.h"
-#include "rules/weather/calendar_step.h"
+#include "run/position_line.h"
 
 namespace hexwend {
-
 
 namespace {
 
@@ -21,217 +18,100 @@ constexpr Ending kJoin = Ending::kJoin;
 constexpr Ending kEnd = Ending::kEndOfLine;
 constexpr Ending kZone = Ending::kNextZone;
 
-// Prints the same item to the screen and to the transcript.
-void both(Game& game, std::string_view item, Ending ending) {
-  game.console.print(item, ending);
-  game.transcript.print(item, ending);
-}
+using Item = ReportItem;
 
-Colour weather_colour(const std::string& weather) {
+Colour weather_colour(std::string_view weather) {
   return weather == "Rain" || weather == "Snow" ? kReverse : kNormal;
 }
 
 constexpr const char* kTurnedBack = "The party was turned back at the edge of the map";
 
-void toggle_lines(Game& game) {
-  const GameState& s = game.state;
-  if (s.underwater == 1) both(game, "Underwater Toggle On [Move/3 (N/A on Land)] ", kEnd);
-  if (s.flying == 1) both(game, "Flight Toggle On (Move Always 30) ", kEnd);
-  if (s.mounted == 1) both(game, "Mounted Toggle On [Move*2 (Max 30)] ", kEnd);
+void toggle_lines(const DayHead& head, ReportOut& out) {
+  if (head.underwater) out.both("Underwater Toggle On [Move/3 (N/A on Land)] ");
+  if (head.flying) out.both("Flight Toggle On (Move Always 30) ");
+  if (head.mounted) out.both("Mounted Toggle On [Move*2 (Max 30)] ");
 }
 
-void position_line(Game& game) {
-  const GameState& s = game.state;
-  // Each number's text is made once for the screen and the transcript.
-  const std::string diagonal = single_text(static_cast<float>(map_diagonal(s.column, s.diagonal)));
-  const std::string numeric_column = single_text(s.column);
-  const std::string numeric_diagonal = single_text(s.diagonal);
-  auto print = [&](auto& out) {
-    out.print(kPositionLineStart, kJoin);
-    out.print(s.column_label, kZone);
-    out.print(kPositionMapDiagonal, kJoin);
-    out.print(diagonal, kJoin);
-    out.print(kPositionColumn, kJoin);
-    out.print(numeric_column, kJoin);
-    out.print(kPositionDiagonal, kJoin);
-    out.print(numeric_diagonal, kEnd);
-  };
-  print(game.console);
-  print(game.transcript);
+void position_line(const DayHead& head, ReportOut& out) {
+  const std::string diagonal =
+      single_text(static_cast<float>(map_diagonal(head.column, head.diagonal)));
+  const std::string numeric_column = single_text(head.column);
+  const std::string numeric_diagonal = single_text(head.diagonal);
+  out.line(Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
+            Item::both(kPositionMapDiagonal), Item::both(diagonal), Item::both(kPositionColumn),
+            Item::both(numeric_column), Item::both(kPositionDiagonal),
+            Item::both(numeric_diagonal, kEnd));
 }
 
-void year_line(Game& game) {
-  GameState& s = game.state;
-  Console& screen = game.console;
-  const std::string year = integer_text(s.year);
-  screen.print("YEAR=", kJoin);
-  screen.print(year, kJoin);
-  screen.tab(12);
-  screen.print("JDAY=", kJoin);
-  screen.print(integer_text(s.julian_day), kJoin);
-  count_day_passed(s);
-  screen.tab(23);
-  screen.print("LATITUDE: ", kJoin);
-  screen.print(s.climate_zone, kJoin);
-  screen.tab(50);
-  screen.print("WIND: ", kJoin);
-  screen.print(s.wind, kEnd);
-
-  Transcript& file = game.transcript;
-  file.print("YEAR: ", kJoin);
-  file.print(year, kJoin);
-  file.tab(29);
-  file.print("Latitude: ", kJoin);
-  file.print(s.climate_zone, kZone);
-  file.print("Wind: ", kJoin);
-  file.print(s.wind, kEnd);
+// The screen sets its columns by tab stops; the transcript moves on by zones
+// and leaves out the day of the year.
+void year_line(const DayHead& head, ReportOut& out) {
+  const std::string year = integer_text(head.year);
+  const std::string julian_day = integer_text(head.julian_day);
+  out.line(Item::worded("YEAR=", "YEAR: "), Item::both(year),
+            Item::screen_only("JDAY=").screen_tab(12), Item::screen_only(julian_day),
+            Item::worded("LATITUDE: ", "Latitude: ").screen_tab(23).file_tab(29),
+            Item::both(head.climate_zone).file_ending(kZone),
+            Item::worded("WIND: ", "Wind: ").screen_tab(50), Item::both(head.wind, kEnd));
 }
 
-void season_line(Game& game) {
-  const GameState& s = game.state;
-  Console& screen = game.console;
-  screen.print("SEASON:", kJoin);
-  screen.tab(12);
-  screen.print(s.season, kJoin);
-  screen.tab(23);
-  screen.print("DAY WEATHER: ", kJoin);
-  screen.set_colour(weather_colour(s.day_weather));
-  screen.print(s.day_weather, kJoin);
-  screen.set_colour(kNormal);
-  screen.tab(50);
-  screen.print("NIGHT WEATHER: ", kJoin);
-  screen.set_colour(weather_colour(s.night_weather));
-  screen.print(s.night_weather, kEnd);
-  screen.set_colour(kNormal);
-
-  Transcript& file = game.transcript;
-  file.print("Season: ", kJoin);
-  file.print(s.season, kZone);
-  file.print("Day Weather: ", kJoin);
-  file.print(s.day_weather, kZone);
-  file.print("Night Weather: ", kJoin);
-  file.print(s.night_weather, kEnd);
+void season_line(const DayHead& head, ReportOut& out) {
+  out.line(Item::worded("SEASON:", "Season: "),
+            Item::both(head.season).screen_tab(12).file_ending(kZone),
+            Item::worded("DAY WEATHER: ", "Day Weather: ").screen_tab(23),
+            Item::both(head.day_weather).file_ending(kZone).in(weather_colour(head.day_weather)),
+            Item::worded("NIGHT WEATHER: ", "Night Weather: ").screen_tab(50),
+            Item::both(head.night_weather, kEnd).in(weather_colour(head.night_weather)));
 }
 
-void date_line(Game& game) {
-  const GameState& s = game.state;
-  Console& screen = game.console;
-  const std::string day = integer_text(s.day_of_month);
-  const std::string day_temperature = integer_text(s.day_temperature);
-  const std::string night_temperature = integer_text(s.night_temperature);
-  screen.print("DATE: ", kJoin);
-  screen.print(day, kJoin);
-  screen.print(s.month_name, kJoin);
-  screen.tab(23);
-  screen.print("DAY TEMPERATURE:", kJoin);
-  screen.print(day_temperature, kJoin);
-  screen.print("F", kJoin);
-  screen.tab(50);
-  screen.print("NIGHT TEMPERATURE:", kJoin);
-  screen.print(night_temperature, kJoin);
-  screen.print("F", kEnd);
-
-  Transcript& file = game.transcript;
-  file.print("Date: ", kJoin);
-  file.print(day, kJoin);
-  file.print(s.month_name, kZone);
-  file.print("Day Temperature: ", kJoin);
-  file.print(day_temperature, kJoin);
-  file.print("F", kZone);
-  file.print("Night Temperature:", kJoin);
-  file.print(night_temperature, kJoin);
-  file.print("F", kEnd);
+void date_line(const DayHead& head, ReportOut& out) {
+  const std::string day = integer_text(head.day_of_month);
+  const std::string day_temperature = integer_text(head.day_temperature);
+  const std::string night_temperature = integer_text(head.night_temperature);
+  out.line(Item::worded("DATE: ", "Date: "), Item::both(day),
+            Item::both(head.month_name).file_ending(kZone),
+            Item::worded("DAY TEMPERATURE:", "Day Temperature: ").screen_tab(23),
+            Item::both(day_temperature), Item::both("F").file_ending(kZone),
+            Item::worded("NIGHT TEMPERATURE:", "Night Temperature:").screen_tab(50),
+            Item::both(night_temperature), Item::both("F", kEnd));
 }
 
-void travel_line(Game& game) {
-  GameState& s = game.state;
-  Console& screen = game.console;
-  const std::string miles = single_text(s.daily_miles);
-  // The report counts water in whole days, and keeps it that way.
-  round_water_down(s);
-  const std::string water = single_text(s.water_days);
-  const std::string food = integer_text(s.food_days);
-  screen.print("TRAVEL: ", kJoin);
-  screen.print(miles, kJoin);
-  screen.print(" MILES, ", kJoin);
-  screen.tab(23);
-  screen.print("WATER: ", kJoin);
-  screen.print(water, kJoin);
-  screen.print(" DAYS", kJoin);
-  screen.tab(50);
-  screen.print("FOOD:", kJoin);
-  screen.print(food, kJoin);
-  screen.print(" Days", kEnd);
-
-  Transcript& file = game.transcript;
-  file.print("Travel: ", kJoin);
-  file.print(miles, kJoin);
-  file.print(" Miles, ", kJoin);
-  file.print(s.direction_answer, kZone);
-  file.print("Water: ", kJoin);
-  file.print(water, kJoin);
-  file.print(" Days", kZone);
-  file.print("Food: ", kJoin);
-  file.print(food, kJoin);
-  file.print(" Days", kEnd);
+// Only the transcript names the direction the day's travel took.
+void travel_line(const DayHead& head, ReportOut& out) {
+  const std::string miles = single_text(head.daily_miles);
+  const std::string water = single_text(head.water_days);
+  const std::string food = integer_text(head.food_days);
+  out.line(Item::worded("TRAVEL: ", "Travel: "), Item::both(miles),
+            Item::worded(" MILES, ", " Miles, "), Item::file_only(head.direction_answer, kZone),
+            Item::worded("WATER: ", "Water: ").screen_tab(23), Item::both(water),
+            Item::worded(" DAYS", " Days").file_ending(kZone),
+            Item::worded("FOOD:", "Food: ").screen_tab(50), Item::both(food),
+            Item::both(" Days", kEnd));
 }
 
-// The notes line of a record, when it has one, on the screen and in the
-// transcript (where a label may stand before it).
-void notes_line(Game& game, const TerrainRecord& record, std::string_view transcript_label) {
+// The notes line of a record, when it has one (in the transcript a label
+// may stand before it).
+void notes_line(const TerrainRecord& record, std::string_view transcript_label, ReportOut& out) {
   if (!record.has_notes()) return;
-  game.console.print(record.notes, kEnd);
-  game.transcript.print(transcript_label, kJoin);
-  game.transcript.print(record.notes, kEnd);
+  out.line(Item::file_only(transcript_label), Item::both(record.notes, kEnd));
 }
 
 // The continuation record of a marked hex, indented under its description.
-void continuation_lines(Game& game, std::string_view transcript_label) {
-  read_continuation(game);
-  const TerrainRecord& record = game.record_buffer;
-  game.console.tab(11);
-  game.console.print(record.description, kEnd);
-  game.transcript.print(transcript_label, kJoin);
-  game.transcript.print(record.description, kEnd);
-  notes_line(game, record, "");
+void continuation_lines(const TerrainRecord* continuation, std::string_view transcript_label,
+                        ReportOut& out) {
+  if (continuation == nullptr) return;
+  const TerrainRecord& record = *continuation;
+  out.line(Item::file_only(transcript_label), Item::both(record.description, kEnd).screen_tab(11));
+  notes_line(record, "", out);
 }
 
-}  // namespace
-
-void report_head(Game& game) {
-  // The line that said so stood under yesterday's report, now cleared away.
-  if (game.state.turned_back) {
-    both(game, kTurnedBack, kEnd);
-    game.state.turned_back = false;
-  }
-  toggle_lines(game);
-  position_line(game);
-  year_line(game);
-  season_line(game);
-  date_line(game);
-  travel_line(game);
-  // The explanation is for the referee at the screen, not for the transcript.
-  if (game.explain_travel) game.console.print(travel_explanation(game.state), kEnd);
-  // Where the party is and what the day is like stay in view, however long
-  // the rest of the report runs.
-  game.console.keep_head_in_view();
-}
-
-// The record is the one in the buffer, which the continuation replaces: it is
-// looked at only before then.
-void report_party_terrain(Game& game) {
-  const TerrainRecord& record = game.record_buffer;
-  Console& screen = game.console;
-  screen.print("TERRAIN:", kJoin);
-  screen.tab(11);
-  if (is_marked(record)) screen.set_colour(kReverse);
-  screen.print(trimmed_right(record.description), kJoin);
-  screen.set_colour(kNormal);
-  screen.end_line();
-  game.transcript.print("Terrain: ", kJoin);
-  game.transcript.print(trimmed_right(record.description), kEnd);
-  notes_line(game, record, "");
-  if (is_marked(record)) continuation_lines(game, "Terrain: ");
+void party_terrain(const DayReport& report, ReportOut& out) {
+  const TerrainRecord& record = report.party_record;
+  Item description = Item::both(trimmed_right(record.description)).screen_tab(11).file_ending(kEnd);
+  if (is_marked(record)) description.in(kReverse);
+  out.line(Item::worded("TERRAIN:", "Terrain: "), description, Item::screen_only("", kEnd));
+  notes_line(record, "", out);
+  continuation_lines(report.party_continuation, "Terrain: ", out);
 }
 
 struct NeighbourLabels {
@@ -250,30 +130,64 @@ constexpr NeighbourLabels kNeighbourLabels[] = {
     {5, "SOUTHWEST: OFF MAP", "SOUTHWEST:", "SOUTHWEST: "},
 };
 
-void report_neighbour(Game& game, const Direction& direction) {
-  const NeighbourLabels* labels = &kNeighbourLabels[0];
-  for (const NeighbourLabels& candidate : kNeighbourLabels) {
-    if (candidate.code == direction.code) labels = &candidate;
+const NeighbourLabels& labels_for(int code) {
+  for (const NeighbourLabels& labels : kNeighbourLabels) {
+    if (labels.code == code) return labels;
   }
-  if (game.state.off_map == 1) {
-    both(game, labels->off_map_line, kEnd);
-    return;
-  }
-  // The buffer's record, looked at only before the continuation replaces it.
-  const TerrainRecord& record = game.record_buffer;
-  game.console.print(labels->screen_label, kJoin);
-  game.console.tab(11);
-  game.console.print(record.description, kEnd);
-  game.transcript.print(labels->transcript_label, kJoin);
-  game.transcript.print(record.description, kEnd);
-  // Only the south-west neighbour labels its notes line in the transcript.
-  notes_line(game, record, direction.code == 5 ? labels->transcript_label : "");
-  if (is_marked(record)) continuation_lines(game, "");
+  return kNeighbourLabels[0];
 }
 
-void report_day_log(Game& game) {
-  const GameState& s = game.state;
-  Console& screen = game.console;
+void neighbour(const HexSight& hex, int code, ReportOut& out) {
+  const NeighbourLabels& labels = labels_for(code);
+  if (hex.off_map()) {
+    out.both(labels.off_map_line);
+    return;
+  }
+  const TerrainRecord& record = *hex.record;
+  out.line(Item::worded(labels.screen_label, labels.transcript_label),
+            Item::both(record.description, kEnd).screen_tab(11));
+  // Only the south-west neighbour labels its notes line in the transcript.
+  notes_line(record, code == 5 ? labels.transcript_label : "", out);
+  continuation_lines(hex.continuation, "", out);
+}
+
+}  // namespace
+
+void report_head(const DayHead& head, ReportOut& out) {
+  // The line that said so stood under yesterday's report, now cleared away.
+  if (head.turned_back) out.both(kTurnedBack);
+  toggle_lines(head, out);
+  position_line(head, out);
+  year_line(head, out);
+  season_line(head, out);
+  date_line(head, out);
+  travel_line(head, out);
+  // The explanation is for the referee at the screen, not for the transcript.
+  if (head.explain_travel) out.screen().print(head.travel_explanation, kEnd);
+  // Where the party is and what the day is like stay in view, however long
+  // the rest of the report runs.
+  out.screen().keep_head_in_view();
+}
+
+void report_party_hex(const DayReport& report, const TravelModes& modes_at_dawn, ReportOut& out) {
+  if (report.party_off_map) {
+    out.screen().beep();
+    out.screen().print("You went off map, try again", kEnd);
+  }
+  // A landing in the party's hex changes the modes too.
+  std::string modes = mode_change_line(modes_at_dawn, report.modes_after_landing);
+  if (!modes.empty()) out.both(modes);
+  party_terrain(report, out);
+  report_job_offer(report.job, out.screen());
+}
+
+void report_neighbours(const DayReport& report, ReportOut& out) {
+  for (size_t i = 0; i < kReportOrder.size(); ++i) {
+    neighbour(report.neighbours[i], kReportOrder[i], out);
+  }
+}
+
+void report_day_log(const GameState& s, Console& screen) {
   screen.print(s.column_label, kJoin);
   screen.print(" ", kJoin);
   screen.print(single_text(static_cast<float>(map_diagonal(s.column, s.diagonal))), kJoin);
@@ -299,27 +213,10 @@ void report_day_log(Game& game) {
   screen.end_line();
 }
 
-void report_encounters(Game& game) {
-  const GameState& s = game.state;
-  if (s.encounters > 0) game.console.set_colour(kBlinking);
-  game.console.print("ENCOUNTERS", kJoin);
-  game.console.set_colour(kNormal);
-  game.console.print(": ", kJoin);
-  const std::string encounters = single_text(s.encounters);
-  game.console.print(encounters, kEnd);
-  game.transcript.print("ENCOUNTERS: ", kJoin);
-  game.transcript.print(encounters, kEnd);
-}
-
-void report_separator(Game& game) {
+void report_separator(Transcript& file) {
   constexpr std::string_view kSeparator = "=========================================";
   static_assert(kSeparator.size() == 41);
-  game.transcript.print(kSeparator, kEnd);
-}
-
-void report_mode_changes(Game& game) {
-  std::string line = mode_change_line(game.state.today.modes_at_dawn, travel_modes(game.state));
-  if (!line.empty()) both(game, line, kEnd);
+  file.print(kSeparator, kEnd);
 }
 
 }  // namespace hexwend

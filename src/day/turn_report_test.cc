@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "day/day_rules.h"
 #include "rules/movement/hex_lookup.h"
+#include "rules/movement/neighbour_scan.h"
 #include "rules/movement/position_entry.h"
+#include "rules/travel/travel_modes.h"
 #include "run/route.h"
 #include "testing/test_world.h"
 
@@ -28,12 +31,32 @@ class TurnReportTest : public ::testing::Test {
     world.game.transcript.open(world.files, "trip.txt");
   }
 
+  World view() { return World{world.game.map, *world.game.terrain, world.game.world}; }
+
+  // The head as the day's rules leave it for the report.
+  void show_head() {
+    DayHead head;
+    take_day_head(world.game.state, false, head);
+    report_head(head, out);
+  }
+
+  // The party's hex looked up where it stands and shown, its modes unchanged.
+  void show_party_hex() {
+    GameState& s = world.game.state;
+    report.party_off_map = lookup_hex(s, view(), world.game.record_buffer);
+    report.modes_after_landing = travel_modes(s);
+    take_party_sight(*world.game.terrain, world.game.record_buffer, report);
+    report_party_hex(report, report.modes_after_landing, out);
+  }
+
   std::string transcript() {
     world.game.transcript.close();
     return world.files.contents["trip.txt"];
   }
 
   TestWorld world;
+  ReportOut out{world.console, world.game.transcript};
+  DayReport report;
 };
 
 TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
@@ -57,7 +80,7 @@ TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
   s.food_days = 10;
   s.direction_answer = "NE";
   s.flying = 1;
-  report_head(world.game);
+  show_head();
   std::vector<std::string> expected_screen = {
       "Flight Toggle On (Move Always 30) ",
       "Vertical:D 4  Diagonal: 86   Numeric Vertical= 82   Horizontal= 45 ",
@@ -91,7 +114,7 @@ TEST_F(TurnReportTest, TheTranscriptsPositionLinesReadBackAsTheRoute) {
     s.column = static_cast<float>(hex.column);
     s.diagonal = static_cast<float>(hex.diagonal);
     make_column_label(s);
-    report_head(world.game);
+    show_head();
   }
   RouteRead read = read_transcript_route(transcript(), "trip.txt");
   EXPECT_TRUE(read.errors.empty()) << read.errors.front().text();
@@ -102,7 +125,7 @@ TEST_F(TurnReportTest, RainAndSnowStandInReverseVideoButStormsDoNot) {
   GameState& s = world.game.state;
   s.day_weather = "Rain";
   s.night_weather = "Snowstorm";
-  report_head(world.game);
+  show_head();
   int season_row = 3;  // no toggle lines: position, year, then season
   EXPECT_EQ(world.terminal.screen()[season_row - 1].substr(0, 7), "SEASON:");
   EXPECT_EQ(world.terminal.colour_at(season_row - 1, 36), kReverse);
@@ -113,8 +136,7 @@ TEST_F(TurnReportTest, RainAndSnowStandInReverseVideoButStormsDoNot) {
 TEST_F(TurnReportTest, MarkedHexStandsInReverseWithItsContinuation) {
   world.game.map.set(10, 10, 2);
   world.place_party(10, 10);
-  lookup_hex(world.game);
-  report_party_terrain(world.game);
+  show_party_hex();
   const auto& screen = world.terminal.screen();
   ASSERT_GE(screen.size(), 4u);
   EXPECT_EQ(screen[0], "TERRAIN:  Town of Ashford");
@@ -131,8 +153,7 @@ TEST_F(TurnReportTest, MarkedHexStandsInReverseWithItsContinuation) {
 
 TEST_F(TurnReportTest, PlainHexInNormalColourWithoutContinuation) {
   world.place_party(10, 10);
-  lookup_hex(world.game);
-  report_party_terrain(world.game);
+  show_party_hex();
   EXPECT_EQ(world.terminal.screen_text(), "TERRAIN:  Open PLAINS of tall grass\n");
   EXPECT_EQ(world.terminal.colour_at(0, 11), kNormal);
   EXPECT_EQ(transcript(), "Terrain: Open PLAINS of tall grass\r\n");
@@ -140,16 +161,9 @@ TEST_F(TurnReportTest, PlainHexInNormalColourWithoutContinuation) {
 
 TEST_F(TurnReportTest, NeighboursShowWholeDescriptionsAndOffMapLines) {
   world.game.map.set(2, 40, 4);  // south-west of column 1, diagonal 40
-  world.game.state.neighbour_lookup = 1;
   world.place_party(1, 40);
-  for (int code : kReportOrder) {
-    const Direction& direction = *direction_for_code(code);
-    Position p = neighbour_of({1, 40}, direction);
-    world.game.state.column = static_cast<float>(p.column);
-    world.game.state.diagonal = static_cast<float>(p.diagonal);
-    lookup_hex(world.game);
-    report_neighbour(world.game, direction);
-  }
+  scan_neighbours(world.game.state, view(), world.game.record_buffer, report.neighbours);
+  report_neighbours(report, out);
   std::string plains = TerrainRecord::make("Open PLAINS of tall grass").description;
   std::string forest = TerrainRecord::make("Old oak FOREST").description;
   std::string notes = TerrainRecord::make("", "Woodcutters' paths").notes;
@@ -164,19 +178,6 @@ TEST_F(TurnReportTest, NeighboursShowWholeDescriptionsAndOffMapLines) {
                               "\r\nSOUTHWEST: " + forest + "\r\nSOUTHWEST: " + notes + "\r\n");
 }
 
-TEST_F(TurnReportTest, OnlyTheWordEncountersBlinks) {
-  world.game.state.encounters = 2;
-  report_encounters(world.game);
-  EXPECT_EQ(world.terminal.screen()[0], "ENCOUNTERS:  2 ");
-  EXPECT_EQ(world.terminal.colour_at(0, 1), kBlinking);
-  EXPECT_EQ(world.terminal.colour_at(0, 10), kBlinking);
-  EXPECT_EQ(world.terminal.colour_at(0, 11), kNormal);
-  world.game.state.encounters = 0;
-  report_encounters(world.game);
-  EXPECT_EQ(world.terminal.colour_at(1, 1), kNormal);
-  EXPECT_EQ(transcript(), "ENCOUNTERS:  2 \r\nENCOUNTERS:  0 \r\n");
-}
-
 TEST_F(TurnReportTest, DayLogNamesYesterday) {
   GameState& s = world.game.state;
   s.column = 1;
@@ -188,9 +189,9 @@ TEST_F(TurnReportTest, DayLogNamesYesterday) {
   s.daily_miles = 20;
   s.water_days = 14;
   s.encounters = 1;
-  report_day_log(world.game);
+  report_day_log(s, world.console);
   s.julian_day = 1;
-  report_day_log(world.game);
+  report_day_log(s, world.console);
   const auto& screen = world.terminal.screen();
   EXPECT_EQ(screen[0], "A 1  45  DAY:  9 ");
   EXPECT_EQ(screen[1], "DAY WEATHER: Clear");
@@ -199,6 +200,57 @@ TEST_F(TurnReportTest, DayLogNamesYesterday) {
   EXPECT_EQ(screen[6], "A 1  45  DAY: 365");
   EXPECT_EQ(screen[7], "DAY WEATHER: Clear");
   EXPECT_EQ(transcript(), "") << "the day log is for the screen only";
+}
+
+TEST_F(TurnReportTest, ThePartyOffTheMapIsToldBeforeItsTerrain) {
+  world.place_party(0, 5);  // a hand-edited saved game
+  world.game.record_buffer = TerrainRecord::make("Old oak FOREST");
+  show_party_hex();
+  EXPECT_EQ(world.terminal.bells(), 1);
+  const auto& screen = world.terminal.screen();
+  EXPECT_EQ(screen[0], "You went off map, try again");
+  EXPECT_EQ(screen[1], "TERRAIN:  Old oak FOREST") << "the buffer keeps the record read before";
+  EXPECT_EQ(transcript().find("off map"), std::string::npos) << "told on the screen alone";
+}
+
+TEST_F(TurnReportTest, ModeChangesStandAboveThePartysTerrain) {
+  world.place_party(10, 10);
+  GameState& s = world.game.state;
+  s.water_craft = 1;
+  TravelModes dawn = travel_modes(s);
+  s.water_craft = 0;
+  lookup_hex(s, view(), world.game.record_buffer);
+  report.modes_after_landing = travel_modes(s);
+  take_party_sight(*world.game.terrain, world.game.record_buffer, report);
+  report_party_hex(report, dawn, out);
+  std::string line = mode_change_line(dawn, report.modes_after_landing);
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(world.terminal.screen()[0], line);
+  EXPECT_EQ(world.terminal.screen()[1], "TERRAIN:  Open PLAINS of tall grass");
+  EXPECT_EQ(transcript(), line + "\r\nTerrain: Open PLAINS of tall grass\r\n");
+}
+
+// The job offer is the referee's: a blinking title over the hook in reverse
+// video, colours normal again after it, and nothing of it in the transcript.
+TEST_F(TurnReportTest, TheJobOfferStandsUnderABlinkingTitleOnTheScreenAlone) {
+  world.place_party(10, 10);
+  report.job = JobOffer{"Guard the caravan", ""};
+  show_party_hex();
+  world.console.print("NORTH", Ending::kEndOfLine);
+  const auto& screen = world.terminal.screen();
+  EXPECT_EQ(screen[1], "JOB OFFER");
+  EXPECT_EQ(screen[2], "Guard the caravan");
+  EXPECT_EQ(world.terminal.colour_at(1, 1), kBlinking);
+  EXPECT_EQ(world.terminal.colour_at(2, 1), kReverse);
+  EXPECT_EQ(world.terminal.colour_at(3, 1), kNormal);
+  EXPECT_EQ(transcript(), "Terrain: Open PLAINS of tall grass\r\n");
+}
+
+TEST_F(TurnReportTest, AJobOfferThatCouldNotBeMadeSaysWhy) {
+  world.place_party(10, 10);
+  report.job = JobOffer{"", "File not found: MODULES.DAT"};
+  show_party_hex();
+  EXPECT_EQ(world.terminal.screen()[1], "No job offer: File not found: MODULES.DAT");
 }
 
 }  // namespace

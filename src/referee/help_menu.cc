@@ -11,6 +11,7 @@
 #include "console/numbers.h"
 #include "world/coordinates.h"
 #include "rules/movement/hex_lookup.h"
+#include "referee/position_question.h"
 #include "rules/movement/position_entry.h"
 #include "rules/movement/getting_lost.h"
 #include "referee/day_note.h"
@@ -66,7 +67,7 @@ std::string change_food(Game& game) {
 
 std::string teleport(Game& game) {
   enter_position(game);
-  lookup_hex(game);
+  look_up_party_hex(game);
   game.state.saved_diagonal = game.state.diagonal;
   game.state.saved_column = game.state.column;
   find_bearings(game, kBearingsByTeleport);
@@ -80,7 +81,7 @@ std::string random_teleport(Game& game) {
   s.diagonal = game.dice.roll(96);
   s.saved_diagonal = s.diagonal;
   s.saved_column = s.column;
-  lookup_hex(game);
+  look_up_party_hex(game);
   find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);
 }

@@ -1,13 +1,16 @@
 #ifndef HEXWEND_GAME_DAY_RECORD_H_
 #define HEXWEND_GAME_DAY_RECORD_H_
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "run/road_state.h"
 #include "world/day_almanac.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
 
@@ -91,6 +94,70 @@ struct DayRecord {
   void miles(MilesCause cause, float miles_after, std::string_view keyword = {}) {
     miles_steps.push_back({cause, keyword, miles_after});
   }
+};
+
+// A neighbour as the day's report shows it: off the map (no record), or its
+// record and, for a marked hex, the continuation its record links on to. The
+// records are the terrain file's own, kept for the whole run.
+struct HexSight {
+  const TerrainRecord* record = nullptr;
+  const TerrainRecord* continuation = nullptr;
+
+  bool off_map() const { return record == nullptr; }
+};
+
+// The job offer of a day the party stayed in a special place: the hook
+// picked, or why the hooks file gave none.
+struct JobOffer {
+  std::string hook;
+  std::string no_offer;  // "File not found: MODULES.DAT", say; empty when a hook was picked
+};
+
+// The values of the report's head as they stood when the day's rules had set
+// them, before the lookups of the party's hex and its neighbours ran. The
+// texts are views of the state's own, which nothing changes again before the
+// day is reported.
+struct DayHead {
+  bool turned_back = false;  // yesterday's move was turned back at the edge
+  bool underwater = false;
+  bool flying = false;
+  bool mounted = false;
+  std::string_view column_label;
+  float column = 0;
+  float diagonal = 0;
+  int16_t year = 0;
+  int16_t julian_day = 0;  // the day shown, before it was counted as passed
+  std::string_view climate_zone;
+  std::string_view wind;
+  std::string_view season;
+  std::string_view day_weather;
+  std::string_view night_weather;
+  int16_t day_of_month = 0;
+  std::string_view month_name;
+  int16_t day_temperature = 0;
+  int16_t night_temperature = 0;
+  float daily_miles = 0;
+  float water_days = 0;  // in whole days, as the report shows them
+  int16_t food_days = 0;
+  std::string_view direction_answer;  // yesterday's answer, in the transcript's travel line
+  bool explain_travel = false;        // the referee asked how the day's miles came about
+  std::string travel_explanation;
+};
+
+// What the day's rules found for its report, filled before anything of the
+// day is shown: the head, the party's hex with the travel modes its landing
+// left, the job offer, and the six neighbours in the report's order.
+struct DayReport {
+  std::string party_description;  // the hex the day's travel was read from
+  DayHead head;
+  bool party_off_map = false;  // a hand-edited game put the party off the map
+  TravelModes modes_after_landing;
+  // The record the lookup left in the buffer (off the map, the one read
+  // before) and the continuation of a marked one.
+  TerrainRecord party_record;
+  const TerrainRecord* party_continuation = nullptr;
+  std::optional<JobOffer> job;  // none unless the party stayed in a special hex
+  std::array<HexSight, 6> neighbours;
 };
 
 // The travel words of a terrain description, window by window in order, an

@@ -130,6 +130,7 @@ struct Game {
   bool autosave_written = false;         // the last day's autosave is on the disk
   JourneyLog journey_log;                // beside the transcript or named with --log
   DayHistory history;                    // the direction questions an undo goes back to
+  DayReport day_report;                  // what today's rules found, for today's report
   // Tomorrow's weather where the party stands, its dice drawn the first time
   // it is asked; set by the day's cycle, which knows the rules of the morning.
   std::optional<WeatherReport> (*forecast_tomorrow)(Game&) = nullptr;

@@ -1,6 +1,6 @@
 #include "rules/encounters/encounter_draw.h"
 
-#include <charconv>
+#include "console/number_text.h"
 
 namespace hexwend {
 
@@ -22,15 +22,6 @@ const EncounterEntry& entry_for_weight(const EncounterTable& table, int pick) {
   return table.entries.back();
 }
 
-// The digits of an int, its sign included.
-constexpr size_t kLongestNumber = 11;
-
-void append_number(std::string& text, int number) {
-  char digits[kLongestNumber];
-  auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  text.append(digits, end);
-}
-
 }  // namespace
 
 int roll_dice(const DiceExpression& expression, Dice& dice) {
@@ -49,7 +40,7 @@ std::string roll_dice_in_text(std::string_view text, Dice& dice) {
   for (auto expression = next_dice_in_text(text, 0, nullptr); expression;
        expression = next_dice_in_text(text, copied, nullptr)) {
     rolled += text.substr(copied, expression->position - copied);
-    append_number(rolled, roll_dice(expression->dice, dice));
+    rolled += bare_integer_text(roll_dice(expression->dice, dice));
     copied = expression->position + expression->length;
   }
   rolled += text.substr(copied);

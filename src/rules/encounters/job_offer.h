@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/files.h"
+#include "run/day_record.h"
 #include "run/dice.h"
 #include "world/terrain_record.h"
 
@@ -16,12 +17,6 @@ namespace hexwend {
 // its first line each time it is called. Throws FileError when the file
 // cannot be opened.
 using HookLines = std::function<std::unique_ptr<LineChannel>()>;
-
-// A day's job offer: the hook picked, or why the file gave none.
-struct JobOffer {
-  std::string hook;
-  std::string no_offer;  // "File not found: MODULES.DAT", say; empty when a hook was picked
-};
 
 // The adventure hook step of a day on which the party stayed put: when the
 // record the party's terrain block left in the record buffer links on (a

@@ -110,12 +110,4 @@ int take_heading(GameState& s, World world, TerrainRecord& record_buffer) {
   return told;
 }
 
-void take_heading(Game& game) {
-  int told = take_heading(game.state, World{game.map, *game.terrain, game.world}, game.record_buffer);
-  for (int i = 0; i < told; ++i) {
-    game.console.beep();
-    game.console.print("You went off map, try again", Ending::kEndOfLine);
-  }
-}
-
 }  // namespace hexwend

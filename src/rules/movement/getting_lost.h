@@ -64,7 +64,6 @@ void find_bearings(Game& game, std::string_view how);
 // Returns how many times the party's position was found off the map, as
 // take_direction does.
 int take_heading(GameState& state, World world, TerrainRecord& record_buffer);
-void take_heading(Game& game);
 
 }  // namespace hexwend
 

@@ -59,7 +59,7 @@ TEST_F(GettingLostTest, ARollAtOrUnderTheChanceLosesThePartyWhichThenVeers) {
   // North typed: the party truly goes north-east, and believes it went north.
   state.direction_answer = "N";
   state.advance = 1;
-  take_heading(world.game);
+  take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
   Position truly = neighbour_of({20, 45}, *direction_for_answer("NE"));
   Position believed = neighbour_of({20, 45}, *direction_for_answer("N"));
   EXPECT_EQ(state.column, truly.column);
@@ -83,7 +83,7 @@ TEST_F(GettingLostTest, AVeerToTheLeftTurnsNorthToNorthWest) {
     state.road.believed_diagonal = 50;
     state.direction_answer = c.typed;
     state.advance = 1;
-    take_heading(world.game);
+    take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
     Position truly = neighbour_of({20, 45}, *direction_for_answer(c.truly));
     Position believed = neighbour_of({30, 50}, *direction_for_answer(c.typed));
     EXPECT_EQ(state.column, truly.column) << c.typed;
@@ -155,7 +155,7 @@ TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutThePa
   state.road = {.lost = true, .veer = Veer::kRight, .believed_column = 30, .believed_diagonal = 1};
   state.direction_answer = "N";
   state.advance = 1;
-  take_heading(world.game);  // the party truly goes north-east; the belief would leave the map
+  take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);  // the party truly goes north-east; the belief would leave the map
   EXPECT_EQ(state.road.believed_diagonal, 1);
   EXPECT_NE(state.column, 20);
 
@@ -163,7 +163,7 @@ TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutThePa
   state.road.believed_column = 30;
   state.road.believed_diagonal = 50;
   state.advance = 0;  // no new hex today
-  take_heading(world.game);
+  take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
   EXPECT_EQ(state.column, 20);
   EXPECT_EQ(state.road.believed_diagonal, 50);
 }

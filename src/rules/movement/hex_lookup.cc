@@ -1,6 +1,6 @@
 #include "rules/movement/hex_lookup.h"
 
-#include "console/print_cursor.h"
+#include "world/hex_map.h"
 
 namespace hexwend {
 
@@ -40,18 +40,22 @@ bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
   return party_off_map;
 }
 
-void lookup_hex(Game& game) {
-  if (lookup_hex(game.state, World{game.map, *game.terrain, game.world}, game.record_buffer)) {
-    game.console.beep();
-    game.console.print("You went off map, try again", Ending::kEndOfLine);
-  }
+const TerrainRecord* terrain_record_at(HexPosition where, World world) {
+  if (is_off_map(where.column, where.diagonal)) return nullptr;
+  return &world.terrain.read(world.map.cell(where.column, where.diagonal));
+}
+
+void take_party_sight(TerrainFile& terrain, TerrainRecord& record_buffer, DayReport& report) {
+  report.party_record = record_buffer;
+  report.party_continuation = nullptr;
+  if (!is_marked(record_buffer)) return;
+  report.party_continuation = &terrain.read(record_buffer.next_record);
+  record_buffer = *report.party_continuation;
 }
 
 void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer) {
   record_buffer = terrain.read(record_buffer.next_record);
 }
-
-void read_continuation(Game& game) { read_continuation(*game.terrain, game.record_buffer); }
 
 void apply_special_hex_rule(GameState& s, const TerrainRecord& record_buffer) {
   if (!makes_special_place(record_buffer)) return;
@@ -63,7 +67,5 @@ void apply_special_hex_rule(GameState& s, const TerrainRecord& record_buffer) {
   s.hex_miles = 30;
   s.advance = 0;
 }
-
-void apply_special_hex_rule(Game& game) { apply_special_hex_rule(game.state, game.record_buffer); }
 
 }  // namespace hexwend

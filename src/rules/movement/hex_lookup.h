@@ -4,8 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "run/game.h"
+#include "run/day_record.h"
 #include "run/game_state.h"
+#include "world/hex_position.h"
 #include "world/world_view.h"
 #include "world/terrain_record.h"
 
@@ -38,19 +39,24 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 // The rule itself prints nothing: it returns true when the party's own hex
 // is off the map, which the game's day tells with a beep and a line.
 bool lookup_hex(GameState& state, World world, TerrainRecord& record_buffer);
-// The same for the game, which tells the party's hex off the map.
-void lookup_hex(Game& game);
+
+// What lies at a hex, looked up without moving the party or touching the
+// buffer: the terrain file's record of the hex, or null off the map.
+const TerrainRecord* terrain_record_at(HexPosition where, World world);
+
+// The party's hex, just looked up, as the report shows it: the record in the
+// buffer, and for a marked hex its continuation, which is then read into the
+// buffer (so that the special-hex rule and the job offer read it).
+void take_party_sight(TerrainFile& terrain, TerrainRecord& record_buffer, DayReport& report);
 
 // Reads the record named by the buffer's next_record into the buffer.
 void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer);
-void read_continuation(Game& game);
 
 // A marked hex whose continuation itself links on is a special place: it
 // makes water sure to be found; for the party's own hex it raises the
 // encounter die to 20, and when the party stayed ("H") it becomes a place to
 // rest and take work: die 6, a full hex of miles, no advance.
 void apply_special_hex_rule(GameState& state, const TerrainRecord& record_buffer);
-void apply_special_hex_rule(Game& game);
 
 }  // namespace hexwend
 

@@ -12,8 +12,6 @@ namespace hexwend {
 
 namespace {
 
-const std::string kOffMap = "You went off map, try again";
-
 // Record n reads "Terrain n"; record 90 links on to 91, which links to 92.
 std::vector<TerrainRecord> numbered_records() {
   std::vector<TerrainRecord> records;
@@ -22,6 +20,12 @@ std::vector<TerrainRecord> numbered_records() {
         TerrainRecord::make("Terrain " + std::to_string(n), "", n >= 90 && n < 92 ? n + 1 : 0));
   }
   return records;
+}
+
+// The lookup of the hex at the state's position, as the game makes it.
+bool look_up(TestWorld& world) {
+  return lookup_hex(world.game.state, World{world.game.map, *world.game.terrain, world.game.world},
+                    world.game.record_buffer);
 }
 
 // A buffer no lookup can produce, to see whether a lookup read a record.
@@ -41,27 +45,21 @@ TEST_F(HexLookupTest, OnTheMapTheRecordOfTheCodeIsRead) {
     world.place_party(82, 45);
     state().neighbour_lookup = neighbour_lookup;
     state().off_map = 1;
-    lookup_hex(world.game);
+    EXPECT_FALSE(look_up(world)) << neighbour_lookup;
     EXPECT_EQ(state().terrain_code, 12) << neighbour_lookup;
     EXPECT_EQ(state().off_map, 0) << neighbour_lookup;
     EXPECT_EQ(buffer_text(), "Terrain 12") << neighbour_lookup;
-    EXPECT_EQ(world.terminal.screen_text(), "") << neighbour_lookup;
-    EXPECT_EQ(world.terminal.bells(), 0) << neighbour_lookup;
   }
 }
 
 const float kOffMapHexes[][2] = {{2, 98}, {146, 98}, {0, 5}, {148, 5}, {5, 0}, {5, 99}, {0, 0}};
 
-TEST_F(HexLookupTest, ThePartysOwnHexOffTheMapBeepsAndReadsNothing) {
-  int bells = 0;
+TEST_F(HexLookupTest, ThePartysOwnHexOffTheMapIsToBeToldAndReadsNothing) {
   for (const auto& hex : kOffMapHexes) {
-    world.terminal.clear();
     world.place_party(hex[0], hex[1]);
-    lookup_hex(world.game);
+    EXPECT_TRUE(look_up(world)) << hex[0] << "/" << hex[1];
     EXPECT_EQ(state().terrain_code, 0) << hex[0] << "/" << hex[1];
     EXPECT_EQ(state().off_map, 1) << hex[0] << "/" << hex[1];
-    EXPECT_EQ(world.terminal.bells(), ++bells) << hex[0] << "/" << hex[1];
-    EXPECT_EQ(world.terminal.screen(), (std::vector<std::string>{kOffMap, ""})) << hex[0];
     EXPECT_EQ(buffer_text(), "left over") << hex[0] << "/" << hex[1];
     EXPECT_EQ(state().column, hex[0]) << "the lookup never moves the party";
   }
@@ -72,13 +70,11 @@ TEST_F(HexLookupTest, ANeighbourOffTheMapIsSilentAndLeavesTheBuffer) {
   for (const auto& hex : kOffMapHexes) {
     world.place_party(hex[0], hex[1]);
     state().off_map = 0;
-    lookup_hex(world.game);
+    EXPECT_FALSE(look_up(world)) << "a neighbour off the map is not told";
     EXPECT_EQ(state().terrain_code, 0) << hex[0] << "/" << hex[1];
     EXPECT_EQ(state().off_map, 1) << hex[0] << "/" << hex[1];
     EXPECT_EQ(buffer_text(), "left over") << hex[0] << "/" << hex[1];
   }
-  EXPECT_EQ(world.terminal.screen_text(), "");
-  EXPECT_EQ(world.terminal.bells(), 0);
 }
 
 TEST_F(HexLookupTest, LandingCodesClearUnderwaterAndWaterCraftOnlyForThePartysHex) {
@@ -94,7 +90,7 @@ TEST_F(HexLookupTest, LandingCodesClearUnderwaterAndWaterCraftOnlyForThePartysHe
     state().neighbour_lookup = c.neighbour_lookup;
     state().underwater = 1;
     state().water_craft = 1;
-    lookup_hex(world.game);
+    look_up(world);
     EXPECT_EQ(state().underwater, c.cleared ? 0 : 1) << c.code << " as " << c.neighbour_lookup;
     EXPECT_EQ(state().water_craft, c.cleared ? 0 : 1) << c.code << " as " << c.neighbour_lookup;
     EXPECT_EQ(buffer_text(), "Terrain " + std::to_string(c.code)) << c.code;
@@ -107,7 +103,7 @@ TEST_F(HexLookupTest, TheStoredCellOfAnOffMapHexStillCountsForTheLandingCodes) {
   world.place_party(2, 98);
   state().underwater = 1;
   state().water_craft = 1;
-  lookup_hex(world.game);
+  look_up(world);
   EXPECT_EQ(state().terrain_code, 0);
   EXPECT_EQ(state().underwater, 0);
   EXPECT_EQ(state().water_craft, 0);
@@ -118,7 +114,7 @@ TEST_F(HexLookupTest, AHexOnTheMapWithCodeZeroIsABadRecordNumber) {
   world.game.map.set(5, 5, 0);
   world.place_party(5, 5);
   try {
-    lookup_hex(world.game);
+    look_up(world);
     FAIL() << "code 0 was read";
   } catch (const FileError& error) {
     EXPECT_EQ(error.name(), kBadRecordNumber);
@@ -127,7 +123,7 @@ TEST_F(HexLookupTest, AHexOnTheMapWithCodeZeroIsABadRecordNumber) {
 
 TEST_F(HexLookupTest, ReadContinuationFollowsNextRecordOnce) {
   world.game.record_buffer = world.game.terrain->read(90);
-  read_continuation(world.game);
+  read_continuation(*world.game.terrain, world.game.record_buffer);
   EXPECT_EQ(buffer_text(), "Terrain 91");
   EXPECT_EQ(world.game.record_buffer.next_record, 92);
 }
@@ -153,7 +149,7 @@ TEST(SpecialHexRule, WhatTheLinkOfTheShownRecordChanges) {
     s.neighbour_lookup = c.neighbour_lookup;
     s.direction_answer = c.direction_answer;
     world.game.record_buffer = TerrainRecord::make("Shown", "", c.next_record);
-    apply_special_hex_rule(world.game);
+    apply_special_hex_rule(s, world.game.record_buffer);
     std::string where = std::to_string(c.next_record) + " as " +
                         std::to_string(c.neighbour_lookup) + " after [" + c.direction_answer + "]";
     EXPECT_EQ(s.water_chance, c.water_chance) << where;
@@ -190,11 +186,11 @@ TEST(SpecialPlace, TheToolsRuleAgreesWithTheGame) {
     world.place_party(20, 20);
     GameState& s = world.game.state;
     s.water_chance = 15;
-    lookup_hex(world.game);
+    look_up(world);
     TerrainRecord hex_record = world.game.record_buffer;
     TerrainRecord continuation_record = world.game.terrain->read(2);
-    if (is_marked(hex_record)) read_continuation(world.game);
-    apply_special_hex_rule(world.game);
+    if (is_marked(hex_record)) read_continuation(*world.game.terrain, world.game.record_buffer);
+    apply_special_hex_rule(s, world.game.record_buffer);
     bool game_says = s.water_chance == 100;
     EXPECT_EQ(game_says, c.special) << c.link << " -> " << c.continuation_link;
     const TerrainRecord* continuation = is_marked(hex_record) ? &continuation_record : nullptr;

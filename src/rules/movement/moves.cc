@@ -1,9 +1,7 @@
 #include "rules/movement/moves.h"
 
-#include <cctype>
 #include <string>
 
-#include "console/capitals.h"
 #include "console/numbers.h"
 #include "rules/movement/hex_lookup.h"
 #include "world/neighbours.h"
@@ -14,10 +12,6 @@ namespace hexwend {
 namespace {
 
 constexpr double kHexMiles = 30;
-
-bool is_direction_answer(const std::string& answer) {
-  return answer == "H" || direction_for_answer(answer) != nullptr;
-}
 
 // Moves the position one hex. Returns false when direction names no move.
 bool move_position(GameState& s) {
@@ -55,15 +49,6 @@ int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer) {
   return told;
 }
 
-World world_of(Game& game) { return World{game.map, *game.terrain, game.world}; }
-
-void tell_off_map(Game& game, int times) {
-  for (int i = 0; i < times; ++i) {
-    game.console.beep();
-    game.console.print("You went off map, try again", Ending::kEndOfLine);
-  }
-}
-
 }  // namespace
 
 void record_progress(GameState& s) {
@@ -76,15 +61,8 @@ void record_progress(GameState& s) {
   }
 }
 
-bool ask_direction(Game& game) {
-  GameState& s = game.state;
-  while (true) {
-    game.console.print("N,S,NW,NE,SE,SW,H(TO STAY) OR '?'", Ending::kEndOfLine);
-    s.direction_answer = capitals(game.console.ask_text("DIRECTION "));
-    game.transcript.print("Direction: " + s.direction_answer, Ending::kEndOfLine);
-    if (is_direction_answer(s.direction_answer)) return false;
-    if (s.direction_answer == "?") return true;
-  }
+bool is_direction_answer(const std::string& answer) {
+  return answer == "H" || direction_for_answer(answer) != nullptr;
 }
 
 int take_direction(GameState& s, World world, TerrainRecord& record_buffer) {
@@ -94,22 +72,12 @@ int take_direction(GameState& s, World world, TerrainRecord& record_buffer) {
   return lookup_hex(s, world, record_buffer) ? 1 : 0;
 }
 
-void take_direction(Game& game) {
-  tell_off_map(game, take_direction(game.state, world_of(game), game.record_buffer));
-}
-
 int step(GameState& s, World world, TerrainRecord& record_buffer) {
   return step(s, world, record_buffer, true);
 }
 
-void step(Game& game) { tell_off_map(game, step(game.state, world_of(game), game.record_buffer)); }
-
 int step_back(GameState& s, World world, TerrainRecord& record_buffer) {
   return step_back_counted(s, world, record_buffer);
-}
-
-void step_back(Game& game) {
-  tell_off_map(game, step_back(game.state, world_of(game), game.record_buffer));
 }
 
 }  // namespace hexwend

@@ -1,7 +1,8 @@
 #ifndef HEXWEND_MAP_MOVES_H_
 #define HEXWEND_MAP_MOVES_H_
 
-#include "run/game.h"
+#include <string>
+
 #include "run/game_state.h"
 #include "world/terrain_record.h"
 #include "world/world_view.h"
@@ -13,9 +14,9 @@ namespace hexwend {
 // the test that carries the party into the next hex.
 void record_progress(GameState& state);
 
-// The direction prompt at the end of each day: asks until the answer is a
-// direction, "H" or "?", and returns true for "?", the help menu.
-bool ask_direction(Game& game);
+// Whether the direction prompt takes the answer (already in capitals): a
+// direction or "H", the stay.
+bool is_direction_answer(const std::string& answer);
 
 // Sets the direction from the answer given (anything but a direction is a
 // stay). The party moves only when the day's progress carried it on;
@@ -24,16 +25,13 @@ bool ask_direction(Game& game);
 // was found off the map (a step that bounced back), which the game tells with
 // a beep and a line each time.
 int take_direction(GameState& state, World world, TerrainRecord& record_buffer);
-void take_direction(Game& game);
 
 // Moves one hex in `direction` and looks the new hex up; a step off the map
 // bounces the party back into the hex it came from.
 int step(GameState& state, World world, TerrainRecord& record_buffer);
-void step(Game& game);
 
 // Turns `direction` round and steps back, then labels the column again.
 int step_back(GameState& state, World world, TerrainRecord& record_buffer);
-void step_back(Game& game);
 
 }  // namespace hexwend
 

@@ -9,6 +9,8 @@ namespace hexwend {
 
 namespace {
 
+World view_of(TestWorld& world) { return World{world.game.map, *world.game.terrain, world.game.world}; }
+
 TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
   struct Case {
     int16_t hex_miles;
@@ -73,14 +75,13 @@ TEST(StepTest, StepsAndBouncesAtTheEdge) {
     GameState& s = world.game.state;
     s.neighbour_lookup = 1;
     s.advance = 1;
-    world.type({c.answer});
-    EXPECT_FALSE(ask_direction(world.game));
-    take_direction(world.game);
+    s.direction_answer = c.answer;
+    int told = take_direction(s, view_of(world), world.game.record_buffer);
     std::string where = c.answer + " from " + std::to_string(c.column) + "/" + std::to_string(c.diagonal);
     EXPECT_EQ(s.column, c.column_after) << where;
     EXPECT_EQ(s.diagonal, c.diagonal_after) << where;
     EXPECT_EQ(s.direction, c.direction_after) << where;
-    EXPECT_EQ(world.terminal.bells(), c.bounced ? 1 : 0) << where;
+    EXPECT_EQ(told, c.bounced ? 1 : 0) << where;
     EXPECT_EQ(s.off_map, 0) << where;
   }
 }
@@ -91,67 +92,13 @@ TEST(StepTest, APartyOffTheMapDoesNotBounceForever) {
   GameState& s = world.game.state;
   s.neighbour_lookup = 1;
   s.advance = 1;
-  world.type({"N"});
-  EXPECT_FALSE(ask_direction(world.game));
-  take_direction(world.game);
+  s.direction_answer = "N";
+  int told = take_direction(s, view_of(world), world.game.record_buffer);
   EXPECT_EQ(s.column, 0);
   EXPECT_EQ(s.diagonal, 5);
   EXPECT_EQ(s.direction, 4);
   EXPECT_EQ(s.off_map, 1);
-  EXPECT_EQ(world.terminal.bells(), 1);
-}
-
-TEST(DirectionPromptTest, WithoutAdvanceTheAnswerOnlySetsTheDirection) {
-  TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST")});
-  world.place_party(10, 10);
-  world.game.map.set(10, 9, 2);
-  world.game.state.neighbour_lookup = 1;
-  world.type({"x", "", "ne"});
-  EXPECT_FALSE(ask_direction(world.game));
-  take_direction(world.game);
-  const GameState& s = world.game.state;
-  EXPECT_EQ(s.direction_answer, "NE");
-  EXPECT_EQ(s.direction, 2);
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 10);
-  EXPECT_EQ(trim_right(world.game.record_buffer.description), "Open PLAINS") << "looked up again";
-  int lists = 0;
-  for (const std::string& line : world.terminal.screen()) {
-    lists += line == "N,S,NW,NE,SE,SW,H(TO STAY) OR '?'" ? 1 : 0;
-  }
-  EXPECT_EQ(lists, 3);
-}
-
-TEST(DirectionPromptTest, EveryAnswerGoesToTheTranscript) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  world.place_party(10, 10);
-  world.game.transcript.open(world.files, "trip.txt");
-  world.type({"up", "s"});
-  EXPECT_FALSE(ask_direction(world.game));
-  take_direction(world.game);
-  world.game.transcript.close();
-  EXPECT_EQ(world.files.contents["trip.txt"], "Direction: UP\r\nDirection: S\r\n");
-}
-
-TEST(DirectionPromptTest, AQuestionMarkAsksForTheHelpMenuAndEndsThePrompt) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  world.place_party(10, 10);
-  world.type({"?", "N"});
-  EXPECT_TRUE(ask_direction(world.game));
-  EXPECT_EQ(world.game.state.direction_answer, "?");
-  EXPECT_EQ(world.terminal.keys_left(), 1u);
-}
-
-TEST(DirectionPromptTest, StayingKeepsThePartyEvenWhenItWouldAdvance) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  world.place_party(10, 10);
-  world.game.state.advance = 1;
-  world.type({"h"});
-  EXPECT_FALSE(ask_direction(world.game));
-  take_direction(world.game);
-  EXPECT_EQ(world.game.state.direction, 0);
-  EXPECT_EQ(world.game.state.column, 10);
-  EXPECT_EQ(world.game.state.diagonal, 10);
+  EXPECT_EQ(told, 1);
 }
 
 }  // namespace

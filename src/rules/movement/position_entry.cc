@@ -1,9 +1,5 @@
 #include "rules/movement/position_entry.h"
 
-#include <cctype>
-#include <string>
-
-#include "console/capitals.h"
 #include "console/numbers.h"
 #include "world/coordinates.h"
 #include "world/hex_map.h"
@@ -14,14 +10,14 @@ namespace {
 
 constexpr int kHighestMapDiagonal = 170;
 
-void reject(Game& game) {
-  game.console.beep();
-  game.console.print("You went off map, try again", Ending::kEndOfLine);
+}  // namespace
+
+void make_column_label(GameState& state) {
+  state.column_label = column_label_for(state.column);
 }
 
-// The column of a typed label such as D4, or 0 when the label is refused
-// before its column is known.
-int typed_column(const std::string& answer) {
+int column_for_label(const std::string& answer) {
+  if (answer.empty()) return 0;
   char last = answer.back();
   // A cycle digit above 6 names no column.
   if (last == '7' || last == '8' || last == '9') return 0;
@@ -34,52 +30,12 @@ int typed_column(const std::string& answer) {
   return column;
 }
 
-// Asks for the map diagonal until it names a hex of the column.
-void ask_diagonal(Game& game) {
-  GameState& s = game.state;
-  while (true) {
-    s.direction = game.console.ask_single("DIAGONAL ");
-    s.direction = static_cast<float>(int_floor(s.direction));
-    if (s.direction < 1 || s.direction > kHighestMapDiagonal) {
-      reject(game);
-      continue;
-    }
-    s.diagonal = static_cast<float>(s.direction - int_floor(s.column / 2));
-    if (is_off_map(s.column, s.diagonal)) {
-      reject(game);
-      continue;
-    }
-    return;
-  }
-}
-
-}  // namespace
-
-void make_column_label(GameState& state) {
-  state.column_label = column_label_for(state.column);
-}
-
-void enter_position(Game& game) {
-  GameState& s = game.state;
-  while (true) {
-    game.console.print(game.world.example_line(), Ending::kEndOfLine);
-    int column = 0;
-    while (column == 0) {
-      std::string answer = game.console.ask_text("COLUMN ");
-      if (answer.empty()) continue;
-      column = typed_column(capitals(answer));
-      if (column == 0) reject(game);
-    }
-    s.column = static_cast<float>(column);
-    if (column > kMapColumns) {
-      reject(game);
-      continue;
-    }
-    ask_diagonal(game);
-    s.saved_diagonal = s.diagonal;
-    s.saved_column = s.column;
-    return;
-  }
+bool take_typed_diagonal(GameState& s, double typed) {
+  s.direction = static_cast<float>(typed);
+  s.direction = static_cast<float>(int_floor(s.direction));
+  if (s.direction < 1 || s.direction > kHighestMapDiagonal) return false;
+  s.diagonal = static_cast<float>(s.direction - int_floor(s.column / 2));
+  return !is_off_map(s.column, s.diagonal);
 }
 
 }  // namespace hexwend

@@ -2,100 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/numbers.h"
-#include "testing/test_world.h"
-
 namespace hexwend {
 
 namespace {
-
-const std::string kExample = "(e.g. VASTMOOR: COL D4, DIAG 86)";
-const std::string kOffMap = "You went off map, try again";
-
-int count_lines(const std::vector<std::string>& screen, const std::string& prefix) {
-  int count = 0;
-  for (const std::string& line : screen) count += line.rfind(prefix, 0) == 0 ? 1 : 0;
-  return count;
-}
-
-TEST(PositionEntryTest, TypedCoordinatesBecomeColumnAndDiagonal) {
-  struct Case {
-    std::string column_answer;
-    std::string diagonal_answer;
-    float column, diagonal;
-  } cases[] = {
-      {"D4", "86", 82, 45},  {"d4", "86", 82, 45}, {"D", "10", 4, 8},  {"D0", "10", 4, 8},
-      {"D1", "10", 4, 8},    {"DX", "10", 4, 8},   {"Q6", "170", 147, 97},
-      {"A", "86", 1, 86},    {"B", "98", 2, 97},   {"A1", "86.9", 1, 86},
-  };
-  for (const Case& c : cases) {
-    TestWorld world({TerrainRecord::make("Open PLAINS")});
-    world.type({c.column_answer, c.diagonal_answer});
-    enter_position(world.game);
-    const GameState& s = world.game.state;
-    EXPECT_EQ(s.column, c.column) << c.column_answer;
-    EXPECT_EQ(s.diagonal, c.diagonal) << c.column_answer << " " << c.diagonal_answer;
-    EXPECT_EQ(s.saved_column, s.column);
-    EXPECT_EQ(s.saved_diagonal, s.diagonal);
-    EXPECT_EQ(s.direction, int_floor(std::stod(c.diagonal_answer))) << "typed diagonal stays";
-    EXPECT_EQ(world.terminal.bells(), 0) << c.column_answer;
-  }
-}
-
-TEST(PositionEntryTest, BadColumnsAreRefusedWithOrWithoutTheExample) {
-  struct Case {
-    std::string answer;
-    int examples;  // how often the example line is shown in all
-  } cases[] = {{"D7", 1}, {"AB1", 1}, {"4", 1}, {"1A", 1}, {"R6", 2}, {"Z6", 2}, {"D4\t", 1}};
-  for (const Case& c : cases) {
-    TestWorld world({TerrainRecord::make("Open PLAINS")});
-    world.type({c.answer, "A", "5"});
-    enter_position(world.game);
-    EXPECT_EQ(world.terminal.bells(), 1) << c.answer;
-    EXPECT_EQ(count_lines(world.terminal.screen(), kOffMap), 1) << c.answer;
-    EXPECT_EQ(count_lines(world.terminal.screen(), kExample), c.examples) << c.answer;
-    EXPECT_EQ(world.game.state.column, 1) << c.answer;
-  }
-}
-
-TEST(PositionEntryTest, EmptyColumnIsAskedAgainSilently) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  world.type({"", "", "C", "7"});
-  enter_position(world.game);
-  EXPECT_EQ(world.terminal.bells(), 0);
-  EXPECT_EQ(count_lines(world.terminal.screen(), "COLUMN ? "), 3);
-  EXPECT_EQ(world.game.state.column, 3);
-}
-
-TEST(PositionEntryTest, DiagonalsOffTheColumnAreAskedAgain) {
-  // 0 and 171 are refused before conversion, -0.5 is taken as -1, and 99 in
-  // column B is diagonal 98 of an even column. In column Q6 (147, odd) map
-  // diagonal 171 would be diagonal 98, a hex of the map: only the bound of
-  // 170 refuses it.
-  struct Case {
-    std::string column, bad, good;
-    float diagonal;
-  } cases[] = {{"B", "0", "98", 97},   {"B", "171", "98", 97}, {"B", "-0.5", "98", 97},
-               {"B", "99", "98", 97},  {"Q6", "171", "170", 97}};
-  for (const Case& c : cases) {
-    TestWorld world({TerrainRecord::make("Open PLAINS")});
-    world.type({c.column, c.bad, c.good});
-    enter_position(world.game);
-    std::string where = c.column + " " + c.bad;
-    EXPECT_EQ(world.terminal.bells(), 1) << where;
-    EXPECT_EQ(count_lines(world.terminal.screen(), kExample), 1) << where;
-    EXPECT_EQ(count_lines(world.terminal.screen(), "DIAGONAL ? "), 2) << where;
-    EXPECT_EQ(world.game.state.diagonal, c.diagonal) << where;
-  }
-}
-
-TEST(PositionEntryTest, DiagonalThatIsNotANumberRedoes) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  world.type({"A", "north", "1e39", "3"});
-  enter_position(world.game);
-  EXPECT_EQ(count_lines(world.terminal.screen(), "Redo from start"), 2);
-  EXPECT_EQ(world.game.state.diagonal, 3);
-}
 
 TEST(PositionEntryTest, ColumnLabelOfTheParty) {
   GameState state;
@@ -107,20 +16,36 @@ TEST(PositionEntryTest, ColumnLabelOfTheParty) {
   EXPECT_EQ(state.column_label, "Z 1");
 }
 
-}  // namespace
+TEST(PositionEntryTest, TypedLabelsNameColumns) {
+  struct Case {
+    std::string label;
+    int column;
+  } cases[] = {
+      {"A", 1},   {"D4", 82}, {"D1", 4}, {"D0", 4}, {"DX", 4}, {"Q6", 147}, {"Z6", 156},
+      {"D7", 0},  {"AB1", 0}, {"4", 0},  {"1A", 0}, {"", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(column_for_label(c.label), c.column) << c.label;
+}
 
-namespace {
-
-TEST(PositionEntryTest, TheExampleLineIsTheWorldsOwn) {
-  TestWorld world({TerrainRecord::make("Open PLAINS")});
-  world.game.world.name = "Isle of Tern";
-  world.game.world.example_column = "B1";
-  world.game.world.example_map_diagonal = 5;
-  world.type({"B1", "5"});
-  enter_position(world.game);
-  EXPECT_EQ(world.terminal.screen()[0], "(e.g. ISLE OF TERN: COL B1, DIAG 5)");
-  EXPECT_EQ(world.game.state.column, 2);
-  EXPECT_EQ(world.game.state.diagonal, 4);
+TEST(PositionEntryTest, TypedDiagonalsNameHexesOfTheColumn) {
+  struct Case {
+    float column;
+    double typed;
+    bool on_map;
+    float diagonal;  // when on the map
+  } cases[] = {
+      {82, 86, true, 45}, {1, 86.9, true, 86}, {2, 98, true, 97}, {147, 170, true, 97},
+      {2, 0, false, 0},   {2, 171, false, 0},  {2, 99, false, 0}, {147, 171, false, 0},
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    s.column = c.column;
+    EXPECT_EQ(take_typed_diagonal(s, c.typed), c.on_map) << c.column << " " << c.typed;
+    EXPECT_EQ(s.direction, static_cast<int>(c.typed)) << "the typed diagonal is kept";
+    if (c.on_map) {
+      EXPECT_EQ(s.diagonal, c.diagonal) << c.column << " " << c.typed;
+    }
+  }
 }
 
 }  // namespace
