@@ -225,7 +225,7 @@ void write_page(const RecapPage& page, const JourneyRecord& journey, OutputChann
   if (!journey.days.empty()) {
     summary += ", " + journey.day(0).date + " to " + journey.day(journey.days.size() - 1).date;
   }
-  summary += page.full ? ". The referee's full version: the referee's map, the notes and every "
+  summary += page.full ? ". The referee's full version: every hex of the land, the notes and every "
                          "action of the help menu."
                        : ". The map shows only what the party has seen.";
   html.element("p", {{"class", "summary"}}, summary);
