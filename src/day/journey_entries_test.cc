@@ -146,19 +146,19 @@ TEST_F(JourneyEntriesTest, TheLogThatAJourneyWroteReadsBackAsThatJourney) {
   ASSERT_TRUE(record.errors.empty()) << record.errors.front().text();
   EXPECT_TRUE(record.warnings.empty());
   ASSERT_EQ(record.days.size(), 3u);
-  const LoggedDay& town = record.days[0];
+  LoggedDay town = record.day(0);
   EXPECT_EQ(town.hex, (HexPosition{10, 1}));
   EXPECT_EQ(town.date, "1 " + world.game.state.month_name + " 585");
   EXPECT_EQ(town.terrain,
             "Harbour town of Saltmere;   The guild hall posts work for hired blades");
   EXPECT_EQ(town.notes, "Smugglers run the docks");
   EXPECT_FALSE(town.stay);
-  const LoggedDay& stay = record.days[1];
+  LoggedDay stay = record.day(1);
   EXPECT_TRUE(stay.stay);
   EXPECT_EQ(stay.travel, "H");
   EXPECT_EQ(stay.job_offer, "Guard the lighthouse");
-  EXPECT_EQ(record.days[2].hex, (HexPosition{20, 30}));
-  EXPECT_EQ(record.days[2].terrain, "Open water, forty FATHoms deep");
+  EXPECT_EQ(record.day(2).hex, (HexPosition{20, 30}));
+  EXPECT_EQ(record.day(2).terrain, "Open water, forty FATHoms deep");
 
   ASSERT_EQ(record.jumps.size(), 1u);
   EXPECT_EQ(record.jumps[0].kind, LoggedJump::Kind::kRandomTeleport);

@@ -13,8 +13,9 @@ MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
     : analysis(analysis), overlay(overlay) {
   if (overlay.journey != nullptr) {
     // The players' map follows the route as the party believed it.
-    for (const LoggedDay& day : overlay.journey->days) {
-      route.push_back(overlay.explored_only ? players_hex(day) : day.hex);
+    route.reserve(overlay.journey->days.size());
+    for (const KeptDay& day : overlay.journey->days) {
+      route.push_back(overlay.explored_only ? day.players_hex() : day.hex());
     }
   } else {
     route = overlay.route;

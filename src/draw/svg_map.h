@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/files.h"
 #include "world/hex_map.h"
 #include "world/terrain_record.h"
 #include "run/journey_record.h"
@@ -36,6 +37,12 @@ struct MapOverlay {
 // legend. A code without a record is drawn in a colour of its own.
 std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
                          const MapOverlay& overlay, const std::string& title);
+// The same picture written to `out`, so that its size costs no memory: the
+// map, whose frame is known only once it is drawn, is set aside in
+// `scratch` as it is drawn, and written on after the frame.
+void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                  const MapOverlay& overlay, const std::string& title, OutputChannel& out,
+                  ScratchFile& scratch);
 
 }  // namespace hexwend
 
