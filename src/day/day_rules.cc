@@ -22,6 +22,7 @@
 #include "rules/weather/forecast.h"
 #include "rules/weather/weather.h"
 #include "world/hooks_file.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 

@@ -21,6 +21,7 @@
 #include "referee/undo.h"
 #include "referee/weather_tomorrow.h"
 #include "run/journey_fields.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 

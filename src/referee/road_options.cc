@@ -6,6 +6,7 @@
 #include "rules/movement/getting_lost.h"
 #include "rules/travel/pace.h"
 #include "run/journey_fields.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 

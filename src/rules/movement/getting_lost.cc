@@ -39,10 +39,6 @@ std::optional<double> lost_chance(const GameState& s, const RoadRules& road) {
   return paced_chance(chance->percent, s.road.pace) - s.road.navigation_bonus;
 }
 
-std::optional<double> lost_chance(const Game& game) {
-  return lost_chance(game.state, game.world.road);
-}
-
 bool travels_on_land(const GameState& state) {
   return !state.today.stayed() && !state.flying.is_on() && !state.underwater && !state.water_craft;
 }
@@ -62,23 +58,6 @@ std::optional<BearingsFound> check_whether_lost(GameState& s, Dice& dice, const 
   return found;
 }
 
-namespace {
-
-void log_bearings(Game& game, const BearingsFound& found) {
-  JourneyLine fields = {{journey_field::kHow, found.how}};
-  add_hex_fields(fields, found.position);
-  fields[journey_field::kBelieved] = hex_fields(found.believed);
-  game.journey_log.write(journey_line::kBearings, fields);
-}
-
-}  // namespace
-
-void check_whether_lost(Game& game) {
-  std::optional<BearingsFound> found =
-      check_whether_lost(game.state, game.dice, game.world.road, game.record_buffer);
-  if (found) log_bearings(game, *found);
-}
-
 std::optional<BearingsFound> find_bearings(GameState& s, std::string_view how) {
   RoadState& road = s.road;
   if (!road.lost) return std::nullopt;
@@ -88,10 +67,6 @@ std::optional<BearingsFound> find_bearings(GameState& s, std::string_view how) {
   road.believed = s.position;
   s.today.road.bearings = how;
   return found;
-}
-
-void find_bearings(Game& game, std::string_view how) {
-  if (std::optional<BearingsFound> found = find_bearings(game.state, how)) log_bearings(game, *found);
 }
 
 int take_heading(GameState& s, World world, TerrainRecord& record_buffer) {

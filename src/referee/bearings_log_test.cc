@@ -7,6 +7,7 @@
 #include "run/journey_log.h"
 #include "world/neighbours.h"
 #include "testing/test_world.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 
@@ -40,10 +41,10 @@ TEST_F(GettingLostTest, TheChanceFollowsThePaceAndTheNavigationBonus) {
   for (const auto& c : cases) {
     state.road.pace = c.pace;
     state.road.navigation_bonus = c.navigation;
-    EXPECT_EQ(lost_chance(world.game), c.chance) << pace_factor(c.pace).word << " " << c.navigation;
+    EXPECT_EQ(lost_chance(world.game.state, world.game.world.road), c.chance) << pace_factor(c.pace).word << " " << c.navigation;
   }
   state.last_scan.words = {"PLAI"};
-  EXPECT_FALSE(lost_chance(world.game)) << "no line for plains and none without a word";
+  EXPECT_FALSE(lost_chance(world.game.state, world.game.world.road)) << "no line for plains and none without a word";
 }
 
 TEST_F(GettingLostTest, ARollAtOrUnderTheChanceLosesThePartyWhichThenVeers) {
