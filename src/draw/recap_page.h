@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_RECAP_PAGE_H_
-#define HEXWEND_TOOLS_RECAP_PAGE_H_
+#ifndef HEXWEND_DRAW_RECAP_PAGE_H_
+#define HEXWEND_DRAW_RECAP_PAGE_H_
 
 #include <functional>
 #include <string>
@@ -31,4 +31,4 @@ void write_recap_html(const RecapPage& page, const JourneyRecord& journey, Outpu
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_RECAP_PAGE_H_
+#endif  // HEXWEND_DRAW_RECAP_PAGE_H_

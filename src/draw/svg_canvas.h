@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_CANVAS_H_
-#define HEXWEND_TOOLS_SVG_CANVAS_H_
+#ifndef HEXWEND_DRAW_SVG_CANVAS_H_
+#define HEXWEND_DRAW_SVG_CANVAS_H_
 
 #include <array>
 #include <cstddef>
@@ -120,4 +120,4 @@ Extent extent_of(const MapWindow& window);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_CANVAS_H_
+#endif  // HEXWEND_DRAW_SVG_CANVAS_H_

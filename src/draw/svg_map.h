@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_MAP_H_
-#define HEXWEND_TOOLS_SVG_MAP_H_
+#ifndef HEXWEND_DRAW_SVG_MAP_H_
+#define HEXWEND_DRAW_SVG_MAP_H_
 
 #include <optional>
 #include <string>
@@ -46,4 +46,4 @@ void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_MAP_H_
+#endif  // HEXWEND_DRAW_SVG_MAP_H_

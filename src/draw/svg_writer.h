@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_WRITER_H_
-#define HEXWEND_TOOLS_SVG_WRITER_H_
+#ifndef HEXWEND_DRAW_SVG_WRITER_H_
+#define HEXWEND_DRAW_SVG_WRITER_H_
 
 #include <initializer_list>
 #include <string>
@@ -75,4 +75,4 @@ class SvgWriter {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_WRITER_H_
+#endif  // HEXWEND_DRAW_SVG_WRITER_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_DAY_RECORD_H_
-#define HEXWEND_GAME_DAY_RECORD_H_
+#ifndef HEXWEND_RUN_DAY_RECORD_H_
+#define HEXWEND_RUN_DAY_RECORD_H_
 
 #include <array>
 #include <cstdint>
@@ -171,4 +171,4 @@ struct DescriptionWords {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_DAY_RECORD_H_
+#endif  // HEXWEND_RUN_DAY_RECORD_H_

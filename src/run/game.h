@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_GAME_H_
-#define HEXWEND_GAME_GAME_H_
+#ifndef HEXWEND_RUN_GAME_H_
+#define HEXWEND_RUN_GAME_H_
 
 #include <functional>
 #include <memory>
@@ -147,4 +147,4 @@ struct QuitGame {};
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_GAME_H_
+#endif  // HEXWEND_RUN_GAME_H_

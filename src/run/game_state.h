@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_GAME_STATE_H_
-#define HEXWEND_GAME_GAME_STATE_H_
+#ifndef HEXWEND_RUN_GAME_STATE_H_
+#define HEXWEND_RUN_GAME_STATE_H_
 
 #include <cstdint>
 #include <string>
@@ -84,4 +84,4 @@ struct GameState {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_GAME_STATE_H_
+#endif  // HEXWEND_RUN_GAME_STATE_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_JOURNEY_RECORD_H_
-#define HEXWEND_TOOLS_JOURNEY_RECORD_H_
+#ifndef HEXWEND_RUN_JOURNEY_RECORD_H_
+#define HEXWEND_RUN_JOURNEY_RECORD_H_
 
 #include <cstdint>
 #include <deque>
@@ -154,4 +154,4 @@ std::set<HexPosition> explored_hexes(const std::vector<HexPosition>& stood_in);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_JOURNEY_RECORD_H_
+#endif  // HEXWEND_RUN_JOURNEY_RECORD_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_LOGGED_HEX_H_
-#define HEXWEND_MAP_LOGGED_HEX_H_
+#ifndef HEXWEND_RUN_LOGGED_HEX_H_
+#define HEXWEND_RUN_LOGGED_HEX_H_
 
 #include "run/journey_log.h"
 #include "world/hex_position.h"
@@ -16,4 +16,4 @@ void add_hex_fields(JourneyText& line, PartyPosition position);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_LOGGED_HEX_H_
+#endif  // HEXWEND_RUN_LOGGED_HEX_H_

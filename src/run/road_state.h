@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_ROAD_STATE_H_
-#define HEXWEND_GAME_ROAD_STATE_H_
+#ifndef HEXWEND_RUN_ROAD_STATE_H_
+#define HEXWEND_RUN_ROAD_STATE_H_
 
 #include <cstdint>
 #include <optional>
@@ -70,4 +70,4 @@ struct RoadDay {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ROAD_STATE_H_
+#endif  // HEXWEND_RUN_ROAD_STATE_H_

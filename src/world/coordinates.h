@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_COORDINATES_H_
-#define HEXWEND_MAP_COORDINATES_H_
+#ifndef HEXWEND_WORLD_COORDINATES_H_
+#define HEXWEND_WORLD_COORDINATES_H_
 
 #include <string>
 #include <string_view>
@@ -40,4 +40,4 @@ std::string typed_coordinates(HexPosition hex);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_COORDINATES_H_
+#endif  // HEXWEND_WORLD_COORDINATES_H_

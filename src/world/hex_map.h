@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_HEX_MAP_H_
-#define HEXWEND_MAP_HEX_MAP_H_
+#ifndef HEXWEND_WORLD_HEX_MAP_H_
+#define HEXWEND_WORLD_HEX_MAP_H_
 
 #include <array>
 #include <cstdint>
@@ -79,4 +79,4 @@ void parse_map_into(HexMap& map, std::string_view text,
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_HEX_MAP_H_
+#endif  // HEXWEND_WORLD_HEX_MAP_H_

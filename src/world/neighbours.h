@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_NEIGHBOURS_H_
-#define HEXWEND_MAP_NEIGHBOURS_H_
+#ifndef HEXWEND_WORLD_NEIGHBOURS_H_
+#define HEXWEND_WORLD_NEIGHBOURS_H_
 
 #include <array>
 #include <string_view>
@@ -91,4 +91,4 @@ inline constexpr std::array<int, 6> kReportOrder{1, 4, 2, 3, 6, 5};
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_NEIGHBOURS_H_
+#endif  // HEXWEND_WORLD_NEIGHBOURS_H_

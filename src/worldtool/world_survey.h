@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_WORLD_SURVEY_H_
-#define HEXWEND_TOOLS_WORLD_SURVEY_H_
+#ifndef HEXWEND_WORLDTOOL_WORLD_SURVEY_H_
+#define HEXWEND_WORLDTOOL_WORLD_SURVEY_H_
 
 #include <optional>
 #include <string>
@@ -62,4 +62,4 @@ std::string path_in(const std::string& folder, const std::string& name);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_WORLD_SURVEY_H_
+#endif  // HEXWEND_WORLDTOOL_WORLD_SURVEY_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_GETTING_LOST_H_
-#define HEXWEND_MAP_GETTING_LOST_H_
+#ifndef HEXWEND_RULES_MOVEMENT_GETTING_LOST_H_
+#define HEXWEND_RULES_MOVEMENT_GETTING_LOST_H_
 
 #include <optional>
 #include <string_view>
@@ -62,4 +62,4 @@ int take_heading(GameState& state, World world, TerrainRecord& record_buffer);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_GETTING_LOST_H_
+#endif  // HEXWEND_RULES_MOVEMENT_GETTING_LOST_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_HEX_LOOKUP_H_
-#define HEXWEND_MAP_HEX_LOOKUP_H_
+#ifndef HEXWEND_RULES_MOVEMENT_HEX_LOOKUP_H_
+#define HEXWEND_RULES_MOVEMENT_HEX_LOOKUP_H_
 
 #include <array>
 #include <cstdint>
@@ -62,4 +62,4 @@ void apply_special_hex_rule(GameState& state, const TerrainRecord& record_buffer
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_HEX_LOOKUP_H_
+#endif  // HEXWEND_RULES_MOVEMENT_HEX_LOOKUP_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MOVEMENT_NEIGHBOUR_SCAN_H_
-#define HEXWEND_MOVEMENT_NEIGHBOUR_SCAN_H_
+#ifndef HEXWEND_RULES_MOVEMENT_NEIGHBOUR_SCAN_H_
+#define HEXWEND_RULES_MOVEMENT_NEIGHBOUR_SCAN_H_
 
 #include <array>
 
@@ -21,4 +21,4 @@ void scan_neighbours(GameState& state, World world, TerrainRecord& record_buffer
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MOVEMENT_NEIGHBOUR_SCAN_H_
+#endif  // HEXWEND_RULES_MOVEMENT_NEIGHBOUR_SCAN_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_SUPPLIES_H_
-#define HEXWEND_TRAVEL_SUPPLIES_H_
+#ifndef HEXWEND_RULES_TRAVEL_SUPPLIES_H_
+#define HEXWEND_RULES_TRAVEL_SUPPLIES_H_
 
 #include "run/dice.h"
 #include "run/game_state.h"
@@ -58,4 +58,4 @@ void round_water_down(GameState& state);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_SUPPLIES_H_
+#endif  // HEXWEND_RULES_TRAVEL_SUPPLIES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_
-#define HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_
+#ifndef HEXWEND_RULES_TRAVEL_TERRAIN_KEYWORDS_H_
+#define HEXWEND_RULES_TRAVEL_TERRAIN_KEYWORDS_H_
 
 #include <array>
 #include <cstdint>
@@ -64,4 +64,4 @@ void apply_keywords(std::span<const KeywordRule> rules, std::string_view window,
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_
+#endif  // HEXWEND_RULES_TRAVEL_TERRAIN_KEYWORDS_H_
