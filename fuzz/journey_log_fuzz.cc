@@ -58,8 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FUZZ_REQUIRE(!record.errors.empty() || !record.days.empty());
   FUZZ_REQUIRE(record.days.size() <= lines);
-  for (const LoggedDay& day : record.days) {
-    FUZZ_REQUIRE(!is_off_map(day.hex.column, day.hex.diagonal));
+  for (size_t index = 0; index < record.days.size(); ++index) {
+    const KeptDay& kept = record.days[index];
+    FUZZ_REQUIRE(!is_off_map(kept.hex().column, kept.hex().diagonal));
+    // Each day reads back whole from where its texts were set aside.
+    LoggedDay day = record.day(index);
+    FUZZ_REQUIRE(day.number == static_cast<int>(index) + 1 && day.hex == kept.hex());
   }
   for (const LoggedJump& jump : record.jumps) {
     FUZZ_REQUIRE(!is_off_map(jump.to.column, jump.to.diagonal));

@@ -201,6 +201,18 @@ write_seeds("journey_log", {
             log_day.replace("Smugglers", "raw \xff byte"),
 })
 
+# One line at a time for the quick JSON reader against the JSON library.
+write_seeds("log_line_json", {
+    "day": log_day.strip(),
+    "teleport": log_teleport.strip(),
+    "escapes": '{"a":"caf\\u00e9 \\"q\\" \\\\ \\/ \\b\\f\\n\\r\\t \\ud83d\\ude00","ty\\u0070e":1}',
+    "utf8": '\xef\xbb\xbf{"a":"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80","b":"\xed\xa0\x80"}',
+    "numbers": "[-0,0.0,1E+2,1e-400,1e400,18446744073709551615,18446744073709551616,"
+               "-9223372036854775808,-9223372036854775809,01,1.]",
+    "nested": '{"a":{"b":[1,{"c":null,"c":true}],"d":[[[]]]},"a":false}',
+    "broken": '{"version":1,"type":"da',
+})
+
 write_seeds("saved_position", {
     "full": full,
     "marked": "\xef\xbb\xbf" + full,

@@ -15,14 +15,14 @@ namespace {
 // The fields a saved game holds, and those a load sets besides.
 bool same_saved_fields(const GameState& a, const GameState& b) {
   auto same_single = [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); };
-  return same_single(a.saved_column, b.saved_column) &&
-         same_single(a.saved_diagonal, b.saved_diagonal) && a.year == b.year &&
+  return same_single(a.saved_position.column, b.saved_position.column) &&
+         same_single(a.saved_position.diagonal, b.saved_position.diagonal) && a.year == b.year &&
          a.julian_day == b.julian_day && a.climate_zone == b.climate_zone &&
          a.legacy_text == b.legacy_text && same_single(a.water_days, b.water_days) &&
-         same_single(a.day_log, b.day_log) && a.mounts_answer == b.mounts_answer &&
+         same_single(a.day_log.number(), b.day_log.number()) && a.mounts_answer == b.mounts_answer &&
          a.mounted == b.mounted && a.over_water_answer == b.over_water_answer &&
-         a.flying == b.flying && a.food_days == b.food_days && same_single(a.column, b.column) &&
-         same_single(a.diagonal, b.diagonal) && same_single(a.game_loaded, b.game_loaded);
+         a.flying == b.flying && a.food_days == b.food_days && same_single(a.position.column, b.position.column) &&
+         same_single(a.position.diagonal, b.position.diagonal) && a.game_loaded == b.game_loaded;
 }
 
 // A saved number keeps 7 significant digits, so a single read back may differ
@@ -52,10 +52,10 @@ void check_save_loads_back(const GameState& loaded) {
   again.type({"g"});
   load_game(again.game);  // a FileError here is the writer and reader disagreeing
   const GameState& back = again.game.state;
-  FUZZ_REQUIRE(close_single(loaded.saved_column, back.saved_column));
-  FUZZ_REQUIRE(close_single(loaded.saved_diagonal, back.saved_diagonal));
+  FUZZ_REQUIRE(close_single(loaded.saved_position.column, back.saved_position.column));
+  FUZZ_REQUIRE(close_single(loaded.saved_position.diagonal, back.saved_position.diagonal));
   FUZZ_REQUIRE(close_single(loaded.water_days, back.water_days));
-  FUZZ_REQUIRE(close_single(loaded.day_log, back.day_log));
+  FUZZ_REQUIRE(close_single(loaded.day_log.number(), back.day_log.number()));
   FUZZ_REQUIRE(loaded.year == back.year && loaded.julian_day == back.julian_day);
   FUZZ_REQUIRE(loaded.mounted == back.mounted && loaded.flying == back.flying);
   FUZZ_REQUIRE(loaded.food_days == back.food_days);
@@ -69,7 +69,7 @@ void check_save_loads_back(const GameState& loaded) {
 void play_on(const GameState& loaded) {
   FuzzWorld world;
   world.game.state = loaded;
-  world.game.state.game_loaded = 0;
+  world.game.state.game_loaded = false;
   world.game.state.direction_answer = "H";
   world.type({"N", "H", "?", "14", "SE", "SW", "H", "N"});
   try {
@@ -93,8 +93,9 @@ void load_with(std::string (*load)(Game&), std::string_view file, bool play) {
     return;
   }
   const GameState& loaded = world.game.state;
-  FUZZ_REQUIRE(loaded.game_loaded == 1);
-  FUZZ_REQUIRE(loaded.column == loaded.saved_column && loaded.diagonal == loaded.saved_diagonal);
+  FUZZ_REQUIRE(loaded.game_loaded);
+  FUZZ_REQUIRE(loaded.position.column == loaded.saved_position.column &&
+               loaded.position.diagonal == loaded.saved_position.diagonal);
   check_save_loads_back(loaded);
   if (play) play_on(loaded);
 }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const FileError&) {
     return 0;  // a later item the drawing never reads
   }
-  FUZZ_REQUIRE(world.game.state.column == static_cast<float>(saved.position->column));
-  FUZZ_REQUIRE(world.game.state.diagonal == static_cast<float>(saved.position->diagonal));
+  FUZZ_REQUIRE(world.game.state.position.column == static_cast<float>(saved.position->column));
+  FUZZ_REQUIRE(world.game.state.position.diagonal == static_cast<float>(saved.position->diagonal));
   return 0;
 }

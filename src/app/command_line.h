@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_COMMAND_LINE_H_
-#define HEXWEND_GAME_COMMAND_LINE_H_
+#ifndef HEXWEND_APP_COMMAND_LINE_H_
+#define HEXWEND_APP_COMMAND_LINE_H_
 
 #include <cstdint>
 #include <optional>
@@ -57,4 +57,4 @@ std::string enter_world_folder(Options& options);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_COMMAND_LINE_H_
+#endif  // HEXWEND_APP_COMMAND_LINE_H_

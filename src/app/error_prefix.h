@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_ERROR_PREFIX_H_
-#define HEXWEND_TOOLS_ERROR_PREFIX_H_
+#ifndef HEXWEND_APP_ERROR_PREFIX_H_
+#define HEXWEND_APP_ERROR_PREFIX_H_
 
 #include <string>
 #include <string_view>
@@ -13,4 +13,4 @@ std::string with_prefix(std::string_view messages, std::string_view prefix);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_ERROR_PREFIX_H_
+#endif  // HEXWEND_APP_ERROR_PREFIX_H_

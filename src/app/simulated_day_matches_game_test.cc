@@ -53,9 +53,9 @@ struct GameOnPlains {
     EXPECT_TRUE(words.problems.empty());
     game.world = words.description;
     GameState& s = game.state;
-    s.column = 20;
-    s.diagonal = 40;
-    s.direction = 1;  // as after a typed entry
+    s.position.column = 20;
+    s.position.diagonal = 40;
+    s.direction = Heading::from_code(1);  // as after a typed entry
     s.water_days = 5;  // so the water check runs every day
     // Start-up leaves the party's hex record in the buffer.
     game.record_buffer = game.terrain->read(tiny_world::kPlains);
@@ -84,8 +84,7 @@ TEST(SimulatedDay, PlaysAsTheGamesDayFromTheSameSeed) {
       const GameState& game = played.game.state;
       const GameState& simulated = party.state;
       SCOPED_TRACE("seed " + std::to_string(seed) + ", day " + std::to_string(day));
-      EXPECT_EQ(simulated.column, game.column);
-      EXPECT_EQ(simulated.diagonal, game.diagonal);
+      EXPECT_EQ(simulated.position, game.position);
       EXPECT_EQ(simulated.julian_day, game.julian_day);
       EXPECT_EQ(simulated.year, game.year);
       EXPECT_EQ(simulated.hex_miles, game.hex_miles);
@@ -97,8 +96,8 @@ TEST(SimulatedDay, PlaysAsTheGamesDayFromTheSameSeed) {
       EXPECT_EQ(simulated.day_weather, game.day_weather);
       EXPECT_EQ(simulated.night_weather, game.night_weather);
       EXPECT_EQ(simulated.road.lost, game.road.lost);
-      EXPECT_EQ(simulated.road.believed_column, game.road.believed_column);
-      EXPECT_EQ(simulated.road.believed_diagonal, game.road.believed_diagonal);
+      EXPECT_EQ(simulated.road.believed.column, game.road.believed.column);
+      EXPECT_EQ(simulated.road.believed.diagonal, game.road.believed.diagonal);
       EXPECT_EQ(simulated.water_chance, game.water_chance);
       met_lost = met_lost || simulated.road.lost;
       met_water = met_water || outcome.water != WaterSource::kNone;

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_COUNTED_H_
-#define HEXWEND_TOOLS_COUNTED_H_
+#ifndef HEXWEND_CONSOLE_COUNTED_H_
+#define HEXWEND_CONSOLE_COUNTED_H_
 
 #include <string>
 
@@ -13,4 +13,4 @@ inline std::string counted(long count, const std::string& one, const std::string
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_COUNTED_H_
+#endif  // HEXWEND_CONSOLE_COUNTED_H_

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -541,6 +542,236 @@ std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
   Descriptor file = open_regular(name, &status);
   return std::make_unique<DiskRecordChannel>(name, std::move(file), status.st_size, record_length,
                                              most_records);
+}
+
+namespace {
+
+// What is written held until the close, then handed to replace_text.
+class HeldReplacement : public OutputChannel {
+ public:
+  HeldReplacement(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
+  void write(std::string_view text) override { held_ += text; }
+  void flush() override {}
+  void close() override {
+    if (closed_) return;
+    closed_ = true;
+    files_.replace_text(name_, held_);
+    held_.clear();
+  }
+
+ private:
+  Files& files_;
+  std::string name_;
+  std::string held_;
+  bool closed_ = false;
+};
+
+// Written into a helper beside the file it replaces, a little at a time so
+// that what is held stays small, then synced and renamed over the old file
+// at the close. Let go unclosed, it takes its helper away.
+class DiskReplacement : public OutputChannel {
+ public:
+  DiskReplacement(std::string name, std::string temporary, Descriptor file)
+      : name_(std::move(name)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+  ~DiskReplacement() override {
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  }
+  void write(std::string_view text) override {
+    held_ += text;
+    if (held_.size() >= kMostHeld) flush();
+  }
+  void flush() override {
+    if (temporary_.empty()) return;
+    if (!write_all(file_.get(), held_)) give_up(errno);
+    held_.clear();
+  }
+  void close() override {
+    if (temporary_.empty()) return;
+    flush();
+    // Synced before the rename, so that after a power cut the name holds
+    // the old file or the new one whole, never an empty one.
+    if (::fsync(file_.get()) != 0) give_up(errno);
+    if (!file_.close()) give_up(errno);
+    if (std::rename(temporary_.c_str(), name_.c_str()) != 0) {
+      int error_number = errno;
+      if (error_number == EISDIR) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        throw FileError(kBadFileName, name_, kAFolder);
+      }
+      give_up(error_number);
+    }
+    temporary_.clear();
+  }
+
+ private:
+  static constexpr size_t kMostHeld = size_t{1} << 16;
+
+  // Every failure names the file asked for; the helper is ours, and goes.
+  [[noreturn]] void give_up(int error_number) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    held_.clear();
+    fail(name_, error_number);
+  }
+
+  std::string name_;
+  std::string temporary_;
+  Descriptor file_;
+  std::string held_;
+};
+
+// A scratch file held in memory, for files that live there anyway.
+class HeldScratch : public ScratchFile {
+ public:
+  uint64_t append(std::string_view bytes) override {
+    uint64_t at = bytes_.size();
+    bytes_ += bytes;
+    return at;
+  }
+  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+    bytes->clear();
+    if (offset < bytes_.size()) bytes->assign(bytes_, static_cast<size_t>(offset), length);
+  }
+  void cut_to(uint64_t size) override {
+    if (size < bytes_.size()) bytes_.resize(static_cast<size_t>(size));
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// A file without a name: what is added is gathered into blocks before it is
+// written, and what is read is read a block at a time, so that a reader
+// going through it in order makes one system call a block and not one a
+// record.
+class DiskScratch : public ScratchFile {
+ public:
+  DiskScratch(std::string shown_name, Descriptor file)
+      : shown_name_(std::move(shown_name)), file_(std::move(file)) {}
+
+  uint64_t append(std::string_view bytes) override {
+    uint64_t at = written_ + pending_.size();
+    pending_ += bytes;
+    if (pending_.size() >= kBlock) write_pending();
+    return at;
+  }
+
+  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+    bytes->clear();
+    if (offset + length > written_) write_pending();
+    // Bytes cut off may still lie in the file past its end.
+    if (offset >= written_) return;
+    length = static_cast<size_t>(std::min<uint64_t>(length, written_ - offset));
+    if (length > kBlock) {
+      read_into(offset, length, bytes);
+      return;
+    }
+    if (offset < window_start_ || offset + length > window_start_ + window_.size()) {
+      window_start_ = offset;
+      read_into(offset, static_cast<size_t>(std::min<uint64_t>(kBlock, written_ - offset)), &window_);
+    }
+    size_t from = static_cast<size_t>(offset - window_start_);
+    if (from < window_.size()) bytes->assign(window_, from, length);
+  }
+
+  void cut_to(uint64_t size) override {
+    if (size >= written_) {
+      if (size - written_ < pending_.size()) pending_.resize(static_cast<size_t>(size - written_));
+      return;
+    }
+    // The bytes past it stay in the file until written over; nothing reads
+    // them, since the end is here now.
+    pending_.clear();
+    written_ = size;
+    window_.clear();
+    window_start_ = 0;
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t{1} << 16;
+
+  void write_pending() {
+    if (pending_.empty()) return;
+    ssize_t done = 0;
+    size_t at = 0;
+    while (at < pending_.size()) {
+      done = ::pwrite(file_.get(), pending_.data() + at, pending_.size() - at,
+                      static_cast<off_t>(written_ + at));
+      if (done < 0 && errno == EINTR) continue;
+      if (done < 0) fail(shown_name_, errno);
+      at += static_cast<size_t>(done);
+    }
+    written_ += pending_.size();
+    pending_.clear();
+  }
+
+  void read_into(uint64_t offset, size_t length, std::string* bytes) {
+    bytes->resize(length);
+    size_t got = 0;
+    while (got < length) {
+      ssize_t read = ::pread(file_.get(), bytes->data() + got, length - got,
+                             static_cast<off_t>(offset + got));
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) fail(shown_name_, errno);
+      if (read == 0) break;
+      got += static_cast<size_t>(read);
+    }
+    bytes->resize(got);
+  }
+
+  std::string shown_name_;
+  Descriptor file_;
+  uint64_t written_ = 0;
+  std::string pending_;
+  std::string window_;
+  uint64_t window_start_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ScratchFile> held_scratch() { return std::make_unique<HeldScratch>(); }
+
+std::unique_ptr<ScratchFile> Files::open_scratch() { return held_scratch(); }
+
+std::unique_ptr<ScratchFile> DiskFiles::open_scratch() {
+  const char* folder = std::getenv("TMPDIR");
+  std::string where = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  std::string shown = "a scratch file in " + where;
+  // Made without a name where the system can, so that nothing is left
+  // behind even by a kill -9; else named for a moment and unlinked at once.
+  int fd = -1;
+#ifdef O_TMPFILE
+  fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+#endif
+  if (fd < 0) {
+    std::string name = where + "/hexwend-XXXXXX";
+    fd = ::mkstemp(name.data());
+    if (fd < 0) fail(shown, errno);
+    ::unlink(name.c_str());
+  }
+  return std::make_unique<DiskScratch>(shown, Descriptor(fd));
+}
+
+std::unique_ptr<OutputChannel> Files::open_replacement(const std::string& name) {
+  return std::make_unique<HeldReplacement>(*this, name);
+}
+
+std::unique_ptr<OutputChannel> DiskFiles::open_replacement(const std::string& name) {
+  if (name.empty()) throw FileError(kBadFileName, name);
+  // A pipe or a device is written into, as replace_text would; anything
+  // else that is no regular file is refused.
+  struct stat status {};
+  if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
+      throw FileError(kBadFileName, name, not_a_file(status.st_mode));
+    }
+    return std::make_unique<DiskOutputChannel>(name, open_to_write(name, false));
+  }
+  std::string temporary;
+  int fd = create_helper(folder_of(name), &temporary);
+  if (fd < 0) fail_to_open(name, errno);
+  return std::make_unique<DiskReplacement>(name, std::move(temporary), Descriptor(fd));
 }
 
 bool DiskFiles::ends_mid_line(const std::string& name) {

@@ -201,6 +201,102 @@ TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteAfterTheOpenFails) {
       << "the part written is removed";
 }
 
+// A replacement is written beside the old file as it comes and takes its
+// place only at the close: until then, and whenever it fails, the old file
+// stands whole and no helper is left.
+TEST_F(DiskFilesTest, AReplacementTakesThePlaceOfTheOldFileOnlyWhenClosed) {
+  std::string old_text = "old picture\n";
+  std::string new_text(300000, 'n');  // more than is held before it goes to disk
+  write_file("map.svg", old_text);
+  {
+    std::unique_ptr<OutputChannel> out = files.open_replacement(path("map.svg"));
+    out->write(new_text.substr(0, 200000));
+    EXPECT_EQ(file_text("map.svg"), old_text) << "replaced before the close";
+    out->write(new_text.substr(200000));
+    out->close();
+  }
+  EXPECT_EQ(file_text("map.svg"), new_text);
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"map.svg"});
+
+  // Let go unclosed, as a failure on the way lets it go.
+  write_file("map.svg", old_text);
+  {
+    std::unique_ptr<OutputChannel> out = files.open_replacement(path("map.svg"));
+    out->write(new_text);
+    EXPECT_EQ(names_in_folder().size(), 2u) << "the helper is beside the file";
+  }
+  EXPECT_EQ(file_text("map.svg"), old_text);
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"map.svg"});
+}
+
+TEST_F(DiskFilesTest, AReplacementThatFailsKeepsTheOldFileAndTakesItsHelperAway) {
+  std::string old_text = "old page\n";
+  // A write that fails while it is written, and one that fails at the close.
+  for (size_t size : {size_t{300000}, size_t{5000}}) {
+    write_file("page.html", old_text);
+    std::string error;
+    {
+      FileSizeLimit limit(1024);
+      error = error_of([&] {
+        std::unique_ptr<OutputChannel> out = files.open_replacement(path("page.html"));
+        out->write(std::string(size, 'x'));
+        out->close();
+      });
+    }
+    EXPECT_EQ(error, kDiskFull) << size;
+    EXPECT_EQ(file_text("page.html"), old_text) << size;
+    EXPECT_EQ(names_in_folder(), std::vector<std::string>{"page.html"}) << size;
+  }
+  // A folder of that name appears while the file is written.
+  std::unique_ptr<OutputChannel> out = files.open_replacement(path("late"));
+  out->write("text");
+  fs::create_directory(path("late"));
+  EXPECT_EQ(error_of([&] { out->close(); }), kBadFileName);
+  EXPECT_EQ(names_in_folder(), (std::vector<std::string>{"late", "page.html"}));
+}
+
+// The scratch file: what is added reads back from where it was put, across
+// the blocks it is gathered and read in, and a cut end is the end.
+TEST_F(DiskFilesTest, AScratchFileReadsBackWhatWasAddedAndLeavesNoName) {
+  const char* before = std::getenv("TMPDIR");
+  std::string kept_tmpdir = before != nullptr ? before : "";
+  setenv("TMPDIR", folder_.c_str(), 1);
+  std::unique_ptr<ScratchFile> scratch = files.open_scratch();
+  if (before != nullptr) {
+    setenv("TMPDIR", kept_tmpdir.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_TRUE(names_in_folder().empty()) << "the scratch file has a name";
+  std::vector<std::pair<uint64_t, std::string>> pieces;
+  for (int i = 0; i < 3000; ++i) {
+    std::string piece = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'a' + i % 26);
+    pieces.push_back({scratch->append(piece), piece});
+  }
+  std::string big(200000, 'B');
+  uint64_t big_at = scratch->append(big);
+  std::string bytes;
+  // Out of order, as a map's titles read the days.
+  for (size_t i = 0; i < pieces.size(); i += 7) {
+    size_t at = (i * 1237) % pieces.size();
+    scratch->read_at(pieces[at].first, pieces[at].second.size(), &bytes);
+    ASSERT_EQ(bytes, pieces[at].second) << at;
+  }
+  scratch->read_at(big_at, big.size(), &bytes);
+  EXPECT_EQ(bytes, big);
+  // Cut back to the 2000th piece: what follows is gone, and what is added
+  // next takes its place.
+  uint64_t cut = pieces[2000].first;
+  scratch->cut_to(cut);
+  scratch->read_at(big_at, 10, &bytes);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(scratch->append("fresh"), cut);
+  scratch->read_at(cut, 100, &bytes);
+  EXPECT_EQ(bytes, "fresh");
+  scratch->read_at(pieces[1999].first, pieces[1999].second.size(), &bytes);
+  EXPECT_EQ(bytes, pieces[1999].second);
+}
+
 TEST_F(DiskFilesTest, ANameInAMissingFolderIsAPathNotFound) {
   std::string name = path("missing/trip.GAM");
   try {

@@ -1,6 +1,7 @@
 #ifndef HEXWEND_CONSOLE_FILES_H_
 #define HEXWEND_CONSOLE_FILES_H_
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,23 @@ class LineChannel {
   // end of the file. A line longer than `longest` bytes is refused.
   virtual bool next_line(std::string* line, size_t longest) = 0;
 };
+
+// A file of the program's own, without a name, for what a reader sets aside
+// as it passes through a long input and reads again later, so that memory
+// holds none of it. It goes when it is let go, however the run ends.
+class ScratchFile {
+ public:
+  virtual ~ScratchFile() = default;
+  // Adds the bytes at the end; returns where they begin.
+  virtual uint64_t append(std::string_view bytes) = 0;
+  // The `length` bytes from `offset` on into *bytes; fewer past the end.
+  virtual void read_at(uint64_t offset, size_t length, std::string* bytes) = 0;
+  // Drops everything from `size` on: the next bytes added begin there.
+  virtual void cut_to(uint64_t size) = 0;
+};
+
+// A scratch file held in memory.
+std::unique_ptr<ScratchFile> held_scratch();
 
 // The most a text file read whole may hold: far more than any map, source or
 // saved game, and still a size that memory holds with ease.
@@ -115,6 +133,15 @@ class Files {
   virtual std::unique_ptr<InPlaceFile> open_in_place(const std::string& /*name*/) {
     return nullptr;
   }
+  // A new scratch file. Here it is held in memory; the disk's is a file
+  // without a name in the folder for temporary files.
+  virtual std::unique_ptr<ScratchFile> open_scratch();
+  // Opens a file to write that replaces the one of that name only once it
+  // is whole, as replace_text does: close() puts it in place, and one let
+  // go unclosed (a failure on the way) leaves any older file as it was.
+  // Here what is written is held until the close hands it to
+  // replace_text; the disk's files write it beside the old file as it comes.
+  virtual std::unique_ptr<OutputChannel> open_replacement(const std::string& name);
   // Only the first `most_records` records can ever be asked for, so no more
   // than those are read, however large the file.
   virtual std::unique_ptr<RecordChannel> open_records(const std::string& name,
@@ -148,6 +175,8 @@ class DiskFiles : public Files {
   std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
   std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
   void replace_text(const std::string& name, std::string_view contents) override;
+  std::unique_ptr<OutputChannel> open_replacement(const std::string& name) override;
+  std::unique_ptr<ScratchFile> open_scratch() override;
   std::unique_ptr<InPlaceFile> open_in_place(const std::string& name) override;
   std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
                                               size_t most_records) override;

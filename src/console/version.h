@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_VERSION_H_
-#define HEXWEND_GAME_VERSION_H_
+#ifndef HEXWEND_CONSOLE_VERSION_H_
+#define HEXWEND_CONSOLE_VERSION_H_
 
 namespace hexwend {
 
@@ -12,4 +12,4 @@ inline constexpr const char* kVersion = HEXWEND_VERSION;
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_VERSION_H_
+#endif  // HEXWEND_CONSOLE_VERSION_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_ALMANAC_ENTRIES_H_
-#define HEXWEND_GAME_ALMANAC_ENTRIES_H_
+#ifndef HEXWEND_DAY_ALMANAC_ENTRIES_H_
+#define HEXWEND_DAY_ALMANAC_ENTRIES_H_
 
 #include "world/day_almanac.h"
 #include "run/journey_log.h"
@@ -14,4 +14,4 @@ void add_almanac_fields(JourneyText& line, const DayAlmanac& almanac);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ALMANAC_ENTRIES_H_
+#endif  // HEXWEND_DAY_ALMANAC_ENTRIES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_ALMANAC_REPORT_H_
-#define HEXWEND_GAME_ALMANAC_REPORT_H_
+#ifndef HEXWEND_DAY_ALMANAC_REPORT_H_
+#define HEXWEND_DAY_ALMANAC_REPORT_H_
 
 #include "run/game.h"
 
@@ -12,4 +12,4 @@ void report_almanac(Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ALMANAC_REPORT_H_
+#endif  // HEXWEND_DAY_ALMANAC_REPORT_H_

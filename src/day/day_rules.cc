@@ -22,6 +22,7 @@
 #include "rules/weather/forecast.h"
 #include "rules/weather/weather.h"
 #include "world/hooks_file.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 
@@ -50,7 +51,7 @@ void work_out_morning(Game& game) {
 // record (with the continuation of a marked hex) decides the special-hex rule.
 void look_at_party_hex(Game& game, DayReport& report) {
   GameState& s = game.state;
-  s.neighbour_lookup = 0;
+  s.neighbour_lookup = false;
   s.encounter_die = 10;
   report.party_off_map = lookup_hex(s, world_of(game), game.record_buffer);
   report.modes_after_landing = travel_modes(s);
@@ -74,12 +75,11 @@ void take_day_head(GameState& s, bool explain_travel, DayHead& head) {
   head.turned_back = s.turned_back;
   // The line that says so is shown once.
   s.turned_back = false;
-  head.underwater = s.underwater == 1;
-  head.flying = s.flying == 1;
-  head.mounted = s.mounted == 1;
+  head.underwater = s.underwater;
+  head.flying = s.flying.is_on();
+  head.mounted = s.mounted.is_on();
   head.column_label = s.column_label;
-  head.column = s.column;
-  head.diagonal = s.diagonal;
+  head.position = s.position;
   head.year = s.year;
   head.julian_day = s.julian_day;
   count_day_passed(s);
@@ -113,7 +113,7 @@ void work_out_day(Game& game, DayReport& report) {
   take_day_head(s, game.explain_travel, report.head);
   look_at_party_hex(game, report);
   report.job.reset();
-  if (s.direction == 0) report.job = offer_job(game);
+  if (s.direction.is_stay()) report.job = offer_job(game);
   scan_neighbours(s, world_of(game), game.record_buffer, report.neighbours);
   draw_day_encounters(s, game.dice, game.encounter_tables ? &*game.encounter_tables : nullptr,
                       report.party_description);

@@ -81,7 +81,7 @@ void log_day(Game& game) {
   add_field(line, journey_field::kMonth, s.month_name);
   add_field(line, journey_field::kSeason, s.season);
   add_field(line, journey_field::kZone, s.climate_zone);
-  add_hex_fields(line, s.column, s.diagonal);
+  add_hex_fields(line, s.position);
   add_terrain_fields(line, game);
   add_field(line, journey_field::kDayWeather, s.day_weather);
   add_field(line, journey_field::kNightWeather, s.night_weather);
@@ -92,12 +92,12 @@ void log_day(Game& game) {
   add_almanac_fields(line, s.today.almanac);
   line.add_single(journey_field::kMiles, s.daily_miles);
   add_field(line, journey_field::kHexMiles, static_cast<long>(s.hex_miles));
-  add_field(line, journey_field::kNextHexTomorrow, s.advance != 0);
+  add_field(line, journey_field::kNextHexTomorrow, s.advance);
   add_field(line, journey_field::kTravel, s.direction_answer);
   // A stay is a day the party did not move: a storm that stops the day's
   // direction leaves a boat its 30 miles, and a boat that was told to stay
   // still sails them, so the direction alone does not say it.
-  add_field(line, journey_field::kStay, s.direction == 0 && s.daily_miles == 0);
+  add_field(line, journey_field::kStay, s.direction.is_stay() && s.daily_miles == 0);
   line.add_single(journey_field::kWaterDays, s.water_days);
   add_field(line, journey_field::kFoodDays, static_cast<long>(s.food_days));
   line.add_single(journey_field::kEncounters, s.encounters);
@@ -114,10 +114,10 @@ void log_day(Game& game) {
   }
   if (log.job_offer()) add_field(line, journey_field::kJobOffer, *log.job_offer());
   // The travel modes on, in this order.
-  line.add(journey_field::kModes, {s.mounted == 1 ? journey_mode::kMounted : "",
-                                   s.flying == 1 ? journey_mode::kFlying : "",
-                                   s.underwater == 1 ? journey_mode::kUnderwater : "",
-                                   s.water_craft == 1 ? journey_mode::kBoat : ""});
+  line.add(journey_field::kModes, {s.mounted.is_on() ? journey_mode::kMounted : "",
+                                   s.flying.is_on() ? journey_mode::kFlying : "",
+                                   s.underwater ? journey_mode::kUnderwater : "",
+                                   s.water_craft ? journey_mode::kBoat : ""});
   add_road_fields(line, game.state);
   log.write(journey_line::kDay, line);
 }

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_JOURNEY_ENTRIES_H_
-#define HEXWEND_GAME_JOURNEY_ENTRIES_H_
+#ifndef HEXWEND_DAY_JOURNEY_ENTRIES_H_
+#define HEXWEND_DAY_JOURNEY_ENTRIES_H_
 
 #include <string>
 
@@ -26,4 +26,4 @@ void end_journey_log(Game& game, const std::string& reason, const std::string& m
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_JOURNEY_ENTRIES_H_
+#endif  // HEXWEND_DAY_JOURNEY_ENTRIES_H_

@@ -146,19 +146,19 @@ TEST_F(JourneyEntriesTest, TheLogThatAJourneyWroteReadsBackAsThatJourney) {
   ASSERT_TRUE(record.errors.empty()) << record.errors.front().text();
   EXPECT_TRUE(record.warnings.empty());
   ASSERT_EQ(record.days.size(), 3u);
-  const LoggedDay& town = record.days[0];
+  LoggedDay town = record.day(0);
   EXPECT_EQ(town.hex, (HexPosition{10, 1}));
   EXPECT_EQ(town.date, "1 " + world.game.state.month_name + " 585");
   EXPECT_EQ(town.terrain,
             "Harbour town of Saltmere;   The guild hall posts work for hired blades");
   EXPECT_EQ(town.notes, "Smugglers run the docks");
   EXPECT_FALSE(town.stay);
-  const LoggedDay& stay = record.days[1];
+  LoggedDay stay = record.day(1);
   EXPECT_TRUE(stay.stay);
   EXPECT_EQ(stay.travel, "H");
   EXPECT_EQ(stay.job_offer, "Guard the lighthouse");
-  EXPECT_EQ(record.days[2].hex, (HexPosition{20, 30}));
-  EXPECT_EQ(record.days[2].terrain, "Open water, forty FATHoms deep");
+  EXPECT_EQ(record.day(2).hex, (HexPosition{20, 30}));
+  EXPECT_EQ(record.day(2).terrain, "Open water, forty FATHoms deep");
 
   ASSERT_EQ(record.jumps.size(), 1u);
   EXPECT_EQ(record.jumps[0].kind, LoggedJump::Kind::kRandomTeleport);
@@ -197,11 +197,11 @@ TEST_F(JourneyEntriesTest, AStayIsADayOnWhichThePartyDidNotMove) {
   };
   world.game.journey_log.set_session(1, "trip.jsonl");
   start_requested_journey_log(world.game);
-  world.game.state.column = 10;
-  world.game.state.diagonal = 1;
+  world.game.state.position.column = 10;
+  world.game.state.position.diagonal = 1;
   for (const auto& c : cases) {
     world.game.journey_log.begin_day();
-    world.game.state.direction = c.direction;
+    world.game.state.direction = Heading::from_code(c.direction);
     world.game.state.daily_miles = c.daily_miles;
     log_day(world.game);
   }
@@ -225,8 +225,8 @@ TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
   s.month_name = "Verdwane";
   s.season = "Spring";
   s.climate_zone = "Northern Zone";
-  s.column = 10;
-  s.diagonal = 1;
+  s.position.column = 10;
+  s.position.diagonal = 1;
   s.terrain_code = 2;
   s.day_weather = "Rain";
   s.night_weather = "Snow";
@@ -235,16 +235,16 @@ TEST_F(JourneyEntriesTest, EveryFieldOfTheDayLineHoldsItsOwnValue) {
   s.wind = "Storm Winds";
   s.daily_miles = 12.5f;
   s.hex_miles = 17;
-  s.advance = 1;
+  s.advance = true;
   s.direction_answer = "NE";
-  s.direction = 2;
+  s.direction = Heading::from_code(2);
   s.water_days = 4.5f;
   s.food_days = 9;
   s.encounters = 3;
-  s.mounted = 1;
-  s.flying = 0;
-  s.underwater = 0;
-  s.water_craft = 1;
+  s.mounted.set(true);
+  s.flying.set(false);
+  s.underwater = false;
+  s.water_craft = true;
   s.road.pace = Pace::kFast;
   s.road.fatigue = 6;
   s.today.road.foraged = 5;

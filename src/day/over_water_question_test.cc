@@ -29,7 +29,7 @@ TEST(OverWaterQuestion, TheRefereeAnswersAndTheRulesGetCapitals) {
   for (const Case& c : cases) {
     TestWorld world({TerrainRecord::make("Open sea")});
     world.game.record_buffer = TerrainRecord::make("Deep water, forty fathoms");
-    world.game.state.direction = 1;
+    world.game.state.direction = Heading::from_code(1);
     world.type({c.typed});
 
     apply_terrain_rules(world.game);
@@ -61,7 +61,7 @@ TEST(OverWaterQuestion, TheAnswerIsKeptInTheJourneyLog) {
 TEST(OverWaterQuestion, LandAsksNothing) {
   TestWorld world({TerrainRecord::make("Open sea")});
   world.game.record_buffer = TerrainRecord::make("Dense old forest");
-  world.game.state.direction = 1;
+  world.game.state.direction = Heading::from_code(1);
 
   apply_terrain_rules(world.game);
 

@@ -36,10 +36,9 @@ bool help_menu_loop(Game& game) {
     game.console.print("HELP MENU (Y/N) ", Ending::kJoin);
     std::string answer = game.console.ask_text("");
     if (answer == "Y" || answer == "y") run_help_menu(game);
-    if (s.game_loaded == 1) {
-      s.game_loaded = 0;
-      s.column = s.saved_column;
-      s.diagonal = s.saved_diagonal;
+    if (s.game_loaded) {
+      s.game_loaded = false;
+      s.position = s.saved_position;
       return true;
     }
     if (answer == "N" || answer == "n") return false;
@@ -50,9 +49,9 @@ void ask_mounts(Game& game) {
   GameState& s = game.state;
   game.console.print("DO YOU WANT MOUNTS (Y/N) ", Ending::kJoin);
   s.mounts_answer = game.console.ask_text("");
-  s.mounted = 0;
+  s.mounted.set(false);
   s.mounts_answer = capitals(s.mounts_answer);
-  if (s.mounts_answer == "Y") s.mounted = 1;
+  if (s.mounts_answer == "Y") s.mounted.set(true);
 }
 
 void ask_entry(Game& game) {

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_PARTY_SETUP_H_
-#define HEXWEND_GAME_PARTY_SETUP_H_
+#ifndef HEXWEND_DAY_PARTY_SETUP_H_
+#define HEXWEND_DAY_PARTY_SETUP_H_
 
 #include "run/game.h"
 
@@ -13,4 +13,4 @@ void run_party_setup(Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_PARTY_SETUP_H_
+#endif  // HEXWEND_DAY_PARTY_SETUP_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_PLAY_H_
-#define HEXWEND_GAME_PLAY_H_
+#ifndef HEXWEND_DAY_PLAY_H_
+#define HEXWEND_DAY_PLAY_H_
 
 #include <string>
 
@@ -20,4 +20,4 @@ std::string saved_game_notice(const Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_PLAY_H_
+#endif  // HEXWEND_DAY_PLAY_H_

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "world/world_description.h"
+#include "world/hex_position.h"
 #include "world/terrain_record.h"
+#include "world/world_description.h"
 
 namespace hexwend {
 
@@ -12,11 +13,6 @@ namespace {
 // Random entries keep off the two southernmost diagonals.
 constexpr int kEntryColumns = 147;
 constexpr int kEntryDiagonals = 96;
-
-struct Hex {
-  int column;
-  int diagonal;
-};
 
 // Whether a party set down on a hex of this code would stand on water; a
 // code with no record is no place to start either.
@@ -27,9 +23,9 @@ bool is_water_code(Game& game, int16_t code) {
 
 // Every hex a random entry can reach that is not water, column by column.
 // Each code is judged once, whatever the number of its hexes.
-std::vector<Hex> land_hexes(Game& game) {
+std::vector<HexPosition> land_hexes(Game& game) {
   std::vector<signed char> water_by_code(static_cast<size_t>(game.terrain->record_count()) + 1, -1);
-  std::vector<Hex> land;
+  std::vector<HexPosition> land;
   for (int column = 1; column <= kEntryColumns; ++column) {
     for (int diagonal = 1; diagonal <= kEntryDiagonals; ++diagonal) {
       if (is_off_map(column, diagonal)) continue;
@@ -52,22 +48,19 @@ std::vector<Hex> land_hexes(Game& game) {
 
 void draw_random_entry(Game& game) {
   GameState& s = game.state;
-  s.column = game.dice.roll(kEntryColumns);
-  s.diagonal = game.dice.roll(kEntryDiagonals);
-  if (game.world.random_entry_on_land &&
-      is_water_code(game, game.map.cell(s.column, s.diagonal))) {
+  s.position.column = game.dice.roll(kEntryColumns);
+  s.position.diagonal = game.dice.roll(kEntryDiagonals);
+  if (game.world.random_entry_on_land && is_water_code(game, game.map.cell(s.position))) {
     // Drawing again until land comes up picks each land hex as often as one
     // draw among them all does, and one draw always ends.
-    std::vector<Hex> land = land_hexes(game);
+    std::vector<HexPosition> land = land_hexes(game);
     if (!land.empty()) {
       float pick = game.dice.roll_aside(static_cast<float>(land.size()));
-      const Hex& hex = land[static_cast<size_t>(pick) - 1];
-      s.column = static_cast<float>(hex.column);
-      s.diagonal = static_cast<float>(hex.diagonal);
+      const HexPosition& hex = land[static_cast<size_t>(pick) - 1];
+      s.position = party_position(hex);
     }
   }
-  s.saved_diagonal = s.diagonal;
-  s.saved_column = s.column;
+  s.saved_position = s.position;
 }
 
 }  // namespace hexwend

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_RANDOM_ENTRY_H_
-#define HEXWEND_GAME_RANDOM_ENTRY_H_
+#ifndef HEXWEND_DAY_RANDOM_ENTRY_H_
+#define HEXWEND_DAY_RANDOM_ENTRY_H_
 
 #include "run/game.h"
 
@@ -15,4 +15,4 @@ void draw_random_entry(Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_RANDOM_ENTRY_H_
+#endif  // HEXWEND_DAY_RANDOM_ENTRY_H_

@@ -28,10 +28,10 @@ class RandomEntryTest : public ::testing::Test {
     world.dice_results(results);
     draw_random_entry(world.game);
     const GameState& s = world.game.state;
-    EXPECT_EQ(s.saved_column, s.column);
-    EXPECT_EQ(s.saved_diagonal, s.diagonal);
+    EXPECT_EQ(s.saved_position.column, s.position.column);
+    EXPECT_EQ(s.saved_position.diagonal, s.position.diagonal);
     EXPECT_EQ(world.dice.remaining(), 0u);
-    return {s.column, s.diagonal, world.dice.dice_asked()};
+    return {s.position.column, s.position.diagonal, world.dice.dice_asked()};
   }
 
   TestWorld world;
@@ -71,8 +71,8 @@ TEST_F(RandomEntryTest, AWorldWithoutLandKeepsItsDraw) {
   sea.game.world.random_entry_on_land = true;
   sea.dice_results({7, 8});
   draw_random_entry(sea.game);
-  EXPECT_EQ(sea.game.state.column, 7);
-  EXPECT_EQ(sea.game.state.diagonal, 8);
+  EXPECT_EQ(sea.game.state.position.column, 7);
+  EXPECT_EQ(sea.game.state.position.diagonal, 8);
   EXPECT_EQ(sea.dice.remaining(), 0u);
 }
 

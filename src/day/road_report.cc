@@ -37,8 +37,7 @@ void report_on_the_road(const GameState& s, ReportOut& out) {
   pace_line(s.road, out);
   if (s.today.road.bearings) out.both("The party finds its bearings.");
   if (s.road.lost) {
-    out.both("LOST: the party believes it is at " +
-             referee_coordinates(s.road.believed_column, s.road.believed_diagonal));
+    out.both("LOST: the party believes it is at " + referee_coordinates(s.road.believed));
   }
   if (std::optional<int> found = s.today.road.foraged) out.both(foraging_line(*found));
 }
@@ -48,13 +47,12 @@ void add_road_fields(JourneyText& line, const GameState& s) {
   line.add(journey_field::kFatigue, static_cast<long>(s.road.fatigue));
   line.add(journey_field::kLost, s.road.lost);
   if (s.road.lost) {
-    std::string label = column_label_for(s.road.believed_column);
+    std::string label = column_label_for(s.road.believed.column);
     std::erase(label, ' ');
     line.add(journey_field::kBelievedMapColumn, label);
-    line.add(journey_field::kBelievedMapDiagonal,
-             static_cast<long>(map_diagonal(s.road.believed_column, s.road.believed_diagonal)));
-    line.add_single(journey_field::kBelievedColumn, s.road.believed_column);
-    line.add_single(journey_field::kBelievedDiagonal, s.road.believed_diagonal);
+    line.add(journey_field::kBelievedMapDiagonal, static_cast<long>(map_diagonal(s.road.believed)));
+    line.add_single(journey_field::kBelievedColumn, s.road.believed.column);
+    line.add_single(journey_field::kBelievedDiagonal, s.road.believed.diagonal);
   }
   line.add(journey_field::kForaged, static_cast<long>(s.today.road.foraged.value_or(0)));
 }

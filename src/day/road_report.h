@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_ROAD_REPORT_H_
-#define HEXWEND_GAME_ROAD_REPORT_H_
+#ifndef HEXWEND_DAY_ROAD_REPORT_H_
+#define HEXWEND_DAY_ROAD_REPORT_H_
 
 #include "day/report_line.h"
 #include "run/game_state.h"
@@ -20,4 +20,4 @@ void add_road_fields(JourneyText& line, const GameState& state);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ROAD_REPORT_H_
+#endif  // HEXWEND_DAY_ROAD_REPORT_H_

@@ -43,8 +43,8 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   world.place_party(20, 45);
   world.game.record_buffer = TerrainRecord::make(description);
   s.julian_day = kSummerDay;
-  s.mounted = mounted ? 1 : 0;
-  s.direction = stay ? 0 : 3;
+  s.mounted = KeptSwitch<int16_t>::from_number(mounted ? 1 : 0);
+  s.direction = Heading::from_code(stay ? 0 : 3);
   s.road.pace = pace;
   if (*over_water) world.type({over_water});
   world.dice_results({1, weather.precipitation, weather.wind_first, weather.wind_second, 1, 1});
@@ -54,7 +54,7 @@ PacedDay day_at_pace(const char* description, Pace pace, bool mounted, bool stay
   apply_pace(s);
   record_progress(world.game.state);
   EXPECT_EQ(world.dice.remaining(), 0u) << description;
-  return {s.daily_miles, s.advance};
+  return {s.daily_miles, static_cast<float>(s.advance)};
 }
 
 TEST(PacedDayTest, MultipliesTheMilesTheDayHasMadeBeforeTheyAreCut) {
@@ -96,7 +96,7 @@ TEST(PacedDayTest, NormalPaceRecordsNoStepAndTheOthersExplainTheirFactor) {
   for (const auto& c : cases) {
     GameState s;
     s.daily_miles = 20;
-    s.direction = 1;
+    s.direction = Heading::from_code(1);
     s.road.pace = c.pace;
     apply_pace(s);
     std::string line = travel_explanation(s);
@@ -132,8 +132,8 @@ TEST_F(RoadReportTest, ANormalDayOfAWorldWithoutTheRulesShowsNothing) {
 }
 
 TEST_F(RoadReportTest, ThePaceTheFatigueTheBeliefAndTheFoodFound) {
-  state.road = {.pace = Pace::kForced, .fatigue = 2, .lost = true, .veer = Veer::kLeft,
-                .believed_column = 82, .believed_diagonal = 7};
+  state.road = {
+      .pace = Pace::kForced, .fatigue = 2, .lost = true, .veer = Veer::kLeft, .believed = {82, 7}};
   state.today.road.foraged = 0;
   std::vector<std::string> expected = {"PACE: FORCED MARCH    FATIGUE: 2",
                                        "LOST: the party believes it is at D 4 48",
@@ -152,8 +152,8 @@ TEST_F(RoadReportTest, FatigueShowsAtNormalPaceUntilItIsGone) {
 }
 
 TEST_F(RoadReportTest, TheDayLineCarriesTheRoadAndWhereALostPartyBelievesItIs) {
-  state.road = {.pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kLeft,
-                .believed_column = 82, .believed_diagonal = 7};
+  state.road = {
+      .pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kLeft, .believed = {82, 7}};
   state.today.road.foraged = 2;
   JourneyText line;
   add_road_fields(line, world.game.state);
@@ -195,7 +195,8 @@ TEST(RoadJourneyTest, ALostPartyStraysFromTheWayTypedAndKnowsTwoPositions) {
   const GameState& s = journey.game.state;
   EXPECT_TRUE(s.road.lost);
   EXPECT_NE(s.road.veer, Veer::kNone);
-  EXPECT_TRUE(s.road.believed_column != s.column || s.road.believed_diagonal != s.diagonal);
+  EXPECT_TRUE(s.road.believed.column != s.position.column ||
+              s.road.believed.diagonal != s.position.diagonal);
   EXPECT_NE(journey.terminal.screen_text().find("LOST: the party believes it is at "),
             std::string::npos);
 }

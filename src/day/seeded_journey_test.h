@@ -57,7 +57,7 @@ struct SeededJourney {
       journey.push_back({s.day_weather + "/" + s.night_weather + "/" + s.wind + "/" +
                              std::to_string(s.day_temperature) + "/" +
                              std::to_string(s.night_temperature),
-                         s.daily_miles, s.encounters, s.column, s.diagonal});
+                         s.daily_miles, s.encounters, s.position.column, s.position.diagonal});
       drawn += s.today.met.size();
       foraged += s.today.road.foraged.value_or(0);
     }

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_STARTUP_H_
-#define HEXWEND_GAME_STARTUP_H_
+#ifndef HEXWEND_DAY_STARTUP_H_
+#define HEXWEND_DAY_STARTUP_H_
 
 #include "run/game.h"
 
@@ -31,4 +31,4 @@ void start_up(Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_STARTUP_H_
+#endif  // HEXWEND_DAY_STARTUP_H_

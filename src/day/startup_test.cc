@@ -96,10 +96,12 @@ TEST(StartUp, GivesTheStateItsStartValues) {
   GameState& s = world.game.state;
   // Other values than the start ones, so each must be set by start-up.
   s.year = s.julian_day = s.hex_miles = s.food_days = 0;
-  s.encounter_die = s.direction = s.water_days = 3;
+  s.encounter_die = s.water_days = 3;
+  s.direction = Heading::from_code(3);
   start_up(world.game);
-  EXPECT_EQ(std::vector<double>({double(s.year), double(s.julian_day), s.encounter_die, s.direction,
-                                 double(s.hex_miles), s.water_days, double(s.food_days)}),
+  EXPECT_EQ(std::vector<double>({double(s.year), double(s.julian_day), s.encounter_die,
+                                 s.direction.code(), double(s.hex_miles), s.water_days,
+                                 double(s.food_days)}),
             (std::vector<double>{585, 1, 10, 0, 15, 16, 16}));
 }
 

@@ -144,7 +144,7 @@ TEST_F(SupplyReportTest, AWeekOfWaterOrTravelUnderWaterMakesNoCheck) {
   EXPECT_EQ(terminal.screen_text(), "");
 
   game.state.water_days = -3;
-  game.state.underwater = 1;
+  game.state.underwater = true;
   supply_warnings(game);
   EXPECT_EQ(terminal.screen_text(), std::string(kThirsty) + "\n" + kThirstDead + "\n");
 

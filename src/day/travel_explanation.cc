@@ -119,7 +119,7 @@ std::string joined(const std::vector<ShownStep>& steps, bool fold_moot, size_t d
 }
 
 std::string progress_text(const GameState& state) {
-  if (state.advance == 1) return ", on into the next hex";
+  if (state.advance) return ", on into the next hex";
   return ", " + bare_integer_text(state.hex_miles) + " of 30 in hex";
 }
 

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_TRAVEL_EXPLANATION_H_
-#define HEXWEND_GAME_TRAVEL_EXPLANATION_H_
+#ifndef HEXWEND_DAY_TRAVEL_EXPLANATION_H_
+#define HEXWEND_DAY_TRAVEL_EXPLANATION_H_
 
 #include <string>
 
@@ -20,4 +20,4 @@ std::string travel_explanation(const GameState& state);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_TRAVEL_EXPLANATION_H_
+#endif  // HEXWEND_DAY_TRAVEL_EXPLANATION_H_

@@ -39,7 +39,7 @@ std::string explain(const Day& day) {
   TestWorld world({TerrainRecord::make(day.description)});
   world.place_party(10, day.diagonal);
   GameState& s = world.game.state;
-  s.direction = 1;
+  s.direction = Heading::from_code(1);
   s.julian_day = 1;
   if (day.setup) day.setup(s);
   world.game.record_buffer = TerrainRecord::make(day.description);
@@ -64,29 +64,29 @@ TEST(TravelExplanation, TellsWhatTheRulesDidToTheDaysMiles) {
        "Travel: MOUN 5, PASS x2 = 10 miles, on into the next hex"},
       {"pass before mountains", "PASS road climbing into the MOUNtains", 10, nullptr, 2, kFair,
        "Travel: 20, PASS x2, MOUN 5 = 5 miles, 20 of 30 in hex"},
-      {"mounted cap", "Rolling PLAIns", 10, [](GameState& s) { s.mounted = 1; }, 3, kFair,
+      {"mounted cap", "Rolling PLAIns", 10, [](GameState& s) { s.mounted.set(true); }, 3, kFair,
        "Travel: PLAI 20, mounted x2, max 30 = 30 miles, on into the next hex"},
-      {"mounted in mountains", "High MOUNtains", 10, [](GameState& s) { s.mounted = 1; }, 2, kFair,
-       "Travel: MOUN 5, mounted x2 = 10 miles, on into the next hex"},
-      {"flight", "High MOUNtains", 10, [](GameState& s) { s.flying = 1; }, 2, kFair,
+      {"mounted in mountains", "High MOUNtains", 10, [](GameState& s) { s.mounted.set(true); }, 2,
+       kFair, "Travel: MOUN 5, mounted x2 = 10 miles, on into the next hex"},
+      {"flight", "High MOUNtains", 10, [](GameState& s) { s.flying.set(true); }, 2, kFair,
        "Travel: MOUN 5, flight 30 = 30 miles, on into the next hex"},
       {"craft", "FATHoms deep, the open SEA,", 10,
        [](GameState& s) {
          s.over_water_answer = "Y";
-         s.water_craft = 1;
-         s.mounted = 1;
+         s.water_craft = true;
+         s.mounted.set(true);
        },
        0, kFair, "Travel: FATH boat 30, boat 30 = 30 miles, on into the next hex"},
       {"craft in a calm", "FATHoms deep, the open SEA,", 10,
        [](GameState& s) {
          s.over_water_answer = "Y";
-         s.water_craft = 1;
+         s.water_craft = true;
        },
        0, kCalm, "Travel: FATH boat 30, becalmed 5 = 5 miles, 20 of 30 in hex"},
       {"under water", "FATHoms deep, the open SEA,", 10,
        [](GameState& s) {
          s.over_water_answer = "N";
-         s.underwater = 1;
+         s.underwater = true;
        },
        6, kGaleAndWet,
        "Travel: 20, FATH swim /3, ..., no weather below = 6.6 miles, 22 of 30 in hex"},
@@ -96,8 +96,8 @@ TEST(TravelExplanation, TellsWhatTheRulesDidToTheDaysMiles) {
        "Travel: HILL 10, rain /2, snow /2 = 2.5 miles, 18 of 30 in hex"},
       {"gale storm", "Rolling PLAIns", 10, nullptr, 3, kGaleAndWet,
        "Travel: PLAI 20, gale /2, rain /2, storm /3 = 1.6 miles, 17 of 30 in hex"},
-      {"a stay", "Rolling PLAIns", 10, [](GameState& s) { s.direction = 0; }, 3, kFair,
-       "Travel: PLAI 20, stayed 0 = 0 miles, 15 of 30 in hex"},
+      {"a stay", "Rolling PLAIns", 10, [](GameState& s) { s.direction = Heading::stay(); }, 3,
+       kFair, "Travel: PLAI 20, stayed 0 = 0 miles, 15 of 30 in hex"},
       {"no keyword", "Open heath", 10, nullptr, 3, kFair,
        "Travel: 20 = 20 miles, on into the next hex"},
   };
@@ -108,8 +108,13 @@ TEST(TravelExplanation, TellsWhatTheRulesDidToTheDaysMiles) {
 // more steps than a line holds: the middle gives way, the first figure, the
 // last steps and the result stay.
 TEST(TravelExplanation, ALongDayFitsInEightyColumns) {
-  Day day{"a river named over and over", "FOREst, RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE", 45,
-          [](GameState& s) { s.mounted = 1; }, 6, kGaleAndWet, ""};
+  Day day{"a river named over and over",
+          "FOREst, RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE RIVE",
+          45,
+          [](GameState& s) { s.mounted.set(true); },
+          6,
+          kGaleAndWet,
+          ""};
   std::string line = explain(day);
   EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(line.rfind("Travel: FORE 10, ..., ", 0), 0u) << line;

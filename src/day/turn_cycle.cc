@@ -38,7 +38,7 @@ void show_day(Game& game, const DayReport& report) {
 void show_day_end(Game& game) {
   GameState& s = game.state;
   supply_warnings(game);
-  if (s.day_log == 1) report_day_log(s, game.console);
+  if (s.day_log.is_on()) report_day_log(s, game.console);
   ReportOut out(game.console, game.transcript);
   report_encounters(s, out);
 }
@@ -113,7 +113,7 @@ void take_up_resumed_journey(Game& game) {
   // the day is not played again.
   game.console.clear_screen();
   if (s.transcript_on()) game.transcript.open(game.files, s.transcript_name);
-  game.console.print("Journey resumed at " + referee_coordinates(s.column, s.diagonal, ", diagonal ") +
+  game.console.print("Journey resumed at " + referee_coordinates(s.position, ", diagonal ") +
                          ": its last day shown waits for its direction.",
                      Ending::kEndOfLine);
   keep_for_autosave(game, AutosavePoint::kDayShown);

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_TURN_CYCLE_H_
-#define HEXWEND_GAME_TURN_CYCLE_H_
+#ifndef HEXWEND_DAY_TURN_CYCLE_H_
+#define HEXWEND_DAY_TURN_CYCLE_H_
 
 #include "run/game.h"
 
@@ -28,4 +28,4 @@ void take_up_resumed_journey(Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_TURN_CYCLE_H_
+#endif  // HEXWEND_DAY_TURN_CYCLE_H_

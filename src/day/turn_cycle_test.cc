@@ -56,8 +56,8 @@ TEST_F(TurnCycleTest, FirstDayAfterARandomEntry) {
   run_party_setup(world.game);
   run_day(world.game);
   const GameState& s = world.game.state;
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 2);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 2);
   EXPECT_EQ(s.daily_miles, 0) << "a random entry starts with a stay";
   EXPECT_EQ(s.hex_miles, 15);
   EXPECT_EQ(s.julian_day, 2);
@@ -136,8 +136,8 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
 
   run_day(world.game);  // day 1: a stay after the random entry; answer N
   run_day(world.game);  // day 2: 20 miles carry the party north into the town
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 1);
 
   run_day(world.game);  // day 3: in the town; north is off the map
   EXPECT_EQ(screen[5], "TERRAIN:  Harbour town of Saltmere");
@@ -148,9 +148,9 @@ TEST_F(TurnCycleTest, MoveBounceStayAndJobOffer) {
   EXPECT_EQ(screen[8], "NORTH:   OFF MAP");
   EXPECT_EQ(s.encounter_die, 20) << "the party's own special hex raises the die";
   EXPECT_EQ(world.terminal.bells(), 1) << "the step north bounced";
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 1);
-  EXPECT_EQ(s.direction, 4) << "the bounce turns the direction round";
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 1);
+  EXPECT_EQ(s.direction.code(), 4) << "the bounce turns the direction round";
   EXPECT_EQ(s.hex_miles, 0);
 
   size_t rolled = world.dice.dice_asked().size();
@@ -264,8 +264,8 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   later.type({"AUTOSAVE"});
   load_game(later.game);
   const GameState& s = later.game.state;
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 1);
   EXPECT_EQ(s.julian_day, 4);
   EXPECT_EQ(s.water_days, 13);
 }
@@ -321,7 +321,7 @@ class CrossingTest : public ::testing::Test {
         }) {
     for (int diagonal = 10; diagonal <= 12; ++diagonal) world.game.map.set(20, diagonal, 2);
     world.game.map.set(20, 9, 3);
-    world.game.state.direction = 1;  // under way northward
+    world.game.state.direction = Heading::from_code(1);  // under way northward
   }
 
   // Clear skies, no rain, strong winds, mild temperatures.
@@ -343,7 +343,7 @@ class CrossingTest : public ::testing::Test {
 
 TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) {
   start_at(12);
-  s.mounted = 1;
+  s.mounted.set(true);
   world.type({"Y", "N", "N", "N", "N"});
   for (int day = 0; day < 3; ++day) fair_weather();  // no checks at sea
   missed_checks(6);
@@ -362,9 +362,9 @@ TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) 
     }
     EXPECT_EQ(s.daily_miles, 30) << "at sea, diagonal " << diagonal;
     EXPECT_EQ(s.water_craft, 1) << diagonal;
-    EXPECT_EQ(s.diagonal, diagonal - 1) << "30 miles a day carry the party on";
+    EXPECT_EQ(s.position.diagonal, diagonal - 1) << "30 miles a day carry the party on";
   }
-  EXPECT_EQ(s.mounted, 0) << "the horses were left behind";
+  EXPECT_EQ(s.mounted.number(), 0) << "the horses were left behind";
   const std::string& history = world.terminal.history();
   const std::string question = "Do you have facilities to go over water";
   size_t asked = history.find(question);
@@ -386,8 +386,8 @@ TEST_F(CrossingTest, ABoatCarriesThePartyOverThreeHexesOfSeaAndStaysOnTheShore) 
 // it, and the weather's pace as on land, one day after another.
 TEST_F(CrossingTest, AFlyingPartyFliesOverTheSeaWithItsMounts) {
   start_at(12);
-  s.flying = 1;
-  s.mounted = 1;
+  s.flying.set(true);
+  s.mounted.set(true);
   s.over_water_answer = "N";  // given on an earlier crossing
   world.type({"N", "N", "N", "N"});
   for (int day = 0; day < 3; ++day) fair_weather();  // no checks over deep water
@@ -397,12 +397,12 @@ TEST_F(CrossingTest, AFlyingPartyFliesOverTheSeaWithItsMounts) {
   for (float diagonal : {12, 11, 10}) {
     run_day(world.game);
     EXPECT_EQ(s.daily_miles, 30) << diagonal;
-    EXPECT_EQ(s.diagonal, diagonal - 1) << diagonal;
+    EXPECT_EQ(s.position.diagonal, diagonal - 1) << diagonal;
     EXPECT_EQ(s.encounters, 0) << diagonal;
   }
   run_day(world.game);  // the forest coast
-  EXPECT_EQ(s.flying, 1);
-  EXPECT_EQ(s.mounted, 1);
+  EXPECT_EQ(s.flying.number(), 1);
+  EXPECT_EQ(s.mounted.number(), 1);
   EXPECT_EQ(s.underwater, 0);
   EXPECT_EQ(s.water_craft, 0);
   const std::string& history = world.terminal.history();
@@ -426,7 +426,7 @@ TEST_F(CrossingTest, APartyThatSwamUnderComesUpOnLandAndLooksForWater) {
   EXPECT_EQ(s.underwater, 1);
   EXPECT_NE(screen().find("\nThe party goes under water\nTERRAIN:  Open SEA"), std::string::npos)
       << screen();
-  EXPECT_EQ(s.diagonal, 9);
+  EXPECT_EQ(s.position.diagonal, 9);
   EXPECT_EQ(screen().find("You find a water source."), std::string::npos)
       << "no water check under water";
 
@@ -591,8 +591,8 @@ TEST_F(TurnCycleTest, AResumedJourneyAsksTheDirectionOfItsLastDay) {
   JourneyResume kept;
   kept.at_direction = true;
   kept.hex_miles = 0;
-  kept.advance = 1;
-  kept.direction = 0;
+  kept.advance = true;
+  kept.direction = Heading::stay();
   kept.wind = "Gale Winds";
   world.place_party(10, 5);
   world.game.state.julian_day = 4;
@@ -602,9 +602,9 @@ TEST_F(TurnCycleTest, AResumedJourneyAsksTheDirectionOfItsLastDay) {
   run_party_setup(world.game);
   take_up_resumed_journey(world.game);
   const GameState& s = world.game.state;
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 6) << "the advance of the last day carried the party south";
-  EXPECT_EQ(s.direction, 4);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 6) << "the advance of the last day carried the party south";
+  EXPECT_EQ(s.direction.code(), 4);
   EXPECT_EQ(s.wind, "Gale Winds");
   EXPECT_EQ(s.julian_day, 4) << "no day was played again";
   EXPECT_FALSE(world.game.resume.has_value());
@@ -620,8 +620,8 @@ TEST_F(TurnCycleTest, AResumedJourneyAsksTheDirectionOfItsLastDay) {
 TEST_F(TurnCycleTest, AJourneyResumedAfterTheMoveGoesOnWithItsMiles) {
   JourneyResume kept;
   kept.hex_miles = 12;
-  kept.advance = 0;
-  kept.direction = 4;
+  kept.advance = false;
+  kept.direction = Heading::from_code(4);
   kept.wind = "Strong Winds";
   world.place_party(10, 5);
   world.files.contents["AUTOSAVE.GAM"] = autosave_text(world.game.state, kept);

@@ -33,10 +33,9 @@ void toggle_lines(const DayHead& head, ReportOut& out) {
 }
 
 void position_line(const DayHead& head, ReportOut& out) {
-  const NumberForm diagonal =
-      printed_single(static_cast<float>(map_diagonal(head.column, head.diagonal)));
-  const NumberForm numeric_column = printed_single(head.column);
-  const NumberForm numeric_diagonal = printed_single(head.diagonal);
+  const NumberForm diagonal = printed_single(static_cast<float>(map_diagonal(head.position)));
+  const NumberForm numeric_column = printed_single(head.position.column);
+  const NumberForm numeric_diagonal = printed_single(head.position.diagonal);
   out.line(Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
             Item::both(kPositionMapDiagonal), Item::both(diagonal.view()),
             Item::both(kPositionColumn), Item::both(numeric_column.view()),
@@ -190,7 +189,7 @@ void report_neighbours(const DayReport& report, ReportOut& out) {
 void report_day_log(const GameState& s, Console& screen) {
   screen.print(s.column_label, kJoin);
   screen.print(" ", kJoin);
-  screen.print(single_text(static_cast<float>(map_diagonal(s.column, s.diagonal))), kJoin);
+  screen.print(single_text(static_cast<float>(map_diagonal(s.position))), kJoin);
   screen.print(" ", kJoin);
   // The day before day 1 is the last day of the year before.
   if (s.julian_day == 1) {

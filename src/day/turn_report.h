@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_TURN_REPORT_H_
-#define HEXWEND_GAME_TURN_REPORT_H_
+#ifndef HEXWEND_DAY_TURN_REPORT_H_
+#define HEXWEND_DAY_TURN_REPORT_H_
 
 #include "day/report_line.h"
 #include "run/day_record.h"
@@ -33,4 +33,4 @@ void report_separator(Transcript& file);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_TURN_REPORT_H_
+#endif  // HEXWEND_DAY_TURN_REPORT_H_

@@ -61,8 +61,8 @@ class TurnReportTest : public ::testing::Test {
 
 TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
   GameState& s = world.game.state;
-  s.column = 82;
-  s.diagonal = 45;
+  s.position.column = 82;
+  s.position.diagonal = 45;
   make_column_label(s);
   s.year = 585;
   s.julian_day = 12;
@@ -79,7 +79,7 @@ TEST_F(TurnReportTest, HeadLinesOnScreenAndInTranscript) {
   s.water_days = 7.6f;
   s.food_days = 10;
   s.direction_answer = "NE";
-  s.flying = 1;
+  s.flying.set(true);
   show_head();
   std::vector<std::string> expected_screen = {
       "Flight Toggle On (Move Always 30) ",
@@ -111,8 +111,8 @@ TEST_F(TurnReportTest, TheTranscriptsPositionLinesReadBackAsTheRoute) {
   const std::vector<HexPosition> route = {{82, 45}, {1, 50}, {2, 50}, {147, 40}, {101, 98}};
   GameState& s = world.game.state;
   for (HexPosition hex : route) {
-    s.column = static_cast<float>(hex.column);
-    s.diagonal = static_cast<float>(hex.diagonal);
+    s.position.column = static_cast<float>(hex.column);
+    s.position.diagonal = static_cast<float>(hex.diagonal);
     make_column_label(s);
     show_head();
   }
@@ -180,8 +180,8 @@ TEST_F(TurnReportTest, NeighboursShowWholeDescriptionsAndOffMapLines) {
 
 TEST_F(TurnReportTest, DayLogNamesYesterday) {
   GameState& s = world.game.state;
-  s.column = 1;
-  s.diagonal = 45;
+  s.position.column = 1;
+  s.position.diagonal = 45;
   make_column_label(s);
   s.julian_day = 10;
   s.day_weather = "Clear";
@@ -216,9 +216,9 @@ TEST_F(TurnReportTest, ThePartyOffTheMapIsToldBeforeItsTerrain) {
 TEST_F(TurnReportTest, ModeChangesStandAboveThePartysTerrain) {
   world.place_party(10, 10);
   GameState& s = world.game.state;
-  s.water_craft = 1;
+  s.water_craft = true;
   TravelModes dawn = travel_modes(s);
-  s.water_craft = 0;
+  s.water_craft = false;
   lookup_hex(s, view(), world.game.record_buffer);
   report.modes_after_landing = travel_modes(s);
   take_party_sight(*world.game.terrain, world.game.record_buffer, report);

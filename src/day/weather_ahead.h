@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_WEATHER_AHEAD_H_
-#define HEXWEND_GAME_WEATHER_AHEAD_H_
+#ifndef HEXWEND_DAY_WEATHER_AHEAD_H_
+#define HEXWEND_DAY_WEATHER_AHEAD_H_
 
 #include <optional>
 
@@ -19,4 +19,4 @@ std::optional<WeatherReport> forecast_tomorrow(Game& game);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_WEATHER_AHEAD_H_
+#endif  // HEXWEND_DAY_WEATHER_AHEAD_H_

@@ -55,8 +55,7 @@ TEST(WeatherAhead, TheForecastComesTrueAndAskingTwiceChangesNothing) {
   EXPECT_EQ(asked.state().day_temperature, plain.state().day_temperature);
   EXPECT_EQ(asked.state().night_temperature, plain.state().night_temperature);
   EXPECT_EQ(asked.state().daily_miles, plain.state().daily_miles);
-  EXPECT_EQ(asked.state().column, plain.state().column);
-  EXPECT_EQ(asked.state().diagonal, plain.state().diagonal);
+  EXPECT_EQ(asked.state().position, plain.state().position);
   EXPECT_TRUE(asked.state().tomorrow.empty()) << "the day used what was kept";
   EXPECT_FALSE(asked.state().today.weather_set);
 }
@@ -67,7 +66,8 @@ TEST(WeatherAhead, TheSameDiceFollowTheLatitudeOfATeleport) {
   std::optional<WeatherReport> there = forecast_weather(asked.state(), asked.state().tomorrow);
   run_day(asked.world.game);
   ASSERT_TRUE(there);
-  EXPECT_GT(asked.state().diagonal, 40) << "far south of where the forecast was first drawn";
+  EXPECT_GT(asked.state().position.diagonal, 40)
+      << "far south of where the forecast was first drawn";
   EXPECT_EQ(asked.state().day_temperature, there->day_temperature);
   EXPECT_EQ(asked.state().wind, "Strong Winds");
 }

@@ -22,7 +22,7 @@ std::vector<HexPosition> map_hexes() {
   return hexes;
 }
 
-bool on_map(HexPosition hex) { return !is_off_map(hex.column, hex.diagonal); }
+bool on_map(HexPosition hex) { return !is_off_map(hex); }
 
 }  // namespace
 
@@ -118,7 +118,7 @@ void MapAnalysis::find_rivers() {
     for (HexPosition next : neighbours_of(hex)) {
       if (!on_map(next) || !is_river(next)) continue;
       ++joined;
-      if (std::make_pair(next.column, next.diagonal) > std::make_pair(hex.column, hex.diagonal)) {
+      if (next > hex) {
         river_reaches_.push_back({hex, next, 1.0});
       }
     }

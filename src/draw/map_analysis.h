@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_MAP_ANALYSIS_H_
-#define HEXWEND_TOOLS_MAP_ANALYSIS_H_
+#ifndef HEXWEND_DRAW_MAP_ANALYSIS_H_
+#define HEXWEND_DRAW_MAP_ANALYSIS_H_
 
 #include <string>
 #include <vector>
@@ -76,4 +76,4 @@ std::string place_name(const std::string& description);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_MAP_ANALYSIS_H_
+#endif  // HEXWEND_DRAW_MAP_ANALYSIS_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_PLAYERS_TEXT_H_
-#define HEXWEND_TOOLS_PLAYERS_TEXT_H_
+#ifndef HEXWEND_DRAW_PLAYERS_TEXT_H_
+#define HEXWEND_DRAW_PLAYERS_TEXT_H_
 
 #include <string>
 #include <string_view>
@@ -19,4 +19,4 @@ inline constexpr const char* kOtherMeans = "travelled by other means";
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_PLAYERS_TEXT_H_
+#endif  // HEXWEND_DRAW_PLAYERS_TEXT_H_

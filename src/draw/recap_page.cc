@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "world/coordinates.h"
@@ -34,29 +35,77 @@ constexpr const char* kStyle =
     "td.day-notes{font-style:italic}";
 
 // The SVG as it stands inside HTML: without its XML declaration, and no
-// wider than its own size, so that a small map is not blown up.
-std::string inline_svg(std::string svg) {
-  if (svg.rfind("<?xml", 0) == 0) {
-    size_t end = svg.find("?>");
-    if (end != std::string::npos) svg.erase(0, svg.find_first_not_of("\n", end + 2));
+// wider than its own size, so that a small map is not blown up. Only the
+// opening of the picture changes: it is held until its first tag is whole,
+// and the rest goes through as it comes.
+class InlineSvg : public OutputChannel {
+ public:
+  explicit InlineSvg(OutputChannel& out) : out_(out) {}
+  void write(std::string_view text) override {
+    if (passing_) {
+      out_.write(text);
+      return;
+    }
+    held_ += text;
+    std::optional<size_t> body = body_start();
+    if (body && held_.find('>', *body) != std::string::npos) release();
   }
-  const std::string kView = " viewBox=\"0.0 0.0 ";
-  size_t view = svg.find(kView);
-  if (view != std::string::npos && view < svg.find('>')) {
-    size_t width_at = view + kView.size();
-    std::string width = svg.substr(width_at, svg.find(' ', width_at) - width_at);
-    svg.insert(view, " style=\"max-width:" + width + "px\"");
+  void flush() override {}
+  void close() override {
+    if (!passing_) release();
   }
-  return svg;
-}
+
+ private:
+  // Where the picture begins after its declaration, once that is all here.
+  std::optional<size_t> body_start() const {
+    const std::string_view kDeclaration = "<?xml";
+    if (held_.size() < kDeclaration.size() && kDeclaration.starts_with(held_)) return std::nullopt;
+    if (held_.rfind(kDeclaration, 0) != 0) return 0;
+    size_t end = held_.find("?>");
+    if (end == std::string::npos) return std::nullopt;
+    size_t body = held_.find_first_not_of("\n", end + 2);
+    if (body == std::string::npos) return std::nullopt;
+    return body;
+  }
+
+  void release() {
+    std::string svg = std::move(held_);
+    if (svg.rfind("<?xml", 0) == 0) {
+      size_t end = svg.find("?>");
+      if (end != std::string::npos) svg.erase(0, svg.find_first_not_of("\n", end + 2));
+    }
+    const std::string kView = " viewBox=\"0.0 0.0 ";
+    size_t view = svg.find(kView);
+    if (view != std::string::npos && view < svg.find('>')) {
+      size_t width_at = view + kView.size();
+      std::string width = svg.substr(width_at, svg.find(' ', width_at) - width_at);
+      svg.insert(view, " style=\"max-width:" + width + "px\"");
+    }
+    out_.write(svg);
+    passing_ = true;
+  }
+
+  OutputChannel& out_;
+  std::string held_;
+  bool passing_ = false;
+};
+
+// Gathers a page in a text.
+class TextChannel : public OutputChannel {
+ public:
+  void write(std::string_view text) override { text_ += text; }
+  void flush() override {}
+  void close() override {}
+  std::string text_;
+};
 
 // The day's hex: for the players where they believed they were while lost;
 // for the referee both, told apart.
 std::string where_text(const LoggedDay& day, bool full) {
   HexPosition shown = full ? day.hex : players_hex(day);
-  std::string where = typed_coordinates(shown.column, shown.diagonal);
+  std::string where = typed_coordinates(shown);
   if (full && day.believed) {
-    where += " (lost, believed " + typed_coordinates(day.believed->column, day.believed->diagonal) + ")";
+    where += " (lost, believed " + typed_coordinates(*day.believed) + ")";
   }
   return where;
 }
@@ -80,18 +129,89 @@ std::string met_text(const LoggedDay& day) {
   return text;
 }
 
-}  // namespace
+// The row of the set-up, before the first day: its events under the
+// referee's column, every other cell empty.
+void write_set_up_row(SvgWriter& html, int columns, const std::string& events) {
+  html.open("tr");
+  html.element("td", {}, "set-up");
+  // Under every heading but the first, and under the hex's notes.
+  for (int column = 0; column < columns; ++column) html.element("td", {}, "");
+  html.element("td", {{"class", "events"}}, events);
+  html.close();
+}
 
-std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
-  // The days the help menu moved the party to, shown to players as such.
-  std::set<int> after_jumps;
-  for (const LoggedJump& jump : journey.jumps) after_jumps.insert(jump.after_day + 1);
+// What the table's rows hold besides the day itself.
+struct TableColumns {
+  bool sky = false;
+  bool dated = false;
+  bool noted = false;
+  bool full = false;
+  std::set<int> after_jumps;  // the days the help menu moved the party to
   std::map<int, std::string> events;
+};
+
+void write_day_row(SvgWriter& html, const TableColumns& table, const LoggedDay& day) {
+  bool for_players = !table.full;
+  html.open("tr", {{"class", day.stay ? "day stay" : "day"}});
+  html.element("td", {}, std::to_string(day.number));
+  html.element("td", {}, day.date);
+  if (table.sky) html.element("td", {{"class", "sky"}}, day.sky);
+  if (table.dated) html.element("td", {{"class", "calendar"}}, day.dated_events);
+  html.element("td", {}, day.weather + ", " + day.temperatures);
+  html.element("td", {}, where_text(day, table.full) + ": " +
+                             (table.full ? day.terrain : sentence_case(day.terrain)));
+  bool after_jump = for_players && table.after_jumps.count(day.number) != 0;
+  html.element("td", {{"class", "travel"}}, travel_text(day, after_jump));
+  html.element("td", {}, met_text(day));
+  html.element("td", {{"class", day.job_offer ? "offer" : ""}}, day.job_offer.value_or(""));
+  if (table.noted) html.element("td", {{"class", "day-notes"}}, day_notes_text(day, for_players));
+  if (table.full) {
+    html.element("td", {{"class", "notes"}}, day.notes);
+    auto found = table.events.find(day.number);
+    html.element("td", {{"class", "events"}}, found == table.events.end() ? "" : found->second);
+  }
+  html.close();
+}
+
+// The sky, the calendar's events and the notes of the day have columns
+// only when some day of the journey has them.
+TableColumns table_columns(const RecapPage& page, const JourneyRecord& journey) {
+  TableColumns table;
+  table.full = page.full;
+  for (const KeptDay& day : journey.days) {
+    table.sky = table.sky || day.has(KeptDay::kSky);
+    table.dated = table.dated || day.has(KeptDay::kDatedEvents);
+  }
+  for (const auto& [number, notes] : journey.day_notes) {
+    LoggedDay noted;
+    noted.day_notes = notes;
+    table.noted = table.noted || !day_notes_text(noted, !page.full).empty();
+  }
+  for (const LoggedJump& jump : journey.jumps) table.after_jumps.insert(jump.after_day + 1);
   for (const LoggedEvent& event : journey.events) {
-    std::string& text = events[event.day];
+    std::string& text = table.events[event.day];
     text += (text.empty() ? "" : "; ") + event.text;
   }
-  SvgWriter html(SvgWriter::Markup::kHtml);
+  return table;
+}
+
+void write_map(SvgWriter& html, const RecapPage& page, OutputChannel& out) {
+  html.open("div", {{"class", "map"}, {"id", "map"}});
+  // What the page holds so far goes first, then the map straight after it.
+  html.hand_on_held();
+  InlineSvg map(out);
+  if (page.draw_map) {
+    page.draw_map(map);
+  } else {
+    map.write(page.map_svg);
+  }
+  map.close();
+  html.close();
+}
+
+void write_page(const RecapPage& page, const JourneyRecord& journey, OutputChannel& out) {
+  TableColumns table = table_columns(page, journey);
+  SvgWriter html(&out, SvgWriter::Markup::kHtml);
   html.append("<!DOCTYPE html>\n");
   html.open("html", {{"lang", "en"}});
   html.open("head");
@@ -103,24 +223,13 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
   html.element("h1", {}, page.title);
   std::string summary = std::to_string(journey.days.size()) + " days";
   if (!journey.days.empty()) {
-    summary += ", " + journey.days.front().date + " to " + journey.days.back().date;
+    summary += ", " + journey.day(0).date + " to " + journey.day(journey.days.size() - 1).date;
   }
-  summary += page.full ? ". The referee's full version: the whole map, the notes and every "
+  summary += page.full ? ". The referee's full version: every hex of the land, the notes and every "
                          "action of the help menu."
                        : ". The map shows only what the party has seen.";
   html.element("p", {{"class", "summary"}}, summary);
-  html.open("div", {{"class", "map"}, {"id", "map"}});
-  html.append(inline_svg(page.map_svg));
-  html.close();
-  // The sky, the calendar's events and the notes of the day have columns
-  // only when some day of the journey has them.
-  bool for_players = !page.full;
-  bool sky = false, dated = false, noted = false;
-  for (const LoggedDay& day : journey.days) {
-    sky = sky || !day.sky.empty();
-    dated = dated || !day.dated_events.empty();
-    noted = noted || !day_notes_text(day, for_players).empty();
-  }
+  write_map(html, page, out);
   html.open("table", {{"id", "days"}});
   html.open("tr");
   int columns = 0;
@@ -130,45 +239,33 @@ std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
   };
   heading("Day");
   heading("Date");
-  if (sky) heading("Sky");
-  if (dated) heading("Calendar");
+  if (table.sky) heading("Sky");
+  if (table.dated) heading("Calendar");
   for (const char* text : {"Weather", "Where", "Travel", "Met", "Job offer"}) heading(text);
-  if (noted) heading("Day's notes");
+  if (table.noted) heading("Day's notes");
   if (page.full) {
     html.element("th", {}, "Notes");
     html.element("th", {}, "Referee");
   }
   html.close();
-  if (page.full && events.count(0)) {
-    html.open("tr");
-    html.element("td", {}, "set-up");
-    // Under every heading but the first, and under the hex's notes.
-    for (int column = 0; column < columns; ++column) html.element("td", {}, "");
-    html.element("td", {{"class", "events"}}, events[0]);
-    html.close();
+  if (page.full && table.events.count(0)) write_set_up_row(html, columns, table.events[0]);
+  // Each day read again from the log as its row is written.
+  for (size_t index = 0; index < journey.days.size(); ++index) {
+    write_day_row(html, table, journey.day(index));
   }
-  for (const LoggedDay& day : journey.days) {
-    html.open("tr", {{"class", day.stay ? "day stay" : "day"}});
-    html.element("td", {}, std::to_string(day.number));
-    html.element("td", {}, day.date);
-    if (sky) html.element("td", {{"class", "sky"}}, day.sky);
-    if (dated) html.element("td", {{"class", "calendar"}}, day.dated_events);
-    html.element("td", {}, day.weather + ", " + day.temperatures);
-    html.element("td", {}, where_text(day, page.full) + ": " +
-                               (page.full ? day.terrain : sentence_case(day.terrain)));
-    bool after_jump = !page.full && after_jumps.count(day.number) != 0;
-    html.element("td", {{"class", "travel"}}, travel_text(day, after_jump));
-    html.element("td", {}, met_text(day));
-    html.element("td", {{"class", day.job_offer ? "offer" : ""}}, day.job_offer.value_or(""));
-    if (noted) html.element("td", {{"class", "day-notes"}}, day_notes_text(day, for_players));
-    if (page.full) {
-      html.element("td", {{"class", "notes"}}, day.notes);
-      auto found = events.find(day.number);
-      html.element("td", {{"class", "events"}}, found == events.end() ? "" : found->second);
-    }
-    html.close();
-  }
-  return html.finish();
+  html.finish();
+}
+
+}  // namespace
+
+std::string recap_html(const RecapPage& page, const JourneyRecord& journey) {
+  TextChannel text;
+  write_page(page, journey, text);
+  return std::move(text.text_);
+}
+
+void write_recap_html(const RecapPage& page, const JourneyRecord& journey, OutputChannel& out) {
+  write_page(page, journey, out);
 }
 
 }  // namespace hexwend

@@ -7,25 +7,28 @@ namespace hexwend {
 
 namespace {
 
-JourneyRecord two_days() {
-  JourneyRecord journey;
-  LoggedDay day;
-  day.number = 1;
-  day.hex = {82, 45};
-  day.date = "1 Kindlemoot 585";
-  day.weather = "Rain by day, Clear by night";
-  day.temperatures = "40F by day, 29F by night";
-  day.terrain = "Marrowick, walled port city";
-  day.notes = "Seat of the <Tallow> Compact";
-  day.miles = 10;
-  journey.days.push_back(day);
-  day.number = 2;
-  day.stay = true;
-  day.miles = 0;
-  day.encounters = 2;
-  day.met = "river pirates";
-  day.job_offer = "Find the lost ring, then return";
-  journey.days.push_back(day);
+// A day line of the log at a hex of Marrowick's, with more fields after it.
+std::string day_line(int column, int diagonal, const std::string& more) {
+  return R"({"version":1,"type":"day","day_of_month":1,"month":"Kindlemoot","year":585,)"
+         R"("day_weather":"Rain","night_weather":"Clear","day_temperature":40,)"
+         R"("night_temperature":29,"terrain":"Marrowick, walled port city",)"
+         R"("notes":"Seat of the <Tallow> Compact","column":)" +
+         std::to_string(column) + R"(,"diagonal":)" + std::to_string(diagonal) + more + "}\n";
+}
+
+// Two days at Marrowick, the second a stay with encounters and a job
+// offer; the second day's line may say more, and lines may follow it.
+JourneyRecord two_days(const std::string& first_more = "", const std::string& second_more = "",
+                       const std::string& after = "", int second_column = 82) {
+  std::string log =
+      day_line(82, 45, R"(,"miles":10)" + first_more) +
+      day_line(second_column, 45,
+               R"(,"stay":true,"miles":0,"encounters":2,"met":[{"text":"river pirates"}],)"
+               R"("job_offer":"Find the lost ring, then return")" +
+                   second_more) +
+      after;
+  JourneyRecord journey = read_journey_log(log, "trip.jsonl");
+  EXPECT_TRUE(journey.errors.empty()) << journey.errors[0].text();
   journey.events.push_back({2, "help menu: save camp.GAM"});
   return journey;
 }
@@ -57,8 +60,7 @@ TEST(RecapPageTest, ThePlayersPageHoldsTheMapAndTheDaysAndNothingOfTheReferee) {
 
 TEST(RecapPageTest, AStayThatStillMadeMilesShowsThem) {
   // Under water the weather that holds a party in its hex does not stop it.
-  JourneyRecord journey = two_days();
-  journey.days[1].miles = 13.3;
+  JourneyRecord journey = two_days("", R"(,"miles":13.3)");
   std::string html = recap_html({"Journey", "<svg></svg>", false}, journey);
   EXPECT_EQ(html.find("<td class=\"travel\">stayed</td>"), std::string::npos);
   EXPECT_NE(html.find("<td class=\"travel\">13.3 miles</td>"), std::string::npos) << html;
@@ -73,11 +75,10 @@ TEST(RecapPageTest, TheRefereesPageAddsTheNotesAndTheActions) {
 }
 
 TEST(RecapPageTest, ALostDayShowsThePlayersTheirBeliefAndTheRefereeBoth) {
-  JourneyRecord journey = two_days();
-  journey.days[1].hex = {83, 45};
-  journey.days[1].believed = HexPosition{82, 44};
-  std::string believed = typed_coordinates(82, 44);
-  std::string truly = typed_coordinates(83, 45);
+  JourneyRecord journey =
+      two_days("", R"(,"lost":true,"believed_column":82,"believed_diagonal":44)", "", 83);
+  std::string believed = typed_coordinates({82, 44});
+  std::string truly = typed_coordinates({83, 45});
   std::string players = recap_html({"Journey", "<svg></svg>", false}, journey);
   EXPECT_NE(players.find("<td>" + believed + ": "), std::string::npos) << players;
   EXPECT_EQ(players.find(truly), std::string::npos) << "the players never see where they truly were";
@@ -91,11 +92,12 @@ TEST(RecapPageTest, ALostDayShowsThePlayersTheirBeliefAndTheRefereeBoth) {
 namespace {
 
 JourneyRecord two_days_with_sky() {
-  JourneyRecord journey = two_days();
-  journey.days[0].sky = "Lantern full; sun 06:46 to 17:14, 10.5 hours";
-  journey.days[1].dated_events = "Frost fair at Marrowick";
-  journey.days[1].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
-  return journey;
+  return two_days(
+      R"(,"moons":[{"name":"Lantern","phase":"full"}],"daylight":10.5,"sunrise":"06:46",)"
+      R"("sunset":"17:14")",
+      R"(,"events":["Frost fair at Marrowick"])",
+      R"({"version":1,"type":"note","session_day":2,"text":"!The reeve takes bribes"})" "\n"
+      R"({"version":1,"type":"note","session_day":2,"text":"Snow on the passes"})" "\n");
 }
 
 TEST(RecapPageTest, TheSkyTheCalendarAndTheDaysNotesHaveColumnsWhenADayHasThem) {
@@ -119,8 +121,8 @@ TEST(RecapPageTest, TheSkyTheCalendarAndTheDaysNotesHaveColumnsWhenADayHasThem) 
     EXPECT_EQ(plain.find(std::string("<th>") + heading), std::string::npos) << heading;
   }
   // The players see no column for notes that are all the referee's.
-  JourneyRecord secret = two_days();
-  secret.days[0].day_notes = {"!only mine"};
+  JourneyRecord secret =
+      two_days("", "", R"({"version":1,"type":"note","session_day":1,"text":"!only mine"})" "\n");
   EXPECT_EQ(recap_html({"Journey", "<svg></svg>", false}, secret).find("Day's notes"),
             std::string::npos);
 }

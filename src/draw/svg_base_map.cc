@@ -29,7 +29,7 @@ std::string fill_of(const MapCanvas& canvas, HexPosition hex) {
 std::string hex_title(const MapCanvas& canvas, HexPosition hex) {
   const TerrainRecord* record = canvas.analysis.record_of(hex);
   std::string description = record ? trim_right(record->description) : "no record";
-  std::string name = typed_coordinates(hex.column, hex.diagonal);
+  std::string name = typed_coordinates(hex);
   if (canvas.players()) return name + ": " + sentence_case(description);
   return name + " (column " + std::to_string(hex.column) + ", diagonal " +
          std::to_string(hex.diagonal) + "), code " + std::to_string(canvas.analysis.code_of(hex)) +
@@ -70,11 +70,10 @@ void draw_zone_lines(MapCanvas& canvas) {
 
 // One group of bare hexes at the positions given, each with its title.
 template <typename Title>
-void hex_group(MapCanvas& canvas, SvgWriter::Attributes look,
-               const std::set<std::pair<int, int>>& hexes, Title title) {
+void hex_group(MapCanvas& canvas, SvgWriter::Attributes look, const std::set<HexPosition>& hexes,
+               Title title) {
   canvas.out.open("g", look);
-  for (const auto& [column, diagonal] : hexes) {
-    HexPosition hex{column, diagonal};
+  for (HexPosition hex : hexes) {
     canvas.out.titled("use", {{"xlink:href", "#hex"}, {"x", n(x_of(hex))}, {"y", n(y_of(hex))}},
                       title(hex));
   }
@@ -86,7 +85,7 @@ void hex_group(MapCanvas& canvas, SvgWriter::Attributes look,
 // around them, which tells where knowledge ends rather than leaving it to
 // the page colour. The unknown hexes say nothing of their terrain.
 void draw_players_states(MapCanvas& canvas) {
-  std::set<std::pair<int, int>> seen_only;
+  std::set<HexPosition> seen_only;
   for (const auto& hex : canvas.explored) {
     if (canvas.stood.count(hex) == 0) seen_only.insert(hex);
   }
@@ -98,9 +97,7 @@ void draw_players_states(MapCanvas& canvas) {
   hex_group(canvas,
             {{"id", "stood"}, {"fill", "none"}, {"stroke", kStoodRimColour}, {"stroke-width", kStoodRimWidth}},
             canvas.stood, stood_title);
-  auto unknown_title = [](HexPosition hex) {
-    return typed_coordinates(hex.column, hex.diagonal) + ": unknown";
-  };
+  auto unknown_title = [](HexPosition hex) { return typed_coordinates(hex) + ": unknown"; };
   hex_group(canvas,
             {{"id", "unknown"}, {"fill", kUnknownColour}, {"stroke", "#000"}, {"stroke-opacity", "0.2"},
              {"stroke-width", "0.5"}},
@@ -208,7 +205,7 @@ void draw_place_markers(MapCanvas& canvas) {
     // Which places offer work is the referee's to know.
     bool special = place.special && !canvas.players();
     (special ? canvas.special_places : canvas.marked_places)++;
-    std::string title = typed_coordinates(place.hex.column, place.hex.diagonal) + ": " +
+    std::string title = typed_coordinates(place.hex) + ": " +
                         (canvas.players() ? sentence_case(place.description) : place.description);
     if (place.marked || canvas.players()) {
       canvas.out.titled("circle",
@@ -257,7 +254,7 @@ void draw_edges(MapCanvas& canvas) {
   // referee types them (D4).
   canvas.out.open("g", {{"id", "column-labels"}, {"font-size", "10"}, {"fill", "#222"}});
   for (int column = window.east_column; column <= window.west_column; ++column) {
-    std::string label = typed_coordinates(column, 1);
+    std::string label = typed_coordinates({column, 1});
     label = label.substr(0, label.find(' '));
     double x = centre_x(column) + 3.4;
     canvas.rotated_text(x, hexes.top - 14, "start", -90, label);

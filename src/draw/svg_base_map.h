@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_BASE_MAP_H_
-#define HEXWEND_TOOLS_SVG_BASE_MAP_H_
+#ifndef HEXWEND_DRAW_SVG_BASE_MAP_H_
+#define HEXWEND_DRAW_SVG_BASE_MAP_H_
 
 #include "draw/svg_canvas.h"
 
@@ -27,4 +27,4 @@ void draw_edges(MapCanvas& canvas);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_BASE_MAP_H_
+#endif  // HEXWEND_DRAW_SVG_BASE_MAP_H_

@@ -13,25 +13,26 @@ MapCanvas::MapCanvas(const MapAnalysis& analysis, const MapOverlay& overlay)
     : analysis(analysis), overlay(overlay) {
   if (overlay.journey != nullptr) {
     // The players' map follows the route as the party believed it.
-    for (const LoggedDay& day : overlay.journey->days) {
-      route.push_back(overlay.explored_only ? players_hex(day) : day.hex);
+    route.reserve(overlay.journey->days.size());
+    for (const KeptDay& day : overlay.journey->days) {
+      route.push_back(overlay.explored_only ? day.players_hex() : day.hex());
     }
   } else {
     route = overlay.route;
   }
   if (!overlay.explored_only) return;
   explored = explored_hexes(route);
-  for (HexPosition hex : route) stood.insert({hex.column, hex.diagonal});
-  for (const auto& [column, diagonal] : explored) {
-    for (HexPosition next : neighbours_of({column, diagonal})) {
-      if (is_off_map(next.column, next.diagonal)) continue;
-      if (explored.count({next.column, next.diagonal}) == 0) unknown.insert({next.column, next.diagonal});
+  stood.insert(route.begin(), route.end());
+  for (HexPosition hex : explored) {
+    for (HexPosition next : neighbours_of(hex)) {
+      if (is_off_map(next)) continue;
+      if (explored.count(next) == 0) unknown.insert(next);
     }
   }
 }
 
 bool MapCanvas::shown(HexPosition hex) const {
-  if (overlay.explored_only) return explored.count({hex.column, hex.diagonal}) != 0;
+  if (overlay.explored_only) return explored.count(hex) != 0;
   return window.holds(hex);
 }
 

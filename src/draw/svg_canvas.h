@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_CANVAS_H_
-#define HEXWEND_TOOLS_SVG_CANVAS_H_
+#ifndef HEXWEND_DRAW_SVG_CANVAS_H_
+#define HEXWEND_DRAW_SVG_CANVAS_H_
 
 #include <array>
 #include <cstddef>
@@ -72,11 +72,11 @@ struct MapCanvas {
   const MapAnalysis& analysis;
   const MapOverlay& overlay;
   std::vector<HexPosition> route;          // the days of the log, else of the transcript
-  std::set<std::pair<int, int>> explored;  // column and diagonal of each hex seen
+  std::set<HexPosition> explored;          // each hex seen
   // The players' map tells three states apart: the hexes the party stood
   // in, those only seen from there, and the unknown ring around them.
-  std::set<std::pair<int, int>> stood;
-  std::set<std::pair<int, int>> unknown;
+  std::set<HexPosition> stood;
+  std::set<HexPosition> unknown;
   // The part of the map the referee's map shows.
   MapWindow window;
   SvgWriter out;
@@ -120,4 +120,4 @@ Extent extent_of(const MapWindow& window);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_CANVAS_H_
+#endif  // HEXWEND_DRAW_SVG_CANVAS_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_JOURNEY_OVERLAY_H_
-#define HEXWEND_TOOLS_SVG_JOURNEY_OVERLAY_H_
+#ifndef HEXWEND_DRAW_SVG_JOURNEY_OVERLAY_H_
+#define HEXWEND_DRAW_SVG_JOURNEY_OVERLAY_H_
 
 #include <string>
 #include <vector>
@@ -28,4 +28,4 @@ std::string day_ranges(const std::vector<int>& days);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_JOURNEY_OVERLAY_H_
+#endif  // HEXWEND_DRAW_SVG_JOURNEY_OVERLAY_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_LAYOUT_H_
-#define HEXWEND_TOOLS_SVG_LAYOUT_H_
+#ifndef HEXWEND_DRAW_SVG_LAYOUT_H_
+#define HEXWEND_DRAW_SVG_LAYOUT_H_
 
 #include <array>
 #include <cmath>
@@ -66,4 +66,4 @@ std::string xml_escape(std::string_view text);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_LAYOUT_H_
+#endif  // HEXWEND_DRAW_SVG_LAYOUT_H_

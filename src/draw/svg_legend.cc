@@ -232,7 +232,7 @@ void draw_signs_legend(MapCanvas& canvas, double x, double& y) {
 void draw_party_legend(MapCanvas& canvas, double x, double& y) {
   if (!canvas.party) return;
   legend_line(canvas, x, y,
-              "Party at " + typed_coordinates(canvas.party->column, canvas.party->diagonal),
+              "Party at " + typed_coordinates(*canvas.party),
               [&](double sx, double sy) {
                 canvas.out.element("circle", {{"cx", n(sx + 8)},
                                               {"cy", n(sy)},

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_LEGEND_H_
-#define HEXWEND_TOOLS_SVG_LEGEND_H_
+#ifndef HEXWEND_DRAW_SVG_LEGEND_H_
+#define HEXWEND_DRAW_SVG_LEGEND_H_
 
 #include <string>
 
@@ -24,4 +24,4 @@ double draw_legend(MapCanvas& canvas, double x, double y, const std::string& tit
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_LEGEND_H_
+#endif  // HEXWEND_DRAW_SVG_LEGEND_H_

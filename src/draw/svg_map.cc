@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "draw/map_analysis.h"
 #include "draw/svg_base_map.h"
@@ -81,6 +82,46 @@ void open_picture(SvgWriter& out, double width, double height, const std::string
                        {"fill", kPageColour}});
 }
 
+// The map as it is drawn, set aside in a scratch file until the picture's
+// frame, which depends on what was drawn, has been written before it.
+class SetAside : public OutputChannel {
+ public:
+  explicit SetAside(ScratchFile& file) : file_(file) {}
+  void write(std::string_view text) override {
+    if (text.empty()) return;
+    uint64_t at = file_.append(text);
+    if (size_ == 0) start_ = at;
+    size_ += text.size();
+  }
+  void flush() override {}
+  void close() override {}
+  // Writes what was set aside on after what `out` holds, a block at a time.
+  void copy_to(SvgWriter& out) {
+    constexpr size_t kBlock = size_t{1} << 16;
+    std::string block;
+    for (uint64_t done = 0; done < size_; done += block.size()) {
+      file_.read_at(start_ + done, static_cast<size_t>(std::min<uint64_t>(kBlock, size_ - done)),
+                    &block);
+      if (block.empty()) throw FileError(kDeviceIoError, "a scratch file", "it ended early");
+      out.append(block);
+    }
+  }
+
+ private:
+  ScratchFile& file_;
+  uint64_t start_ = 0;
+  uint64_t size_ = 0;
+};
+
+// Where a picture written to a sink keeps its map until the frame is out.
+std::optional<SetAside> set_aside_for(MapCanvas& canvas, ScratchFile* scratch) {
+  std::optional<SetAside> aside;
+  if (scratch == nullptr) return aside;
+  aside.emplace(*scratch);
+  canvas.out = SvgWriter(&*aside);
+  return aside;
+}
+
 // The referee's map is framed to what matters on it: every hex of land,
 // every place (a wreck out at sea among them) and everything the overlay
 // draws, with this many hexes of sea around, so that the coast reads. A
@@ -121,8 +162,10 @@ MapWindow framed_window(const MapCanvas& canvas) {
 // its edge labels, the legend beside it. The map is drawn first, since its
 // frame takes in whatever it drew past the hexes (a long name by the east
 // edge).
-std::string draw_full(MapCanvas& canvas, const std::string& title) {
+std::string draw_full(MapCanvas& canvas, const std::string& title, OutputChannel* sink,
+                      ScratchFile* scratch) {
   canvas.window = framed_window(canvas);
+  std::optional<SetAside> aside = set_aside_for(canvas, scratch);
   canvas.out.reserve(canvas.analysis.hexes().size() * 160);
   draw_map_layers(canvas);
   draw_edges(canvas);
@@ -141,14 +184,19 @@ std::string draw_full(MapCanvas& canvas, const std::string& title) {
   canvas.out = SvgWriter();
   draw_legend(canvas, legend_left + 8, kMapTop + 4, title);
   std::string legend = canvas.out.finish();
-  SvgWriter out;
-  out.reserve(map.size() + legend.size() + 1024);
+  // The picture goes to the sink as it is made, where there is one.
+  SvgWriter out(sink);
+  if (sink == nullptr) out.reserve(map.size() + legend.size() + 1024);
   open_picture(out, width, height, title);
   // The window's corner is moved to the picture's, the room for the labels
   // kept before it.
   out.open("g", {{"id", "map"},
                  {"transform", "translate(" + n(0 - frame.left) + " " + n(0 - frame.top) + ")"}});
-  out.append(map);
+  if (aside) {
+    aside->copy_to(out);
+  } else {
+    out.append(map);
+  }
   out.close();
   out.append(legend);
   return out.finish();
@@ -157,7 +205,8 @@ std::string draw_full(MapCanvas& canvas, const std::string& title) {
 // The players' map: only what the party has seen, framed to it and
 // enlarged, with the legend beside it as long as its lines need. The map is
 // drawn first, since its frame is what it reached.
-std::string draw_explored(MapCanvas& canvas, const std::string& title) {
+std::string draw_explored(MapCanvas& canvas, const std::string& title, OutputChannel* sink,
+                          ScratchFile* scratch) {
   // The scale is chosen by the hexes seen; the frame then takes in the
   // labels too, which are drawn at their size for that scale.
   Extent seen;
@@ -168,6 +217,7 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title) {
   }
   double scale = seen.empty() ? 1 : players_scale(seen);
   canvas.sign_scale = 1 / std::sqrt(scale);
+  std::optional<SetAside> aside = set_aside_for(canvas, scratch);
   draw_map_layers(canvas);
   std::string map = canvas.out.finish();
   Extent drawn = canvas.drawn;
@@ -185,10 +235,14 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title) {
   std::string legend = canvas.out.finish();
   double width = map_wide + kLegendGap + legend_width(title);
   double height = std::max(map_high, legend_bottom + kPlayersPadding);
-  SvgWriter out;
+  SvgWriter out(sink);
   open_picture(out, width, height, title);
   out.open("g", {{"id", "map"}, {"transform", placing}});
-  out.append(map);
+  if (aside) {
+    aside->copy_to(out);
+  } else {
+    out.append(map);
+  }
   out.close();
   out.append(legend);
   return out.finish();
@@ -196,11 +250,28 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title) {
 
 }  // namespace
 
-std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
-                         const MapOverlay& overlay, const std::string& title) {
+namespace {
+
+std::string draw_map(const HexMap& map, const std::vector<TerrainRecord>& records,
+                     const MapOverlay& overlay, const std::string& title, OutputChannel* sink,
+                     ScratchFile* scratch) {
   MapAnalysis analysis(map, records);
   MapCanvas canvas(analysis, overlay);
-  return canvas.players() ? draw_explored(canvas, title) : draw_full(canvas, title);
+  return canvas.players() ? draw_explored(canvas, title, sink, scratch)
+                          : draw_full(canvas, title, sink, scratch);
+}
+
+}  // namespace
+
+std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                         const MapOverlay& overlay, const std::string& title) {
+  return draw_map(map, records, overlay, title, nullptr, nullptr);
+}
+
+void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                  const MapOverlay& overlay, const std::string& title, OutputChannel& out,
+                  ScratchFile& scratch) {
+  draw_map(map, records, overlay, title, &out, &scratch);
 }
 
 }  // namespace hexwend

@@ -1,10 +1,11 @@
-#ifndef HEXWEND_TOOLS_SVG_MAP_H_
-#define HEXWEND_TOOLS_SVG_MAP_H_
+#ifndef HEXWEND_DRAW_SVG_MAP_H_
+#define HEXWEND_DRAW_SVG_MAP_H_
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "console/files.h"
 #include "world/hex_map.h"
 #include "world/terrain_record.h"
 #include "run/journey_record.h"
@@ -36,7 +37,13 @@ struct MapOverlay {
 // legend. A code without a record is drawn in a colour of its own.
 std::string draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
                          const MapOverlay& overlay, const std::string& title);
+// The same picture written to `out`, so that its size costs no memory: the
+// map, whose frame is known only once it is drawn, is set aside in
+// `scratch` as it is drawn, and written on after the frame.
+void draw_map_svg(const HexMap& map, const std::vector<TerrainRecord>& records,
+                  const MapOverlay& overlay, const std::string& title, OutputChannel& out,
+                  ScratchFile& scratch);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_MAP_H_
+#endif  // HEXWEND_DRAW_SVG_MAP_H_

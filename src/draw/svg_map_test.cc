@@ -12,6 +12,8 @@
 #include "world/coordinates.h"
 #include "world/terrain_file.h"
 
+#include "testing/logged_days.h"
+
 namespace hexwend {
 
 namespace {
@@ -159,10 +161,11 @@ size_t count_of(const std::string& text, const std::string& part) {
 // column 10, diagonal 10 (a stay with a job offer, then an encounter), a
 // teleport, two days by the ruin at column 20, diagonal 20, and a load.
 JourneyRecord fixture_journey() {
-  JourneyRecord journey;
+  std::vector<LoggedDay> days;
+  std::vector<LoggedJump> jumps;
   auto day = [&](HexPosition hex, bool stay, double encounters, std::optional<std::string> job) {
     LoggedDay logged;
-    logged.number = static_cast<int>(journey.days.size()) + 1;
+    logged.number = static_cast<int>(days.size()) + 1;
     logged.hex = hex;
     logged.date = std::to_string(logged.number) + " Kindlemoot 585";
     logged.weather = "Rain by day, Clear by night";
@@ -171,16 +174,18 @@ JourneyRecord fixture_journey() {
     logged.encounters = encounters;
     logged.met = encounters > 0 ? "a pack of wolves" : "";
     logged.job_offer = job;
-    journey.days.push_back(logged);
+    days.push_back(logged);
   };
   day({10, 9}, false, 0, std::nullopt);
   day({10, 10}, true, 0, "Guard the salt wagons");
   day({10, 10}, false, 1, std::nullopt);
-  journey.jumps.push_back({LoggedJump::Kind::kTeleport, 3, HexPosition{10, 10}, {21, 20}, ""});
+  jumps.push_back({LoggedJump::Kind::kTeleport, 3, HexPosition{10, 10}, {21, 20}, ""});
   day({21, 20}, true, 0, std::nullopt);
   day({21, 21}, false, 0, std::nullopt);
-  journey.jumps.push_back({LoggedJump::Kind::kLoad, 5, HexPosition{21, 21}, {60, 60}, "camp.GAM"});
+  jumps.push_back({LoggedJump::Kind::kLoad, 5, HexPosition{21, 21}, {60, 60}, "camp.GAM"});
   day({60, 60}, false, 0, std::nullopt);
+  JourneyRecord journey = record_of_days(days);
+  journey.jumps = jumps;
   return journey;
 }
 
@@ -229,7 +234,7 @@ TEST_F(SvgMapTest, TheExploredMapDrawsOnlyWhatThePartySaw) {
   overlay.explored_only = true;
   std::string svg = draw_map_svg(map, records, overlay, "Explored");
   std::vector<HexPosition> stood;
-  for (const LoggedDay& day : journey.days) stood.push_back(day.hex);
+  for (const KeptDay& day : journey.days) stood.push_back(day.hex());
   auto seen = explored_hexes(stood);
   auto centres = hex_centres(group(svg, "hexes"));
   EXPECT_EQ(centres.size(), seen.size());
@@ -260,11 +265,11 @@ TEST_F(SvgMapTest, TheExploredMapDrawsOnlyWhatThePartySaw) {
 TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
   map.set(30, 30, 3);  // a second town the party never comes near
   records[2] = TerrainRecord::make("Quillgate, a walled town", "", 4);
-  JourneyRecord journey;
   LoggedDay day;
   day.number = 1;
   day.hex = {10, 12};
-  journey.days.push_back(day);
+  std::vector<LoggedDay> days = {day};
+  JourneyRecord journey = record_of_days(days);
   MapOverlay overlay;
   overlay.journey = &journey;
   overlay.explored_only = true;
@@ -272,7 +277,8 @@ TEST_F(SvgMapTest, UnseenPlacesAreNotNamed) {
   EXPECT_EQ(svg.find("Quillgate"), std::string::npos) << "two hexes away is not seen";
   day.number = 2;
   day.hex = {10, 11};
-  journey.days.push_back(day);
+  days.push_back(day);
+  journey = record_of_days(days);
   svg = draw_map_svg(map, records, overlay, "Explored");
   EXPECT_EQ(count_of(svg, ">Quillgate</text>"), 1u) << "seen as a neighbour, named; the other not";
 }
@@ -310,15 +316,19 @@ Placing placing_of(const std::string& svg) {
 
 // A journey walking `days` hexes from the hex given, one step a day in the
 // direction of `step`.
-JourneyRecord walk(HexPosition from, HexPosition step, int days) {
-  JourneyRecord journey;
+std::vector<LoggedDay> walk_days(HexPosition from, HexPosition step, int days) {
+  std::vector<LoggedDay> walked;
   for (int i = 0; i < days; ++i) {
     LoggedDay day;
     day.number = i + 1;
     day.hex = {from.column + i * step.column, from.diagonal + i * step.diagonal};
-    journey.days.push_back(day);
+    walked.push_back(day);
   }
-  return journey;
+  return walked;
+}
+
+JourneyRecord walk(HexPosition from, HexPosition step, int days) {
+  return record_of_days(walk_days(from, step, days));
 }
 
 TEST_F(SvgMapTest, TheExploredMapIsEnlargedToBeReadWithinBounds) {
@@ -493,9 +503,10 @@ TEST_F(SvgMapTest, ThePlayersMapDrawsThreeStates) {
 namespace {
 
 TEST_F(SvgMapTest, TheDaysTitlesCarryTheNotesAndThePlayersMapLeavesOutTheRefereesOwn) {
-  JourneyRecord journey = walk({70, 70}, {0, 1}, 2);
-  journey.days[0].dated_events = "Frost fair";
-  journey.days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  std::vector<LoggedDay> days = walk_days({70, 70}, {0, 1}, 2);
+  days[0].dated_events = "Frost fair";
+  days[0].day_notes = {"!The reeve takes bribes", "Snow on the passes"};
+  JourneyRecord journey = record_of_days(days);
   MapOverlay overlay;
   overlay.journey = &journey;
   overlay.explored_only = true;
@@ -564,7 +575,7 @@ std::set<std::pair<int, int>> drawn_hexes(const std::string& svg) {
 
 // The column label as the edges write it (D4).
 std::string column_label(int column) {
-  std::string label = typed_coordinates(column, 1);
+  std::string label = typed_coordinates({column, 1});
   return label.substr(0, label.find(' '));
 }
 
@@ -663,14 +674,15 @@ TEST_F(IslandMapTest, TheEdgeLabelsNameOnlyTheColumnsAndDiagonalsShown) {
 // What the overlay draws is framed too, however far out at sea: a route,
 // a teleport's landing and the party's saved position.
 TEST_F(IslandMapTest, AnOverlayOutAtSeaIsNotCutOff) {
-  JourneyRecord journey;
+  std::vector<LoggedDay> days;
   for (HexPosition hex : {HexPosition{82, 42}, HexPosition{83, 42}, HexPosition{140, 95},
                           HexPosition{141, 96}}) {
     LoggedDay day;
-    day.number = static_cast<int>(journey.days.size()) + 1;
+    day.number = static_cast<int>(days.size()) + 1;
     day.hex = hex;
-    journey.days.push_back(day);
+    days.push_back(day);
   }
+  JourneyRecord journey = record_of_days(days);
   journey.jumps.push_back({LoggedJump::Kind::kTeleport, 2, HexPosition{83, 42}, {140, 95}, ""});
   MapOverlay overlay;
   overlay.journey = &journey;

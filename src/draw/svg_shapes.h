@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SVG_SHAPES_H_
-#define HEXWEND_TOOLS_SVG_SHAPES_H_
+#ifndef HEXWEND_DRAW_SVG_SHAPES_H_
+#define HEXWEND_DRAW_SVG_SHAPES_H_
 
 #include <string>
 #include <utility>
@@ -25,4 +25,4 @@ std::pair<double, double> arc_middle(HexPosition from, HexPosition to);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SVG_SHAPES_H_
+#endif  // HEXWEND_DRAW_SVG_SHAPES_H_

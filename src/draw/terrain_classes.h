@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_TERRAIN_CLASSES_H_
-#define HEXWEND_TOOLS_TERRAIN_CLASSES_H_
+#ifndef HEXWEND_DRAW_TERRAIN_CLASSES_H_
+#define HEXWEND_DRAW_TERRAIN_CLASSES_H_
 
 #include <cstddef>
 #include <string_view>
@@ -31,4 +31,4 @@ bool is_sea_class(size_t terrain_class);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_TERRAIN_CLASSES_H_
+#endif  // HEXWEND_DRAW_TERRAIN_CLASSES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_TERRAIN_KEYWORDS_H_
-#define HEXWEND_TOOLS_TERRAIN_KEYWORDS_H_
+#ifndef HEXWEND_DRAW_TERRAIN_KEYWORDS_H_
+#define HEXWEND_DRAW_TERRAIN_KEYWORDS_H_
 
 #include <string>
 #include <string_view>
@@ -16,4 +16,4 @@ bool has_keyword(std::string_view description, std::string_view keyword);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_TERRAIN_KEYWORDS_H_
+#endif  // HEXWEND_DRAW_TERRAIN_KEYWORDS_H_

@@ -34,18 +34,17 @@ PlayersDay players_day_of(const GameState& s) {
   day.night_temperature = s.night_temperature;
   day.wind = s.wind;
   day.miles = s.daily_miles;
-  day.next_hex_tomorrow = s.advance != 0;
+  day.next_hex_tomorrow = s.advance;
   day.travel = s.direction_answer;
-  day.stay = s.direction == 0 && s.daily_miles == 0;
+  day.stay = s.direction.is_stay() && s.daily_miles == 0;
   // The party's own idea of its position: a lost party's true one is the
   // referee's alone.
   day.lost = s.road.lost;
-  float column = day.lost ? s.road.believed_column : s.column;
-  float diagonal = day.lost ? s.road.believed_diagonal : s.diagonal;
-  day.column = static_cast<int>(column);
-  day.diagonal = static_cast<int>(diagonal);
-  day.map_column = typed_column(column);
-  day.map_diagonal = static_cast<int>(map_diagonal(column, diagonal));
+  PartyPosition shown = day.lost ? s.road.believed : s.position;
+  day.column = static_cast<int>(shown.column);
+  day.diagonal = static_cast<int>(shown.diagonal);
+  day.map_column = typed_column(shown.column);
+  day.map_diagonal = static_cast<int>(map_diagonal(shown));
   const DayAlmanac& almanac = s.today.almanac;
   for (const MoonTonight& moon : almanac.moons) {
     day.moons.push_back({std::string(moon.name), std::string(moon.phase)});

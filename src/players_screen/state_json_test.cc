@@ -25,11 +25,11 @@ GameState reported_day() {
   s.night_temperature = -17;
   s.wind = "Strong Winds";
   s.daily_miles = 7.5f;
-  s.advance = 1;
-  s.direction = 6;
+  s.advance = true;
+  s.direction = Heading::from_code(6);
   s.direction_answer = "NW";
-  s.column = 82;
-  s.diagonal = 45;
+  s.position.column = 82;
+  s.position.diagonal = 45;
   s.encounters = 2;
   s.transcript_name = "secret.txt";
   return s;
@@ -87,13 +87,13 @@ TEST(StateJsonTest, TheSkyAndEventsWhereGivenAndBrokenTextReplaced) {
 
 TEST(StateJsonTest, AStayAndTheMilesToATenth) {
   GameState s = reported_day();
-  s.direction = 0;
+  s.direction = Heading::stay();
   s.daily_miles = 0;
-  s.advance = 0;
+  s.advance = false;
   nlohmann::json state = nlohmann::json::parse(state_json(players_day_of(s), 1));
   EXPECT_EQ(state["stay"], true);
   EXPECT_EQ(state["next_hex_tomorrow"], false);
-  s.direction = 1;
+  s.direction = Heading::from_code(1);
   s.daily_miles = 0.1f;  // a float's 0.100000001 is shown as the report shows it
   state = nlohmann::json::parse(state_json(players_day_of(s), 1));
   EXPECT_EQ(state["miles"].dump(), "0.1");
@@ -104,8 +104,8 @@ TEST(StateJsonTest, AStayAndTheMilesToATenth) {
 TEST(StateJsonTest, ALostPartyIsShownWhereItBelievesItIs) {
   GameState s = reported_day();
   s.road.lost = true;
-  s.road.believed_column = 80;
-  s.road.believed_diagonal = 40;
+  s.road.believed.column = 80;
+  s.road.believed.diagonal = 40;
   PlayersDay day = players_day_of(s);
   nlohmann::json state = nlohmann::json::parse(state_json(day, 1));
   EXPECT_EQ(state["lost"], true);

@@ -106,8 +106,7 @@ void keep_for_autosave(Game& game, AutosavePoint point) {
   // After the move the party stands where column and diagonal say; the
   // saved position is the neighbour scan's until the next day's report.
   if (point == AutosavePoint::kNextDay) {
-    kept.saved_column = now.column;
-    kept.saved_diagonal = now.diagonal;
+    kept.saved_position = now.position;
   }
   JourneyResume& resume = game.kept_resume;
   resume.at_direction = point == AutosavePoint::kDayShown;

@@ -106,8 +106,8 @@ TEST(AutosaveCopiesTest, LoadingATornAutosavePlacesThePartyWhereItsCopySays) {
   world.files.contents[".AUTOSAVE.GAM"] = with_check_line(kDayTen);
   world.type({"AUTOSAVE"});
   load_game(world.game);
-  EXPECT_EQ(world.game.state.column, 10);
-  EXPECT_EQ(world.game.state.diagonal, 6);
+  EXPECT_EQ(world.game.state.position.column, 10);
+  EXPECT_EQ(world.game.state.position.diagonal, 6);
   EXPECT_EQ(world.game.state.julian_day, 10);
   ASSERT_TRUE(world.game.resume.has_value());
   EXPECT_TRUE(world.game.resume->at_direction);

@@ -48,7 +48,7 @@ void write_to_log(Game& game, const std::string& note) {
     add_field(line, journey_field::kDayOfMonth, static_cast<long>(s.day_of_month));
     add_field(line, journey_field::kMonth, s.month_name);
   }
-  add_hex_fields(line, s.column, s.diagonal);
+  add_hex_fields(line, s.position);
   add_field(line, journey_field::kText, note);
   add_field(line, journey_field::kRefereeOnly, is_referee_only_note(note));
   log.write(journey_line::kNote, line);

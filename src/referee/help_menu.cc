@@ -21,6 +21,7 @@
 #include "referee/undo.h"
 #include "referee/weather_tomorrow.h"
 #include "run/journey_fields.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 
@@ -42,7 +43,7 @@ constexpr int kSecondColumn = 35;
 // nothing.
 
 // The party's position as the referee's map names it, such as "D 4 86".
-std::string map_position(const GameState& s) { return referee_coordinates(s.column, s.diagonal); }
+std::string map_position(const GameState& s) { return referee_coordinates(s.position); }
 
 std::string change_day(Game& game) {
   game.state.julian_day = game.console.ask_int16("JULIAN DATE (1-365) - CURRENT:  ");
@@ -68,8 +69,7 @@ std::string change_food(Game& game) {
 std::string teleport(Game& game) {
   enter_position(game);
   look_up_party_hex(game);
-  game.state.saved_diagonal = game.state.diagonal;
-  game.state.saved_column = game.state.column;
+  game.state.saved_position = game.state.position;
   find_bearings(game, kBearingsByTeleport);
   return "Teleported to " + map_position(game.state);
 }
@@ -77,10 +77,9 @@ std::string teleport(Game& game) {
 // Random diagonals stop at 96, short of the map's 98, as at a random entry.
 std::string random_teleport(Game& game) {
   GameState& s = game.state;
-  s.column = game.dice.roll(147);
-  s.diagonal = game.dice.roll(96);
-  s.saved_diagonal = s.diagonal;
-  s.saved_column = s.column;
+  s.position.column = game.dice.roll(147);
+  s.position.diagonal = game.dice.roll(96);
+  s.saved_position = s.position;
   look_up_party_hex(game);
   find_bearings(game, kBearingsByTeleport);
   return "Teleported at random to " + map_position(s);
@@ -126,28 +125,28 @@ std::string toggle_underwater(Game& game) {
   // water before would otherwise set the switch back at the next scan, so
   // it is forgotten and the next deep water met on the surface asks again.
   s.over_water_answer.clear();
-  if (s.underwater == 0) {
-    s.underwater = 1;
+  if (!s.underwater) {
+    s.underwater = true;
     s.underwater_by_menu = true;
-    s.flying = 0;
+    s.flying.set(false);
   } else {
-    s.underwater = 0;
+    s.underwater = false;
   }
   return "";
 }
 
 std::string toggle_horse(Game& game) {
-  game.state.mounted = game.state.mounted == 0 ? 1 : 0;
+  game.state.mounted.set(game.state.mounted.is_zero());
   return "";
 }
 
 std::string toggle_flight(Game& game) {
   GameState& s = game.state;
-  if (s.flying == 1) {
-    s.flying = 0;
+  if (s.flying.is_on()) {
+    s.flying.set(false);
   } else {
-    s.flying = 1;
-    s.underwater = 0;
+    s.flying.set(true);
+    s.underwater = false;
   }
   return "";
 }
@@ -193,12 +192,14 @@ constexpr MenuOption kOptions[] = {
     {" 9 LOAD GAME", no_value, load, true, menu_action::kLoad},
     {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true, menu_action::kLoadFirstVersion},
     {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
-     [](const GameState& s) { return single_text(s.underwater); }, toggle_underwater, false,
-     menu_action::kUnderwaterToggle},
-    {"12 HORSE TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.mounted); },
-     toggle_horse, false, menu_action::kHorseToggle},
-    {"13 FLIGHT TOGGLE - CURRENT: ", [](const GameState& s) { return integer_text(s.flying); },
-     toggle_flight, false, menu_action::kFlightToggle},
+     [](const GameState& s) { return single_text(s.underwater ? 1.0f : 0.0f); }, toggle_underwater,
+     false, menu_action::kUnderwaterToggle},
+    {"12 HORSE TOGGLE - CURRENT: ",
+     [](const GameState& s) { return integer_text(s.mounted.number()); }, toggle_horse, false,
+     menu_action::kHorseToggle},
+    {"13 FLIGHT TOGGLE - CURRENT: ",
+     [](const GameState& s) { return integer_text(s.flying.number()); }, toggle_flight, false,
+     menu_action::kFlightToggle},
     {"14 RETURN", no_value, return_to_caller, false, menu_action::kReturn},
     {"15 QUIT", no_value, quit, false, menu_action::kQuit},
     {"16 PACE - CURRENT: ", pace_value, choose_pace, false, menu_action::kPace},
@@ -256,7 +257,7 @@ void print_option(Console& console, const MenuOption& option, const GameState& s
 // screen was cleared.
 float show_menu(Game& game, std::string& notice) {
   Console& console = game.console;
-  game.state.direction = 0;
+  game.state.direction = Heading::stay();
   console.clear_screen();
   console.tab(15);
   console.print("HELP MENU", Ending::kEndOfLine);

@@ -39,8 +39,8 @@ TEST_F(HelpMenuTest, ShowsTheScreenLineForLine) {
   state.year = 585;
   state.water_days = 14.5;
   state.food_days = -3;
-  state.underwater = 1;
-  state.mounted = 1;
+  state.underwater = true;
+  state.mounted.set(true);
   state.road.pace = Pace::kForced;
   state.road.navigation_bonus = 100;
   state.road.foraging_bonus = 100;
@@ -133,8 +133,8 @@ TEST_F(HelpMenuTest, TheTypedChoiceRunsItsRoundedOptionBeforeItIsChecked) {
     EXPECT_EQ(fresh.terminal.keys_left(), 0u) << c.choice;
     EXPECT_EQ(s.julian_day, c.julian_day) << c.choice;
     EXPECT_EQ(s.year, c.year) << c.choice;
-    EXPECT_EQ(s.mounted, c.mounted) << c.choice;
-    EXPECT_EQ(s.flying, c.flying) << c.choice;
+    EXPECT_EQ(s.mounted.number(), c.mounted) << c.choice;
+    EXPECT_EQ(s.flying.number(), c.flying) << c.choice;
   }
 }
 
@@ -206,14 +206,14 @@ TEST_F(HelpMenuTest, TogglesTestTheirOwnValues) {
   for (const Case& c : cases) {
     world.game.state = GameState{};
     state.underwater = c.underwater;
-    state.mounted = c.mounted;
-    state.flying = c.flying;
+    state.mounted = KeptSwitch<int16_t>::from_number(c.mounted);
+    state.flying = KeptSwitch<int16_t>::from_number(c.flying);
     run({c.option, "14"});
     std::string input = c.option + " from " + std::to_string(c.underwater) + "," +
                         std::to_string(c.mounted) + "," + std::to_string(c.flying);
     EXPECT_EQ(state.underwater, c.underwater_after) << input;
-    EXPECT_EQ(state.mounted, c.mounted_after) << input;
-    EXPECT_EQ(state.flying, c.flying_after) << input;
+    EXPECT_EQ(state.mounted.number(), c.mounted_after) << input;
+    EXPECT_EQ(state.flying.number(), c.flying_after) << input;
   }
 }
 
@@ -239,9 +239,9 @@ TEST_F(HelpMenuTest, TheUnderwaterToggleForgetsTheOverWaterAnswer) {
 }
 
 TEST_F(HelpMenuTest, FlightAfterUnderwaterAndBackAgain) {
-  state.underwater = 1;
+  state.underwater = true;
   run({"13", "13", "14"});
-  EXPECT_EQ(state.flying, 0);
+  EXPECT_EQ(state.flying.number(), 0);
   EXPECT_EQ(state.underwater, 0);
 }
 
@@ -262,13 +262,13 @@ TEST_F(HelpMenuTest, TeleportGoesToTheTypedHexAndLooksItUp) {
   world2.type({"5", "D4", "86", "14"});
   run_help_menu(world2.game);
   const GameState& s = world2.game.state;
-  EXPECT_EQ(s.column, 82);
-  EXPECT_EQ(s.diagonal, 45);
-  EXPECT_EQ(s.saved_column, 82);
-  EXPECT_EQ(s.saved_diagonal, 45);
+  EXPECT_EQ(s.position.column, 82);
+  EXPECT_EQ(s.position.diagonal, 45);
+  EXPECT_EQ(s.saved_position.column, 82);
+  EXPECT_EQ(s.saved_position.diagonal, 45);
   EXPECT_EQ(s.terrain_code, 2);
   EXPECT_EQ(trim_right(world2.game.record_buffer.description), "Dense FOREST");
-  EXPECT_EQ(s.direction, 0) << "the typed diagonal does not survive the menu";
+  EXPECT_EQ(s.direction.code(), 0) << "the typed diagonal does not survive the menu";
 }
 
 TEST_F(HelpMenuTest, RandomTeleportRollsColumnThenDiagonal) {
@@ -276,17 +276,17 @@ TEST_F(HelpMenuTest, RandomTeleportRollsColumnThenDiagonal) {
   world.dice_results({147, 96});
   run({"6", "14"});
   EXPECT_EQ(world.dice.dice_asked(), (std::vector<float>{147, 96}));
-  EXPECT_EQ(state.column, 147);
-  EXPECT_EQ(state.diagonal, 96);
-  EXPECT_EQ(state.saved_column, 147);
-  EXPECT_EQ(state.saved_diagonal, 96);
+  EXPECT_EQ(state.position.column, 147);
+  EXPECT_EQ(state.position.diagonal, 96);
+  EXPECT_EQ(state.saved_position.column, 147);
+  EXPECT_EQ(state.saved_position.diagonal, 96);
   EXPECT_EQ(state.terrain_code, 1);
 }
 
 TEST_F(HelpMenuTest, EveryShowingSetsDirectionToZero) {
-  state.direction = 3;
+  state.direction = Heading::from_code(3);
   run({"14"});
-  EXPECT_EQ(state.direction, 0);
+  EXPECT_EQ(state.direction.code(), 0);
 }
 
 TEST_F(HelpMenuTest, SaveAndLoadThroughTheMenu) {
@@ -299,8 +299,8 @@ TEST_F(HelpMenuTest, SaveAndLoadThroughTheMenu) {
   run({"9", "trip", "14"});
   EXPECT_EQ(state.food_days, 10);
   EXPECT_EQ(state.game_loaded, 1);
-  EXPECT_EQ(state.column, 23);
-  EXPECT_EQ(state.diagonal, 45);
+  EXPECT_EQ(state.position.column, 23);
+  EXPECT_EQ(state.position.diagonal, 45);
 }
 
 TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
@@ -323,7 +323,7 @@ TEST_F(HelpMenuTest, AFailedSaveIsNamedOnTheNextShowingOnly) {
       << showings[1];
   EXPECT_EQ(count_of(showings[2], "Permission denied"), 0) << "said once, then forgotten";
   EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n");
-  EXPECT_EQ(state.mounted, 0) << "12 twice";
+  EXPECT_EQ(state.mounted.number(), 0) << "12 twice";
 }
 
 // The changes that show nowhere on the menu are told on its next showing, in
@@ -394,8 +394,8 @@ TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {
   world.place_party(100, 50);
   state.water_days = 16;
   run({"9", "short", "9", "nothing", "14"});
-  EXPECT_EQ(state.column, 100);
-  EXPECT_EQ(state.saved_diagonal, 50);
+  EXPECT_EQ(state.position.column, 100);
+  EXPECT_EQ(state.saved_position.diagonal, 50);
   EXPECT_EQ(state.julian_day, 1);
   EXPECT_EQ(state.water_days, 16);
   EXPECT_EQ(state.game_loaded, 0);

@@ -12,7 +12,9 @@ namespace hexwend {
 namespace {
 
 // The fields a help-menu option may change, by the name the log gives them.
-using Watched = std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*>;
+using Watched = std::variant<float GameState::*, int16_t GameState::*, std::string GameState::*,
+                             bool GameState::*, KeptSwitch<float> GameState::*,
+                             KeptSwitch<int16_t> GameState::*>;
 struct WatchedField {
   const char* name;
   Watched field;
@@ -35,15 +37,23 @@ const WatchedField kWatched[] = {
 JourneyLine watched_value(const GameState& s, const Watched& field) {
   if (const auto* single = std::get_if<float GameState::*>(&field)) return single_value(s.**single);
   if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) return s.**whole;
+  // The underwater switch is logged as the single it has always been.
+  if (const auto* on = std::get_if<bool GameState::*>(&field))
+    return single_value(s.**on ? 1.0f : 0.0f);
+  if (const auto* kept = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
+    return single_value((s.**kept).number());
+  }
+  if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
+    return (s.**kept).number();
+  }
   return s.*std::get<std::string GameState::*>(field);
 }
 
 JourneyLine changes(const GameState& before, const GameState& after) {
   JourneyLine changed = JourneyLine::object();
-  if (before.saved_column != after.saved_column || before.saved_diagonal != after.saved_diagonal) {
-    changed[journey_field::kPosition] = {
-        {journey_field::kOld, hex_fields(before.saved_column, before.saved_diagonal)},
-        {journey_field::kNew, hex_fields(after.saved_column, after.saved_diagonal)}};
+  if (before.saved_position != after.saved_position) {
+    changed[journey_field::kPosition] = {{journey_field::kOld, hex_fields(before.saved_position)},
+                                         {journey_field::kNew, hex_fields(after.saved_position)}};
   }
   for (const WatchedField& watched : kWatched) {
     JourneyLine old_value = watched_value(before, watched.field);

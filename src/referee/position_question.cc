@@ -40,14 +40,13 @@ void enter_position(Game& game) {
   while (true) {
     game.console.print(game.world.example_line(), Ending::kEndOfLine);
     int column = ask_column(game);
-    s.column = static_cast<float>(column);
+    s.position.column = static_cast<float>(column);
     if (column > kMapColumns) {
       reject(game);
       continue;
     }
     ask_diagonal(game);
-    s.saved_diagonal = s.diagonal;
-    s.saved_column = s.column;
+    s.saved_position = s.position;
     return;
   }
 }

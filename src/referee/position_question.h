@@ -8,8 +8,8 @@ namespace hexwend {
 // The position entry dialogue, asked at the set-up and from the help menu's
 // teleport: asks for the referee's map coordinates (a column such as D4 and
 // a map diagonal such as 86) until they name a hex on the map. Leaves
-// column, diagonal, saved_column and saved_diagonal at that hex and the typed
-// diagonal number in direction. It does not look the hex up.
+// position and saved_position at that hex and the typed map diagonal in
+// direction. It does not look the hex up.
 void enter_position(Game& game);
 
 // Looks the party's own hex up where it stands, with a beep and a line when

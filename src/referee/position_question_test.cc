@@ -33,11 +33,12 @@ TEST(PositionQuestionTest, TypedCoordinatesBecomeColumnAndDiagonal) {
     world.type({c.column_answer, c.diagonal_answer});
     enter_position(world.game);
     const GameState& s = world.game.state;
-    EXPECT_EQ(s.column, c.column) << c.column_answer;
-    EXPECT_EQ(s.diagonal, c.diagonal) << c.column_answer << " " << c.diagonal_answer;
-    EXPECT_EQ(s.saved_column, s.column);
-    EXPECT_EQ(s.saved_diagonal, s.diagonal);
-    EXPECT_EQ(s.direction, int_floor(std::stod(c.diagonal_answer))) << "typed diagonal stays";
+    EXPECT_EQ(s.position.column, c.column) << c.column_answer;
+    EXPECT_EQ(s.position.diagonal, c.diagonal) << c.column_answer << " " << c.diagonal_answer;
+    EXPECT_EQ(s.saved_position.column, s.position.column);
+    EXPECT_EQ(s.saved_position.diagonal, s.position.diagonal);
+    EXPECT_EQ(s.direction.code(), int_floor(std::stod(c.diagonal_answer)))
+        << "typed diagonal stays";
     EXPECT_EQ(world.terminal.bells(), 0) << c.column_answer;
   }
 }
@@ -54,7 +55,7 @@ TEST(PositionQuestionTest, BadColumnsAreRefusedWithOrWithoutTheExample) {
     EXPECT_EQ(world.terminal.bells(), 1) << c.answer;
     EXPECT_EQ(count_lines(world.terminal.screen(), kOffMap), 1) << c.answer;
     EXPECT_EQ(count_lines(world.terminal.screen(), kExample), c.examples) << c.answer;
-    EXPECT_EQ(world.game.state.column, 1) << c.answer;
+    EXPECT_EQ(world.game.state.position.column, 1) << c.answer;
   }
 }
 
@@ -64,7 +65,7 @@ TEST(PositionQuestionTest, EmptyColumnIsAskedAgainSilently) {
   enter_position(world.game);
   EXPECT_EQ(world.terminal.bells(), 0);
   EXPECT_EQ(count_lines(world.terminal.screen(), "COLUMN ? "), 3);
-  EXPECT_EQ(world.game.state.column, 3);
+  EXPECT_EQ(world.game.state.position.column, 3);
 }
 
 TEST(PositionQuestionTest, DiagonalsOffTheColumnAreAskedAgain) {
@@ -85,7 +86,7 @@ TEST(PositionQuestionTest, DiagonalsOffTheColumnAreAskedAgain) {
     EXPECT_EQ(world.terminal.bells(), 1) << where;
     EXPECT_EQ(count_lines(world.terminal.screen(), kExample), 1) << where;
     EXPECT_EQ(count_lines(world.terminal.screen(), "DIAGONAL ? "), 2) << where;
-    EXPECT_EQ(world.game.state.diagonal, c.diagonal) << where;
+    EXPECT_EQ(world.game.state.position.diagonal, c.diagonal) << where;
   }
 }
 
@@ -94,7 +95,7 @@ TEST(PositionQuestionTest, DiagonalThatIsNotANumberRedoes) {
   world.type({"A", "north", "1e39", "3"});
   enter_position(world.game);
   EXPECT_EQ(count_lines(world.terminal.screen(), "Redo from start"), 2);
-  EXPECT_EQ(world.game.state.diagonal, 3);
+  EXPECT_EQ(world.game.state.position.diagonal, 3);
 }
 
 
@@ -106,8 +107,8 @@ TEST(PositionQuestionTest, TheExampleLineIsTheWorldsOwn) {
   world.type({"B1", "5"});
   enter_position(world.game);
   EXPECT_EQ(world.terminal.screen()[0], "(e.g. ISLE OF TERN: COL B1, DIAG 5)");
-  EXPECT_EQ(world.game.state.column, 2);
-  EXPECT_EQ(world.game.state.diagonal, 4);
+  EXPECT_EQ(world.game.state.position.column, 2);
+  EXPECT_EQ(world.game.state.position.diagonal, 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "rules/movement/getting_lost.h"
 #include "rules/travel/pace.h"
 #include "run/journey_fields.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 
@@ -42,7 +43,7 @@ std::string find_bearings_by_menu(Game& game) {
   GameState& s = game.state;
   if (!s.road.lost) return "The party is not lost";
   find_bearings(game, kBearingsByMenu);
-  return "The party finds its bearings at " + referee_coordinates(s.column, s.diagonal);
+  return "The party finds its bearings at " + referee_coordinates(s.position);
 }
 
 std::string pace_value(const GameState& state) { return std::string(pace_factor(state.road.pace).word); }

@@ -31,8 +31,8 @@ class RoadOptionsTest : public ::testing::Test {
   void lose_the_party() {
     state.road.lost = true;
     state.road.veer = Veer::kLeft;
-    state.road.believed_column = 22;
-    state.road.believed_diagonal = 40;
+    state.road.believed.column = 22;
+    state.road.believed.diagonal = 40;
   }
 
   TestWorld world;
@@ -64,8 +64,8 @@ TEST_F(RoadOptionsTest, FindBearingsPutsTheBeliefWhereThePartyIs) {
   lose_the_party();
   run({"18", "14"});
   EXPECT_FALSE(state.road.lost);
-  EXPECT_EQ(state.road.believed_column, 20);
-  EXPECT_EQ(state.road.believed_diagonal, 45);
+  EXPECT_EQ(state.road.believed.column, 20);
+  EXPECT_EQ(state.road.believed.diagonal, 45);
   EXPECT_EQ(state.today.road.bearings, "menu");
   EXPECT_TRUE(screen_holds("The party finds its bearings at "));
   run({"18", "14"});
@@ -77,8 +77,8 @@ TEST_F(RoadOptionsTest, ATeleportFindsTheBearingsWhereItLands) {
   world.dice_results({30, 50});
   run({"6", "14"});
   EXPECT_FALSE(state.road.lost);
-  EXPECT_EQ(state.road.believed_column, 30);
-  EXPECT_EQ(state.road.believed_diagonal, 50);
+  EXPECT_EQ(state.road.believed.column, 30);
+  EXPECT_EQ(state.road.believed.diagonal, 50);
   EXPECT_EQ(state.today.road.bearings, "teleport");
 }
 

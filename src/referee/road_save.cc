@@ -68,15 +68,11 @@ Pace pace_named(const std::string& word, const RoadLineReader& reader) {
 std::string road_line(const RoadState& road) {
   if (road == RoadState{}) return "";
   std::vector<RecordItem> items = {
-      std::string(kRoadLineMark),
-      std::string(pace_factor(road.pace).word),
-      int{road.fatigue},
-      int{road.navigation_bonus},
-      int{road.foraging_bonus},
-      road.lost ? 1 : 0,
-      static_cast<int>(road.veer),
-      road.believed_column,
-      road.believed_diagonal,
+      std::string(kRoadLineMark),  std::string(pace_factor(road.pace).word),
+      int{road.fatigue},           int{road.navigation_bonus},
+      int{road.foraging_bonus},    road.lost ? 1 : 0,
+      static_cast<int>(road.veer), road.believed.column,
+      road.believed.diagonal,
   };
   return record_line(items);
 }
@@ -96,8 +92,8 @@ RoadState read_road_line(ItemReader& items, const std::string& file) {
   road.foraging_bonus = static_cast<int16_t>(reader.whole(0, 100));
   road.lost = reader.whole(0, 1) == 1;
   road.veer = static_cast<Veer>(reader.whole(-1, 1));
-  road.believed_column = static_cast<float>(reader.number(-32768, 32767));
-  road.believed_diagonal = static_cast<float>(reader.number(-32768, 32767));
+  road.believed.column = static_cast<float>(reader.number(-32768, 32767));
+  road.believed.diagonal = static_cast<float>(reader.number(-32768, 32767));
   // A lost party always veers, and one that is not lost believes nothing apart.
   if (road.lost && road.veer == Veer::kNone) reader.fail(kOverflow, "says lost without a veer");
   return road;

@@ -24,7 +24,7 @@ class RoadSaveTest : public ::testing::Test {
     s.climate_zone = "Temparate Zone";
     s.water_days = 14.5;
     s.mounts_answer = "Y";
-    s.mounted = 1;
+    s.mounted.set(true);
     s.food_days = 10;
   }
 
@@ -53,8 +53,7 @@ TEST_F(RoadSaveTest, TheRoadRoundTripsOnASecondLineAfterTheUnchangedRecord) {
                 .foraging_bonus = 5,
                 .lost = true,
                 .veer = Veer::kLeft,
-                .believed_column = 24,
-                .believed_diagonal = 44};
+                .believed = {24, 44}};
   const RoadState saved = state.road;
   save("trip");
   EXPECT_EQ(world.files.contents["trip.GAM"],
@@ -68,14 +67,14 @@ TEST_F(RoadSaveTest, TheRoadRoundTripsOnASecondLineAfterTheUnchangedRecord) {
 // The autosave carries what the next day needs on its record line and the
 // road on the line after, and a load gives back both.
 TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
-  state.road = {.pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kRight,
-                .believed_column = 24, .believed_diagonal = 46};
+  state.road = {
+      .pace = Pace::kSlow, .fatigue = 1, .lost = true, .veer = Veer::kRight, .believed = {24, 46}};
   const RoadState saved = state.road;
   JourneyResume kept;
   kept.at_direction = true;
   kept.hex_miles = 12;
-  kept.advance = 0;
-  kept.direction = 4;
+  kept.advance = false;
+  kept.direction = Heading::from_code(4);
   kept.wind = "Calm";
   world.files.contents["AUTOSAVE.GAM"] = autosave_text(state, kept);
   state.road = {};
@@ -89,7 +88,7 @@ TEST_F(RoadSaveTest, TheAutosaveKeepsTheResumeItemsAndTheRoad) {
 TEST_F(RoadSaveTest, AnOldSaveLoadsAtNormalPaceAndNotLost) {
   world.files.contents["old.GAM"] = kRecordLine;
   world.files.contents["short.GAM"] = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n";
-  state.road = {.pace = Pace::kFast, .fatigue = 3, .lost = true, .veer = Veer::kRight};
+  state.road = {.pace = Pace::kFast, .fatigue = 3, .lost = true, .veer = Veer::kRight, .believed = {}};
   load("old");
   EXPECT_TRUE(state.road == RoadState{});
   state.road.pace = Pace::kSlow;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "referee/autosave_copies.h"
 #include "referee/road_save.h"
 #include "run/saved_game_layout.h"
+#include "world/coordinates.h"
 #include "world/neighbours.h"
 
 namespace hexwend {
@@ -61,6 +63,14 @@ void add_whole_item(Out& line, long value) {
                                         digits));
 }
 
+// Whether a day's heading is one an autosave may hold: a stay, a direction,
+// or the map diagonal that a position typed by hand leaves in it until the
+// next direction is given.
+bool could_be_kept(Heading heading) {
+  const float code = heading.code();
+  return code == std::floor(code) && code >= 0 && code <= kHighestMapDiagonal;
+}
+
 // Reads the items of a saved game one by one into a state, checking each
 // against its field. Any item that is missing, not a number where a number
 // belongs or too large for its field throws FileError naming the item.
@@ -89,11 +99,12 @@ class LayoutReader {
     if (!hex_miles || *hex_miles < 0 || *hex_miles > 31) overflow();
     resume.hex_miles = *hex_miles;
     ++item_;
-    resume.advance = static_cast<float>(number());
-    if (resume.advance != 0 && resume.advance != 1) overflow();
+    const float advance = static_cast<float>(number());
+    if (advance != 0 && advance != 1) overflow();
+    resume.advance = advance == 1;
     ++item_;
-    resume.direction = static_cast<float>(number());
-    if (resume.direction != 0 && direction_for_code(resume.direction) == nullptr) overflow();
+    resume.direction = Heading::from_code(static_cast<float>(number()));
+    if (!could_be_kept(resume.direction)) overflow();
     ++item_;
     std::optional<std::string> wind = items_.next_text();
     if (!wind) past_end();
@@ -112,14 +123,31 @@ class LayoutReader {
       bool water = *single == &GameState::water_days;
       if (!(water ? fits_water_days(value) : fits_single(value))) overflow();
       state.**single = static_cast<float>(value);
+    } else if (const auto* position = std::get_if<PositionNumber>(&field)) {
+      // A hand-edited game may put the party between hexes or off the map:
+      // it is taken as it stands, as any single is.
+      double value = number();
+      if (!fits_single(value)) overflow();
+      state.*position->position.*position->number = static_cast<float>(value);
+    } else if (const auto* kept = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
+      // Any single is kept as read: only 1 turns the switch on.
+      double value = number();
+      if (!fits_single(value)) overflow();
+      state.**kept = KeptSwitch<float>::from_number(static_cast<float>(value));
+    } else if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
+      state.**kept = KeptSwitch<int16_t>::from_number(int16_number());
     } else {
-      std::optional<int16_t> value = to_int16(number());
-      if (!value) overflow();
-      state.*std::get<int16_t GameState::*>(field) = *value;
+      state.*std::get<int16_t GameState::*>(field) = int16_number();
     }
   }
 
  private:
+  int16_t int16_number() {
+    std::optional<int16_t> value = to_int16(number());
+    if (!value) overflow();
+    return *value;
+  }
+
   double number() {
     double value = 0;
     switch (items_.next_number(&value)) {
@@ -170,9 +198,8 @@ std::string load(Game& game, std::string_view prompt, size_t item_count) {
   // that a full one may carry on its next line is none of its own.
   loaded.road = item_count == kSavedGameItems ? read_road_line(reader.items(), name) : RoadState{};
   game.resume = std::move(resume);
-  loaded.game_loaded = 1;
-  loaded.column = loaded.saved_column;
-  loaded.diagonal = loaded.saved_diagonal;
+  loaded.game_loaded = true;
+  loaded.position = loaded.saved_position;
   game.state = std::move(loaded);
   return name;
 }
@@ -185,13 +212,25 @@ void add_saved_game_items(Out& line, const GameState& state) {
   for (const SavedGameItem& field : kSavedGameLayout) {
     if (!first) line += ',';
     first = false;
-    if (const auto* single = std::get_if<float GameState::*>(&field)) {
-      add_single_item(line, state.**single);
-    } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
-      add_whole_item(line, state.**whole);
-    } else {
-      add_quoted_item(line, state.*std::get<std::string GameState::*>(field));
-    }
+    // Visited rather than tried type by type: every autosave writes each item.
+    std::visit(
+        [&](auto member) {
+          using Member = decltype(member);
+          if constexpr (std::is_same_v<Member, float GameState::*>) {
+            add_single_item(line, state.*member);
+          } else if constexpr (std::is_same_v<Member, int16_t GameState::*>) {
+            add_whole_item(line, state.*member);
+          } else if constexpr (std::is_same_v<Member, PositionNumber>) {
+            add_single_item(line, state.*member.position.*member.number);
+          } else if constexpr (std::is_same_v<Member, KeptSwitch<float> GameState::*>) {
+            add_single_item(line, (state.*member).number());
+          } else if constexpr (std::is_same_v<Member, KeptSwitch<int16_t> GameState::*>) {
+            add_whole_item(line, (state.*member).number());
+          } else {
+            add_quoted_item(line, state.*member);
+          }
+        },
+        field);
   }
 }
 
@@ -230,7 +269,7 @@ std::optional<std::string> save_game(Game& game) {
 }
 
 bool has_position(const GameState& state) {
-  return state.saved_column != 0 || state.saved_diagonal != 0;
+  return state.saved_position != PartyPosition{};
 }
 
 void save_game_as(Game& game, const std::string& name) {
@@ -265,9 +304,9 @@ void add_autosave_text(Out& out, const GameState& state, const JourneyResume& re
   out += ',';
   add_whole_item(out, resume.hex_miles);
   out += ',';
-  add_single_item(out, resume.advance);
+  add_single_item(out, resume.advance ? 1.0f : 0.0f);
   out += ',';
-  add_single_item(out, resume.direction);
+  add_single_item(out, resume.direction.code());
   out += ',';
   add_quoted_item(out, resume.wind);
   out += "\r\n";
@@ -278,14 +317,15 @@ void add_autosave_text(Out& out, const GameState& state, const JourneyResume& re
 
 void copy_saved_fields(const GameState& state, GameState& kept) {
   for (const SavedGameItem& field : kSavedGameLayout) {
-    if (const auto* single = std::get_if<float GameState::*>(&field)) {
-      kept.**single = state.**single;
-    } else if (const auto* whole = std::get_if<int16_t GameState::*>(&field)) {
-      kept.**whole = state.**whole;
-    } else {
-      const auto text = std::get<std::string GameState::*>(field);
-      kept.*text = state.*text;
-    }
+    std::visit(
+        [&](auto member) {
+          if constexpr (std::is_same_v<decltype(member), PositionNumber>) {
+            kept.*member.position.*member.number = state.*member.position.*member.number;
+          } else {
+            kept.*member = state.*member;
+          }
+        },
+        field);
   }
   kept.road = state.road;
 }

@@ -27,10 +27,11 @@ const std::string kExampleLine =
 // one text, so that a test can see at once whether any of them moved.
 std::string saved_fields(const GameState& s) {
   std::ostringstream out;
-  out << s.saved_column << '|' << s.saved_diagonal << '|' << s.year << '|' << s.julian_day << '|'
-      << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|' << s.day_log << '|'
-      << s.mounts_answer << '|' << s.mounted << '|' << s.over_water_answer << '|' << s.flying
-      << '|' << s.food_days << '|' << s.column << '|' << s.diagonal << '|' << s.game_loaded;
+  out << s.saved_position.column << '|' << s.saved_position.diagonal << '|' << s.year << '|'
+      << s.julian_day << '|' << s.climate_zone << '|' << s.legacy_text << '|' << s.water_days << '|'
+      << s.day_log.number() << '|' << s.mounts_answer << '|' << s.mounted.number() << '|'
+      << s.over_water_answer << '|' << s.flying.number() << '|' << s.food_days << '|'
+      << s.position.column << '|' << s.position.diagonal << '|' << s.game_loaded;
   return out.str();
 }
 
@@ -46,11 +47,11 @@ class SavedGamesTest : public ::testing::Test {
     s.julian_day = 12;
     s.climate_zone = "Temparate Zone";
     s.water_days = 14.5;
-    s.day_log = 0;
+    s.day_log.set(false);
     s.mounts_answer = "Y";
-    s.mounted = 1;
+    s.mounted.set(true);
     s.over_water_answer = "";
-    s.flying = 0;
+    s.flying.set(false);
     s.food_days = 10;
   }
 
@@ -103,7 +104,7 @@ TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
     EXPECT_EQ(files.contents.size(), 1u) << c.typed.back();
 
     for (std::string (*load)(Game&) : {load_game, load_short_game}) {
-      world.game.state.game_loaded = 0;
+      world.game.state.game_loaded = false;
       for (const std::string& line : c.typed) world.terminal.type(line);
       EXPECT_EQ(load(world.game), c.file);
       EXPECT_EQ(world.game.state.game_loaded, 1) << c.typed.back();
@@ -119,19 +120,19 @@ TEST_F(SavedGamesTest, SaveThenLoadRestoresEveryFieldAndThePosition) {
   state.climate_zone = "Sub-Arctic, cold";
   state.legacy_text = "kept";
   state.water_days = -2.25;
-  state.day_log = 1;
+  state.day_log.set(true);
   state.mounts_answer = "YES";
-  state.mounted = 1;
+  state.mounted.set(true);
   state.over_water_answer = "N";
-  state.flying = 1;
+  state.flying.set(true);
   state.food_days = -7;
-  state.game_loaded = 1;  // as a load sets it
+  state.game_loaded = true;  // as a load sets it
   std::string before = saved_fields(state);
   world.type({"trip", "trip"});
   save_game(world.game);
 
   world.game.state = GameState{};
-  state.underwater = 1;
+  state.underwater = true;
   state.hex_miles = 22;
   load_game(world.game);
   EXPECT_EQ(saved_fields(state), before);
@@ -144,10 +145,10 @@ TEST_F(SavedGamesTest, LoadPlacesThePartyAndMarksTheGameLoaded) {
   world.place_party(1, 1);
   world.type({"trip"});
   load_game(world.game);
-  EXPECT_EQ(state.column, 23);
-  EXPECT_EQ(state.diagonal, 45);
-  EXPECT_EQ(state.saved_column, 23);
-  EXPECT_EQ(state.saved_diagonal, 45);
+  EXPECT_EQ(state.position.column, 23);
+  EXPECT_EQ(state.position.diagonal, 45);
+  EXPECT_EQ(state.saved_position.column, 23);
+  EXPECT_EQ(state.saved_position.diagonal, 45);
   EXPECT_EQ(state.game_loaded, 1);
   EXPECT_EQ(state.water_days, 14.5f);
   EXPECT_EQ(state.food_days, 10);
@@ -205,7 +206,7 @@ TEST_F(SavedGamesTest, ADayLogReadAsOneIsSavedAgain) {
   files.contents["log.GAM"] = "23,45,585,12,\"\",\"\",3,1,\"\",0,\"\",5,0,10\r\n";
   world.type({"log", "again"});
   load_game(world.game);
-  EXPECT_EQ(state.day_log, 1);
+  EXPECT_EQ(state.day_log.number(), 1);
   save_game(world.game);
   EXPECT_EQ(files.contents["again.GAM"], "23,45,585,12,\"\",\"\",5,1,\"\",0,\"\",5,0,10\r\n");
 }
@@ -224,12 +225,12 @@ TEST_F(SavedGamesTest, ShortLoadReadsThirteenItemsAndKeepsTheFood) {
     world.type({"old"});
     load_short_game(world.game);
     EXPECT_EQ(state.food_days, 3) << c.line;
-    EXPECT_EQ(state.saved_column, 23) << c.line;
+    EXPECT_EQ(state.saved_position.column, 23) << c.line;
     EXPECT_EQ(state.julian_day, 12) << c.line;
-    EXPECT_EQ(state.mounted, 1) << c.line;
+    EXPECT_EQ(state.mounted.number(), 1) << c.line;
     EXPECT_EQ(state.water_days, 14.5f) << c.line;
-    EXPECT_EQ(state.flying, 0) << c.line;
-    EXPECT_EQ(state.column, 23) << c.line;
+    EXPECT_EQ(state.flying.number(), 0) << c.line;
+    EXPECT_EQ(state.position.column, 23) << c.line;
     EXPECT_EQ(state.game_loaded, 1) << c.line;
   }
   EXPECT_NE(world.terminal.history().find("LOAD ORIGINAL GAME:? old"), std::string::npos);
@@ -243,7 +244,7 @@ TEST_F(SavedGamesTest, AStrayQuoteInAnAnswerCannotShiftTheItems) {
   world.game.state = GameState{};
   load_game(world.game);
   EXPECT_EQ(state.mounts_answer, "Y'ES");
-  EXPECT_EQ(state.mounted, 1);
+  EXPECT_EQ(state.mounted.number(), 1);
   EXPECT_EQ(state.food_days, 10);
 }
 
@@ -281,9 +282,9 @@ TEST_F(SavedGamesTest, AFailedLoadChangesNothing) {
     state.year = 600;
     state.climate_zone = "Tropical";
     state.legacy_text = "kept";
-    state.day_log = 1;
+    state.day_log.set(true);
     state.over_water_answer = "N";
-    state.flying = 1;
+    state.flying.set(true);
     std::string before = saved_fields(state);
     files.contents.erase("bad.GAM");
     if (!c.contents.empty()) files.contents["bad.GAM"] = c.contents;
@@ -353,7 +354,7 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   load_game(game);
   EXPECT_EQ(game.state.food_days, 10);
   EXPECT_EQ(game.state.climate_zone, "Temparate Zone");
-  EXPECT_EQ(game.state.column, 23);
+  EXPECT_EQ(game.state.position.column, 23);
   fs::remove_all(folder);
 }
 
@@ -379,7 +380,7 @@ TEST_F(SavedGamesTest, LongNamesFoldersAndPipesOnDisk) {
   EXPECT_EQ(fs::file_size(long_name + ".GAM"), kExampleLine.size());
   game.state = GameState{};
   load_game(game);
-  EXPECT_EQ(game.state.column, 23);
+  EXPECT_EQ(game.state.position.column, 23);
   std::string errors[2];
   try {
     save_game(game);
@@ -494,8 +495,8 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   JourneyResume kept;
   kept.at_direction = true;
   kept.hex_miles = 22;
-  kept.advance = 0;
-  kept.direction = 4;
+  kept.advance = false;
+  kept.direction = Heading::from_code(4);
   kept.wind = "Gale Winds";
   std::string text = autosave_text(world.game.state, kept);
   EXPECT_TRUE(text.ends_with(",\"AT DIRECTION\",22,0,4,\"Gale Winds\"\r\n")) << text;
@@ -505,7 +506,7 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   ASSERT_TRUE(world.game.resume.has_value());
   EXPECT_TRUE(world.game.resume->at_direction);
   EXPECT_EQ(world.game.resume->hex_miles, 22);
-  EXPECT_EQ(world.game.resume->direction, 4);
+  EXPECT_EQ(world.game.resume->direction.code(), 4);
   EXPECT_EQ(world.game.resume->wind, "Gale Winds");
 
   world.type({"AUTOSAVE"});
@@ -521,7 +522,8 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   }
   // Items a save never writes are refused like any other, changing nothing.
   for (const char* bad : {"\"NEXT DAY\",40,0,1,\"Calm\"", "\"NEXT DAY\",3,2,1,\"Calm\"",
-                          "\"NEXT DAY\",3,1,7,\"Calm\"", "\"AT DIRECTION\",3,1,1"}) {
+                          "\"NEXT DAY\",3,1,171,\"Calm\"", "\"NEXT DAY\",3,1,2.5,\"Calm\"",
+                          "\"NEXT DAY\",3,1,-1,\"Calm\"", "\"AT DIRECTION\",3,1,1"}) {
     world.game.state.julian_day = 99;
     world.files.contents["bad.GAM"] = kExampleLine.substr(0, kExampleLine.size() - 2) + "," + bad;
     world.type({"bad"});
@@ -530,6 +532,22 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   }
 }
 
+// A position typed by hand leaves its map diagonal as the day's heading
+// until a direction is given, so the autosave of the first day shown holds
+// it, and it must load, or the journey could not be taken up again.
+TEST(SavedGamesResume, TheFirstDayAfterATypedPositionLoadsFromItsAutosave) {
+  TestWorld world({TerrainRecord::make("Open PLAINS")});
+  const std::string line = kExampleLine.substr(0, kExampleLine.size() - 2) +
+                           ",\"AT DIRECTION\",18,0,86,\"Strong Winds\"\r\n";
+  world.files.contents["AUTOSAVE.GAM"] = line;
+  world.type({"AUTOSAVE"});
+  load_game(world.game);
+  ASSERT_TRUE(world.game.resume.has_value());
+  EXPECT_EQ(world.game.resume->direction.code(), 86);
+  EXPECT_FALSE(world.game.resume->direction.is_stay());
+  EXPECT_TRUE(autosave_text(world.game.state, *world.game.resume).starts_with(line))
+      << "written back as it was read";
+}
 
 // The autosave's road line is made again only when the road changed: a day
 // after another road, or after none, must carry its own.
@@ -543,8 +561,8 @@ TEST(SavedGamesResume, EachDaysAutosaveCarriesItsOwnRoad) {
   lost.fatigue = 2;
   lost.lost = true;
   lost.veer = Veer::kLeft;
-  lost.believed_column = 24;
-  lost.believed_diagonal = 44.5f;
+  lost.believed.column = 24;
+  lost.believed.diagonal = 44.5f;
   RoadState careful;
   careful.navigation_bonus = 100;
   for (const RoadState& road : {lost, careful, RoadState{}, lost, lost, careful, RoadState{}}) {
@@ -571,20 +589,20 @@ TEST(SavedGamesResume, TheFieldsCopiedForTheAutosaveAreAllItWrites) {
   s.climate_zone = "Southern Zone";
   s.legacy_text = "old";
   s.water_days = 12.5f;
-  s.day_log = 1;
+  s.day_log.set(true);
   s.mounts_answer = "Y";
-  s.mounted = 1;
+  s.mounted.set(true);
   s.over_water_answer = "N";
-  s.flying = 1;
+  s.flying.set(true);
   s.food_days = 7;
   s.road.fatigue = 3;
   s.road.pace = Pace::kFast;
   GameState kept;
-  kept.column = 99;
+  kept.position.column = 99;
   copy_saved_fields(s, kept);
   JourneyResume resume;
   EXPECT_EQ(autosave_text(kept, resume), autosave_text(s, resume));
-  EXPECT_EQ(kept.column, 99) << "a field the autosave does not write stays as it was";
+  EXPECT_EQ(kept.position.column, 99) << "a field the autosave does not write stays as it was";
 }
 
 }  // namespace

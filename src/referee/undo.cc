@@ -46,7 +46,7 @@ std::string undo_last_day(Game& game) {
   history.forecast_seen = false;
 
   const GameState& s = game.state;
-  std::string position = referee_coordinates(s.column, s.diagonal);
+  std::string position = referee_coordinates(s.position);
   game.transcript.print("Day undone: " + day_date(undone) + "; back at the direction of " +
                             day_date(s) + " at " + position,
                         Ending::kEndOfLine);
@@ -73,7 +73,7 @@ void show_back_at_question(Game& game) {
   Console& console = game.console;
   console.clear_screen();
   console.print("Back at the direction of " + day_date(s) + " at " +
-                    referee_coordinates(s.column, s.diagonal) + " (" + s.climate_zone + ")",
+                    referee_coordinates(s.position) + " (" + s.climate_zone + ")",
                 Ending::kEndOfLine);
   console.print("Wind: " + s.wind + "; " + s.day_weather + " by day, " + s.night_weather +
                     " by night; " + bare_integer_text(s.day_temperature) + " F by day, " +

@@ -60,10 +60,10 @@ bool ask_yes(Console& console) {
 }
 
 void show(Console& console, const GameState& s, const WeatherReport& weather, bool by_hand) {
-  console.print(std::string(by_hand ? "TOMORROW'S WEATHER, SET BY HAND, AT "
-                                    : "TOMORROW'S WEATHER AT ") +
-                    referee_coordinates(s.column, s.diagonal),
-                Ending::kEndOfLine);
+  console.print(
+      std::string(by_hand ? "TOMORROW'S WEATHER, SET BY HAND, AT " : "TOMORROW'S WEATHER AT ") +
+          referee_coordinates(s.position),
+      Ending::kEndOfLine);
   console.print("WIND: " + weather.wind, Ending::kEndOfLine);
   console.print("DAY WEATHER: " + weather.day_weather, Ending::kJoin);
   console.tab(kSecondHalf);

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_DAY_HISTORY_H_
-#define HEXWEND_GAME_DAY_HISTORY_H_
+#ifndef HEXWEND_RUN_DAY_HISTORY_H_
+#define HEXWEND_RUN_DAY_HISTORY_H_
 
 #include <cstddef>
 #include <vector>
@@ -65,4 +65,4 @@ class DayHistory {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_DAY_HISTORY_H_
+#endif  // HEXWEND_RUN_DAY_HISTORY_H_

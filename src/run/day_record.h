@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_DAY_RECORD_H_
-#define HEXWEND_GAME_DAY_RECORD_H_
+#ifndef HEXWEND_RUN_DAY_RECORD_H_
+#define HEXWEND_RUN_DAY_RECORD_H_
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "run/road_state.h"
 #include "world/day_almanac.h"
+#include "world/hex_position.h"
 #include "world/terrain_record.h"
 
 namespace hexwend {
@@ -123,8 +124,7 @@ struct DayHead {
   bool flying = false;
   bool mounted = false;
   std::string_view column_label;
-  float column = 0;
-  float diagonal = 0;
+  PartyPosition position;
   int16_t year = 0;
   int16_t julian_day = 0;  // the day shown, before it was counted as passed
   std::string_view climate_zone;
@@ -171,4 +171,4 @@ struct DescriptionWords {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_DAY_RECORD_H_
+#endif  // HEXWEND_RUN_DAY_RECORD_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_DICE_H_
-#define HEXWEND_GAME_DICE_H_
+#ifndef HEXWEND_RUN_DICE_H_
+#define HEXWEND_RUN_DICE_H_
 
 #include <cstdint>
 #include <ctime>
@@ -47,4 +47,4 @@ class RandomDice : public Dice {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_DICE_H_
+#endif  // HEXWEND_RUN_DICE_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_GAME_H_
-#define HEXWEND_GAME_GAME_H_
+#ifndef HEXWEND_RUN_GAME_H_
+#define HEXWEND_RUN_GAME_H_
 
 #include <functional>
 #include <memory>
@@ -30,8 +30,8 @@ namespace hexwend {
 struct JourneyResume {
   bool at_direction = false;  // the day was shown, its direction not yet given
   int16_t hex_miles = 15;
-  float advance = 0;
-  float direction = 0;
+  bool advance = false;
+  Heading direction;
   std::string wind;           // the day's wind, tomorrow's previous wind
 };
 
@@ -147,4 +147,4 @@ struct QuitGame {};
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_GAME_H_
+#endif  // HEXWEND_RUN_GAME_H_

@@ -1,31 +1,34 @@
-#ifndef HEXWEND_GAME_GAME_STATE_H_
-#define HEXWEND_GAME_GAME_STATE_H_
+#ifndef HEXWEND_RUN_GAME_STATE_H_
+#define HEXWEND_RUN_GAME_STATE_H_
 
 #include <cstdint>
 #include <string>
 
 #include "run/day_record.h"
+#include "run/kept_switch.h"
 #include "run/tomorrows_weather.h"
 #include "run/road_state.h"
+#include "world/hex_position.h"
+#include "world/neighbours.h"
 
 namespace hexwend {
 
 
 // Everything a run remembers, in one plain record. Every rule reads and writes
 // these fields directly; the fixed order of the day decides what each rule sees.
-// Singles are float, 16-bit fields int16_t, texts std::string. The values given
+// Singles are float, 16-bit fields int16_t, texts std::string; switches and
+// modes the game alone sets are bool, and those a saved game keeps hold its
+// number (KeptSwitch). The values given
 // here are the start values, the only place they are written: start-up puts
 // them all back before the first question.
 struct GameState {
   // Position and map.
-  float column = 0;               // party column (and the hex being looked up), 1 to 147
-  float diagonal = 0;             // party diagonal (and the hex being looked up), 1 to 98
-  float saved_column = 0;         // party column kept during the neighbour scan; saved in games
-  float saved_diagonal = 0;       // the same for the diagonal
+  PartyPosition position;         // party column and diagonal (and the hex being looked up)
+  PartyPosition saved_position;   // kept during the neighbour scan; saved in games
   std::string column_label;       // printable label of the party's column, such as "D 4"
   int16_t terrain_code = 0;       // code found by the last lookup; 0 off the map
-  int16_t off_map = 0;            // 1 when the last lookup was off the map
-  float neighbour_lookup = 0;     // 0 for the party's own hex, 1 from the neighbour scan on
+  bool off_map = false;           // the last lookup was off the map
+  bool neighbour_lookup = false;  // false for the party's own hex, true from the neighbour scan on
 
   // Calendar and weather.
   int16_t year = 585;             // calendar year
@@ -45,16 +48,16 @@ struct GameState {
   // Travel.
   float daily_miles = 0;          // miles the party can travel today
   int16_t hex_miles = 15;         // miles travelled within the current hex
-  float advance = 0;              // 1 when today's travel carries the party into the next hex
-  float direction = 0;            // 0 stay, 1 N, 2 NE, 3 SE, 4 S, 5 SW, 6 NW
+  bool advance = false;           // today's travel carries the party into the next hex
+  Heading direction;              // a stay, or N, NE, SE, S, SW, NW
   std::string direction_answer;   // the last direction typed, upper-cased
   bool turned_back = false;       // the last step left the map and came back; told by the next report
-  float underwater = 0;           // underwater travel switch
+  bool underwater = false;        // underwater travel switch
   bool underwater_by_menu = false;  // the switch is on because the referee chose it in the help menu
-  int16_t mounted = 0;            // horse switch
+  KeptSwitch<int16_t> mounted;    // horse switch
   std::string mounts_answer;      // upper-cased answer to the mounts question
-  int16_t flying = 0;             // flight switch
-  int16_t water_craft = 0;        // 1 when the party has means to cross water
+  KeptSwitch<int16_t> flying;     // flight switch
+  bool water_craft = false;       // the party has means to cross water
   std::string over_water_answer;  // upper-cased answer to the water-crossing question
   float encounter_checks = 0;     // number of encounter checks for the day
 
@@ -68,8 +71,8 @@ struct GameState {
   // Transcript and saved games.
   std::string transcript_answer;  // upper-cased; the transcript is on when it is "Y"
   std::string transcript_name;    // transcript file name, as typed plus ".txt"
-  float game_loaded = 0;          // 1 after a saved game was loaded
-  float day_log = 0;              // 1 turns the day log on; set only by loading a game
+  bool game_loaded = false;       // a saved game was loaded
+  KeptSwitch<float> day_log;      // turns the day log on; set only by loading a game
   std::string legacy_text;        // saved-game text item carried from load to save
 
   RoadState road;                 // pace, fatigue, skills, and where a lost party thinks it is
@@ -81,4 +84,4 @@ struct GameState {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_GAME_STATE_H_
+#endif  // HEXWEND_RUN_GAME_STATE_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_JOURNEY_LOG_H_
-#define HEXWEND_GAME_JOURNEY_LOG_H_
+#ifndef HEXWEND_RUN_JOURNEY_LOG_H_
+#define HEXWEND_RUN_JOURNEY_LOG_H_
 
 #include <charconv>
 #include <cstdint>
@@ -256,4 +256,4 @@ std::string journey_log_beside(const std::string& transcript_name);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_JOURNEY_LOG_H_
+#endif  // HEXWEND_RUN_JOURNEY_LOG_H_

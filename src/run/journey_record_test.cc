@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/file_error.h"
 #include "testing/memory_files.h"
 
 namespace hexwend {
@@ -41,16 +42,16 @@ TEST(JourneyRecordTest, ReadsDaysJumpsAndEventsAcrossSessions) {
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_EQ(record.days[0].number, 1);
-  EXPECT_EQ(record.days[0].date, "3 Kindlemoot 585");
-  EXPECT_EQ(record.days[0].weather, "Rain by day, Clear by night");
-  EXPECT_TRUE(record.days[0].stay);
-  EXPECT_EQ(record.days[0].job_offer, "Guard the wagons");
-  EXPECT_EQ(record.days[0].notes, "Smugglers");
-  EXPECT_EQ(record.days[1].met, "wolves; a bear");
-  EXPECT_EQ(record.days[1].encounters, 2);
-  EXPECT_EQ(record.days[2].number, 3) << "days count on across sessions";
-  EXPECT_EQ(record.days[2].hex, (HexPosition{60, 30}));
+  EXPECT_EQ(record.day(0).number, 1);
+  EXPECT_EQ(record.day(0).date, "3 Kindlemoot 585");
+  EXPECT_EQ(record.day(0).weather, "Rain by day, Clear by night");
+  EXPECT_TRUE(record.day(0).stay);
+  EXPECT_EQ(record.day(0).job_offer, "Guard the wagons");
+  EXPECT_EQ(record.day(0).notes, "Smugglers");
+  EXPECT_EQ(record.day(1).met, "wolves; a bear");
+  EXPECT_EQ(record.day(1).encounters, 2);
+  EXPECT_EQ(record.day(2).number, 3) << "days count on across sessions";
+  EXPECT_EQ(record.day(2).hex, (HexPosition{60, 30}));
   // The failed load moved nobody; the second one did.
   ASSERT_EQ(record.jumps.size(), 2u);
   EXPECT_EQ(record.jumps[0].kind, LoggedJump::Kind::kTeleport);
@@ -162,7 +163,7 @@ TEST(JourneyRecordTest, ABrokenLineAmongJourneyLinesIsLeftOutWithAWarning) {
     ASSERT_EQ(record.warnings.size(), 1u) << log;
     EXPECT_EQ(record.warnings[0].text(), "trip.jsonl:2: not a JSON object, left out");
     ASSERT_EQ(record.days.size(), 2u) << log;
-    EXPECT_EQ(record.days[1].hex, (HexPosition{10, 11}));
+    EXPECT_EQ(record.day(1).hex, (HexPosition{10, 11}));
   }
 }
 
@@ -181,10 +182,11 @@ TEST(JourneyRecordTest, ReadLineByLineItGivesTheRecordOfTheWholeText) {
     MemoryFiles files;
     files.contents["trip.jsonl"] = log;
     JourneyRecord whole = read_journey_log(log, "trip.jsonl");
-    JourneyRecord by_line = read_journey_log(*files.open_lines("trip.jsonl"), "trip.jsonl");
+    JourneyRecord by_line = read_journey_log(files, "trip.jsonl");
     ASSERT_EQ(by_line.days.size(), whole.days.size()) << log;
     for (size_t i = 0; i < whole.days.size(); ++i) {
-      EXPECT_EQ(by_line.days[i].hex, whole.days[i].hex) << log;
+      EXPECT_EQ(by_line.day(i).hex, whole.day(i).hex) << log;
+      EXPECT_EQ(by_line.day(i).date, whole.day(i).date) << log;
     }
     auto texts = [](const SourceErrors& errors) {
       std::vector<std::string> lines;
@@ -215,13 +217,13 @@ TEST(JourneyRecordTest, ALostDayKeepsWhereThePartyBelievedItWas) {
       day(12, 10, R"(,"lost":true,"believed_column":500,"believed_diagonal":9)");
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_FALSE(record.days[0].believed);
-  ASSERT_TRUE(record.days[1].believed);
-  EXPECT_EQ(players_hex(record.days[1]).column, 10);
-  EXPECT_EQ(players_hex(record.days[1]).diagonal, 9);
-  EXPECT_EQ(record.days[1].hex.column, 11);
-  EXPECT_FALSE(record.days[2].believed) << "a belief off the map is left out";
-  EXPECT_EQ(players_hex(record.days[2]).column, 12);
+  EXPECT_FALSE(record.day(0).believed);
+  ASSERT_TRUE(record.day(1).believed);
+  EXPECT_EQ(players_hex(record.day(1)).column, 10);
+  EXPECT_EQ(players_hex(record.day(1)).diagonal, 9);
+  EXPECT_EQ(record.day(1).hex.column, 11);
+  EXPECT_FALSE(record.day(2).believed) << "a belief off the map is left out";
+  EXPECT_EQ(players_hex(record.day(2)).column, 12);
 }
 
 }  // namespace
@@ -244,16 +246,16 @@ TEST(JourneyRecordTest, ReadsTheSkyTheDatedEventsAndTheNotesOfEachDay) {
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_EQ(record.days[0].sky, "Lantern full, Wisp new; sun 06:46 to 17:14, 10.47 hours");
-  EXPECT_EQ(record.days[0].dated_events, "Frost fair; A comet");
-  EXPECT_EQ(record.days[0].day_notes,
+  EXPECT_EQ(record.day(0).sky, "Lantern full, Wisp new; sun 06:46 to 17:14, 10.47 hours");
+  EXPECT_EQ(record.day(0).dated_events, "Frost fair; A comet");
+  EXPECT_EQ(record.day(0).day_notes,
             (std::vector<std::string>{"Start at the ford", "!The reeve lies", "Fair weather"}));
-  EXPECT_EQ(day_notes_text(record.days[0], true), "Start at the ford; Fair weather");
-  EXPECT_EQ(day_notes_text(record.days[0], false),
+  EXPECT_EQ(day_notes_text(record.day(0), true), "Start at the ford; Fair weather");
+  EXPECT_EQ(day_notes_text(record.day(0), false),
             "Start at the ford; !The reeve lies; Fair weather");
-  EXPECT_EQ(record.days[1].sky, "sun does not set");
-  EXPECT_EQ(record.days[2].sky, "sun does not rise");
-  EXPECT_TRUE(record.days[1].day_notes.empty());
+  EXPECT_EQ(record.day(1).sky, "sun does not set");
+  EXPECT_EQ(record.day(2).sky, "sun does not rise");
+  EXPECT_TRUE(record.day(1).day_notes.empty());
   for (const LoggedEvent& event : record.events) {
     EXPECT_EQ(event.text.find("note"), std::string::npos) << "a note is shown as itself";
   }
@@ -270,9 +272,9 @@ TEST(JourneyRecordTest, UndoneDaysAndWhatTheyDidAreLeftOut) {
   JourneyRecord record = read_journey_log(log, "trip.jsonl");
   ASSERT_TRUE(record.errors.empty()) << record.errors[0].text();
   ASSERT_EQ(record.days.size(), 3u);
-  EXPECT_EQ(record.days[1].hex.diagonal, 12) << "the day played again follows the first";
-  EXPECT_EQ(record.days[1].number, 2);
-  EXPECT_EQ(record.days[2].hex.diagonal, 13);
+  EXPECT_EQ(record.day(1).hex.diagonal, 12) << "the day played again follows the first";
+  EXPECT_EQ(record.day(1).number, 2);
+  EXPECT_EQ(record.day(2).hex.diagonal, 13);
   EXPECT_TRUE(record.jumps.empty()) << "the teleport was made after the kept day";
   // An undo with no day before it in the log takes nothing away.
   JourneyRecord early = read_journey_log(undo + day(10, 10), "trip.jsonl");
@@ -281,4 +283,114 @@ TEST(JourneyRecordTest, UndoneDaysAndWhatTheyDidAreLeftOut) {
 
 }  // namespace
 
+}  // namespace hexwend
+
+namespace hexwend {
+namespace {
+
+std::vector<std::string> texts_of(const SourceErrors& errors) {
+  std::vector<std::string> lines;
+  for (const SourceError& error : errors) lines.push_back(error.text());
+  return lines;
+}
+
+// The log as the tools read it from a file, a line at a time: what is
+// refused and what is left out, each named by file and line.
+TEST(JourneyRecordTest, ReadFromAFileEachProblemNamesItsLine) {
+  std::string torn = R"({"version":1,"type":"day","year":58)";
+  const struct {
+    std::string log;
+    size_t days;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"", 0, {"trip.jsonl:0: no day line in the journey log"}, {}},
+      {"\n\r\n", 0, {"trip.jsonl:2: no day line in the journey log"}, {}},
+      // The last line cut short: the game may be writing it now.
+      {day(10, 10) + torn, 1, {}, {}},
+      // A last line whole but for its line end is taken.
+      {day(10, 10) + day(10, 11).substr(0, day(10, 11).size() - 1), 2, {}, {}},
+      {day(10, 10) + torn + "\n" + day(10, 11), 2, {},
+       {"trip.jsonl:2: not a JSON object, left out"}},
+      {torn + "\nnot json\n", 0,
+       {"trip.jsonl:1: not a JSON object", "trip.jsonl:2: not a JSON object"}, {}},
+      {day(10, 10) + R"({"version":2,"type":"day"})" "\n" + day(200, 10), 1,
+       {"trip.jsonl:2: version 2 is newer than this tool reads (1)",
+        "trip.jsonl:3: column 200, diagonal 10 is not a hex on the map"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    MemoryFiles files;
+    files.contents["trip.jsonl"] = c.log;
+    JourneyRecord record = read_journey_log(files, "trip.jsonl");
+    EXPECT_EQ(record.days.size(), c.days) << c.log;
+    EXPECT_EQ(texts_of(record.errors), c.errors) << c.log;
+    EXPECT_EQ(texts_of(record.warnings), c.warnings) << c.log;
+  }
+}
+
+TEST(JourneyRecordTest, ALineLongerThanAnyTheGameWritesIsAFileError) {
+  std::string log = day(10, 10) + day(10, 11, R"(,"notes":")" + std::string(kLongestLogLine, 'x') +
+                                                  "\"");
+  MemoryFiles files;
+  files.contents["trip.jsonl"] = log;
+  for (bool from_file : {true, false}) {
+    try {
+      if (from_file) {
+        read_journey_log(files, "trip.jsonl");
+      } else {
+        read_journey_log(log, "trip.jsonl");
+      }
+      ADD_FAILURE() << "read without complaint, from a file: " << from_file;
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.name(), kStringTooLong) << from_file;
+    }
+  }
+}
+
+// The days are read back from what was set aside while the log was read:
+// a log rewritten since changes nothing, and days taken back and played
+// again, across the blocks the days are counted in, read back as the log
+// had them last.
+TEST(JourneyRecordTest, TheDaysReadBackAsTheLogHadThemWhenItWasRead) {
+  const std::string undo = R"({"version":1,"type":"undo"})" "\n";
+  auto day_with_terrain = [](int number) {
+    return day(10 + number % 50, 10 + number % 40,
+               R"(,"terrain":"Hex )" + std::to_string(number) + std::string(number % 13, '!') +
+                   R"(","job_offer":"Job )" + std::to_string(number) + "\"");
+  };
+  std::string log;
+  std::vector<int> kept;
+  for (int number = 1; number <= 70; ++number) {
+    log += day_with_terrain(number);
+    kept.push_back(number);
+  }
+  // Back over the block of the 64th day, and on again with days of their own.
+  for (int i = 0; i < 8; ++i) {
+    log += undo;
+    kept.pop_back();
+  }
+  for (int number = 100; number < 110; ++number) {
+    log += day_with_terrain(number);
+    kept.push_back(number);
+  }
+  MemoryFiles files;
+  files.contents["trip.jsonl"] = log;
+  JourneyRecord record = read_journey_log(files, "trip.jsonl");
+  files.contents["trip.jsonl"] = day(1, 1) + day(1, 2);
+  ASSERT_TRUE(record.errors.empty()) << texts_of(record.errors)[0];
+  ASSERT_EQ(record.days.size(), kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    LoggedDay read = record.day(i);
+    int number = kept[i];
+    EXPECT_EQ(read.number, static_cast<int>(i) + 1);
+    EXPECT_EQ(read.terrain, "Hex " + std::to_string(number) + std::string(number % 13, '!'));
+    EXPECT_EQ(read.job_offer, "Job " + std::to_string(number));
+    EXPECT_EQ(read.hex, (HexPosition{10 + number % 50, 10 + number % 40}));
+    EXPECT_EQ(read.date, "3 Kindlemoot 585");
+    EXPECT_EQ(read.miles, 12.5);
+  }
+}
+
+}  // namespace
 }  // namespace hexwend

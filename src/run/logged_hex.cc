@@ -17,29 +17,29 @@ void add_single_field(JourneyText& line, std::string_view name, float value) {
 }
 
 template <typename Line>
-void add_hex_fields_to(Line& line, double column, double diagonal) {
+void add_hex_fields_to(Line& line, PartyPosition position) {
   // The referee types a column as "B4": the report's label without its space.
-  std::string label(column_label_text(column).view());
+  std::string label(column_label_text(position.column).view());
   std::erase(label, ' ');
   add_field(line, journey_field::kMapColumn, std::move(label));
-  add_field(line, journey_field::kMapDiagonal, static_cast<long>(map_diagonal(column, diagonal)));
-  add_single_field(line, journey_field::kColumn, static_cast<float>(column));
-  add_single_field(line, journey_field::kDiagonal, static_cast<float>(diagonal));
+  add_field(line, journey_field::kMapDiagonal, static_cast<long>(map_diagonal(position)));
+  add_single_field(line, journey_field::kColumn, position.column);
+  add_single_field(line, journey_field::kDiagonal, position.diagonal);
 }
 
 }  // namespace
 
-void add_hex_fields(JourneyLine& line, double column, double diagonal) {
-  add_hex_fields_to(line, column, diagonal);
+void add_hex_fields(JourneyLine& line, PartyPosition position) {
+  add_hex_fields_to(line, position);
 }
 
-void add_hex_fields(JourneyText& line, double column, double diagonal) {
-  add_hex_fields_to(line, column, diagonal);
+void add_hex_fields(JourneyText& line, PartyPosition position) {
+  add_hex_fields_to(line, position);
 }
 
-JourneyLine hex_fields(double column, double diagonal) {
+JourneyLine hex_fields(PartyPosition position) {
   JourneyLine line = JourneyLine::object();
-  add_hex_fields(line, column, diagonal);
+  add_hex_fields(line, position);
   return line;
 }
 

@@ -1,9 +1,11 @@
-#ifndef HEXWEND_GAME_ROAD_STATE_H_
-#define HEXWEND_GAME_ROAD_STATE_H_
+#ifndef HEXWEND_RUN_ROAD_STATE_H_
+#define HEXWEND_RUN_ROAD_STATE_H_
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "world/hex_position.h"
 
 namespace hexwend {
 
@@ -54,8 +56,7 @@ struct RoadState {
   int16_t foraging_bonus = 0;     // points added to the chance of foraging, 0 to 100
   bool lost = false;
   Veer veer = Veer::kNone;        // kept while lost
-  float believed_column = 0;      // where a lost party believes it is
-  float believed_diagonal = 0;
+  PartyPosition believed;         // where a lost party believes it is
 
   bool operator==(const RoadState&) const = default;
 };
@@ -69,4 +70,4 @@ struct RoadDay {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ROAD_STATE_H_
+#endif  // HEXWEND_RUN_ROAD_STATE_H_

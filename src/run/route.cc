@@ -113,8 +113,8 @@ SavedPosition read_saved_position(std::string_view text, const std::string& file
           {file_name, reader.line(), "a saved game begins with the party's column and diagonal"});
       return saved;
     }
-    if (is_item_of(item, &GameState::saved_column)) column = value;
-    if (is_item_of(item, &GameState::saved_diagonal)) diagonal = value;
+    if (is_item_of(item, kSavedColumn)) column = value;
+    if (is_item_of(item, kSavedDiagonal)) diagonal = value;
   }
   std::string reason;
   saved.position = to_position(*column, *diagonal, &reason);
@@ -125,18 +125,14 @@ SavedPosition read_saved_position(std::string_view text, const std::string& file
 std::array<HexPosition, 6> neighbours_of(HexPosition hex) {
   std::array<HexPosition, 6> neighbours;
   for (size_t i = 0; i < kReportOrder.size(); ++i) {
-    Position next = neighbour_of({static_cast<double>(hex.column), static_cast<double>(hex.diagonal)},
-                                 *direction_for_code(kReportOrder[i]));
-    neighbours[i] = {static_cast<int>(next.column), static_cast<int>(next.diagonal)};
+    neighbours[i] = neighbour_of(hex, *direction_for_code(kReportOrder[i]));
   }
   return neighbours;
 }
 
 bool are_neighbours(HexPosition a, HexPosition b) {
   for (const Direction& direction : kDirections) {
-    Position next = neighbour_of({static_cast<double>(a.column), static_cast<double>(a.diagonal)},
-                                 direction);
-    if (next.column == b.column && next.diagonal == b.diagonal) return true;
+    if (neighbour_of(a, direction) == b) return true;
   }
   return false;
 }

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_ROUTE_H_
-#define HEXWEND_TOOLS_ROUTE_H_
+#ifndef HEXWEND_RUN_ROUTE_H_
+#define HEXWEND_RUN_ROUTE_H_
 
 #include <array>
 #include <optional>
@@ -46,4 +46,4 @@ bool are_neighbours(HexPosition a, HexPosition b);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_ROUTE_H_
+#endif  // HEXWEND_RUN_ROUTE_H_

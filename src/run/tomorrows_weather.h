@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_TOMORROWS_WEATHER_H_
-#define HEXWEND_GAME_TOMORROWS_WEATHER_H_
+#ifndef HEXWEND_RUN_TOMORROWS_WEATHER_H_
+#define HEXWEND_RUN_TOMORROWS_WEATHER_H_
 
 #include <array>
 #include <cstdint>
@@ -55,4 +55,4 @@ inline constexpr std::array<std::string_view, 7> kSkyWords = {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_TOMORROWS_WEATHER_H_
+#endif  // HEXWEND_RUN_TOMORROWS_WEATHER_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_TRANSCRIPT_H_
-#define HEXWEND_GAME_TRANSCRIPT_H_
+#ifndef HEXWEND_RUN_TRANSCRIPT_H_
+#define HEXWEND_RUN_TRANSCRIPT_H_
 
 #include <memory>
 #include <optional>
@@ -76,4 +76,4 @@ inline constexpr const char* kTranscriptStopped = "Transcript stopped for today:
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_TRANSCRIPT_H_
+#endif  // HEXWEND_RUN_TRANSCRIPT_H_

@@ -57,10 +57,10 @@ struct TestWorld {
     for (float result : results) dice.push(result);
   }
   void place_party(float column, float diagonal) {
-    game.state.column = column;
-    game.state.diagonal = diagonal;
-    game.state.saved_column = column;
-    game.state.saved_diagonal = diagonal;
+    game.state.position.column = column;
+    game.state.position.diagonal = diagonal;
+    game.state.saved_position.column = column;
+    game.state.saved_position.diagonal = diagonal;
   }
 };
 

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_ALMANAC_LINES_H_
-#define HEXWEND_GAME_ALMANAC_LINES_H_
+#ifndef HEXWEND_WORLD_ALMANAC_LINES_H_
+#define HEXWEND_WORLD_ALMANAC_LINES_H_
 
 #include <cstddef>
 #include <string>
@@ -60,4 +60,4 @@ void append_hours_text(std::string& out, double hours);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ALMANAC_LINES_H_
+#endif  // HEXWEND_WORLD_ALMANAC_LINES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_CALENDAR_H_
-#define HEXWEND_WEATHER_CALENDAR_H_
+#ifndef HEXWEND_WORLD_CALENDAR_H_
+#define HEXWEND_WORLD_CALENDAR_H_
 
 #include <array>
 #include <cstdint>
@@ -42,4 +42,4 @@ CalendarDay lookup_calendar(int16_t julian_day);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_CALENDAR_H_
+#endif  // HEXWEND_WORLD_CALENDAR_H_

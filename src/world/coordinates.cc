@@ -29,15 +29,21 @@ std::string column_label_for(double column, std::string_view alphabet) {
   return std::string(column_label_text(column, alphabet).view());
 }
 
-double map_diagonal(double column, double diagonal) { return int_floor(column / 2 + diagonal); }
-
-std::string referee_coordinates(double column, double diagonal, std::string_view separator) {
-  return column_label_for(column) + std::string(separator) +
-         bare_integer_text(store_int16(map_diagonal(column, diagonal)));
+double map_diagonal(PartyPosition position) {
+  return int_floor(double{position.column} / 2 + double{position.diagonal});
 }
 
-std::string typed_coordinates(double column, double diagonal) {
-  std::string name = referee_coordinates(column, diagonal, " ");
+std::string referee_coordinates(PartyPosition position, std::string_view separator) {
+  return column_label_for(position.column) + std::string(separator) +
+         bare_integer_text(store_int16(map_diagonal(position)));
+}
+
+std::string referee_coordinates(HexPosition hex, std::string_view separator) {
+  return referee_coordinates(party_position(hex), separator);
+}
+
+std::string typed_coordinates(HexPosition hex) {
+  std::string name = referee_coordinates(hex, " ");
   name.erase(name.find(' '), 1);
   return name;
 }

@@ -1,8 +1,10 @@
-#ifndef HEXWEND_MAP_COORDINATES_H_
-#define HEXWEND_MAP_COORDINATES_H_
+#ifndef HEXWEND_WORLD_COORDINATES_H_
+#define HEXWEND_WORLD_COORDINATES_H_
 
 #include <string>
 #include <string_view>
+
+#include "world/hex_position.h"
 
 namespace hexwend {
 
@@ -26,19 +28,24 @@ struct ColumnLabel {
 };
 ColumnLabel column_label_text(double column, std::string_view alphabet = kColumnAlphabet);
 
+// The highest map diagonal of a hex, that of column 147's last diagonal.
+inline constexpr int kHighestMapDiagonal = 170;
+
 // INT(column / 2 + diagonal), the number printed on the referee's map.
-double map_diagonal(double column, double diagonal);
+double map_diagonal(PartyPosition position);
+inline double map_diagonal(HexPosition hex) { return map_diagonal(party_position(hex)); }
 
 // A hex as the referee's map names it: the column label and the map
 // diagonal with the separator between them ("D 4 86" for column 82,
 // diagonal 45, with a space). A position far off the map (from a hand-edited
 // saved game) shows a diagonal stopped at the 16-bit bounds.
-std::string referee_coordinates(double column, double diagonal, std::string_view separator = " ");
+std::string referee_coordinates(PartyPosition position, std::string_view separator = " ");
+std::string referee_coordinates(HexPosition hex, std::string_view separator = " ");
 
 // A hex as the referee types it: the column without its space, a space, and
 // the map diagonal ("D4 86" for column 82, diagonal 45).
-std::string typed_coordinates(double column, double diagonal);
+std::string typed_coordinates(HexPosition hex);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_COORDINATES_H_
+#endif  // HEXWEND_WORLD_COORDINATES_H_

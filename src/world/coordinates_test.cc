@@ -28,10 +28,12 @@ TEST(ColumnLabel, EveryColumnRunsThroughTheAlphabetOncePerCycle) {
 
 TEST(MapDiagonal, IsHalfTheColumnRoundedDownPlusTheDiagonal) {
   static const struct {
-    double column, diagonal, map_diagonal;
+    float column, diagonal;
+    double map_diagonal;
   } cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 2}, {82, 45, 86}, {147, 98, 171}, {146, 97, 170}};
   for (const auto& c : cases) {
-    EXPECT_EQ(map_diagonal(c.column, c.diagonal), c.map_diagonal) << c.column << "/" << c.diagonal;
+    EXPECT_EQ(map_diagonal(PartyPosition{c.column, c.diagonal}), c.map_diagonal)
+        << c.column << "/" << c.diagonal;
   }
 }
 
@@ -46,13 +48,14 @@ TEST(RefereeCoordinatesTest, NamesTheColumnLabelAndMapDiagonal) {
                {147, 98, "Q 6 171"},
                {2, 97, "B 1 98"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(referee_coordinates(c.column, c.diagonal), c.name) << c.column << ", " << c.diagonal;
+    EXPECT_EQ(referee_coordinates(HexPosition{c.column, c.diagonal}), c.name)
+        << c.column << ", " << c.diagonal;
   }
-  EXPECT_EQ(referee_coordinates(82, 45, " / "), "D 4 / 86");
-  EXPECT_EQ(typed_coordinates(82, 45), "D4 86");
-  EXPECT_EQ(typed_coordinates(30, 68), "D2 83");
-  EXPECT_EQ(typed_coordinates(147, 98), "Q6 171");
-  EXPECT_EQ(referee_coordinates(1, 3e38), "A 1 32767") << "far off the map";
+  EXPECT_EQ(referee_coordinates(HexPosition{82, 45}, " / "), "D 4 / 86");
+  EXPECT_EQ(typed_coordinates({82, 45}), "D4 86");
+  EXPECT_EQ(typed_coordinates({30, 68}), "D2 83");
+  EXPECT_EQ(typed_coordinates({147, 98}), "Q6 171");
+  EXPECT_EQ(referee_coordinates(PartyPosition{1, 3e38f}), "A 1 32767") << "far off the map";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_DAY_ALMANAC_H_
-#define HEXWEND_GAME_DAY_ALMANAC_H_
+#ifndef HEXWEND_WORLD_DAY_ALMANAC_H_
+#define HEXWEND_WORLD_DAY_ALMANAC_H_
 
 #include <optional>
 #include <string>
@@ -42,4 +42,4 @@ struct DayAlmanac {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_DAY_ALMANAC_H_
+#endif  // HEXWEND_WORLD_DAY_ALMANAC_H_

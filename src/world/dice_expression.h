@@ -1,5 +1,5 @@
-#ifndef HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_
-#define HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_
+#ifndef HEXWEND_WORLD_DICE_EXPRESSION_H_
+#define HEXWEND_WORLD_DICE_EXPRESSION_H_
 
 #include <optional>
 #include <string>
@@ -45,4 +45,4 @@ std::string dice_error_in_text(std::string_view text);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_ENCOUNTERS_DICE_EXPRESSION_H_
+#endif  // HEXWEND_WORLD_DICE_EXPRESSION_H_

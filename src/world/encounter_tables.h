@@ -1,5 +1,5 @@
-#ifndef HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_
-#define HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_
+#ifndef HEXWEND_WORLD_ENCOUNTER_TABLES_H_
+#define HEXWEND_WORLD_ENCOUNTER_TABLES_H_
 
 #include <memory>
 #include <optional>
@@ -90,4 +90,4 @@ std::optional<EncounterTablesRead> read_encounter_tables(
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_TABLES_H_
+#endif  // HEXWEND_WORLD_ENCOUNTER_TABLES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_EVENTS_FILE_H_
-#define HEXWEND_MAP_EVENTS_FILE_H_
+#ifndef HEXWEND_WORLD_EVENTS_FILE_H_
+#define HEXWEND_WORLD_EVENTS_FILE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -79,4 +79,4 @@ inline constexpr const char* kBadEventsFile = "Bad events file";
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_EVENTS_FILE_H_
+#endif  // HEXWEND_WORLD_EVENTS_FILE_H_

@@ -1,11 +1,13 @@
-#ifndef HEXWEND_MAP_HEX_MAP_H_
-#define HEXWEND_MAP_HEX_MAP_H_
+#ifndef HEXWEND_WORLD_HEX_MAP_H_
+#define HEXWEND_WORLD_HEX_MAP_H_
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "world/hex_position.h"
 
 namespace hexwend {
 
@@ -23,6 +25,7 @@ class HexMap {
   // The cell at the position, both rounded to whole numbers; 0 outside the
   // stored cells.
   int16_t cell(double column, double diagonal) const;
+  int16_t cell(PartyPosition position) const { return cell(position.column, position.diagonal); }
   // The same for whole numbers, without the rounding, for loops over the
   // whole map; 0 outside the stored cells.
   int16_t code_at(int column, int diagonal) const {
@@ -56,6 +59,14 @@ bool is_even_column(double column);
 // Off the map: a diagonal below 1 or above 98, a column below 1 or above 147,
 // or diagonal 98 of an even column (odd columns hold 98 hexes, even ones 97).
 bool is_off_map(double column, double diagonal);
+template <typename Number>
+bool is_off_map(BasicHexPosition<Number> position) {
+  return is_off_map(static_cast<double>(position.column), static_cast<double>(position.diagonal));
+}
+template <typename Number>
+bool is_on_map(BasicHexPosition<Number> position) {
+  return !is_off_map(position);
+}
 
 // Reads the 147 x 98 codes of a map file's text, column by column, by the
 // file item rules. A missing value, a value that is not a whole number or one
@@ -68,4 +79,4 @@ void parse_map_into(HexMap& map, std::string_view text,
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_HEX_MAP_H_
+#endif  // HEXWEND_WORLD_HEX_MAP_H_

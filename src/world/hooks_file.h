@@ -1,5 +1,5 @@
-#ifndef HEXWEND_ENCOUNTERS_HOOKS_FILE_H_
-#define HEXWEND_ENCOUNTERS_HOOKS_FILE_H_
+#ifndef HEXWEND_WORLD_HOOKS_FILE_H_
+#define HEXWEND_WORLD_HOOKS_FILE_H_
 
 #include <functional>
 #include <string>
@@ -37,4 +37,4 @@ HookList parse_hooks(std::string_view text);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_ENCOUNTERS_HOOKS_FILE_H_
+#endif  // HEXWEND_WORLD_HOOKS_FILE_H_

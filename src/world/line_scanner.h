@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_LINE_SCANNER_H_
-#define HEXWEND_TOOLS_LINE_SCANNER_H_
+#ifndef HEXWEND_WORLD_LINE_SCANNER_H_
+#define HEXWEND_WORLD_LINE_SCANNER_H_
 
 #include <optional>
 #include <string>
@@ -39,4 +39,4 @@ std::optional<int> parse_int16_word(std::string_view word);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_LINE_SCANNER_H_
+#endif  // HEXWEND_WORLD_LINE_SCANNER_H_

@@ -18,10 +18,4 @@ const Direction* direction_for_answer(std::string_view answer) {
   return nullptr;
 }
 
-Position neighbour_of(Position from, const Direction& direction) {
-  int diagonal_change = is_even_column(from.column) ? direction.diagonal_change_from_even
-                                                    : direction.diagonal_change_from_odd;
-  return {from.column + direction.column_change, from.diagonal + diagonal_change};
-}
-
 }  // namespace hexwend

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_ROAD_RULES_H_
-#define HEXWEND_GAME_ROAD_RULES_H_
+#ifndef HEXWEND_WORLD_ROAD_RULES_H_
+#define HEXWEND_WORLD_ROAD_RULES_H_
 
 #include <optional>
 #include <span>
@@ -62,4 +62,4 @@ std::optional<std::string> take_road_line(std::string_view key, std::string_view
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_ROAD_RULES_H_
+#endif  // HEXWEND_WORLD_ROAD_RULES_H_

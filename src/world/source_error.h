@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SOURCE_ERROR_H_
-#define HEXWEND_TOOLS_SOURCE_ERROR_H_
+#ifndef HEXWEND_WORLD_SOURCE_ERROR_H_
+#define HEXWEND_WORLD_SOURCE_ERROR_H_
 
 #include <string>
 #include <vector>
@@ -34,4 +34,4 @@ using SourceErrors = std::vector<SourceError>;
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SOURCE_ERROR_H_
+#endif  // HEXWEND_WORLD_SOURCE_ERROR_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_TERRAIN_FILE_H_
-#define HEXWEND_MAP_TERRAIN_FILE_H_
+#ifndef HEXWEND_WORLD_TERRAIN_FILE_H_
+#define HEXWEND_WORLD_TERRAIN_FILE_H_
 
 #include <memory>
 #include <string>
@@ -46,4 +46,4 @@ std::vector<TerrainRecord> read_all_records(TerrainFile& terrain);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_TERRAIN_FILE_H_
+#endif  // HEXWEND_WORLD_TERRAIN_FILE_H_

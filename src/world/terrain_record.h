@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_TERRAIN_RECORD_H_
-#define HEXWEND_MAP_TERRAIN_RECORD_H_
+#ifndef HEXWEND_WORLD_TERRAIN_RECORD_H_
+#define HEXWEND_WORLD_TERRAIN_RECORD_H_
 
 #include <cstdint>
 #include <string>
@@ -38,4 +38,4 @@ std::string_view trimmed_right(std::string_view text);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_TERRAIN_RECORD_H_
+#endif  // HEXWEND_WORLD_TERRAIN_RECORD_H_

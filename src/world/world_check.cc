@@ -11,9 +11,9 @@ namespace hexwend {
 namespace {
 
 std::string hex_name(int column, int diagonal) {
-  return "column " + std::to_string(column) + ", diagonal " + std::to_string(diagonal) +
-         " (map " + column_label_for(column) + ", diagonal " +
-         std::to_string(static_cast<long>(map_diagonal(column, diagonal))) + ")";
+  return "column " + std::to_string(column) + ", diagonal " + std::to_string(diagonal) + " (map " +
+         column_label_for(column) + ", diagonal " +
+         std::to_string(static_cast<long>(map_diagonal(HexPosition{column, diagonal}))) + ")";
 }
 
 // Nearly every map is sound: one quick pass tells so, and only a map with a

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_WORLD_CHECK_H_
-#define HEXWEND_MAP_WORLD_CHECK_H_
+#ifndef HEXWEND_WORLD_WORLD_CHECK_H_
+#define HEXWEND_WORLD_WORLD_CHECK_H_
 
 #include <string>
 #include <vector>
@@ -28,4 +28,4 @@ void check_map_against_terrain(const HexMap& map, TerrainFile& terrain);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_WORLD_CHECK_H_
+#endif  // HEXWEND_WORLD_WORLD_CHECK_H_

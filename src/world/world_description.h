@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_WORLD_DESCRIPTION_H_
-#define HEXWEND_GAME_WORLD_DESCRIPTION_H_
+#ifndef HEXWEND_WORLD_WORLD_DESCRIPTION_H_
+#define HEXWEND_WORLD_WORLD_DESCRIPTION_H_
 
 #include <cstddef>
 #include <optional>
@@ -75,4 +75,4 @@ inline constexpr const char* kBadWorldDescription = "Bad world description";
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_WORLD_DESCRIPTION_H_
+#endif  // HEXWEND_WORLD_WORLD_DESCRIPTION_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_WORLD_FOLDER_H_
-#define HEXWEND_GAME_WORLD_FOLDER_H_
+#ifndef HEXWEND_WORLD_WORLD_FOLDER_H_
+#define HEXWEND_WORLD_WORLD_FOLDER_H_
 
 #include <string>
 
@@ -27,4 +27,4 @@ std::string installed_sample_world();
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_WORLD_FOLDER_H_
+#endif  // HEXWEND_WORLD_WORLD_FOLDER_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_WORLD_SKY_H_
-#define HEXWEND_GAME_WORLD_SKY_H_
+#ifndef HEXWEND_WORLD_WORLD_SKY_H_
+#define HEXWEND_WORLD_WORLD_SKY_H_
 
 #include <array>
 #include <cstddef>
@@ -55,4 +55,4 @@ struct WorldSky {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_WORLD_SKY_H_
+#endif  // HEXWEND_WORLD_WORLD_SKY_H_

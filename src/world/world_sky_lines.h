@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_WORLD_SKY_LINES_H_
-#define HEXWEND_GAME_WORLD_SKY_LINES_H_
+#ifndef HEXWEND_WORLD_WORLD_SKY_LINES_H_
+#define HEXWEND_WORLD_WORLD_SKY_LINES_H_
 
 #include <optional>
 #include <string>
@@ -33,4 +33,4 @@ std::optional<std::string> moons_problem(const WorldSky& sky);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_WORLD_SKY_LINES_H_
+#endif  // HEXWEND_WORLD_WORLD_SKY_LINES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_GAME_WORLD_WORDS_H_
-#define HEXWEND_GAME_WORLD_WORDS_H_
+#ifndef HEXWEND_WORLD_WORLD_WORDS_H_
+#define HEXWEND_WORLD_WORLD_WORDS_H_
 
 #include <array>
 #include <cstddef>
@@ -53,4 +53,4 @@ struct WorldDescription {
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_GAME_WORLD_WORDS_H_
+#endif  // HEXWEND_WORLD_WORLD_WORDS_H_

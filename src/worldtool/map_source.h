@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_MAP_SOURCE_H_
-#define HEXWEND_TOOLS_MAP_SOURCE_H_
+#ifndef HEXWEND_WORLDTOOL_MAP_SOURCE_H_
+#define HEXWEND_WORLDTOOL_MAP_SOURCE_H_
 
 #include <optional>
 #include <string>
@@ -74,4 +74,4 @@ std::optional<std::string> dump_map_source(const HexMap& map);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_MAP_SOURCE_H_
+#endif  // HEXWEND_WORLDTOOL_MAP_SOURCE_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_NEW_WORLD_H_
-#define HEXWEND_TOOLS_NEW_WORLD_H_
+#ifndef HEXWEND_WORLDTOOL_NEW_WORLD_H_
+#define HEXWEND_WORLDTOOL_NEW_WORLD_H_
 
 #include <string>
 #include <utility>
@@ -27,4 +27,4 @@ std::string world_name_for_folder(const std::string& folder);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_NEW_WORLD_H_
+#endif  // HEXWEND_WORLDTOOL_NEW_WORLD_H_

@@ -45,7 +45,7 @@ std::optional<long long> whole_number(const std::string& text, long long lowest,
 // The hex of a start typed as at the game's entry: a column label (a letter
 // and a cycle digit from 1 to 6, the letter alone for the first cycle) and a
 // map diagonal. Nothing when it names no hex on the map.
-std::optional<Position> typed_start(const std::string& text) {
+std::optional<HexPosition> typed_start(const std::string& text) {
   std::istringstream words(text);
   std::string label, diagonal_text, more;
   if (!(words >> label >> diagonal_text) || (words >> more)) return std::nullopt;
@@ -55,19 +55,19 @@ std::optional<Position> typed_start(const std::string& text) {
   int column = label[0] - 'A' + 1 + (label.size() == 2 ? 26 * (label[1] - '1') : 0);
   std::optional<long long> map_diagonal = whole_number(diagonal_text, 1, 170);
   if (!map_diagonal) return std::nullopt;
-  double diagonal = static_cast<double>(*map_diagonal) - std::floor(column / 2.0);
-  if (is_off_map(column, diagonal)) return std::nullopt;
-  return Position{static_cast<double>(column), diagonal};
+  HexPosition start{column, static_cast<int>(*map_diagonal) - column / 2};
+  if (is_off_map(start)) return std::nullopt;
+  return start;
 }
 
 struct RouteRead {
-  std::vector<Position> hexes;
+  std::vector<HexPosition> hexes;
   std::vector<std::string> headings;
   std::string problem;
 };
 
 // The hexes of a route from its start, one direction per hex to cross.
-RouteRead read_route(Position start, const std::string& text) {
+RouteRead read_route(HexPosition start, const std::string& text) {
   RouteRead route;
   route.hexes.push_back(start);
   std::string spaced = text;
@@ -84,12 +84,11 @@ RouteRead read_route(Position start, const std::string& text) {
                       "' in the route: each is one of N NE SE S SW NW";
       return route;
     }
-    Position next = neighbour_of(route.hexes.back(), *direction);
-    if (is_off_map(next.column, next.diagonal)) {
+    HexPosition next = neighbour_of(route.hexes.back(), *direction);
+    if (is_off_map(next)) {
       route.problem = "the route leaves the map at its direction " +
                       std::to_string(route.headings.size() + 1) + " (" + answer + " from " +
-                      typed_coordinates(route.hexes.back().column, route.hexes.back().diagonal) +
-                      ")";
+                      typed_coordinates(route.hexes.back()) + ")";
       return route;
     }
     route.hexes.push_back(next);
@@ -193,7 +192,7 @@ Request read_request(const std::map<std::string, std::string>& options) {
   if (!request.usage_problem.empty()) return request;
 
   std::string from = value_of(options, "--from");
-  std::optional<Position> start = typed_start(from);
+  std::optional<HexPosition> start = typed_start(from);
   if (!start) {
     request.problem = "the start '" + printable(from) +
                       "' is no hex on the map: give a column label and a map diagonal, as 'D4 86'";
@@ -246,10 +245,9 @@ std::string percent_of(long part, long whole) {
 
 std::string text_report(const PlanRequest& plan, const PlanSummary& summary) {
   std::string text;
-  Position start = plan.route.front();
+  HexPosition start = plan.route.front();
   text += "Route: " + std::to_string(plan.headings.size()) + " hexes from " +
-          typed_coordinates(start.column, start.diagonal) + " to " +
-          typed_coordinates(plan.route.back().column, plan.route.back().diagonal) + "\n";
+          typed_coordinates(start) + " to " + typed_coordinates(plan.route.back()) + "\n";
   text += "Runs: " + std::to_string(summary.runs) + " (seed " + std::to_string(plan.seed) + ")\n";
   text += "Arrived: " + std::to_string(summary.arrived) + " (" +
           percent_of(summary.arrived, summary.runs) + "; a run not there after " +

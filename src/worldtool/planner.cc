@@ -71,14 +71,12 @@ class PlanDice : public Dice {
   Stream aside_;
 };
 
-bool same_hex(Position a, float column, float diagonal) {
-  return a.column == column && a.diagonal == diagonal;
-}
+bool same_hex(HexPosition a, PartyPosition b) { return party_position(a) == b; }
 
 // Hex distance. Odd columns sit half a hex further north, so the diagonal
 // less half the column, rounded up, runs straight across the columns.
-int hex_distance(Position a, Position b) {
-  auto slanted = [](Position p) {
+int hex_distance(HexPosition a, HexPosition b) {
+  auto slanted = [](HexPosition p) {
     return static_cast<long>(p.diagonal) - (static_cast<long>(p.column) + 1) / 2;
   };
   long dq = static_cast<long>(b.column) - static_cast<long>(a.column);
@@ -89,12 +87,12 @@ int hex_distance(Position a, Position b) {
 // Where a party that has left its route heads: the neighbour on the map
 // nearest the route hex it was making for, the first in the order of the
 // directions where two are as near.
-const std::string* heading_back(Position from, Position target) {
+const std::string* heading_back(HexPosition from, HexPosition target) {
   const Direction* best = nullptr;
   int best_distance = 0;
   for (const Direction& direction : kDirections) {
-    Position next = neighbour_of(from, direction);
-    if (is_off_map(next.column, next.diagonal)) continue;
+    HexPosition next = neighbour_of(from, direction);
+    if (is_off_map(next)) continue;
     int distance = hex_distance(next, target);
     if (best == nullptr || distance < best_distance) {
       best = &direction;
@@ -113,20 +111,22 @@ class RouteFollower {
 
   // The answer for the day, from where the party believes it is. Nothing when
   // it believes it has arrived.
-  const std::string* heading(float column, float diagonal) {
-    const std::vector<Position>& route = request_.route;
+  const std::string* heading(PartyPosition at) {
+    const std::vector<HexPosition>& route = request_.route;
     size_t last = route.size() - 1;
-    if (!same_hex(route[at_], column, diagonal)) {
-      if (at_ < last && same_hex(route[at_ + 1], column, diagonal)) {
+    if (!same_hex(route[at_], at)) {
+      if (at_ < last && same_hex(route[at_ + 1], at)) {
         ++at_;
       } else {
         for (size_t j = last + 1; j-- > 0;) {
-          if (same_hex(route[j], column, diagonal)) {
+          if (same_hex(route[j], at)) {
             at_ = j;
             return at_ == last ? nullptr : &request_.headings[at_];
           }
         }
-        return heading_back({column, diagonal}, route[std::min(at_ + 1, last)]);
+        // Every hex of a planned journey is a whole one, so its numbers cut
+        // to whole ones lose nothing.
+        return heading_back(whole_hex(at), route[std::min(at_ + 1, last)]);
       }
     }
     return at_ == last ? nullptr : &request_.headings[at_];
@@ -145,20 +145,18 @@ class RouteFollower {
 SimulatedParty starting_party(const PlanRequest& request, World world) {
   SimulatedParty party;
   GameState& s = party.state;
-  s.column = static_cast<float>(request.route.front().column);
-  s.diagonal = static_cast<float>(request.route.front().diagonal);
-  s.saved_column = s.column;
-  s.saved_diagonal = s.diagonal;
+  s.position = party_position(request.route.front());
+  s.saved_position = s.position;
   s.year = request.year;
   s.julian_day = request.julian_day;
   s.road.pace = request.pace;
-  s.mounted = request.mounted ? 1 : 0;
+  s.mounted.set(request.mounted);
   s.water_days = request.water_days;
   s.food_days = request.food_days;
   // The typed entry leaves the typed diagonal in `direction`, so the first day
   // is a day of travel.
-  s.direction = 1;
-  s.neighbour_lookup = 0;
+  s.direction = Heading::toward(kDirections[0]);
+  s.neighbour_lookup = false;
   lookup_hex(s, world, party.record);
   return party;
 }
@@ -185,7 +183,7 @@ RunResult play_run(const PlanRequest& request, World world, long run, Worker& wo
   SimulatedParty party = starting_party(request, world);
   PlannedOverWater over_water(request.over_water);
   RouteFollower follower(request);
-  const Position destination = request.route.back();
+  const HexPosition destination = request.route.back();
   GameState& s = party.state;
   RunResult result;
   float lowest_water = s.water_days;
@@ -204,17 +202,15 @@ RunResult play_run(const PlanRequest& request, World world, long run, Worker& wo
       s.water_days = std::max(s.water_days, request.water_days);
     }
     const bool lost = s.road.lost;
-    const std::string* answer =
-        follower.heading(lost ? s.road.believed_column : s.column,
-                         lost ? s.road.believed_diagonal : s.diagonal);
+    const std::string* answer = follower.heading(lost ? s.road.believed : s.position);
     if (answer == nullptr && lost) {
       // Lost parties that think they are there find that they are not.
       find_bearings(s, kBearingsAtPlace);
-      answer = follower.heading(s.column, s.diagonal);
+      answer = follower.heading(s.position);
     }
     if (answer == nullptr) answer = &request.headings.back();
     take_simulated_heading(party, world, *answer);
-    if (follower.making_for_end() && same_hex(destination, s.column, s.diagonal)) {
+    if (follower.making_for_end() && same_hex(destination, s.position)) {
       result.arrived = true;
       break;
     }

@@ -20,7 +20,7 @@ namespace hexwend {
 
 // The journey to plan: where it starts, the hexes it crosses, and the party.
 struct PlanRequest {
-  std::vector<Position> route;      // the start, then each hex entered in turn
+  std::vector<HexPosition> route;     // the start, then each hex entered in turn
   std::vector<std::string> headings;  // the direction answered from each hex of the route
   long runs = 10000;
   uint32_t seed = 1;

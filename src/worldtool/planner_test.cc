@@ -53,7 +53,7 @@ PlanRequest northwards(int hexes) {
   PlanRequest request;
   request.route.push_back({20, 40});
   for (int i = 1; i <= hexes; ++i) {
-    request.route.push_back({20, 40.0 - i});
+    request.route.push_back({20, 40 - i});
     request.headings.push_back("N");
   }
   return request;

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kPositionsKnown = (kMapColumns + 2) * (kMapDiagonals + 2);
 
-int position_index(float column, float diagonal) {
-  int c = static_cast<int>(column);
-  int d = static_cast<int>(diagonal);
+int position_index(PartyPosition position) {
+  int c = static_cast<int>(position.column);
+  int d = static_cast<int>(position.diagonal);
   if (c < 0 || c > kMapColumns + 1 || d < 0 || d > kMapDiagonals + 1) return -1;
   return c * (kMapDiagonals + 2) + d;
 }
@@ -27,19 +27,17 @@ int position_index(float column, float diagonal) {
 }  // namespace
 
 bool NeighbourSpecials::around(GameState& scratch, World world, TerrainRecord& scratch_record,
-                               float column, float diagonal) {
-  int index = position_index(column, diagonal);
+                               PartyPosition position) {
+  int index = position_index(position);
   if (index >= 0 && known_.empty()) known_.assign(kPositionsKnown, -1);
   if (index >= 0 && known_[static_cast<size_t>(index)] >= 0) return known_[static_cast<size_t>(index)] == 1;
   bool special = false;
-  scratch.neighbour_lookup = 1;
+  scratch.neighbour_lookup = true;
   for (int code : kReportOrder) {
-    Position neighbour = neighbour_of({column, diagonal}, *direction_for_code(code));
-    scratch.column = static_cast<float>(neighbour.column);
-    scratch.diagonal = static_cast<float>(neighbour.diagonal);
+    scratch.position = neighbour_of(position, *direction_for_code(code));
     scratch.water_chance = 0;
     lookup_hex(scratch, world, scratch_record);
-    if (scratch.off_map != 0) continue;
+    if (scratch.off_map) continue;
     // The report of a marked hex reads its continuation before the rule looks.
     if (is_marked(scratch_record)) read_continuation(world.terrain, scratch_record);
     apply_special_hex_rule(scratch, scratch_record);
@@ -90,15 +88,14 @@ DayOutcome simulate_day(SimulatedParty& party, Dice& dice, World world, OverWate
   outcome.storm = s.day_weather.ends_with("storm") || s.night_weather.ends_with("storm");
 
   // The party's own hex, as the report looks it up, then the hexes around it.
-  s.neighbour_lookup = 0;
+  s.neighbour_lookup = false;
   s.encounter_die = 10;
   lookup_hex(s, world, party.record);
   if (is_marked(party.record)) read_continuation(world.terrain, party.record);
   apply_special_hex_rule(s, party.record);
-  s.saved_column = s.column;
-  s.saved_diagonal = s.diagonal;
-  s.neighbour_lookup = 1;
-  if (kept.specials.around(kept.scratch, world, kept.scratch_record, s.column, s.diagonal)) {
+  s.saved_position = s.position;
+  s.neighbour_lookup = true;
+  if (kept.specials.around(kept.scratch, world, kept.scratch_record, s.position)) {
     s.water_chance = 100;
   }
 

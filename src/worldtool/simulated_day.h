@@ -26,8 +26,8 @@ namespace hexwend {
 // neighbours, and kept.
 class NeighbourSpecials {
  public:
-  bool around(GameState& scratch, World world, TerrainRecord& scratch_record, float column,
-              float diagonal);
+  bool around(GameState& scratch, World world, TerrainRecord& scratch_record,
+              PartyPosition position);
 
  private:
   std::vector<int8_t> known_;  // by position: -1 not yet worked out, else 0 or 1

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_SKY_SUMMARY_H_
-#define HEXWEND_TOOLS_SKY_SUMMARY_H_
+#ifndef HEXWEND_WORLDTOOL_SKY_SUMMARY_H_
+#define HEXWEND_WORLDTOOL_SKY_SUMMARY_H_
 
 #include <string>
 #include <vector>
@@ -26,4 +26,4 @@ std::vector<std::string> events_warnings(const DatedEvents& events, const std::s
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_SKY_SUMMARY_H_
+#endif  // HEXWEND_WORLDTOOL_SKY_SUMMARY_H_

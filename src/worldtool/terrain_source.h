@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_TERRAIN_SOURCE_H_
-#define HEXWEND_TOOLS_TERRAIN_SOURCE_H_
+#ifndef HEXWEND_WORLDTOOL_TERRAIN_SOURCE_H_
+#define HEXWEND_WORLDTOOL_TERRAIN_SOURCE_H_
 
 #include <string>
 #include <string_view>
@@ -40,4 +40,4 @@ std::string terrain_file_bytes(const std::vector<TerrainRecord>& records);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_TERRAIN_SOURCE_H_
+#endif  // HEXWEND_WORLDTOOL_TERRAIN_SOURCE_H_

@@ -269,7 +269,7 @@ int run_draw(Context& context) {
   }
   if (context.has("--log")) {
     const std::string& file = context.options["--log"];
-    journey = read_journey_log(*context.files.open_lines(file), file);
+    journey = read_journey_log(context.files, file);
     add_errors(errors, journey.errors);
     add_errors(warnings, journey.warnings);
     overlay.journey = &journey;
@@ -286,13 +286,17 @@ int run_draw(Context& context) {
   warn(context, warnings);
   std::string title = world_title(context.files, folder,
                                   overlay.explored_only ? "Explored map" : "World map");
-  std::string svg = draw_map_svg(world.map, world.records, overlay, title);
   if (output_name == kStandardOutput) {
     // The picture is all that goes to standard output.
-    *context.out += svg;
+    *context.out += draw_map_svg(world.map, world.records, overlay, title);
     return kDone;
   }
-  context.files.replace_text(output_name, svg);
+  // Written as it is drawn, beside any older picture, which it replaces
+  // only once it is whole.
+  std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name);
+  std::unique_ptr<ScratchFile> scratch = context.files.open_scratch();
+  draw_map_svg(world.map, world.records, overlay, title, *out, *scratch);
+  out->close();
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   *context.out +=
@@ -305,7 +309,7 @@ int run_recap(Context& context) {
   const std::string& output_name = context.arguments[1];
   MapWithRecords world = read_world(context.files, folder);
   const std::string& file = context.options["--log"];
-  JourneyRecord journey = read_journey_log(*context.files.open_lines(file), file);
+  JourneyRecord journey = read_journey_log(context.files, file);
   if (!journey.errors.empty()) return refuse(context, journey.errors);
   warn(context, journey.warnings);
   RecapPage page;
@@ -314,16 +318,22 @@ int run_recap(Context& context) {
   MapOverlay overlay;
   overlay.journey = &journey;
   overlay.explored_only = !page.full;
-  page.map_svg = draw_map_svg(world.map, world.records, overlay,
-                              world_title(context.files, folder,
-                                          page.full ? "World map" : "Explored map"));
-  std::string html = recap_html(page, journey);
+  std::string map_title =
+      world_title(context.files, folder, page.full ? "World map" : "Explored map");
+  page.draw_map = [&](OutputChannel& out) {
+    std::unique_ptr<ScratchFile> scratch = context.files.open_scratch();
+    draw_map_svg(world.map, world.records, overlay, map_title, out, *scratch);
+  };
   if (output_name == kStandardOutput) {
     // The page is all that goes to standard output.
-    *context.out += html;
+    *context.out += recap_html(page, journey);
     return kDone;
   }
-  context.files.replace_text(output_name, html);
+  // Written a row at a time, beside any older page, which it replaces only
+  // once it is whole.
+  std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name);
+  write_recap_html(page, journey, *out);
+  out->close();
   *context.out += "wrote " + printable(output_name) + ": " + std::to_string(journey.days.size()) + " days" +
                   (page.full ? ", the referee's full version" : ", for the players") + "\n";
   return kDone;

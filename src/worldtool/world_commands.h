@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TOOLS_WORLD_COMMANDS_H_
-#define HEXWEND_TOOLS_WORLD_COMMANDS_H_
+#ifndef HEXWEND_WORLDTOOL_WORLD_COMMANDS_H_
+#define HEXWEND_WORLDTOOL_WORLD_COMMANDS_H_
 
 #include <string>
 #include <vector>
@@ -20,4 +20,4 @@ int run_world_command(const std::vector<std::string>& arguments, Files& files, s
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_WORLD_COMMANDS_H_
+#endif  // HEXWEND_WORLDTOOL_WORLD_COMMANDS_H_

@@ -80,12 +80,12 @@ class Surveyor {
       problem(FileError(kMapCodeError, found.file, found.within_file()));
     }
     std::vector<TerrainRecord> records = read_all_records(terrain);
-    std::map<int, std::vector<std::pair<int, int>>> hexes_by_code;
+    std::map<int, std::vector<HexPosition>> hexes_by_code;
     for (int column = 1; column <= kMapColumns; ++column) {
       for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
         if (is_off_map(column, diagonal)) continue;
         ++survey_.hexes;
-        hexes_by_code[map.cell(column, diagonal)].emplace_back(column, diagonal);
+        hexes_by_code[map.cell(column, diagonal)].push_back({column, diagonal});
       }
     }
     std::map<std::string, int> keyword_count;
@@ -108,9 +108,9 @@ class Surveyor {
     }
   }
 
-  void check_texts(const TerrainRecord& record, int code, std::pair<int, int> hex) {
-    std::string where = "record " + std::to_string(code) + " (used at " +
-                        referee_coordinates(hex.first, hex.second) + ")";
+  void check_texts(const TerrainRecord& record, int code, HexPosition hex) {
+    std::string where =
+        "record " + std::to_string(code) + " (used at " + referee_coordinates(hex) + ")";
     check_text(record.description, where + " description");
     check_text(record.notes, where + " notes");
   }
@@ -127,7 +127,7 @@ class Surveyor {
   }
 
   void survey_place(const std::vector<TerrainRecord>& records, int code,
-                    const std::vector<std::pair<int, int>>& hexes) {
+                    const std::vector<HexPosition>& hexes) {
     const TerrainRecord& record = records[code - 1];
     if (record.next_record == 0) return;
     PlaceSummary place;
@@ -310,7 +310,7 @@ std::string place_line(const PlaceSummary& place) {
   line += pad(kind, 10);
   std::string where;
   for (size_t i = 0; i < place.hexes.size() && i < 3; ++i) {
-    where += (i ? ", " : "") + referee_coordinates(place.hexes[i].first, place.hexes[i].second);
+    where += (i ? ", " : "") + referee_coordinates(place.hexes[i]);
   }
   if (place.hexes.size() > 3) where += " and " + std::to_string(place.hexes.size() - 3) + " more";
   // A text with a control byte is a problem of its own; here it is only shown.

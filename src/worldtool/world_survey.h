@@ -1,14 +1,15 @@
-#ifndef HEXWEND_TOOLS_WORLD_SURVEY_H_
-#define HEXWEND_TOOLS_WORLD_SURVEY_H_
+#ifndef HEXWEND_WORLDTOOL_WORLD_SURVEY_H_
+#define HEXWEND_WORLDTOOL_WORLD_SURVEY_H_
 
-#include <string>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "console/files.h"
-#include "world/world_description.h"
 #include "world/events_file.h"
+#include "world/hex_position.h"
+#include "world/world_description.h"
 
 namespace hexwend {
 
@@ -23,7 +24,7 @@ struct PlaceSummary {
   std::string continuation;                // the continuation's description
   bool marked = false;                     // link above 0
   bool special = false;                    // the link the special-hex rule reads is not 0
-  std::vector<std::pair<int, int>> hexes;  // column, diagonal
+  std::vector<HexPosition> hexes;
 };
 
 // What the check of a world folder found: the problems that keep the game
@@ -61,4 +62,4 @@ std::string path_in(const std::string& folder, const std::string& name);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TOOLS_WORLD_SURVEY_H_
+#endif  // HEXWEND_WORLDTOOL_WORLD_SURVEY_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_ENCOUNTERS_ENCOUNTER_CHECKS_H_
-#define HEXWEND_ENCOUNTERS_ENCOUNTER_CHECKS_H_
+#ifndef HEXWEND_RULES_ENCOUNTERS_ENCOUNTER_CHECKS_H_
+#define HEXWEND_RULES_ENCOUNTERS_ENCOUNTER_CHECKS_H_
 
 #include "run/dice.h"
 #include "run/game_state.h"
@@ -14,4 +14,4 @@ void count_encounters(GameState& state, Dice& dice);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_CHECKS_H_
+#endif  // HEXWEND_RULES_ENCOUNTERS_ENCOUNTER_CHECKS_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_
-#define HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_
+#ifndef HEXWEND_RULES_ENCOUNTERS_ENCOUNTER_DRAW_H_
+#define HEXWEND_RULES_ENCOUNTERS_ENCOUNTER_DRAW_H_
 
 #include <string>
 #include <string_view>
@@ -34,4 +34,4 @@ void draw_day_encounters(GameState& state, Dice& dice, const EncounterTables* ta
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_ENCOUNTERS_ENCOUNTER_DRAW_H_
+#endif  // HEXWEND_RULES_ENCOUNTERS_ENCOUNTER_DRAW_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_ENCOUNTERS_JOB_OFFER_H_
-#define HEXWEND_ENCOUNTERS_JOB_OFFER_H_
+#ifndef HEXWEND_RULES_ENCOUNTERS_JOB_OFFER_H_
+#define HEXWEND_RULES_ENCOUNTERS_JOB_OFFER_H_
 
 #include <functional>
 #include <memory>
@@ -33,4 +33,4 @@ std::optional<JobOffer> pick_job_offer(const TerrainRecord& party_record, const 
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_ENCOUNTERS_JOB_OFFER_H_
+#endif  // HEXWEND_RULES_ENCOUNTERS_JOB_OFFER_H_

@@ -25,11 +25,10 @@ double paced_chance(double chance, Pace pace) {
 }
 
 void step_believed_position(RoadState& road, const Direction& typed) {
-  Position next = neighbour_of({road.believed_column, road.believed_diagonal}, typed);
+  PartyPosition next = neighbour_of(road.believed, typed);
   // The party may think itself anywhere, but never off the map it reads.
-  if (is_off_map(next.column, next.diagonal)) return;
-  road.believed_column = static_cast<float>(next.column);
-  road.believed_diagonal = static_cast<float>(next.diagonal);
+  if (is_off_map(next)) return;
+  road.believed = next;
 }
 
 }  // namespace
@@ -40,13 +39,8 @@ std::optional<double> lost_chance(const GameState& s, const RoadRules& road) {
   return paced_chance(chance->percent, s.road.pace) - s.road.navigation_bonus;
 }
 
-std::optional<double> lost_chance(const Game& game) {
-  return lost_chance(game.state, game.world.road);
-}
-
 bool travels_on_land(const GameState& state) {
-  return !state.today.stayed() && state.flying != 1 && state.underwater != 1 &&
-         state.water_craft != 1;
+  return !state.today.stayed() && !state.flying.is_on() && !state.underwater && !state.water_craft;
 }
 
 std::optional<BearingsFound> check_whether_lost(GameState& s, Dice& dice, const RoadRules& road,
@@ -59,54 +53,30 @@ std::optional<BearingsFound> check_whether_lost(GameState& s, Dice& dice, const 
   if (s.road.lost || roll > *chance) return found;
   s.road.lost = true;
   s.road.veer = dice.roll_aside(2) == 1 ? Veer::kLeft : Veer::kRight;
-  s.road.believed_column = s.column;
-  s.road.believed_diagonal = s.diagonal;
+  s.road.believed = s.position;
   s.today.road.got_lost = true;
   return found;
-}
-
-namespace {
-
-void log_bearings(Game& game, const BearingsFound& found) {
-  JourneyLine fields = {{journey_field::kHow, found.how}};
-  add_hex_fields(fields, found.column, found.diagonal);
-  fields[journey_field::kBelieved] = hex_fields(found.believed_column, found.believed_diagonal);
-  game.journey_log.write(journey_line::kBearings, fields);
-}
-
-}  // namespace
-
-void check_whether_lost(Game& game) {
-  std::optional<BearingsFound> found =
-      check_whether_lost(game.state, game.dice, game.world.road, game.record_buffer);
-  if (found) log_bearings(game, *found);
 }
 
 std::optional<BearingsFound> find_bearings(GameState& s, std::string_view how) {
   RoadState& road = s.road;
   if (!road.lost) return std::nullopt;
-  BearingsFound found{how, s.column, s.diagonal, road.believed_column, road.believed_diagonal};
+  BearingsFound found{how, s.position, road.believed};
   road.lost = false;
   road.veer = Veer::kNone;
-  road.believed_column = s.column;
-  road.believed_diagonal = s.diagonal;
+  road.believed = s.position;
   s.today.road.bearings = how;
   return found;
-}
-
-void find_bearings(Game& game, std::string_view how) {
-  if (std::optional<BearingsFound> found = find_bearings(game.state, how)) log_bearings(game, *found);
 }
 
 int take_heading(GameState& s, World world, TerrainRecord& record_buffer) {
   const Direction* typed = direction_for_answer(s.direction_answer);
   if (!s.road.lost || typed == nullptr) return take_direction(s, world, record_buffer);
-  s.direction = static_cast<float>(veered_code(typed->code, s.road.veer));
-  if (s.advance == 0) return lookup_hex(s, world, record_buffer) ? 1 : 0;
-  const float column = s.column;
-  const float diagonal = s.diagonal;
+  s.direction = Heading::toward(*direction_for_code(veered_code(typed->code, s.road.veer)));
+  if (!s.advance) return lookup_hex(s, world, record_buffer) ? 1 : 0;
+  const PartyPosition before = s.position;
   int told = step(s, world, record_buffer);
-  if (s.column != column || s.diagonal != diagonal) step_believed_position(s.road, *typed);
+  if (s.position != before) step_believed_position(s.road, *typed);
   return told;
 }
 

@@ -1,10 +1,10 @@
-#ifndef HEXWEND_MAP_GETTING_LOST_H_
-#define HEXWEND_MAP_GETTING_LOST_H_
+#ifndef HEXWEND_RULES_MOVEMENT_GETTING_LOST_H_
+#define HEXWEND_RULES_MOVEMENT_GETTING_LOST_H_
 
 #include <optional>
 #include <string_view>
 
-#include "run/game.h"
+#include "run/dice.h"
 #include "run/game_state.h"
 #include "world/road_rules.h"
 #include "world/terrain_record.h"
@@ -30,7 +30,6 @@ inline constexpr std::string_view kBearingsByMenu = "menu";
 // party's navigation bonus. Nothing when no lost line of the world applies
 // to the hex (a world without them never gets lost).
 std::optional<double> lost_chance(const GameState& state, const RoadRules& road);
-std::optional<double> lost_chance(const Game& game);
 
 // Whether the party travels on land today: not a stay, not in flight, not
 // under water, not crossing deep water by craft.
@@ -44,19 +43,15 @@ bool travels_on_land(const GameState& state);
 // it was and where it believed it was, for the journey log.
 struct BearingsFound {
   std::string_view how;
-  float column = 0;
-  float diagonal = 0;
-  float believed_column = 0;
-  float believed_diagonal = 0;
+  PartyPosition position;
+  PartyPosition believed;
 };
 std::optional<BearingsFound> check_whether_lost(GameState& state, Dice& dice, const RoadRules& road,
                                                 const TerrainRecord& party_record);
-void check_whether_lost(Game& game);
 
 // What the party believes becomes where it is; nothing while the party is
-// not lost. The Game form writes a "bearings" line to the journey log.
+// not lost.
 std::optional<BearingsFound> find_bearings(GameState& state, std::string_view how);
-void find_bearings(Game& game, std::string_view how);
 
 // The direction prompt's answer carried out, as take_direction does, but
 // for a lost party the true step veers while the believed position steps the
@@ -67,4 +62,4 @@ int take_heading(GameState& state, World world, TerrainRecord& record_buffer);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_GETTING_LOST_H_
+#endif  // HEXWEND_RULES_MOVEMENT_GETTING_LOST_H_

@@ -23,38 +23,26 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 }
 
 bool lookup_hex(GameState& s, World world, TerrainRecord& record_buffer) {
-  s.off_map = 0;
-  bool off = is_off_map(s.column, s.diagonal);
-  bool party_off_map = s.neighbour_lookup != 1 && off;
-  s.terrain_code = world.map.cell(s.column, s.diagonal);
-  if (s.neighbour_lookup == 0 && is_landing_code(s.terrain_code)) {
-    s.underwater = 0;
-    s.water_craft = 0;
+  s.off_map = false;
+  bool off = is_off_map(s.position);
+  bool party_off_map = !s.neighbour_lookup && off;
+  s.terrain_code = world.map.cell(s.position);
+  if (!s.neighbour_lookup && is_landing_code(s.terrain_code)) {
+    s.underwater = false;
+    s.water_craft = false;
   }
   if (off) {
     s.terrain_code = 0;
-    s.off_map = 1;
+    s.off_map = true;
     return party_off_map;
   }
   record_buffer = world.terrain.read(s.terrain_code);
   return party_off_map;
 }
 
-namespace {
-
-// is_off_map for whole numbers, without the reals' arithmetic: the scan
-// looks up six hexes a day.
-bool whole_position_off_map(HexPosition where) {
-  if (where.diagonal < 1 || where.diagonal > kMapDiagonals) return true;
-  if (where.column < 1 || where.column > kMapColumns) return true;
-  return where.column % 2 == 0 && where.diagonal > kMapDiagonals - 1;
-}
-
-}  // namespace
-
-const TerrainRecord* terrain_record_at(HexPosition where, World world) {
-  if (whole_position_off_map(where)) return nullptr;
-  return &world.terrain.read(world.map.code_at(where.column, where.diagonal));
+const TerrainRecord* terrain_record_at(PartyPosition where, World world) {
+  if (is_off_map(where)) return nullptr;
+  return &world.terrain.read(world.map.cell(where));
 }
 
 void take_party_sight(TerrainFile& terrain, TerrainRecord& record_buffer, DayReport& report) {
@@ -72,12 +60,12 @@ void read_continuation(TerrainFile& terrain, TerrainRecord& record_buffer) {
 void apply_special_hex_rule(GameState& s, const TerrainRecord& record_buffer) {
   if (!makes_special_place(record_buffer)) return;
   s.water_chance = 100;
-  if (s.neighbour_lookup == 1) return;
+  if (s.neighbour_lookup) return;
   s.encounter_die = 20;
   if (s.direction_answer != "H") return;
   s.encounter_die = 6;
   s.hex_miles = 30;
-  s.advance = 0;
+  s.advance = false;
 }
 
 }  // namespace hexwend

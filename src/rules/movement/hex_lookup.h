@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_HEX_LOOKUP_H_
-#define HEXWEND_MAP_HEX_LOOKUP_H_
+#ifndef HEXWEND_RULES_MOVEMENT_HEX_LOOKUP_H_
+#define HEXWEND_RULES_MOVEMENT_HEX_LOOKUP_H_
 
 #include <array>
 #include <cstdint>
@@ -41,8 +41,10 @@ bool is_special_place(const TerrainRecord& record, const TerrainRecord* continua
 bool lookup_hex(GameState& state, World world, TerrainRecord& record_buffer);
 
 // What lies at a hex, looked up without moving the party or touching the
-// buffer: the terrain file's record of the hex, or null off the map.
-const TerrainRecord* terrain_record_at(HexPosition where, World world);
+// buffer: the terrain file's record of the hex, or null off the map. A
+// position between hexes (from a hand-edited saved game) is found as the
+// party's own lookup finds it.
+const TerrainRecord* terrain_record_at(PartyPosition where, World world);
 
 // The party's hex, just looked up, as the report shows it: the record in the
 // buffer, and for a marked hex its continuation, which is then read into the
@@ -60,4 +62,4 @@ void apply_special_hex_rule(GameState& state, const TerrainRecord& record_buffer
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_HEX_LOOKUP_H_
+#endif  // HEXWEND_RULES_MOVEMENT_HEX_LOOKUP_H_

@@ -44,7 +44,7 @@ TEST_F(HexLookupTest, OnTheMapTheRecordOfTheCodeIsRead) {
     world.game.map.set(82, 45, 12);
     world.place_party(82, 45);
     state().neighbour_lookup = neighbour_lookup;
-    state().off_map = 1;
+    state().off_map = true;
     EXPECT_FALSE(look_up(world)) << neighbour_lookup;
     EXPECT_EQ(state().terrain_code, 12) << neighbour_lookup;
     EXPECT_EQ(state().off_map, 0) << neighbour_lookup;
@@ -61,15 +61,15 @@ TEST_F(HexLookupTest, ThePartysOwnHexOffTheMapIsToBeToldAndReadsNothing) {
     EXPECT_EQ(state().terrain_code, 0) << hex[0] << "/" << hex[1];
     EXPECT_EQ(state().off_map, 1) << hex[0] << "/" << hex[1];
     EXPECT_EQ(buffer_text(), "left over") << hex[0] << "/" << hex[1];
-    EXPECT_EQ(state().column, hex[0]) << "the lookup never moves the party";
+    EXPECT_EQ(state().position.column, hex[0]) << "the lookup never moves the party";
   }
 }
 
 TEST_F(HexLookupTest, ANeighbourOffTheMapIsSilentAndLeavesTheBuffer) {
-  state().neighbour_lookup = 1;
+  state().neighbour_lookup = true;
   for (const auto& hex : kOffMapHexes) {
     world.place_party(hex[0], hex[1]);
-    state().off_map = 0;
+    state().off_map = false;
     EXPECT_FALSE(look_up(world)) << "a neighbour off the map is not told";
     EXPECT_EQ(state().terrain_code, 0) << hex[0] << "/" << hex[1];
     EXPECT_EQ(state().off_map, 1) << hex[0] << "/" << hex[1];
@@ -88,8 +88,8 @@ TEST_F(HexLookupTest, LandingCodesClearUnderwaterAndWaterCraftOnlyForThePartysHe
     world.game.map.set(10, 10, c.code);
     world.place_party(10, 10);
     state().neighbour_lookup = c.neighbour_lookup;
-    state().underwater = 1;
-    state().water_craft = 1;
+    state().underwater = true;
+    state().water_craft = true;
     look_up(world);
     EXPECT_EQ(state().underwater, c.cleared ? 0 : 1) << c.code << " as " << c.neighbour_lookup;
     EXPECT_EQ(state().water_craft, c.cleared ? 0 : 1) << c.code << " as " << c.neighbour_lookup;
@@ -101,8 +101,8 @@ TEST_F(HexLookupTest, LandingCodesClearUnderwaterAndWaterCraftOnlyForThePartysHe
 TEST_F(HexLookupTest, TheStoredCellOfAnOffMapHexStillCountsForTheLandingCodes) {
   world.game.map.set(2, 98, 87);
   world.place_party(2, 98);
-  state().underwater = 1;
-  state().water_craft = 1;
+  state().underwater = true;
+  state().water_craft = true;
   look_up(world);
   EXPECT_EQ(state().terrain_code, 0);
   EXPECT_EQ(state().underwater, 0);
@@ -145,7 +145,7 @@ TEST(SpecialHexRule, WhatTheLinkOfTheShownRecordChanges) {
     TestWorld world({TerrainRecord::make("Plains")});
     GameState& s = world.game.state;
     s.water_chance = 40;
-    s.advance = 1;
+    s.advance = true;
     s.neighbour_lookup = c.neighbour_lookup;
     s.direction_answer = c.direction_answer;
     world.game.record_buffer = TerrainRecord::make("Shown", "", c.next_record);

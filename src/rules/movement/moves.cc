@@ -15,11 +15,9 @@ constexpr double kHexMiles = 30;
 
 // Moves the position one hex. Returns false when direction names no move.
 bool move_position(GameState& s) {
-  const Direction* direction = direction_for_code(s.direction);
+  const Direction* direction = s.direction.direction();
   if (direction == nullptr) return false;
-  Position next = neighbour_of({s.column, s.diagonal}, *direction);
-  s.column = static_cast<float>(next.column);
-  s.diagonal = static_cast<float>(next.diagonal);
+  s.position = neighbour_of(s.position, *direction);
   return true;
 }
 
@@ -30,7 +28,7 @@ int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer);
 // hex off the map (only a hand-edited game puts it there).
 int step(GameState& s, World world, TerrainRecord& record_buffer, bool may_step_back) {
   if (!move_position(s)) return lookup_hex(s, world, record_buffer) ? 1 : 0;
-  if (is_off_map(s.column, s.diagonal) && may_step_back) {
+  if (is_off_map(s.position) && may_step_back) {
     // The next day's report clears the screen, so it says so again.
     s.turned_back = true;
     return 1 + step_back_counted(s, world, record_buffer);
@@ -41,8 +39,8 @@ int step(GameState& s, World world, TerrainRecord& record_buffer, bool may_step_
 }
 
 int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer) {
-  if (const Direction* direction = direction_for_code(s.direction)) {
-    s.direction = static_cast<float>(direction->opposite);
+  if (const Direction* direction = s.direction.direction()) {
+    s.direction = Heading::toward(*direction_for_code(direction->opposite));
   }
   int told = step(s, world, record_buffer, false);
   make_column_label(s);
@@ -53,10 +51,10 @@ int step_back_counted(GameState& s, World world, TerrainRecord& record_buffer) {
 
 void record_progress(GameState& s) {
   s.daily_miles = static_cast<float>(int_floor(s.daily_miles * 10.0) / 10.0);
-  s.advance = 0;
+  s.advance = false;
   s.hex_miles = store_int16(static_cast<double>(s.hex_miles) + s.daily_miles);
   if (s.hex_miles + static_cast<double>(s.daily_miles) > kHexMiles) {
-    s.advance = 1;
+    s.advance = true;
     s.hex_miles = 0;
   }
 }
@@ -67,8 +65,8 @@ bool is_direction_answer(const std::string& answer) {
 
 int take_direction(GameState& s, World world, TerrainRecord& record_buffer) {
   const Direction* direction = direction_for_answer(s.direction_answer);
-  s.direction = direction == nullptr ? 0.0f : static_cast<float>(direction->code);
-  if (s.advance != 0) return step(s, world, record_buffer);
+  s.direction = direction == nullptr ? Heading::stay() : Heading::toward(*direction);
+  if (s.advance) return step(s, world, record_buffer);
   return lookup_hex(s, world, record_buffer) ? 1 : 0;
 }
 

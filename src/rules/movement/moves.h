@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_MOVES_H_
-#define HEXWEND_MAP_MOVES_H_
+#ifndef HEXWEND_RULES_MOVEMENT_MOVES_H_
+#define HEXWEND_RULES_MOVEMENT_MOVES_H_
 
 #include <string>
 
@@ -35,4 +35,4 @@ int step_back(GameState& state, World world, TerrainRecord& record_buffer);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_MOVES_H_
+#endif  // HEXWEND_RULES_MOVEMENT_MOVES_H_

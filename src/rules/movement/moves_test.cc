@@ -41,10 +41,10 @@ TEST(ProgressTest, MilesBuildUpAndCarryThePartyOn) {
 }
 
 TEST(NeighbourTest, AStepAndItsOppositeReturnHome) {
-  for (double column : {3.0, 4.0}) {
+  for (int column : {3, 4}) {
     for (const Direction& direction : kDirections) {
-      Position there = neighbour_of({column, 50}, direction);
-      Position back = neighbour_of(there, *direction_for_code(direction.opposite));
+      HexPosition there = neighbour_of(HexPosition{column, 50}, direction);
+      HexPosition back = neighbour_of(there, *direction_for_code(direction.opposite));
       EXPECT_EQ(back.column, column) << direction.answer << " from column " << column;
       EXPECT_EQ(back.diagonal, 50) << direction.answer << " from column " << column;
     }
@@ -73,14 +73,14 @@ TEST(StepTest, StepsAndBouncesAtTheEdge) {
     TestWorld world({TerrainRecord::make("Open PLAINS")});
     world.place_party(c.column, c.diagonal);
     GameState& s = world.game.state;
-    s.neighbour_lookup = 1;
-    s.advance = 1;
+    s.neighbour_lookup = true;
+    s.advance = true;
     s.direction_answer = c.answer;
     int told = take_direction(s, view_of(world), world.game.record_buffer);
     std::string where = c.answer + " from " + std::to_string(c.column) + "/" + std::to_string(c.diagonal);
-    EXPECT_EQ(s.column, c.column_after) << where;
-    EXPECT_EQ(s.diagonal, c.diagonal_after) << where;
-    EXPECT_EQ(s.direction, c.direction_after) << where;
+    EXPECT_EQ(s.position.column, c.column_after) << where;
+    EXPECT_EQ(s.position.diagonal, c.diagonal_after) << where;
+    EXPECT_EQ(s.direction.code(), c.direction_after) << where;
     EXPECT_EQ(told, c.bounced ? 1 : 0) << where;
     EXPECT_EQ(s.off_map, 0) << where;
   }
@@ -90,13 +90,13 @@ TEST(StepTest, APartyOffTheMapDoesNotBounceForever) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
   world.place_party(0, 5);  // a hand-edited saved game
   GameState& s = world.game.state;
-  s.neighbour_lookup = 1;
-  s.advance = 1;
+  s.neighbour_lookup = true;
+  s.advance = true;
   s.direction_answer = "N";
   int told = take_direction(s, view_of(world), world.game.record_buffer);
-  EXPECT_EQ(s.column, 0);
-  EXPECT_EQ(s.diagonal, 5);
-  EXPECT_EQ(s.direction, 4);
+  EXPECT_EQ(s.position.column, 0);
+  EXPECT_EQ(s.position.diagonal, 5);
+  EXPECT_EQ(s.direction.code(), 4);
   EXPECT_EQ(s.off_map, 1);
   EXPECT_EQ(told, 1);
 }

@@ -7,9 +7,8 @@ namespace hexwend {
 
 void scan_neighbours(GameState& s, World world, TerrainRecord& record_buffer,
                      std::array<HexSight, 6>& neighbours) {
-  s.saved_column = s.column;
-  s.saved_diagonal = s.diagonal;
-  s.neighbour_lookup = 1;
+  s.saved_position = s.position;
+  s.neighbour_lookup = true;
   // The record each lookup would have left in the buffer; only the last
   // one stays there.
   const TerrainRecord* last_read = nullptr;
@@ -22,12 +21,11 @@ void scan_neighbours(GameState& s, World world, TerrainRecord& record_buffer,
     return directions;
   }();
   for (size_t i = 0; i < kReportOrder.size(); ++i) {
-    Position next = neighbour_of({s.column, s.diagonal}, *kDirectionsInOrder[i]);
+    const Direction& direction = *kDirectionsInOrder[i];
     HexSight& sight = neighbours[i];
-    sight.record = terrain_record_at({static_cast<int>(next.column), static_cast<int>(next.diagonal)},
-                                     world);
+    sight.record = terrain_record_at(neighbour_of(s.position, direction), world);
     sight.continuation = nullptr;
-    s.off_map = sight.off_map() ? 1 : 0;
+    s.off_map = sight.off_map();
     if (sight.off_map()) continue;
     last_read = sight.record;
     if (is_marked(*sight.record)) {

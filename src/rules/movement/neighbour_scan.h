@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MOVEMENT_NEIGHBOUR_SCAN_H_
-#define HEXWEND_MOVEMENT_NEIGHBOUR_SCAN_H_
+#ifndef HEXWEND_RULES_MOVEMENT_NEIGHBOUR_SCAN_H_
+#define HEXWEND_RULES_MOVEMENT_NEIGHBOUR_SCAN_H_
 
 #include <array>
 
@@ -14,11 +14,11 @@ namespace hexwend {
 // and the special-hex rule applied to it when it is on the map. The party
 // does not move: its position and terrain code stay as they are. As each
 // lookup does, the scan leaves the last neighbour's record (or continuation)
-// in the buffer and its off_map in the state, neighbour_lookup at 1, and the
-// party's position in saved_column and saved_diagonal.
+// in the buffer and its off_map in the state, neighbour_lookup on, and the
+// party's position in saved_position.
 void scan_neighbours(GameState& state, World world, TerrainRecord& record_buffer,
                      std::array<HexSight, 6>& neighbours);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MOVEMENT_NEIGHBOUR_SCAN_H_
+#endif  // HEXWEND_RULES_MOVEMENT_NEIGHBOUR_SCAN_H_

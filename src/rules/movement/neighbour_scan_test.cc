@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "rules/movement/hex_lookup.h"
-#include "world/hex_map.h"
 #include "world/neighbours.h"
 #include "testing/test_world.h"
 
@@ -28,8 +27,8 @@ class NeighbourScanTest : public ::testing::Test {
         }) {
     world.place_party(10, 10);
     world.game.map.set(10, 9, 2);   // north
-    Position south_west = neighbour_of({10, 10}, *direction_for_code(5));
-    world.game.map.set(static_cast<int>(south_west.column), static_cast<int>(south_west.diagonal), 4);
+    HexPosition south_west = neighbour_of(HexPosition{10, 10}, *direction_for_code(5));
+    world.game.map.set(south_west.column, south_west.diagonal, 4);
     world.game.state.terrain_code = 1;
   }
 
@@ -40,12 +39,12 @@ class NeighbourScanTest : public ::testing::Test {
 TEST_F(NeighbourScanTest, SeesEachNeighbourInReportOrderWithoutMovingTheParty) {
   GameState& s = world.game.state;
   scan_neighbours(s, view_of(world), world.game.record_buffer, sights);
-  EXPECT_EQ(s.column, 10);
-  EXPECT_EQ(s.diagonal, 10);
+  EXPECT_EQ(s.position.column, 10);
+  EXPECT_EQ(s.position.diagonal, 10);
   EXPECT_EQ(s.terrain_code, 1) << "the party's code is never touched";
-  EXPECT_EQ(s.saved_column, 10);
-  EXPECT_EQ(s.saved_diagonal, 10);
-  EXPECT_EQ(s.neighbour_lookup, 1);
+  EXPECT_EQ(s.saved_position.column, 10);
+  EXPECT_EQ(s.saved_position.diagonal, 10);
+  EXPECT_TRUE(s.neighbour_lookup);
 
   // N, S, NE, SE, NW, SW
   for (const HexSight& sight : sights) ASSERT_FALSE(sight.off_map());
@@ -76,18 +75,52 @@ TEST_F(NeighbourScanTest, OffTheMapTheBufferKeepsItsRecordAndNoRuleApplies) {
   EXPECT_FALSE(sights[1].off_map());
   EXPECT_TRUE(sights[2].off_map());
   EXPECT_TRUE(sights[3].off_map());
-  EXPECT_EQ(s.off_map, 0) << "the last neighbour, south-west, is on the map";
+  EXPECT_FALSE(s.off_map) << "the last neighbour, south-west, is on the map";
   EXPECT_EQ(s.water_chance, 15);
-  EXPECT_EQ(s.column, 1);
-  EXPECT_EQ(s.diagonal, 1);
+  EXPECT_EQ(s.position.column, 1);
+  EXPECT_EQ(s.position.diagonal, 1);
 }
 
 TEST_F(NeighbourScanTest, AMarkedLastNeighbourLeavesItsContinuationInTheBuffer) {
   world.place_party(10, 10);
-  Position south_west = neighbour_of({10, 10}, *direction_for_code(5));
-  world.game.map.set(static_cast<int>(south_west.column), static_cast<int>(south_west.diagonal), 2);
+  HexPosition south_west = neighbour_of(HexPosition{10, 10}, *direction_for_code(5));
+  world.game.map.set(south_west.column, south_west.diagonal, 2);
   scan_neighbours(world.game.state, view_of(world), world.game.record_buffer, sights);
   EXPECT_EQ(trim_right(world.game.record_buffer.description), "  A walled market town");
+}
+
+// A hand-edited saved game may put the party between hexes, and its
+// neighbours then lie between hexes too: each is found in the hex the
+// party's own lookup would find there, by the rounded numbers, not by the
+// whole numbers cut from them.
+TEST(NeighbourScanBetweenHexesTest, SeesWhatALookupAtEachNeighbourWouldFind) {
+  const PartyPosition positions[] = {{10, 10.6f}, {10.5f, 10}, {11.5f, 20.5f}, {1, 1.4f}, {0.6f, 5}};
+  for (PartyPosition party : positions) {
+    TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST"),
+                     TerrainRecord::make("Salt MARSH")});
+    // A different terrain in every hex around, so that a hex missed shows.
+    for (int column = 0; column <= 13; ++column) {
+      for (int diagonal = 1; diagonal <= 22; ++diagonal) {
+        world.game.map.set(column, diagonal, static_cast<int16_t>(1 + (column + 2 * diagonal) % 3));
+      }
+    }
+    world.game.state.position = party;
+    std::array<HexSight, 6> sights;
+    scan_neighbours(world.game.state, view_of(world), world.game.record_buffer, sights);
+    for (size_t i = 0; i < kReportOrder.size(); ++i) {
+      GameState looked = world.game.state;
+      looked.position = neighbour_of(party, *direction_for_code(kReportOrder[i]));
+      looked.neighbour_lookup = true;
+      TerrainRecord buffer = TerrainRecord::make("Nothing read");
+      lookup_hex(looked, view_of(world), buffer);
+      const std::string where = std::to_string(party.column) + "/" +
+                                std::to_string(party.diagonal) + " " + std::to_string(i);
+      ASSERT_EQ(sights[i].off_map(), looked.off_map) << where;
+      if (!looked.off_map) {
+        EXPECT_EQ(sights[i].record->description, buffer.description) << where;
+      }
+    }
+  }
 }
 
 TEST(TerrainRecordAtTest, FindsTheRecordOfAHexOrNothingOffTheMap) {
@@ -98,31 +131,7 @@ TEST(TerrainRecordAtTest, FindsTheRecordOfAHexOrNothingOffTheMap) {
   EXPECT_EQ(trim_right(found->description), "Dense FOREST");
   for (HexPosition off : {HexPosition{0, 5}, HexPosition{148, 5}, HexPosition{5, 0},
                           HexPosition{4, 98}, HexPosition{5, 99}}) {
-    EXPECT_EQ(terrain_record_at(off, view_of(world)), nullptr) << off.column << "/" << off.diagonal;
-  }
-}
-
-// Every hex in and around the map is found as the party's own look-up finds
-// it: off the map where it says so, else the record of the map's code.
-TEST(TerrainRecordAtTest, AgreesWithTheMapsOwnRulesEverywhere) {
-  TestWorld world({TerrainRecord::make("Open PLAINS"), TerrainRecord::make("Dense FOREST"),
-                   TerrainRecord::make("Rolling HILLS")});
-  for (int column = 1; column <= kMapColumns; ++column) {
-    for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
-      world.game.map.set(column, diagonal, static_cast<int16_t>(1 + (column * 7 + diagonal) % 3));
-    }
-  }
-  for (int column = -3; column <= kMapColumns + 3; ++column) {
-    for (int diagonal = -3; diagonal <= kMapDiagonals + 3; ++diagonal) {
-      const TerrainRecord* found = terrain_record_at({column, diagonal}, view_of(world));
-      if (is_off_map(column, diagonal)) {
-        EXPECT_EQ(found, nullptr) << column << "/" << diagonal;
-      } else {
-        ASSERT_NE(found, nullptr) << column << "/" << diagonal;
-        EXPECT_EQ(found, &world.game.terrain->read(world.game.map.cell(column, diagonal)))
-            << column << "/" << diagonal;
-      }
-    }
+    EXPECT_EQ(terrain_record_at(party_position(off), view_of(world)), nullptr) << off.column << "/" << off.diagonal;
   }
 }
 

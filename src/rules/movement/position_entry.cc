@@ -6,15 +6,9 @@
 
 namespace hexwend {
 
-namespace {
-
-constexpr int kHighestMapDiagonal = 170;
-
-}  // namespace
-
 void make_column_label(GameState& state) {
   // Assigned into the label's own string, which keeps its room from day to day.
-  state.column_label.assign(column_label_text(state.column).view());
+  state.column_label.assign(column_label_text(state.position.column).view());
 }
 
 int column_for_label(const std::string& answer) {
@@ -32,11 +26,13 @@ int column_for_label(const std::string& answer) {
 }
 
 bool take_typed_diagonal(GameState& s, double typed) {
-  s.direction = static_cast<float>(typed);
-  s.direction = static_cast<float>(int_floor(s.direction));
-  if (s.direction < 1 || s.direction > kHighestMapDiagonal) return false;
-  s.diagonal = static_cast<float>(s.direction - int_floor(s.column / 2));
-  return !is_off_map(s.column, s.diagonal);
+  const float whole = static_cast<float>(int_floor(static_cast<float>(typed)));
+  // The typed map diagonal is left as the day's heading, as the game has
+  // always done: the first day after a position typed by hand is no stay.
+  s.direction = Heading::from_code(whole);
+  if (whole < 1 || whole > kHighestMapDiagonal) return false;
+  s.position.diagonal = static_cast<float>(whole - int_floor(s.position.column / 2));
+  return !is_off_map(s.position);
 }
 
 }  // namespace hexwend

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_MAP_POSITION_ENTRY_H_
-#define HEXWEND_MAP_POSITION_ENTRY_H_
+#ifndef HEXWEND_RULES_MOVEMENT_POSITION_ENTRY_H_
+#define HEXWEND_RULES_MOVEMENT_POSITION_ENTRY_H_
 
 #include <string>
 
@@ -22,4 +22,4 @@ bool take_typed_diagonal(GameState& state, double typed);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_MAP_POSITION_ENTRY_H_
+#endif  // HEXWEND_RULES_MOVEMENT_POSITION_ENTRY_H_

@@ -8,10 +8,10 @@ namespace {
 
 TEST(PositionEntryTest, ColumnLabelOfTheParty) {
   GameState state;
-  state.column = 82;
+  state.position.column = 82;
   make_column_label(state);
   EXPECT_EQ(state.column_label, "D 4");
-  state.column = 26;
+  state.position.column = 26;
   make_column_label(state);
   EXPECT_EQ(state.column_label, "Z 1");
 }
@@ -39,11 +39,11 @@ TEST(PositionEntryTest, TypedDiagonalsNameHexesOfTheColumn) {
   };
   for (const Case& c : cases) {
     GameState s;
-    s.column = c.column;
+    s.position.column = c.column;
     EXPECT_EQ(take_typed_diagonal(s, c.typed), c.on_map) << c.column << " " << c.typed;
-    EXPECT_EQ(s.direction, static_cast<int>(c.typed)) << "the typed diagonal is kept";
+    EXPECT_EQ(s.direction.code(), static_cast<int>(c.typed)) << "the typed diagonal is kept";
     if (c.on_map) {
-      EXPECT_EQ(s.diagonal, c.diagonal) << c.column << " " << c.typed;
+      EXPECT_EQ(s.position.diagonal, c.diagonal) << c.column << " " << c.typed;
     }
   }
 }

@@ -13,12 +13,12 @@ constexpr float kPercentDie = 100;
 
 bool on_deep_water(const GameState& state) {
   const std::vector<std::string_view>& words = state.last_scan.words;
-  return state.water_craft == 1 ||
+  return state.water_craft ||
          std::find(words.begin(), words.end(), kDeepWaterKeyword) != words.end();
 }
 
 bool can_forage(const GameState& state) {
-  return !is_hurried(state.road.pace) && state.flying != 1 && state.underwater != 1 &&
+  return !is_hurried(state.road.pace) && !state.flying.is_on() && !state.underwater &&
          !on_deep_water(state);
 }
 

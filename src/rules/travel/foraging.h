@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_FORAGING_H_
-#define HEXWEND_TRAVEL_FORAGING_H_
+#ifndef HEXWEND_RULES_TRAVEL_FORAGING_H_
+#define HEXWEND_RULES_TRAVEL_FORAGING_H_
 
 #include <optional>
 
@@ -30,4 +30,4 @@ void forage(GameState& state, Dice& dice, const RoadRules& road);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_FORAGING_H_
+#endif  // HEXWEND_RULES_TRAVEL_FORAGING_H_

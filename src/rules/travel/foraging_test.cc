@@ -98,10 +98,13 @@ TEST_F(ForagingTest, NoForagingInAHurryInFlightUnderWaterOrOnDeepWater) {
   } cases[] = {
       {"fast", [](GameState& s) { s.road.pace = Pace::kFast; }},
       {"forced march", [](GameState& s) { s.road.pace = Pace::kForced; }},
-      {"flight", [](GameState& s) { s.flying = 1; }},
-      {"under water", [](GameState& s) { s.underwater = 1; }},
-      {"by boat", [](GameState& s) { s.water_craft = 1; }},
-      {"deep water", [](GameState& s) { s.last_scan.words = {"FATH", "SEA,"}; }},
+      {"flight", [](GameState& s) { s.flying.set(true); }},
+      {"under water", [](GameState& s) { s.underwater = true; }},
+      {"by boat", [](GameState& s) { s.water_craft = true; }},
+      {"deep water",
+       [](GameState& s) {
+         s.last_scan.words = {"FATH", "SEA,"};
+       }},
   };
   RoadRules always;
   always.forage = {{"", 100, {.dice = std::nullopt, .days = 1}}};

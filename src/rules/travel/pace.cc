@@ -22,7 +22,7 @@ void apply_pace(GameState& state) {
     return;
   }
   // Under water the party swims at the water's pace, however it hurries.
-  if (state.underwater == 1) return;
+  if (state.underwater) return;
   const PaceFactor& factor = pace_factor(state.road.pace);
   if (state.road.pace == Pace::kForced) change_fatigue(state, +1);
   if (state.road.pace == Pace::kSlow) change_fatigue(state, -1);

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_PACE_H_
-#define HEXWEND_TRAVEL_PACE_H_
+#ifndef HEXWEND_RULES_TRAVEL_PACE_H_
+#define HEXWEND_RULES_TRAVEL_PACE_H_
 
 #include <optional>
 #include <string_view>
@@ -22,4 +22,4 @@ std::optional<Pace> pace_for_answer(std::string_view answer);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_PACE_H_
+#endif  // HEXWEND_RULES_TRAVEL_PACE_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_SUPPLIES_H_
-#define HEXWEND_TRAVEL_SUPPLIES_H_
+#ifndef HEXWEND_RULES_TRAVEL_SUPPLIES_H_
+#define HEXWEND_RULES_TRAVEL_SUPPLIES_H_
 
 #include "run/dice.h"
 #include "run/game_state.h"
@@ -35,7 +35,7 @@ inline SupplyWarnings supply_warnings_due(const GameState& state) {
 // of water left.
 inline constexpr float kWeekOfWater = 7;
 inline bool checks_for_water(const GameState& state) {
-  return state.underwater == 0 && state.water_days < kWeekOfWater;
+  return !state.underwater && state.water_days < kWeekOfWater;
 }
 
 // Where the day's water check finds more, if anywhere: a roll of the die
@@ -58,4 +58,4 @@ void round_water_down(GameState& state);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_SUPPLIES_H_
+#endif  // HEXWEND_RULES_TRAVEL_SUPPLIES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_
-#define HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_
+#ifndef HEXWEND_RULES_TRAVEL_TERRAIN_KEYWORDS_H_
+#define HEXWEND_RULES_TRAVEL_TERRAIN_KEYWORDS_H_
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ struct KeywordEffect {
   std::optional<float> encounter_checks = std::nullopt;
   std::optional<float> daily_miles = std::nullopt;
   double miles_divisor = 1;  // a river halves whatever miles stand so far
-  std::optional<int16_t> water_craft = std::nullopt;
+  std::optional<bool> water_craft = std::nullopt;
   std::optional<float> water_chance = std::nullopt;
   std::optional<int16_t> rain_threshold_adjust = std::nullopt;
   double water_days_change = 0;
@@ -64,4 +64,4 @@ void apply_keywords(std::span<const KeywordRule> rules, std::string_view window,
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_TERRAIN_KEYWORDS_H_
+#endif  // HEXWEND_RULES_TRAVEL_TERRAIN_KEYWORDS_H_

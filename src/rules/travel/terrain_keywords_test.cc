@@ -33,7 +33,7 @@ TEST(TerrainKeywords, ARuleTouchesOnlyTheFieldsItNames) {
   GameState state;
   state.daily_miles = 20;
   state.encounter_checks = 6;
-  state.water_craft = 1;
+  state.water_craft = true;
   state.rain_threshold_adjust = -15;
   state.water_days = 4;
   KeywordScan scan;
@@ -63,7 +63,7 @@ TEST(TerrainKeywords, WhichKeywordsTakeTheWaterCraftAway) {
   };
   for (const auto& c : cases) {
     GameState state;
-    state.water_craft = 1;
+    state.water_craft = true;
     KeywordScan scan;
     apply_keywords(kOpenWaterKeywords, c.window, state, scan);
     apply_keywords(kLandKeywords, c.window, state, scan);

@@ -36,35 +36,35 @@ bool apply_deep_water(GameState& state, std::string_view window, OverWaterAnswer
   // answer given before makes it a boat or a diver, and its mounts fly with
   // it. It meets no more on the open water than a boat does; a craft it had
   // is left where it was.
-  if (state.flying == 1) {
+  if (state.flying.is_on()) {
     if (deep) {
       state.encounter_checks = 0.1f;
-      state.water_craft = 0;
+      state.water_craft = false;
     }
     return deep;
   }
-  if (deep && state.water_craft == 0 && state.underwater == 0) {
+  if (deep && !state.water_craft && !state.underwater) {
     state.over_water_answer = ask.answer();
   }
   if (state.over_water_answer == "N") {
-    state.water_craft = 0;
-    state.underwater = 1;
+    state.water_craft = false;
+    state.underwater = true;
   }
   if (state.over_water_answer == "Y") {
-    state.water_craft = 1;
-    state.underwater = 0;
+    state.water_craft = true;
+    state.underwater = false;
   }
   // Any answer but "N" crosses by craft: a boat leaves the horses behind.
-  if (deep && state.underwater == 0) {
+  if (deep && !state.underwater) {
     state.encounter_checks = 0.1f;
-    state.water_craft = 1;
-    state.mounted = 0;
+    state.water_craft = true;
+    state.mounted.set(false);
     state.daily_miles = kMaxDailyMiles;
     state.today.miles(MilesCause::kCraft, state.daily_miles, kDeepWaterKeyword);
   }
-  if (deep && state.underwater == 1) {
+  if (deep && state.underwater) {
     state.encounter_checks = 6;
-    state.water_craft = 0;
+    state.water_craft = false;
     state.daily_miles = static_cast<float>(state.daily_miles / 3.0);
     state.today.miles(MilesCause::kUnderwater, state.daily_miles, kDeepWaterKeyword);
   }
@@ -78,7 +78,7 @@ bool apply_deep_water(GameState& state, std::string_view window, OverWaterAnswer
 // chose in the help menu lasts until the referee ends it. The answer itself
 // is kept, and the next deep water is crossed the same way.
 void come_ashore(GameState& state) {
-  state.water_craft = 0;
+  state.water_craft = false;
   state.underwater = state.underwater_by_menu ? 1 : 0;
 }
 
@@ -179,19 +179,19 @@ bool scan_description(GameState& state, std::string_view description, OverWaterA
 }
 
 void apply_travel_modes(GameState& state) {
-  if (state.mounted == 1) {
+  if (state.mounted.is_on()) {
     state.daily_miles = static_cast<float>(state.daily_miles * 2.0);
     state.today.miles(MilesCause::kMounted, state.daily_miles);
     // Mounts that would ride past the hex carry the party on into the next.
     if (state.daily_miles > kMaxDailyMiles) {
       state.daily_miles = kMaxDailyMiles;
       state.hex_miles = 30;
-      state.advance = 1;
+      state.advance = true;
       state.today.miles(MilesCause::kMountedCap, state.daily_miles);
     }
   }
   // In flight the day's water is given back.
-  if (state.flying == 1) {
+  if (state.flying.is_on()) {
     state.daily_miles = kMaxDailyMiles;
     state.today.miles(MilesCause::kFlight, state.daily_miles);
     state.water_days = static_cast<float>(state.water_days + 1.0);
@@ -205,12 +205,12 @@ void apply_terrain_rules(GameState& state, std::string_view description, OverWat
   state.today.modes_at_dawn = travel_modes(state);
   // The menu's dive counts only while the switch it turned on stays on: the
   // switch may have been turned off since, by a landing or the menu itself.
-  if (state.underwater != 1) state.underwater_by_menu = false;
+  if (!state.underwater) state.underwater_by_menu = false;
   set_defaults(state);
   if (!scan_description(state, description, ask)) come_ashore(state);
   apply_travel_modes(state);
   // A party that chose to stay travels no miles.
-  if (state.direction == 0) {
+  if (state.direction.is_stay()) {
     state.daily_miles = 0;
     state.today.miles(MilesCause::kStay, 0);
   }

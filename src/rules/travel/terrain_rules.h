@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_TERRAIN_RULES_H_
-#define HEXWEND_TRAVEL_TERRAIN_RULES_H_
+#ifndef HEXWEND_RULES_TRAVEL_TERRAIN_RULES_H_
+#define HEXWEND_RULES_TRAVEL_TERRAIN_RULES_H_
 
 #include <string>
 #include <string_view>
@@ -28,4 +28,4 @@ void apply_terrain_rules(GameState& state, std::string_view description, OverWat
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_TERRAIN_RULES_H_
+#endif  // HEXWEND_RULES_TRAVEL_TERRAIN_RULES_H_

@@ -39,7 +39,7 @@ class ScriptedOverWater : public OverWaterAnswer {
 
 class TerrainRulesTest : public ::testing::Test {
  protected:
-  TerrainRulesTest() { state.direction = 1; }
+  TerrainRulesTest() { state.direction = Heading::from_code(1); }
 
   // Sets the party's hex, its description as the terrain file holds it. The
   // rules roll no die: the day's checks are only counted here and rolled
@@ -102,7 +102,7 @@ TEST_F(TerrainRulesTest, KeywordsOfTheDescriptionSetTheDay) {
 // Deep water first, so that the day is a crossing and only the hills can take
 // the craft away again (a day without deep water comes ashore anyway).
 TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
-  state.water_craft = 1;
+  state.water_craft = true;
   day_in("FATHoms off green hills");
 
   apply_rules();
@@ -112,7 +112,7 @@ TEST_F(TerrainRulesTest, LandKeywordsTakeTheWaterCraftAway) {
 }
 
 TEST_F(TerrainRulesTest, DeepWaterByCraft) {
-  state.mounted = 1;
+  state.mounted.set(true);
   day_in("Deep water, forty fathoms");
   ask.give("Y");
 
@@ -122,7 +122,7 @@ TEST_F(TerrainRulesTest, DeepWaterByCraft) {
   EXPECT_EQ(state.over_water_answer, "Y");
   EXPECT_EQ(state.water_craft, 1);
   EXPECT_EQ(state.underwater, 0);
-  EXPECT_EQ(state.mounted, 0);
+  EXPECT_EQ(state.mounted.number(), 0);
   EXPECT_EQ(state.daily_miles, 30);
   EXPECT_EQ(state.encounter_checks, 0.1f);
 }
@@ -176,7 +176,7 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
   for (const Case& c : cases) {
     std::string label = c.answer + (c.menu_dive ? " and a dive, then " : ", then ") + c.land;
     state = GameState{};
-    state.direction = 1;
+    state.direction = Heading::from_code(1);
     day_in("Deep water, forty fathoms");
     ask.give(c.answer);
     apply_rules();
@@ -184,7 +184,7 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
       day_in(c.land);
       apply_rules();
       ASSERT_EQ(state.underwater, 0) << label;
-      state.underwater = 1;  // as option 11 of the help menu leaves them
+      state.underwater = true;  // as option 11 of the help menu leaves them
       state.underwater_by_menu = true;
     }
 
@@ -204,7 +204,7 @@ TEST_F(TerrainRulesTest, ADayWithoutDeepWaterEndsTheCrossing) {
 TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
   for (const std::string answer : {"Y", "N"}) {
     state = GameState{};
-    state.direction = 1;
+    state.direction = Heading::from_code(1);
     day_in("Deep water, forty fathoms");
     ask.give(answer);
     apply_rules();
@@ -223,7 +223,7 @@ TEST_F(TerrainRulesTest, TheKeptAnswerCrossesTheNextDeepWater) {
 // turned it off, a later dive because of the answer ends on land as any other.
 TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
   state.underwater_by_menu = true;  // left by a dive in the help menu
-  state.underwater = 0;             // as a landing beach or harbour leaves it
+  state.underwater = false;             // as a landing beach or harbour leaves it
 
   day_in("Deep water, forty fathoms");
   ask.give("N");
@@ -236,13 +236,13 @@ TEST_F(TerrainRulesTest, AMenuDiveEndedByALandingIsForgotten) {
 }
 
 TEST_F(TerrainRulesTest, NoQuestionWhileCraftOrUnderwaterIsOn) {
-  state.water_craft = 1;
+  state.water_craft = true;
   day_in("Deep water, forty fathoms");
   apply_rules();
   EXPECT_EQ(state.daily_miles, 30);
 
-  state.water_craft = 0;
-  state.underwater = 1;
+  state.water_craft = false;
+  state.underwater = true;
   day_in("Deep water, forty fathoms");
   apply_rules();
   EXPECT_EQ(state.encounter_checks, 6);
@@ -259,7 +259,7 @@ TEST_F(TerrainRulesTest, ClearedSwitchesAskAgainOnlyAtTheFirstPosition) {
   apply_rules();
   EXPECT_EQ(ask.asked, 0);
 
-  state.water_craft = 0;
+  state.water_craft = false;
   day_in("Fathomless deep");
   ask.give("N");
   apply_rules();
@@ -289,7 +289,7 @@ TEST_F(TerrainRulesTest, TheKeptAnswerIsSetAgainAfterEveryLandWord) {
   };
   for (const Case& c : cases) {
     state = GameState{};
-    state.direction = 1;
+    state.direction = Heading::from_code(1);
     state.over_water_answer = c.answer;
     day_in(c.description);
 
@@ -347,9 +347,9 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
   };
   for (const Case& c : cases) {
     state = GameState{};
-    state.direction = 1;
-    state.mounted = c.before.mounted;
-    state.flying = c.before.flying;
+    state.direction = Heading::from_code(1);
+    state.mounted = KeptSwitch<int16_t>::from_number(c.before.mounted);
+    state.flying = KeptSwitch<int16_t>::from_number(c.before.flying);
     state.underwater = c.before.underwater;
     state.water_craft = c.before.water_craft;
     state.underwater_by_menu = c.menu_dive;
@@ -362,22 +362,22 @@ TEST_F(TerrainRulesTest, EachModeOnDeepWaterAndOnLand) {
 
     const GameState& s = state;
     EXPECT_EQ(ask.asked - asked_before, c.typed.empty() ? 0 : 1) << c.label;
-    EXPECT_EQ(s.mounted, c.after.mounted) << c.label;
-    EXPECT_EQ(s.flying, c.after.flying) << c.label;
+    EXPECT_EQ(s.mounted.number(), c.after.mounted) << c.label;
+    EXPECT_EQ(s.flying.number(), c.after.flying) << c.label;
     EXPECT_EQ(s.underwater, c.after.underwater) << c.label;
     EXPECT_EQ(s.water_craft, c.after.water_craft) << c.label;
     EXPECT_FLOAT_EQ(s.daily_miles, c.daily_miles) << c.label;
     EXPECT_FLOAT_EQ(s.encounter_checks, c.encounter_checks) << c.label;
     EXPECT_EQ(s.today.modes_at_dawn,
-              (TravelModes{c.before.mounted == 1, c.before.flying == 1, c.before.underwater == 1,
-                           c.before.water_craft == 1}))
+              (TravelModes{c.before.mounted == 1, c.before.flying == 1, c.before.underwater != 0,
+                           c.before.water_craft != 0}))
         << c.label;
   }
   EXPECT_EQ(ask.left(), 0u);
 }
 
 TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
-  state.mounted = 1;
+  state.mounted.set(true);
   day_in("Grassy plains");
   apply_rules();
   EXPECT_EQ(state.daily_miles, 30);
@@ -385,7 +385,7 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
   EXPECT_EQ(state.advance, 1);
 
   state.hex_miles = 15;
-  state.advance = 0;
+  state.advance = false;
   day_in("Mountains");
   apply_rules();
   EXPECT_EQ(state.daily_miles, 10);
@@ -394,13 +394,13 @@ TEST_F(TerrainRulesTest, MountsDoubleTheMilesUpToAHex) {
 }
 
 TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
-  state.flying = 1;
+  state.flying.set(true);
   day_in("Reed swamp");
   apply_rules();
   EXPECT_EQ(state.daily_miles, 30);
   EXPECT_EQ(state.water_days, 17);
 
-  state.mounted = 1;
+  state.mounted.set(true);
   day_in("Grassy plains");
   apply_rules();
   EXPECT_EQ(state.daily_miles, 30);
@@ -408,8 +408,8 @@ TEST_F(TerrainRulesTest, FlightGoesThirtyMilesAndSavesTheWater) {
 }
 
 TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
-  state.direction = 0;
-  state.mounted = 1;
+  state.direction = Heading::stay();
+  state.mounted.set(true);
   day_in("Old forest");
 
   apply_rules();
@@ -423,7 +423,7 @@ TEST_F(TerrainRulesTest, AStayHasNoMilesButKeepsTheChecks) {
 TEST_F(TerrainRulesTest, EveryListedTravelKeywordActs) {
   auto day_of = [this](const std::string& text) {
     GameState fresh;
-    fresh.direction = 1;
+    fresh.direction = Heading::from_code(1);
     state = fresh;
     ask = ScriptedOverWater();
     ask.give("Y");

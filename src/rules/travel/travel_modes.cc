@@ -5,7 +5,7 @@
 namespace hexwend {
 
 TravelModes travel_modes(const GameState& state) {
-  return {state.mounted == 1, state.flying == 1, state.underwater == 1, state.water_craft == 1};
+  return {state.mounted.is_on(), state.flying.is_on(), state.underwater, state.water_craft};
 }
 
 std::string mode_change_line(const TravelModes& before, const TravelModes& after) {

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_TRAVEL_TRAVEL_MODES_H_
-#define HEXWEND_TRAVEL_TRAVEL_MODES_H_
+#ifndef HEXWEND_RULES_TRAVEL_TRAVEL_MODES_H_
+#define HEXWEND_RULES_TRAVEL_TRAVEL_MODES_H_
 
 #include <string>
 
@@ -18,4 +18,4 @@ std::string mode_change_line(const TravelModes& before, const TravelModes& after
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_TRAVEL_TRAVEL_MODES_H_
+#endif  // HEXWEND_RULES_TRAVEL_TRAVEL_MODES_H_

@@ -12,9 +12,9 @@ TravelModes modes(bool mounted, bool flying, bool underwater, bool water_craft) 
 
 TEST(TravelModesTest, TheFieldsAtOneAreTheModesOn) {
   GameState state;
-  state.mounted = 1;
-  state.underwater = 1;
-  state.flying = 2;  // a hand-edited save: only 1 is flight
+  state.mounted.set(true);
+  state.underwater = true;
+  state.flying = KeptSwitch<int16_t>::from_number(2);  // a hand-edited save: only 1 is flight
   EXPECT_EQ(travel_modes(state), modes(true, false, true, false));
 }
 

@@ -14,7 +14,7 @@ void almanac_step(const GameState& state, const WorldSky& sky, const DatedEvents
     almanac.moons.push_back({moon.name, moon_phase(age, moon.cycle), age});
   }
   if (sky.latitude) {
-    double latitude = latitude_at(*sky.latitude, state.diagonal);
+    double latitude = latitude_at(*sky.latitude, state.position.diagonal);
     almanac.sun = sun_today(latitude, sun_declination(sky.tilt, sky.midsummer, state.julian_day));
   }
   if (events != nullptr) events->on(state.year, state.julian_day, almanac.events);

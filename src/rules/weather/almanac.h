@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_ALMANAC_H_
-#define HEXWEND_WEATHER_ALMANAC_H_
+#ifndef HEXWEND_RULES_WEATHER_ALMANAC_H_
+#define HEXWEND_RULES_WEATHER_ALMANAC_H_
 
 #include "world/day_almanac.h"
 #include "run/game_state.h"
@@ -18,4 +18,4 @@ void almanac_step(const GameState& state, const WorldSky& sky, const DatedEvents
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_ALMANAC_H_
+#endif  // HEXWEND_RULES_WEATHER_ALMANAC_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_CLIMATE_PROFILES_H_
-#define HEXWEND_WEATHER_CLIMATE_PROFILES_H_
+#ifndef HEXWEND_RULES_WEATHER_CLIMATE_PROFILES_H_
+#define HEXWEND_RULES_WEATHER_CLIMATE_PROFILES_H_
 
 #include <array>
 #include <cstdint>
@@ -35,4 +35,4 @@ int16_t base_temperature(const ClimateProfile& profile, float diagonal);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_CLIMATE_PROFILES_H_
+#endif  // HEXWEND_RULES_WEATHER_CLIMATE_PROFILES_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_DAYLIGHT_H_
-#define HEXWEND_WEATHER_DAYLIGHT_H_
+#ifndef HEXWEND_RULES_WEATHER_DAYLIGHT_H_
+#define HEXWEND_RULES_WEATHER_DAYLIGHT_H_
 
 #include <string>
 
@@ -31,4 +31,4 @@ SunToday sun_today(double latitude, double declination);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_DAYLIGHT_H_
+#endif  // HEXWEND_RULES_WEATHER_DAYLIGHT_H_

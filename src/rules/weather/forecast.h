@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_FORECAST_H_
-#define HEXWEND_WEATHER_FORECAST_H_
+#ifndef HEXWEND_RULES_WEATHER_FORECAST_H_
+#define HEXWEND_RULES_WEATHER_FORECAST_H_
 
 #include <optional>
 #include <vector>
@@ -39,4 +39,4 @@ void day_weather_step(GameState& state, Dice& dice,
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_FORECAST_H_
+#endif  // HEXWEND_RULES_WEATHER_FORECAST_H_

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_MOONS_H_
-#define HEXWEND_WEATHER_MOONS_H_
+#ifndef HEXWEND_RULES_WEATHER_MOONS_H_
+#define HEXWEND_RULES_WEATHER_MOONS_H_
 
 #include <array>
 #include <string_view>
@@ -25,4 +25,4 @@ std::string_view moon_phase(double age, double cycle);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_MOONS_H_
+#endif  // HEXWEND_RULES_WEATHER_MOONS_H_

@@ -30,7 +30,7 @@ void divide_miles(GameState& state, float by, MilesCause cause) {
 }
 
 void set_temperatures(GameState& state, Dice& dice, const ClimateProfile& profile) {
-  int16_t base = base_temperature(profile, state.diagonal);
+  int16_t base = base_temperature(profile, state.position.diagonal);
   state.day_temperature = store_int16(base + dice.roll(profile.day_die) + profile.day_bonus);
   state.night_temperature =
       store_int16(base - (dice.roll(profile.night_die) + profile.night_bonus));
@@ -73,9 +73,9 @@ void apply_weather_to_travel(GameState& state, bool underwater, float miles_on_e
   }
   if (state.day_weather.ends_with("storm")) {
     divide_miles(state, 3, MilesCause::kStorm);
-    state.direction = 0;
+    state.direction = Heading::stay();
   }
-  if (state.water_craft == 1) {
+  if (state.water_craft) {
     const bool calm = state.wind == kWindByTotal[0];
     state.daily_miles = calm ? 5 : 30;
     state.today.miles(calm ? MilesCause::kBecalmed : MilesCause::kBoatPace, state.daily_miles);
@@ -91,7 +91,7 @@ void apply_weather_to_travel(GameState& state, bool underwater, float miles_on_e
 // would have been.
 void make_weather(GameState& state, Dice& dice, const CalendarLabels& labels,
                   const WeatherReport* set) {
-  const bool underwater = state.underwater == 1.0f;
+  const bool underwater = state.underwater;
   const float miles_on_entry = state.daily_miles;
   state.today.rain_shift = state.rain_threshold_adjust;
 
@@ -106,7 +106,7 @@ void make_weather(GameState& state, Dice& dice, const CalendarLabels& labels,
   set_temperatures(state, dice, profile);
   const int16_t rain_threshold =
       store_int16(profile.precipitation_above + state.rain_threshold_adjust);
-  state.climate_zone = climate_zone_for(state.diagonal);
+  state.climate_zone = climate_zone_for(state.position.diagonal);
 
   state.wind = wind_for(wind_roll, state.wind);
   set_sky(state, sky_roll, profile);

@@ -1,5 +1,5 @@
-#ifndef HEXWEND_WEATHER_WEATHER_H_
-#define HEXWEND_WEATHER_WEATHER_H_
+#ifndef HEXWEND_RULES_WEATHER_WEATHER_H_
+#define HEXWEND_RULES_WEATHER_WEATHER_H_
 
 #include <string>
 
@@ -45,4 +45,4 @@ std::string wind_for(int total, const std::string& previous_wind);
 
 }  // namespace hexwend
 
-#endif  // HEXWEND_WEATHER_WEATHER_H_
+#endif  // HEXWEND_RULES_WEATHER_WEATHER_H_

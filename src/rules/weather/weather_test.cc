@@ -29,9 +29,9 @@ class WeatherTest : public ::testing::Test {
  protected:
   WeatherTest() {
     state.julian_day = kProfile7Day;
-    state.diagonal = 45;
+    state.position.diagonal = 45;
     state.daily_miles = 20;
-    state.direction = 3;
+    state.direction = Heading::from_code(3);
   }
 
   void run(const Roll& roll) {
@@ -82,7 +82,7 @@ TEST_F(WeatherTest, GaleHalvesTheMiles) {
   run({.wind_first = 6, .wind_second = 6});
   EXPECT_EQ(state.wind, "Gale");
   EXPECT_FLOAT_EQ(state.daily_miles, 10);
-  EXPECT_EQ(state.direction, 3);
+  EXPECT_EQ(state.direction.code(), 3);
 }
 
 TEST_F(WeatherTest, TwelvesRunningAlternateGaleAndHurricaneAndOnlyGalesHalve) {
@@ -132,7 +132,7 @@ TEST_F(WeatherTest, PrecipitationRollAboveTheThresholdRainsDayAndNight) {
 
 TEST_F(WeatherTest, SnowBelow33HalvesTheMilesOnce) {
   state.julian_day = kProfile1Day;
-  state.diagonal = 60;  // base 20
+  state.position.diagonal = 60;  // base 20
   run({.precipitation = 47});
   EXPECT_EQ(state.day_weather, "Snow");
   EXPECT_EQ(state.night_weather, "Snow");
@@ -157,7 +157,7 @@ TEST_F(WeatherTest, GaleWithRainDayAndNightIsARainstormThatStopsTheParty) {
   EXPECT_EQ(state.night_weather, "Rainstorm");
   EXPECT_FLOAT_EQ(state.daily_miles, 20.0f / 2 / 2 / 3);
   EXPECT_NEAR(state.daily_miles, 1.667, 0.001);
-  EXPECT_EQ(state.direction, 0);
+  EXPECT_EQ(state.direction.code(), 0);
 }
 
 TEST_F(WeatherTest, GaleWithRainByDayAndSnowByNightHalvesOnceMore) {
@@ -167,45 +167,45 @@ TEST_F(WeatherTest, GaleWithRainByDayAndSnowByNightHalvesOnceMore) {
   EXPECT_EQ(state.night_weather, "Snowstorm");
   EXPECT_FLOAT_EQ(state.daily_miles, 20.0f / 2 / 2 / 2 / 3);
   EXPECT_NEAR(state.daily_miles, 0.833, 0.001);
-  EXPECT_EQ(state.direction, 0);
+  EXPECT_EQ(state.direction.code(), 0);
 }
 
 TEST_F(WeatherTest, GaleWithSnowDayAndNightIsASnowstorm) {
   state.julian_day = kProfile1Day;
-  state.diagonal = 60;
+  state.position.diagonal = 60;
   run({.precipitation = 50, .wind_first = 6, .wind_second = 6});
   EXPECT_EQ(state.day_weather, "Snowstorm");
   EXPECT_EQ(state.night_weather, "Snowstorm");
   EXPECT_FLOAT_EQ(state.daily_miles, 20.0f / 2 / 2 / 3);
-  EXPECT_EQ(state.direction, 0);
+  EXPECT_EQ(state.direction.code(), 0);
 }
 
 TEST_F(WeatherTest, WaterCraftMakes30MilesInAGaleStorm) {
-  state.water_craft = 1;
+  state.water_craft = true;
   run({.precipitation = 50, .wind_first = 6, .wind_second = 6});
   EXPECT_EQ(state.day_weather, "Rainstorm");
   EXPECT_FLOAT_EQ(state.daily_miles, 30);
 }
 
 TEST_F(WeatherTest, WaterCraftMakes5MilesInACalm) {
-  state.water_craft = 1;
+  state.water_craft = true;
   run({.wind_first = 1, .wind_second = 1});
   EXPECT_EQ(state.wind, "Calm");
   EXPECT_FLOAT_EQ(state.daily_miles, 5);
 }
 
 TEST_F(WeatherTest, UnderWaterAGaleStormLeavesTheMilesButSetsTheRest) {
-  state.underwater = 1;
+  state.underwater = true;
   run({.precipitation = 50, .wind_first = 6, .wind_second = 6});
   EXPECT_FLOAT_EQ(state.daily_miles, 20);
   EXPECT_EQ(state.day_weather, "Rainstorm");
   EXPECT_EQ(state.water_chance, 100);
-  EXPECT_EQ(state.direction, 0);
+  EXPECT_EQ(state.direction.code(), 0);
 }
 
 TEST_F(WeatherTest, UnderWaterAWaterCraftLeavesTheMiles) {
-  state.underwater = 1;
-  state.water_craft = 1;
+  state.underwater = true;
+  state.water_craft = true;
   run({.wind_first = 1, .wind_second = 1});
   EXPECT_FLOAT_EQ(state.daily_miles, 20);
 }
@@ -239,7 +239,7 @@ TEST_F(WeatherTest, LatitudeZones) {
   } cases[] = {
       {23, "Northern Zone"}, {24, "Temparate Zone"}, {74, "Temparate Zone"}, {75, "Southern Zone"}};
   for (const auto& c : cases) {
-    state.diagonal = c.diagonal;
+    state.position.diagonal = c.diagonal;
     run({});
     EXPECT_EQ(state.climate_zone, c.zone) << "diagonal " << c.diagonal;
   }

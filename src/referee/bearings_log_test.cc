@@ -7,6 +7,7 @@
 #include "run/journey_log.h"
 #include "world/neighbours.h"
 #include "testing/test_world.h"
+#include "referee/bearings_log.h"
 
 namespace hexwend {
 
@@ -23,7 +24,7 @@ class GettingLostTest : public ::testing::Test {
     world.place_party(20, 45);
     world.game.record_buffer = TerrainRecord::make("Dark FOREst");
     state.last_scan.words = {"FORE"};
-    state.direction = 1;
+    state.direction = Heading::from_code(1);
   }
 
   TestWorld world;
@@ -40,10 +41,10 @@ TEST_F(GettingLostTest, TheChanceFollowsThePaceAndTheNavigationBonus) {
   for (const auto& c : cases) {
     state.road.pace = c.pace;
     state.road.navigation_bonus = c.navigation;
-    EXPECT_EQ(lost_chance(world.game), c.chance) << pace_factor(c.pace).word << " " << c.navigation;
+    EXPECT_EQ(lost_chance(world.game.state, world.game.world.road), c.chance) << pace_factor(c.pace).word << " " << c.navigation;
   }
   state.last_scan.words = {"PLAI"};
-  EXPECT_FALSE(lost_chance(world.game)) << "no line for plains and none without a word";
+  EXPECT_FALSE(lost_chance(world.game.state, world.game.world.road)) << "no line for plains and none without a word";
 }
 
 TEST_F(GettingLostTest, ARollAtOrUnderTheChanceLosesThePartyWhichThenVeers) {
@@ -52,21 +53,17 @@ TEST_F(GettingLostTest, ARollAtOrUnderTheChanceLosesThePartyWhichThenVeers) {
   EXPECT_TRUE(state.road.lost);
   EXPECT_EQ(state.road.veer, Veer::kRight);
   EXPECT_TRUE(state.today.road.got_lost);
-  EXPECT_EQ(state.road.believed_column, 20);
-  EXPECT_EQ(state.road.believed_diagonal, 45);
+  EXPECT_EQ(state.road.believed.column, 20);
+  EXPECT_EQ(state.road.believed.diagonal, 45);
   EXPECT_EQ(world.dice.dice_asked(), (std::vector<float>{100, 2}));
 
   // North typed: the party truly goes north-east, and believes it went north.
   state.direction_answer = "N";
-  state.advance = 1;
+  state.advance = true;
   take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
-  Position truly = neighbour_of({20, 45}, *direction_for_answer("NE"));
-  Position believed = neighbour_of({20, 45}, *direction_for_answer("N"));
-  EXPECT_EQ(state.column, truly.column);
-  EXPECT_EQ(state.diagonal, truly.diagonal);
-  EXPECT_EQ(state.road.believed_column, believed.column);
-  EXPECT_EQ(state.road.believed_diagonal, believed.diagonal);
-  EXPECT_EQ(state.direction, 2);
+  EXPECT_EQ(state.position, neighbour_of(PartyPosition{20, 45}, *direction_for_answer("NE")));
+  EXPECT_EQ(state.road.believed, neighbour_of(PartyPosition{20, 45}, *direction_for_answer("N")));
+  EXPECT_EQ(state.direction.code(), 2);
 }
 
 TEST_F(GettingLostTest, AVeerToTheLeftTurnsNorthToNorthWest) {
@@ -79,17 +76,15 @@ TEST_F(GettingLostTest, AVeerToTheLeftTurnsNorthToNorthWest) {
   } cases[] = {{"N", "NW"}, {"NE", "N"}, {"SE", "NE"}, {"S", "SE"}, {"SW", "S"}, {"NW", "SW"}};
   for (const auto& c : cases) {
     world.place_party(20, 45);
-    state.road.believed_column = 30;
-    state.road.believed_diagonal = 50;
+    state.road.believed = {30, 50};
     state.direction_answer = c.typed;
-    state.advance = 1;
+    state.advance = true;
     take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
-    Position truly = neighbour_of({20, 45}, *direction_for_answer(c.truly));
-    Position believed = neighbour_of({30, 50}, *direction_for_answer(c.typed));
-    EXPECT_EQ(state.column, truly.column) << c.typed;
-    EXPECT_EQ(state.diagonal, truly.diagonal) << c.typed;
-    EXPECT_EQ(state.road.believed_column, believed.column) << c.typed;
-    EXPECT_EQ(state.road.believed_diagonal, believed.diagonal) << c.typed;
+    EXPECT_EQ(state.position, neighbour_of(PartyPosition{20, 45}, *direction_for_answer(c.truly)))
+        << c.typed;
+    EXPECT_EQ(state.road.believed,
+              neighbour_of(PartyPosition{30, 50}, *direction_for_answer(c.typed)))
+        << c.typed;
   }
 }
 
@@ -99,11 +94,11 @@ TEST_F(GettingLostTest, ARollOverTheChanceOrAPartyAlreadyLostChangesNothing) {
   EXPECT_FALSE(state.road.lost);
   state.road.lost = true;
   state.road.veer = Veer::kLeft;
-  state.road.believed_column = 7;
+  state.road.believed.column = 7;
   world.dice_results({1});  // a roll, but no new veer
   check_whether_lost(world.game);
   EXPECT_EQ(state.road.veer, Veer::kLeft);
-  EXPECT_EQ(state.road.believed_column, 7);
+  EXPECT_EQ(state.road.believed.column, 7);
   EXPECT_EQ(world.dice.remaining(), 0u);
 }
 
@@ -113,15 +108,15 @@ TEST_F(GettingLostTest, NoRollWhenThePartyDoesNotTravelOnLand) {
     void (*set)(GameState&);
   } cases[] = {
       {"a stay", [](GameState& s) { s.today.miles(MilesCause::kStay, 0); }},
-      {"flight", [](GameState& s) { s.flying = 1; }},
-      {"under water", [](GameState& s) { s.underwater = 1; }},
-      {"by boat", [](GameState& s) { s.water_craft = 1; }},
+      {"flight", [](GameState& s) { s.flying.set(true); }},
+      {"under water", [](GameState& s) { s.underwater = true; }},
+      {"by boat", [](GameState& s) { s.water_craft = true; }},
   };
   for (const auto& c : cases) {
     state.today.begin();
-    state.flying = 0;
-    state.underwater = 0;
-    state.water_craft = 0;
+    state.flying.set(false);
+    state.underwater = false;
+    state.water_craft = false;
     c.set(state);
     check_whether_lost(world.game);  // fixed dice with none queued would throw
     EXPECT_FALSE(state.road.lost) << c.what;
@@ -135,14 +130,14 @@ TEST_F(GettingLostTest, NoRollWhenThePartyDoesNotTravelOnLand) {
 TEST_F(GettingLostTest, AMarkedPlaceGivesTheBearingsBack) {
   world.game.journey_log.set_session(1, "trip.jsonl");
   world.game.journey_log.open(world.files, "trip.jsonl", JourneyLine::object());
-  state.road = {.lost = true, .veer = Veer::kRight, .believed_column = 22, .believed_diagonal = 40};
+  state.road = {.lost = true, .veer = Veer::kRight, .believed = {22, 40}};
   world.game.record_buffer = TerrainRecord::make("Town of Marl", "", 3);
   state.last_scan.words = {};
   check_whether_lost(world.game);
   EXPECT_FALSE(state.road.lost);
   EXPECT_EQ(state.road.veer, Veer::kNone);
-  EXPECT_EQ(state.road.believed_column, 20);
-  EXPECT_EQ(state.road.believed_diagonal, 45);
+  EXPECT_EQ(state.road.believed.column, 20);
+  EXPECT_EQ(state.road.believed.diagonal, 45);
   EXPECT_EQ(state.today.road.bearings, kBearingsAtPlace);
   const std::string& log = world.files.contents["trip.jsonl"];
   size_t at = log.find("\"type\":\"bearings\"");
@@ -152,20 +147,20 @@ TEST_F(GettingLostTest, AMarkedPlaceGivesTheBearingsBack) {
 }
 
 TEST_F(GettingLostTest, TheBelievedPositionNeverLeavesTheMapNorMovesWithoutTheParty) {
-  state.road = {.lost = true, .veer = Veer::kRight, .believed_column = 30, .believed_diagonal = 1};
+  state.road = {.lost = true, .veer = Veer::kRight, .believed = {30, 1}};
   state.direction_answer = "N";
-  state.advance = 1;
+  state.advance = true;
   take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);  // the party truly goes north-east; the belief would leave the map
-  EXPECT_EQ(state.road.believed_diagonal, 1);
-  EXPECT_NE(state.column, 20);
+  EXPECT_EQ(state.road.believed.diagonal, 1);
+  EXPECT_NE(state.position.column, 20);
 
   world.place_party(20, 45);
-  state.road.believed_column = 30;
-  state.road.believed_diagonal = 50;
-  state.advance = 0;  // no new hex today
+  state.road.believed.column = 30;
+  state.road.believed.diagonal = 50;
+  state.advance = false;  // no new hex today
   take_heading(world.game.state, World{world.game.map, *world.game.terrain, world.game.world}, world.game.record_buffer);
-  EXPECT_EQ(state.column, 20);
-  EXPECT_EQ(state.road.believed_diagonal, 50);
+  EXPECT_EQ(state.position.column, 20);
+  EXPECT_EQ(state.road.believed.diagonal, 50);
 }
 
 }  // namespace
