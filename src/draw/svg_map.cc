@@ -158,6 +158,28 @@ MapWindow framed_window(const MapCanvas& canvas) {
   return window;
 }
 
+struct PictureSize {
+  double width;
+  double height;
+};
+
+// The picture around a drawn map: the map placed by `placing`, from where it
+// was set aside or from its text, then the legend beside it.
+std::string finish_picture(SvgWriter& out, PictureSize size, const std::string& title,
+                           const std::string& placing, std::optional<SetAside>& aside,
+                           const std::string& map, const std::string& legend) {
+  open_picture(out, size.width, size.height, title);
+  out.open("g", {{"id", "map"}, {"transform", placing}});
+  if (aside) {
+    aside->copy_to(out);
+  } else {
+    out.append(map);
+  }
+  out.close();
+  out.append(legend);
+  return out.finish();
+}
+
 // The referee's map: the world framed to its land and the journey, with
 // its edge labels, the legend beside it. The map is drawn first, since its
 // frame takes in whatever it drew past the hexes (a long name by the east
@@ -187,19 +209,10 @@ std::string draw_full(MapCanvas& canvas, const std::string& title, OutputChannel
   // The picture goes to the sink as it is made, where there is one.
   SvgWriter out(sink);
   if (sink == nullptr) out.reserve(map.size() + legend.size() + 1024);
-  open_picture(out, width, height, title);
   // The window's corner is moved to the picture's, the room for the labels
   // kept before it.
-  out.open("g", {{"id", "map"},
-                 {"transform", "translate(" + n(0 - frame.left) + " " + n(0 - frame.top) + ")"}});
-  if (aside) {
-    aside->copy_to(out);
-  } else {
-    out.append(map);
-  }
-  out.close();
-  out.append(legend);
-  return out.finish();
+  const std::string placing = "translate(" + n(0 - frame.left) + " " + n(0 - frame.top) + ")";
+  return finish_picture(out, {width, height}, title, placing, aside, map, legend);
 }
 
 // The players' map: only what the party has seen, framed to it and
@@ -236,16 +249,7 @@ std::string draw_explored(MapCanvas& canvas, const std::string& title, OutputCha
   double width = map_wide + kLegendGap + legend_width(title);
   double height = std::max(map_high, legend_bottom + kPlayersPadding);
   SvgWriter out(sink);
-  open_picture(out, width, height, title);
-  out.open("g", {{"id", "map"}, {"transform", placing}});
-  if (aside) {
-    aside->copy_to(out);
-  } else {
-    out.append(map);
-  }
-  out.close();
-  out.append(legend);
-  return out.finish();
+  return finish_picture(out, {width, height}, title, placing, aside, map, legend);
 }
 
 }  // namespace
