@@ -22,6 +22,7 @@ import urllib.request
 
 from recap_browser_test import chromium_command
 from world_files import copy_world
+from scratch_folder import remove_folder
 
 # No transcript, no help menu, no mounts, no random entry: the party starts
 # at D4 86. Each direction typed afterwards plays one more day.
@@ -85,18 +86,6 @@ def evaluate(tools, session, expression):
     result = tools.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
                         session)
     return result.get("result", {}).get("value")
-
-
-def remove_folder(folder):
-    """Removes the scratch folder, giving a browser helper that is still
-    going away a moment to stop writing into it."""
-    for _ in range(25):
-        try:
-            shutil.rmtree(folder)
-            return
-        except OSError:
-            time.sleep(0.2)
-    shutil.rmtree(folder, ignore_errors=True)
 
 
 def wait_for(predicate, seconds):

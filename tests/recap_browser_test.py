@@ -15,10 +15,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import zlib
 
 from world_files import copy_world
+from scratch_folder import remove_folder
 
 KEYS = ["y", "trip", "n", "n", "n", "D4", "86", "H", "H", "NW", "NW", "NW", "?", "15"]
 
@@ -73,18 +73,6 @@ def chromium_command(chromium, profile):
     if os.geteuid() == 0:
         command.append("--no-sandbox")
     return command
-
-
-def remove_folder(folder):
-    """Removes the scratch folder, giving a browser helper (the crash handler
-    outlives the browser by a moment) time to stop writing into its profile."""
-    for _ in range(25):
-        try:
-            shutil.rmtree(folder)
-            return
-        except OSError:
-            time.sleep(0.2)
-    shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():
