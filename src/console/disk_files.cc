@@ -449,6 +449,31 @@ std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
   return std::make_unique<DiskOutputChannel>(name, open_to_write(name, true));
 }
 
+namespace {
+
+// Syncs a helper that holds a file's new contents, closes it and renames it
+// over the file. Synced before the rename, so that after a power cut the
+// name holds the old file or the new one whole, never an empty one. On any
+// failure the helper goes, and the failure names the file asked for.
+void put_helper_in_place(Descriptor& file, const std::string& temporary, const std::string& name) {
+  auto give_up = [&](int error_number) {
+    ::unlink(temporary.c_str());
+    fail(name, error_number);
+  };
+  if (::fsync(file.get()) != 0) give_up(errno);
+  if (!file.close()) give_up(errno);
+  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
+    int error_number = errno;
+    ::unlink(temporary.c_str());
+    // A folder of that name is found here, by the rename, so that a save
+    // costs no look at the name beforehand.
+    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
+    fail(name, error_number);
+  }
+}
+
+}  // namespace
+
 // The new contents go to a file of our own beside the old one, created new
 // under a name no other process chose (so no link or pipe already there is
 // ever followed or opened), and are renamed over it only once they are all
@@ -468,18 +493,7 @@ void DiskFiles::replace_text(const std::string& name, std::string_view contents)
     fail(name, error_number);
   };
   if (!write_all(fd, contents)) give_up(errno);
-  // Synced before the rename, so that after a power cut the name holds the
-  // old file or the new one whole, never an empty one.
-  if (::fsync(fd) != 0) give_up(errno);
-  if (!file.close()) give_up(errno);
-  if (std::rename(temporary.c_str(), name.c_str()) != 0) {
-    int error_number = errno;
-    ::unlink(temporary.c_str());
-    // A folder of that name is found here, by the rename, so that a save
-    // costs no look at the name beforehand.
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
-    fail(name, error_number);
-  }
+  put_helper_in_place(file, temporary, name);
 }
 
 namespace {
@@ -588,20 +602,10 @@ class DiskReplacement : public OutputChannel {
   void close() override {
     if (temporary_.empty()) return;
     flush();
-    // Synced before the rename, so that after a power cut the name holds
-    // the old file or the new one whole, never an empty one.
-    if (::fsync(file_.get()) != 0) give_up(errno);
-    if (!file_.close()) give_up(errno);
-    if (std::rename(temporary_.c_str(), name_.c_str()) != 0) {
-      int error_number = errno;
-      if (error_number == EISDIR) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-        throw FileError(kBadFileName, name_, kAFolder);
-      }
-      give_up(error_number);
-    }
+    // The helper is in place or gone after this, whichever way it ends.
+    const std::string temporary = std::move(temporary_);
     temporary_.clear();
+    put_helper_in_place(file_, temporary, name_);
   }
 
  private:
