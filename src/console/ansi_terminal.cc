@@ -90,7 +90,7 @@ void AnsiTerminal::hand_over(bool may_hold_pages) {
   if (!mode_.fit) {
     if (pending_.empty()) return;
     send(pending_.view());
-    pending_.clear();
+    clear_pending();
     return;
   }
   std::string out = std::move(bells_);
@@ -116,7 +116,6 @@ void AnsiTerminal::wait_for_more(std::string& out) {
 
 void AnsiTerminal::write(std::string_view text) {
   if (text.empty()) return;
-  at_line_start_ = false;
   if (mode_.fit) {
     screen_.write(text, colour_);
   } else {
@@ -125,7 +124,6 @@ void AnsiTerminal::write(std::string_view text) {
 }
 
 void AnsiTerminal::new_line() {
-  at_line_start_ = true;
   if (mode_.fit) {
     screen_.new_line();
   } else {
@@ -134,7 +132,6 @@ void AnsiTerminal::new_line() {
 }
 
 void AnsiTerminal::write_line(std::string_view text) {
-  at_line_start_ = true;
   if (mode_.fit) {
     screen_.write(text, colour_);
     screen_.new_line();
@@ -158,7 +155,7 @@ void AnsiTerminal::clear() {
     screen_.clear();
   } else if (mode_.escapes) {
     pending_.append("\x1b[H\x1b[2J");
-  } else if (!at_line_start_) {
+  } else if (!at_line_start()) {
     pending_.append('\n');
   }
   at_line_start_ = true;
@@ -170,7 +167,7 @@ void AnsiTerminal::flush() {
   if (!pending_.empty()) {
     std::string_view text = pending_.view();
     std::fwrite(text.data(), 1, text.size(), out_);
-    pending_.clear();
+    clear_pending();
   }
   std::fflush(out_);
 }
@@ -186,6 +183,18 @@ void AnsiTerminal::beep() {
 
 void AnsiTerminal::mark_page_head() {
   if (mode_.fit) screen_.mark_head();
+}
+
+// A fitted screen has to see every piece to fit it to the window.
+TextBuffer* AnsiTerminal::plain_text() { return mode_.fit ? nullptr : &pending_; }
+
+bool AnsiTerminal::at_line_start() const {
+  return pending_.empty() ? at_line_start_ : pending_.view().back() == '\n';
+}
+
+void AnsiTerminal::clear_pending() {
+  at_line_start_ = at_line_start();
+  pending_.clear();
 }
 
 std::optional<std::string> AnsiTerminal::read_with_editor() {
@@ -223,8 +232,12 @@ std::optional<std::string> AnsiTerminal::read_line() {
       screen_.end_typed_line(*line, !mode_.echo, out, window_size());
       send(out);
     } else if (line && mode_.echo) {
-      send(*line);
-      send("\n");
+      // Written to a file or a pipe, whose stream holds what it is given
+      // until the next question flushes it, the echo may as well wait there
+      // with the rest of the screen; a terminal shows it at once.
+      pending_.append(*line);
+      pending_.append('\n');
+      if (mode_.escapes) hand_over(false);
     }
   }
   if (line) at_line_start_ = true;

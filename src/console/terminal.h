@@ -7,6 +7,8 @@
 
 namespace hexwend {
 
+class TextBuffer;
+
 // A foreground number (0-15, plus 16 to blink) on a background number (0-7).
 struct Colour {
   int foreground = 7;
@@ -51,6 +53,11 @@ class Terminal {
   // (the day's position, date and weather): a terminal that holds a page too
   // long for its window shows the head again above the rest.
   virtual void mark_page_head() {}
+  // A terminal that only gathers the text it is given, each line ended by a
+  // line feed, until it hands it over, may let the console print into that
+  // text directly, without a call and a copy for each piece; one that draws
+  // in any other way gives nothing.
+  virtual TextBuffer* plain_text() { return nullptr; }
 };
 
 // The screen cannot be written (standard output closed, full, or with nobody
