@@ -4,6 +4,7 @@
 
 #include "console/number_text.h"
 #include "day/job_offer_report.h"
+#include "day/kept_number_form.h"
 #include "world/coordinates.h"
 #include "world/neighbours.h"
 #include "rules/movement/hex_lookup.h"
@@ -32,10 +33,29 @@ void toggle_lines(const DayHead& head, ReportOut& out) {
   if (head.mounted) out.both("Mounted Toggle On [Move*2 (Max 30)] ");
 }
 
+// The forms of the head's numbers that seldom change from one day to the
+// next; those that change every day (the date, the water and the food) are
+// made each day.
+struct SteadyNumbers {
+  KeptSingleForm map_diagonal;
+  KeptSingleForm column;
+  KeptSingleForm diagonal;
+  KeptIntegerForm year;
+  KeptIntegerForm day_temperature;
+  KeptIntegerForm night_temperature;
+  KeptSingleForm daily_miles;
+};
+
+SteadyNumbers& steady_numbers() {
+  thread_local SteadyNumbers numbers;
+  return numbers;
+}
+
 void position_line(const DayHead& head, ReportOut& out) {
-  const NumberForm diagonal = printed_single(static_cast<float>(map_diagonal(head.position)));
-  const NumberForm numeric_column = printed_single(head.position.column);
-  const NumberForm numeric_diagonal = printed_single(head.position.diagonal);
+  SteadyNumbers& kept = steady_numbers();
+  const NumberForm& diagonal = kept.map_diagonal.of(static_cast<float>(map_diagonal(head.position)));
+  const NumberForm& numeric_column = kept.column.of(head.position.column);
+  const NumberForm& numeric_diagonal = kept.diagonal.of(head.position.diagonal);
   out.line(Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
             Item::both(kPositionMapDiagonal), Item::both(diagonal.view()),
             Item::both(kPositionColumn), Item::both(numeric_column.view()),
@@ -45,7 +65,7 @@ void position_line(const DayHead& head, ReportOut& out) {
 // The screen sets its columns by tab stops; the transcript moves on by zones
 // and leaves out the day of the year.
 void year_line(const DayHead& head, ReportOut& out) {
-  const NumberForm year = printed_integer(head.year);
+  const NumberForm& year = steady_numbers().year.of(head.year);
   const NumberForm julian_day = printed_integer(head.julian_day);
   out.line(Item::worded("YEAR=", "YEAR: "), Item::both(year.view()),
             Item::screen_only("JDAY=").screen_tab(12), Item::screen_only(julian_day.view()),
@@ -65,8 +85,9 @@ void season_line(const DayHead& head, ReportOut& out) {
 
 void date_line(const DayHead& head, ReportOut& out) {
   const NumberForm day = printed_integer(head.day_of_month);
-  const NumberForm day_temperature = printed_integer(head.day_temperature);
-  const NumberForm night_temperature = printed_integer(head.night_temperature);
+  SteadyNumbers& kept = steady_numbers();
+  const NumberForm& day_temperature = kept.day_temperature.of(head.day_temperature);
+  const NumberForm& night_temperature = kept.night_temperature.of(head.night_temperature);
   out.line(Item::worded("DATE: ", "Date: "), Item::both(day.view()),
             Item::both(head.month_name).file_ending(kZone),
             Item::worded("DAY TEMPERATURE:", "Day Temperature: ").screen_tab(23),
@@ -77,7 +98,7 @@ void date_line(const DayHead& head, ReportOut& out) {
 
 // Only the transcript names the direction the day's travel took.
 void travel_line(const DayHead& head, ReportOut& out) {
-  const NumberForm miles = printed_single(head.daily_miles);
+  const NumberForm& miles = steady_numbers().daily_miles.of(head.daily_miles);
   const NumberForm water = printed_single(head.water_days);
   const NumberForm food = printed_integer(head.food_days);
   out.line(Item::worded("TRAVEL: ", "Travel: "), Item::both(miles.view()),
@@ -113,11 +134,12 @@ void party_terrain(const DayReport& report, ReportOut& out) {
   continuation_lines(report.party_continuation, "Terrain: ", out);
 }
 
+// Views, so that their lengths are known once and not counted each day.
 struct NeighbourLabels {
   int code;
-  const char* off_map_line;
-  const char* screen_label;
-  const char* transcript_label;
+  std::string_view off_map_line;
+  std::string_view screen_label;
+  std::string_view transcript_label;
 };
 
 constexpr NeighbourLabels kNeighbourLabels[] = {
