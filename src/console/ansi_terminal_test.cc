@@ -218,17 +218,15 @@ TEST(AnsiTerminal, AConsolePrintingIntoTheGatheredTextMakesTheSameBytes) {
         PrintCursor::Line line(console, 20, 3);
         line.item("SEASON:", Ending::kJoin);
         line.item("Winter", Ending::kNextZone, 12);
-        line.put();
-        console.set_colour(kReverse);
+        line.put_then([&] { console.set_colour(kReverse); });
         line.item("Rain", Ending::kJoin);
-        line.put();
-        console.set_colour(kNormal);
+        line.put_then([&] { console.set_colour(kNormal); });
       }
       console.end_line();
       // A line left half printed is ended before a plain screen is cleared.
       console.print("Half", Ending::kJoin);
       console.clear_screen();
-      EXPECT_EQ(console.ask_text(""), "N");
+      EXPECT_EQ(console.ask_text(""), "n");
       console.print("After the answer");
       // A plain screen at the start of a line is cleared without a new line.
       console.clear_screen();

@@ -127,9 +127,12 @@ class PrintCursor {
         column_ = column;
       }
     }
-    // Hands what was gathered to the device, as before a change of colour.
-    void put() {
-      aside([] {});
+    // Hands what was gathered to the device, then does `between` (a change
+    // of colour), which may give the device more of its own: the line goes
+    // on after it.
+    template <typename Between>
+    void put_then(Between between) {
+      aside(between);
     }
 
    private:
