@@ -1,5 +1,6 @@
 #include "day/turn_report.h"
 
+#include <iterator>
 #include <string>
 
 #include "console/number_text.h"
@@ -151,15 +152,18 @@ constexpr NeighbourLabels kNeighbourLabels[] = {
     {5, "SOUTHWEST: OFF MAP", "SOUTHWEST:", "SOUTHWEST: "},
 };
 
-const NeighbourLabels& labels_for(int code) {
-  for (const NeighbourLabels& labels : kNeighbourLabels) {
-    if (labels.code == code) return labels;
+// The labels stand in the report's order, so that each neighbour finds its
+// own by its place in the report.
+constexpr bool labels_in_report_order() {
+  for (size_t i = 0; i < kReportOrder.size(); ++i) {
+    if (kNeighbourLabels[i].code != kReportOrder[i]) return false;
   }
-  return kNeighbourLabels[0];
+  return std::size(kNeighbourLabels) == kReportOrder.size();
 }
+static_assert(labels_in_report_order());
 
-void neighbour(const HexSight& hex, int code, ReportOut& out) {
-  const NeighbourLabels& labels = labels_for(code);
+void neighbour(const HexSight& hex, const NeighbourLabels& labels, ReportOut& out) {
+  const int code = labels.code;
   if (hex.off_map()) {
     out.both(labels.off_map_line);
     return;
@@ -204,7 +208,7 @@ void report_party_hex(const DayReport& report, const TravelModes& modes_at_dawn,
 
 void report_neighbours(const DayReport& report, ReportOut& out) {
   for (size_t i = 0; i < kReportOrder.size(); ++i) {
-    neighbour(report.neighbours[i], kReportOrder[i], out);
+    neighbour(report.neighbours[i], kNeighbourLabels[i], out);
   }
 }
 
