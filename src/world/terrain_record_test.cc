@@ -64,7 +64,9 @@ TEST(TrimRight, EndsAfterTheLastByteThatIsNotASpace) {
       std::string_view expected =
           last == std::string::npos ? "" : std::string_view(text).substr(0, last + 1);
       EXPECT_EQ(trimmed_right(text), expected) << "[" << text << "]";
-      if (!expected.empty()) EXPECT_EQ(trimmed_right(text).data(), text.data());
+      if (!expected.empty()) {
+        EXPECT_EQ(trimmed_right(text).data(), text.data());
+      }
     }
   }
 }
