@@ -150,6 +150,9 @@ void AnsiTerminal::set_colour(Colour colour) {
   pending_.append(colour_sequence(colour));
 }
 
+// A fitted screen keeps each run's colour for itself; plain text keeps none.
+bool AnsiTerminal::shows_colour() const { return mode_.colour || mode_.fit; }
+
 void AnsiTerminal::clear() {
   if (mode_.fit) {
     screen_.clear();

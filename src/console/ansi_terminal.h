@@ -51,6 +51,7 @@ class AnsiTerminal : public Terminal {
   void new_line() override;
   void write_line(std::string_view text) override;
   void set_colour(Colour colour) override;
+  bool shows_colour() const override;
   void clear() override;
   void beep() override;
   std::optional<std::string> read_line() override;

@@ -30,6 +30,7 @@ class Console final : public PrintCursor {
     put_staged();
     terminal_.set_colour(colour);
   }
+  bool shows_colour() const { return terminal_.shows_colour(); }
   void clear_screen();
   void beep() {
     put_staged();

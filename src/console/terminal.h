@@ -39,6 +39,9 @@ class Terminal {
     new_line();
   }
   virtual void set_colour(Colour colour) = 0;
+  // Whether a colour set makes any difference to what is drawn; a report
+  // need not set the colours of a terminal that draws none.
+  virtual bool shows_colour() const { return true; }
   // Blanks the screen and puts the cursor at line 1, column 1.
   virtual void clear() = 0;
   virtual void beep() = 0;

@@ -83,7 +83,7 @@ class ReportOut {
   [[gnu::always_inline]] void put_on_screen(PrintCursor::Line& line, const ReportItem& item) {
     const Placement& at = item.screen;
     if (!at.shown) return;
-    if (item.colour) {
+    if (item.colour && screen_.shows_colour()) {
       // The colour is the terminal's: what went before is put in its own.
       if (at.tab != 0) line.tab_to(at.tab);
       line.put_then([&] { screen_.set_colour(*item.colour); });
