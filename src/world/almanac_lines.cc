@@ -97,7 +97,8 @@ class ShortText {
   ShortText& operator+=(std::string_view text) {
     size_t room = sizeof bytes_ - size_;
     size_t taken = text.size() < room ? text.size() : room;
-    std::copy_n(text.data(), taken, bytes_ + size_);
+    // The pieces are a few bytes each, copied without a call.
+    TextBuffer::copy(bytes_ + size_, text.data(), taken);
     size_ += taken;
     return *this;
   }
