@@ -243,6 +243,8 @@ void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextB
   size_t start = out.view().size();
   PackedLabels packed = pack_sky_lines(almanac, labels, out);
   std::string_view lines = out.view().substr(start);
+  // A world without moons and sun has no lines, and an empty buffer no room.
+  if (lines.empty()) return;
   char* copy = twin.room(lines.size());
   std::memcpy(copy, lines.data(), lines.size());
   for (size_t i = 0; i < packed.count; ++i) {
