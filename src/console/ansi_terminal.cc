@@ -1,5 +1,6 @@
 #include "console/ansi_terminal.h"
 
+#include <stdio_ext.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -62,8 +63,30 @@ bool AnsiTerminal::terminal_gone() const {
 
 void AnsiTerminal::send(std::string_view bytes) {
   if (bytes.empty()) return;
+  // Everything shown goes out through here and is flushed before each
+  // question, so the stream nearly always holds nothing of its own: then
+  // the bytes are written at once instead of being copied into its buffer
+  // first. Anything it still holds goes before them, through the stream.
+  int descriptor = fileno(out_);
+  if (descriptor >= 0 && __fpending(out_) == 0 && std::ferror(out_) == 0) {
+    write_all(descriptor, bytes);
+    return;
+  }
   if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() && failure_ == 0) {
     failure_ = errno != 0 ? errno : EIO;
+  }
+}
+
+void AnsiTerminal::write_all(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      // A signal that came during the write only interrupted it.
+      if (errno == EINTR) continue;
+      if (failure_ == 0) failure_ = errno != 0 ? errno : EIO;
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
 
@@ -168,8 +191,7 @@ void AnsiTerminal::clear() {
 // begun before the question still belongs to it.
 void AnsiTerminal::flush() {
   if (!pending_.empty()) {
-    std::string_view text = pending_.view();
-    std::fwrite(text.data(), 1, text.size(), out_);
+    send(pending_.view());
     clear_pending();
   }
   std::fflush(out_);

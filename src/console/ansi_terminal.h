@@ -73,6 +73,9 @@ class AnsiTerminal : public Terminal {
   void hand_over(bool may_hold_pages);
   // Writes and flushes; a failure is kept for check_screen.
   void send(std::string_view bytes);
+  // The bytes written to the descriptor, however many calls it takes; a
+  // failure is kept like send's.
+  void write_all(int descriptor, std::string_view bytes);
   void check_screen();
   // Without escape sequences the pending text holds nothing but the printed
   // text and its line feeds, which the console may have put there itself.
