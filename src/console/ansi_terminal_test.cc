@@ -182,6 +182,30 @@ TEST(AnsiTerminal, AFittedScreenHoldsALongDayUntilEnterAndKeepsItsHead) {
                 "DIRECTION ? ");
 }
 
+// The screen's bytes go straight to the descriptor only while the stream
+// holds none of its own: what the stream still holds is written first.
+TEST(AnsiTerminal, WhatTheStreamStillHoldsGoesBeforeTheScreensBytes) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(std::setvbuf(out, nullptr, _IOFBF, 4096), 0);
+  std::istringstream in("north\n");
+  {
+    AnsiTerminal terminal({}, out, in);
+    std::fputs("held by the stream ", out);
+    terminal.write("Day");
+    terminal.new_line();
+    terminal.flush();
+    terminal.write("? ");
+    EXPECT_EQ(terminal.read_line(), "north");
+    terminal.write("Night");
+  }
+  std::rewind(out);
+  std::string bytes;
+  for (int c; (c = std::fgetc(out)) != EOF;) bytes += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_EQ(bytes, "held by the stream Day\n? Night");
+}
+
 // The console prints a line's pieces straight into the text of a terminal
 // that only gathers it: the bytes are those the terminal would have made of
 // each piece, colours in their places, and a cleared plain screen still
