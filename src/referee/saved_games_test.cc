@@ -667,6 +667,27 @@ TEST(SavedGamesResume, TheFieldsCopiedForTheAutosaveAreAllItWrites) {
   EXPECT_EQ(kept.position.column, 99) << "a field the autosave does not write stays as it was";
 }
 
+// The kept state's texts are reused from one keeping to the next: a text of
+// the same length as the one kept before must still be replaced.
+TEST(SavedGamesResume, AKeptTextAsLongAsTheOneBeforeIsReplaced) {
+  GameState s, kept;
+  s.climate_zone = "Northern Zone";
+  s.mounts_answer = "N";
+  s.over_water_answer = "Y";
+  s.legacy_text = "ab\"c";
+  copy_saved_fields(s, kept);
+  s.climate_zone = "Southern Zone";
+  s.mounts_answer = "Y";
+  s.over_water_answer = "N";
+  s.legacy_text = "abcd";
+  copy_saved_fields(s, kept);
+  EXPECT_EQ(kept.climate_zone, "Southern Zone");
+  EXPECT_EQ(kept.mounts_answer, "Y");
+  EXPECT_EQ(kept.over_water_answer, "N");
+  EXPECT_EQ(kept.legacy_text, "abcd");
+  EXPECT_EQ(autosave_text(kept, JourneyResume{}), autosave_text(s, JourneyResume{}));
+}
+
 }  // namespace
 
 }  // namespace hexwend
