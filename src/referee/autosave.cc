@@ -110,7 +110,7 @@ void keep_for_autosave(Game& game, AutosavePoint point) {
   resume.hex_miles = now.hex_miles;
   resume.advance = now.advance;
   resume.direction = now.direction;
-  resume.wind = now.wind;
+  copy_kept_text(now.wind, resume.wind);
   game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }

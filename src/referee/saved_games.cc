@@ -400,20 +400,6 @@ void append_autosave_text(TextBuffer& out, const GameState& state, const Journey
   add_autosave_text(out, state, resume);
 }
 
-namespace {
-
-// A text copied into one that is as long (the same answer, the same zone
-// as at the last keeping, on most days) is copied byte for byte in place.
-void copy_text(const std::string& from, std::string& to) {
-  if (from.size() == to.size()) {
-    TextBuffer::copy(to.data(), from.data(), from.size());
-  } else {
-    to = from;
-  }
-}
-
-}  // namespace
-
 void copy_saved_fields(const GameState& state, GameState& kept) {
   for_each_saved_item([&](auto index) {
     constexpr SavedGameItem field = kSavedGameLayout[decltype(index)::value];
@@ -422,7 +408,7 @@ void copy_saved_fields(const GameState& state, GameState& kept) {
       kept.*number.position.*number.number = state.*number.position.*number.number;
     } else if constexpr (std::holds_alternative<std::string GameState::*>(field)) {
       constexpr auto text = std::get<std::string GameState::*>(field);
-      copy_text(state.*text, kept.*text);
+      copy_kept_text(state.*text, kept.*text);
     } else {
       constexpr auto member = std::get<field.index()>(field);
       kept.*member = state.*member;
