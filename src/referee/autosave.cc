@@ -6,6 +6,7 @@
 #include "console/file_error.h"
 #include "referee/autosave_copies.h"
 #include "referee/saved_games.h"
+#include "run/state_copy.h"
 
 namespace hexwend {
 
@@ -110,7 +111,7 @@ void keep_for_autosave(Game& game, AutosavePoint point) {
   resume.hex_miles = now.hex_miles;
   resume.advance = now.advance;
   resume.direction = now.direction;
-  copy_kept_text(now.wind, resume.wind);
+  copy_text_in_place(now.wind, resume.wind);
   game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }

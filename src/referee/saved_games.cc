@@ -24,6 +24,7 @@
 #include "referee/autosave_copies.h"
 #include "referee/road_save.h"
 #include "run/saved_game_layout.h"
+#include "run/state_copy.h"
 #include "world/coordinates.h"
 #include "world/neighbours.h"
 
@@ -408,7 +409,7 @@ void copy_saved_fields(const GameState& state, GameState& kept) {
       kept.*number.position.*number.number = state.*number.position.*number.number;
     } else if constexpr (std::holds_alternative<std::string GameState::*>(field)) {
       constexpr auto text = std::get<std::string GameState::*>(field);
-      copy_kept_text(state.*text, kept.*text);
+      copy_text_in_place(state.*text, kept.*text);
     } else {
       constexpr auto member = std::get<field.index()>(field);
       kept.*member = state.*member;

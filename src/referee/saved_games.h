@@ -58,16 +58,6 @@ void append_autosave_text(TextBuffer& out, const GameState& state, const Journey
 // autosave write, and only those: what the autosave keeps of a day shown.
 void copy_saved_fields(const GameState& state, GameState& kept);
 
-// A text kept two or three times a day: one as long as the text kept before
-// (the same answer, the same zone, on most days) is copied byte for byte
-// into the room it had.
-[[gnu::always_inline]] inline void copy_kept_text(const std::string& from, std::string& to) {
-  if (from.size() == to.size()) {
-    TextBuffer::copy(to.data(), from.data(), from.size());
-  } else {
-    to = from;
-  }
-}
 
 // Reads the full layout; the second water item wins over the first. On
 // success sets game_loaded and puts the party at the loaded position; an
