@@ -667,6 +667,27 @@ TEST(SavedGamesResume, TheFieldsCopiedForTheAutosaveAreAllItWrites) {
   EXPECT_EQ(kept.position.column, 99) << "a field the autosave does not write stays as it was";
 }
 
+// A quote is looked for a word at a time in short texts: wherever it stands,
+// in a text of any length, it becomes an apostrophe, and a text without one
+// is kept as it is, whatever bytes stand beside the quote's.
+TEST(SavedGamesResume, AQuoteAnywhereInATextOfAnyLengthBecomesAnApostrophe) {
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t at = 0; at <= size; ++at) {
+      // At `size` there is no quote; bytes near a quote's (33, 35, 162) must
+      // not be taken for one.
+      std::string text(size, static_cast<char>(at % 3 == 0 ? '!' : at % 3 == 1 ? '#' : '\xa2'));
+      if (at < size) text[at] = '"';
+      GameState s;
+      s.climate_zone = text;
+      std::string expected = text;
+      if (at < size) expected[at] = '\'';
+      const std::string written = autosave_text(s, JourneyResume{});
+      EXPECT_NE(written.find(",\"" + expected + "\","), std::string::npos)
+          << "size " << size << ", quote at " << at;
+    }
+  }
+}
+
 // The kept state's texts are reused from one keeping to the next: a text of
 // the same length as the one kept before must still be replaced.
 TEST(SavedGamesResume, AKeptTextAsLongAsTheOneBeforeIsReplaced) {
