@@ -176,19 +176,21 @@ namespace {
 
 constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 
-// Whether none of the eight bytes of a word keeps a text from being written
-// as it stands: a byte of 0x80 or over, one below a space, DEL, a quote or a
-// backslash. A word has a zero byte exactly when (word - 0x01..01) & ~word
-// has the high bit of some byte set; with no high bit set in the word, the
-// lowest byte below a space is left with its high bit set when 0x20 is
-// taken from every byte.
-[[gnu::always_inline]] inline bool is_plain_word(uint64_t word) {
+// Some high bit set when a byte of the word keeps its text from being
+// written as it stands (a byte of 0x80 or over, one below a space, DEL, a
+// quote or a backslash), and none for a word of plain bytes. With no high bit set in the word, no byte carries or borrows
+// into the next unless it is one of those bytes itself: adding 1 to every
+// byte sets the high bit of DEL alone, taking 0x20 sets that of a byte
+// below a space, and taking 1 after a quote or a backslash is turned into a
+// zero byte sets the high bit of that byte. A carry or a borrow from a byte
+// that must be escaped may set other bits, but the word is refused then
+// anyway; a high bit in the word is kept by the first term.
+[[gnu::always_inline]] inline uint64_t escape_bits(uint64_t word) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  auto has_zero_byte = [](uint64_t bytes) { return ((bytes - kOnes) & ~bytes & kHighs) != 0; };
-  return (word & kHighs) == 0 && ((word - 0x20 * kOnes) & kHighs) == 0 &&
-         !has_zero_byte(word ^ (0x7F * kOnes)) && !has_zero_byte(word ^ ('"' * kOnes)) &&
-         !has_zero_byte(word ^ ('\\' * kOnes));
+  return (word | (word + kOnes) | (word - 0x20 * kOnes) | ((word ^ ('"' * kOnes)) - kOnes) |
+          ((word ^ ('\\' * kOnes)) - kOnes)) &
+         kHighs;
 }
 
 template <typename Word>
@@ -359,10 +361,11 @@ bool journey_text_detail::is_plain_text(std::string_view text) {
   const char* bytes = text.data();
   size_t size = text.size();
   if (size >= 8) {
-    for (size_t at = 0; at + 8 <= size; at += 8) {
-      if (!is_plain_word(load<uint64_t>(bytes + at))) return false;
-    }
-    return size % 8 == 0 || is_plain_word(load<uint64_t>(bytes + size - 8));
+    // The last word overlaps the one before it when the size is not a
+    // multiple of eight.
+    uint64_t escapes = escape_bits(load<uint64_t>(bytes + size - 8));
+    for (size_t at = 0; at + 8 < size; at += 8) escapes |= escape_bits(load<uint64_t>(bytes + at));
+    return escapes == 0;
   }
   uint64_t word = 0;
   if (size >= 4) {
@@ -374,7 +377,7 @@ bool journey_text_detail::is_plain_text(std::string_view text) {
   } else {
     return true;
   }
-  return is_plain_word(word);
+  return escape_bits(word) == 0;
 }
 
 void journey_text_detail::append_escaped(TextBuffer& out, std::string_view text) {

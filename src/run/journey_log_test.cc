@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,32 @@ TEST(JourneyLogValues, EveryByteThatNeedsEscapingIsSeenWhereverItStands) {
           ADD_FAILURE() << "byte " << byte << " at " << at << " of " << size;
         }
       }
+    }
+  }
+}
+
+// Texts with several bytes to escape, or none, in every mix: the check that
+// looks at a word at a time says what a look at each byte says.
+TEST(JourneyLogValues, APlainTextIsToldAsALookAtEachByteTellsIt) {
+  const auto plain_bytes = [](std::string_view text) {
+    for (char c : text) {
+      auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+    }
+    return true;
+  };
+  // Mostly plain bytes, with those on either side of every edge now and then.
+  const std::string edges = std::string("\x1F\x20\x21\x22\x23\x5B\x5C\x5D\x7E\x7F\x80\xFF\x00", 13);
+  std::mt19937 random(7);
+  int wrong = 0;
+  for (int round = 0; round < 200000; ++round) {
+    size_t size = random() % 41;
+    std::string text(size, ' ');
+    for (char& c : text) {
+      c = random() % 8 == 0 ? edges[random() % edges.size()] : static_cast<char>(0x20 + random() % 95);
+    }
+    if (journey_text_detail::is_plain_text(text) != plain_bytes(text) && ++wrong <= 10) {
+      ADD_FAILURE() << "wrong for a text of " << size << " bytes";
     }
   }
 }
