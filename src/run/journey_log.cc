@@ -270,7 +270,10 @@ template <typename Out>
 void append_real(Out& out, double value) {
   double magnitude = std::fabs(value);
   if (magnitude < kLargestPlainReal) {
-    auto hundredths = static_cast<long>(std::llround(magnitude * 100));
+    // A half added and cut off rounds well enough: the digits are written
+    // only when they are exactly the value, and only one number of
+    // hundredths can be.
+    auto hundredths = static_cast<long>(magnitude * 100 + 0.5);
     if (static_cast<double>(hundredths) / 100 == magnitude) {
       if (std::signbit(value)) out += '-';
       append_number(out, hundredths / 100);
@@ -404,7 +407,15 @@ void JourneyText::add(std::string_view field, std::initializer_list<std::string_
 
 
 
-void JourneyText::add_single_value(float value) { append_single(text_, value); }
+void JourneyText::add_escaped(std::string_view field, std::string_view text) {
+  name(field);
+  journey_text_detail::append_escaped(text_, text);
+}
+
+void JourneyText::add_fractional_single(std::string_view field, float value) {
+  name(field);
+  append_single(text_, value);
+}
 
 void JourneyText::add_real_value(double value) { append_real(text_, value); }
 
