@@ -91,23 +91,39 @@ void JourneyLog::write(std::string_view type, const JourneyText& fields) {
   write_line(type, fields.text());
 }
 
+namespace {
+
+// The three fields every line leads with, around its type and its day.
+struct LineLead {
+  std::string before_type;
+  std::string before_day;
+};
+
+const LineLead& line_lead() {
+  static const LineLead lead = {
+      std::string("{\"") + journey_field::kVersion + "\":" + std::to_string(kJourneyLogVersion) +
+          ",\"" + journey_field::kType + "\":\"",
+      std::string("\",\"") + journey_field::kSessionDay + "\":"};
+  return lead;
+}
+
+}  // namespace
+
 void JourneyLog::write_line(std::string_view type, std::string_view fields) {
-  // The three fields every line leads with; the types are the log's own names.
+  // The types are the log's own names, written as they stand.
+  using journey_text_detail::put_piece;
+  const LineLead& lead = line_lead();
   line_.clear();
-  line_ += "{\"";
-  line_ += journey_field::kVersion;
-  line_ += "\":";
-  append_number(line_, kJourneyLogVersion);
-  line_ += ",\"";
-  line_ += journey_field::kType;
-  line_ += "\":\"";
-  line_ += type;
-  line_ += "\",\"";
-  line_ += journey_field::kSessionDay;
-  line_ += "\":";
-  append_number(line_, session_day_);
-  line_ += fields;
-  line_ += "}\n";
+  char* at = line_.room(lead.before_type.size() + type.size() + lead.before_day.size() +
+                        journey_text_detail::kLongestWhole + fields.size() + 2);
+  at = put_piece(at, lead.before_type);
+  at = put_piece(at, type);
+  at = put_piece(at, lead.before_day);
+  at = journey_text_detail::put_whole(at, session_day_);
+  at = put_piece(at, fields);
+  *at++ = '}';
+  *at++ = '\n';
+  line_.set_end(at);
   put(line_.view());
 }
 
@@ -124,8 +140,7 @@ void JourneyLog::end(const JourneyLine& fields) {
 
 void JourneyLog::put(std::string_view text) {
   try {
-    channel_->write(text);
-    channel_->flush();
+    channel_->write_and_flush(text);
   } catch (const FileError& error) {
     stop(error);
   }

@@ -283,7 +283,8 @@ void append_json(std::string& out, const JourneyLine& value);
 void add_field(JourneyLine& line, const char* name, JourneyLine value);
 // The same for a line written as text.
 template <typename Value>
-void add_field(JourneyText& line, std::string_view name, const Value& value) {
+[[gnu::always_inline]] inline void add_field(JourneyText& line, std::string_view name,
+                                             const Value& value) {
   line.add(name, value);
 }
 
