@@ -15,7 +15,9 @@ namespace {
 
 template <typename Out, typename Number>
 void append_number(Out& out, Number number);
-void append_number(TextBuffer& out, long number) { journey_text_detail::append_whole(out, number); }
+[[gnu::always_inline]] inline void append_number(TextBuffer& out, long number) {
+  journey_text_detail::append_whole(out, number);
+}
 template <typename Out>
 void append_real(Out& out, double value);
 template <typename Out>
@@ -398,6 +400,14 @@ bool journey_text_detail::is_plain_text(std::string_view text) {
   return escape_bits(word) == 0;
 }
 
+std::string_view journey_text_detail::without_trailing_spaces(std::string_view text) {
+  constexpr uint64_t kSpaces = 0x2020202020202020ULL;
+  size_t end = text.size();
+  while (end >= 8 && load<uint64_t>(text.data() + end - 8) == kSpaces) end -= 8;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
+}
+
 void journey_text_detail::append_escaped(TextBuffer& out, std::string_view text) {
   out += std::string_view(JourneyLine(std::string(text)).dump(-1, ' ', false, kReplaceBadBytes));
 }
@@ -420,8 +430,6 @@ void JourneyText::add(std::string_view field, std::initializer_list<std::string_
   text_ += ']';
 }
 
-
-
 void JourneyText::add_escaped(std::string_view field, std::string_view text) {
   name(field);
   journey_text_detail::append_escaped(text_, text);
@@ -434,42 +442,15 @@ void JourneyText::add_fractional_single(std::string_view field, float value) {
 
 void JourneyText::add_real_value(double value) { append_real(text_, value); }
 
-void JourneyText::add_null(std::string_view field) {
-  name(field);
-  text_ += "null";
-}
-
-
 void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);
   append_json_to(text_, value);
 }
 
-void JourneyText::begin_list(std::string_view field) {
-  name(field);
-  text_ += '[';
-  first_in_list_ = true;
-}
-
-void JourneyText::begin_object() {
-  if (!first_in_list_) text_ += ',';
-  first_in_list_ = false;
-  text_ += '{';
-  first_in_object_ = true;
-}
-
-
-
 void JourneyText::member(std::string_view field, const JourneyLine& value) {
   member_name(field);
   append_json_to(text_, value);
 }
-
-void JourneyText::member(std::string_view field, long number) {
-  member_name(field);
-  append_number(text_, number);
-}
-
 
 void JourneyText::add_texts(std::string_view field, const std::vector<std::string_view>& texts) {
   name(field);

@@ -31,6 +31,10 @@ namespace journey_text_detail {
 bool is_plain_text(std::string_view text);
 void append_escaped(TextBuffer& out, std::string_view text);
 
+// The text without the spaces it ends with, as a fixed-width field of the
+// terrain file is written: looked at a word at a time from its end.
+std::string_view without_trailing_spaces(std::string_view text);
+
 // The most a whole number takes: a sign and a long's 19 digits.
 inline constexpr size_t kLongestWhole = 20;
 
@@ -99,13 +103,19 @@ class JourneyText {
     *at++ = '"';
     text_.set_end(at);
   }
-  void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
+  [[gnu::always_inline]] void add(std::string_view name, const char* text) {
+    add(name, std::string_view(text));
+  }
+  [[gnu::always_inline]] void add(std::string_view name, const std::string& text) {
+    add(name, std::string_view(text));
+  }
   [[gnu::always_inline]] void add(std::string_view name, long number) {
     char* at = text_.room(name.size() + 4 + journey_text_detail::kLongestWhole);
     text_.set_end(journey_text_detail::put_whole(put_name(at, name), number));
   }
-  void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
+  [[gnu::always_inline]] void add(std::string_view name, int number) {
+    add(name, static_cast<long>(number));
+  }
   [[gnu::always_inline]] void add(std::string_view name, bool value) {
     char* at = put_name(text_.room(name.size() + 9), name);
     text_.set_end(journey_text_detail::put_piece(at, value ? std::string_view("true")
@@ -125,11 +135,13 @@ class JourneyText {
     add_fractional_single(name, value);
   }
   // A real, as append_json writes it.
-  void add_real(std::string_view name, double value) {
+  [[gnu::always_inline]] void add_real(std::string_view name, double value) {
     this->name(name);
     add_real_value(value);
   }
-  void add_null(std::string_view name);
+  [[gnu::always_inline]] void add_null(std::string_view name) {
+    text_.set_end(journey_text_detail::put_piece(put_name(text_.room(name.size() + 8), name), "null"));
+  }
   // An array of the texts given, leaving out the empty ones.
   void add(std::string_view name, std::initializer_list<std::string_view> texts);
   // Any other value (a single through single_value, an array).
@@ -137,16 +149,33 @@ class JourneyText {
   // A list of objects written straight as text, for the day's moons:
   // begin_list, then for each object begin_object, its members and
   // end_object, and end_list.
-  void begin_list(std::string_view name);
-  void begin_object();
+  [[gnu::always_inline]] void begin_list(std::string_view name) {
+    char* at = put_name(text_.room(name.size() + 5), name);
+    *at++ = '[';
+    text_.set_end(at);
+    first_in_list_ = true;
+  }
+  [[gnu::always_inline]] void begin_object() {
+    char* at = text_.room(2);
+    if (!first_in_list_) *at++ = ',';
+    *at++ = '{';
+    text_.set_end(at);
+    first_in_list_ = false;
+    first_in_object_ = true;
+  }
   [[gnu::always_inline]] void member(std::string_view name, std::string_view text) {
     member_name(name);
     add_text(text);
   }
   void member(std::string_view name, const JourneyLine& value);
-  void member(std::string_view name, const std::string& text) { member(name, std::string_view(text)); }
-  void member(std::string_view name, long number);
-  void member_real(std::string_view name, double value) {
+  [[gnu::always_inline]] void member(std::string_view name, const std::string& text) {
+    member(name, std::string_view(text));
+  }
+  [[gnu::always_inline]] void member(std::string_view name, long number) {
+    member_name(name);
+    journey_text_detail::append_whole(text_, number);
+  }
+  [[gnu::always_inline]] void member_real(std::string_view name, double value) {
     member_name(name);
     add_real_value(value);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/memory_files.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
 
@@ -273,6 +274,22 @@ TEST(JourneyLogValues, APlainTextIsToldAsALookAtEachByteTellsIt) {
     }
     if (journey_text_detail::is_plain_text(text) != plain_bytes(text) && ++wrong <= 10) {
       ADD_FAILURE() << "wrong for a text of " << size << " bytes";
+    }
+  }
+}
+
+// Fields of every width ending in runs of spaces of every length, with the
+// last other byte anywhere: the cut comes where the plain trim puts it.
+TEST(JourneyLogValues, TrailingSpacesAreCutWhereTheLastOtherByteStands) {
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t last = 0; last <= size; ++last) {
+      for (char other : {'x', '\t', '\0'}) {
+        std::string field(size, ' ');
+        for (size_t i = 0; i < last; i += 3) field[i] = other;
+        if (last > 0) field[last - 1] = other;
+        EXPECT_EQ(journey_text_detail::without_trailing_spaces(field), trimmed_right(field))
+            << size << " bytes, the last other at " << last;
+      }
     }
   }
 }
