@@ -281,25 +281,36 @@ bool append_plain_digits(Out& out, std::string_view digits) {
   return true;
 }
 
-// A real of at most two decimals, as the log's hundredths are, written as
-// dump writes it: "9.75", "0.05", "-0.0", and a whole one with ".0".
+// Room for the text put_plain_real writes: a sign, the whole part below
+// kLargestPlainReal and two decimals after a point.
+constexpr size_t kPlainRealRoom = journey_text_detail::kLongestWhole + 4;
+
+// A real of at most two decimals, as the log's hundredths are, written at
+// `to` as dump writes it: "9.75", "0.05", "-0.0", and a whole one with ".0".
+// The end is returned, or nothing, with nothing written, for any other real.
+char* put_plain_real(char* to, double value) {
+  double magnitude = std::fabs(value);
+  if (!(magnitude < kLargestPlainReal)) return nullptr;
+  // A half added and cut off rounds well enough: the digits are written
+  // only when they are exactly the value, and only one number of
+  // hundredths can be.
+  auto hundredths = static_cast<long>(magnitude * 100 + 0.5);
+  if (static_cast<double>(hundredths) / 100 != magnitude) return nullptr;
+  if (std::signbit(value)) *to++ = '-';
+  to = journey_text_detail::put_whole(to, hundredths / 100);
+  long fraction = hundredths % 100;
+  *to++ = '.';
+  *to++ = static_cast<char>('0' + fraction / 10);
+  if (fraction % 10 != 0) *to++ = static_cast<char>('0' + fraction % 10);
+  return to;
+}
+
 template <typename Out>
 void append_real(Out& out, double value) {
-  double magnitude = std::fabs(value);
-  if (magnitude < kLargestPlainReal) {
-    // A half added and cut off rounds well enough: the digits are written
-    // only when they are exactly the value, and only one number of
-    // hundredths can be.
-    auto hundredths = static_cast<long>(magnitude * 100 + 0.5);
-    if (static_cast<double>(hundredths) / 100 == magnitude) {
-      if (std::signbit(value)) out += '-';
-      append_number(out, hundredths / 100);
-      long fraction = hundredths % 100;
-      const char digits[] = {'.', static_cast<char>('0' + fraction / 10),
-                             static_cast<char>('0' + fraction % 10)};
-      out += std::string_view(digits, fraction % 10 != 0 ? 3 : 2);
-      return;
-    }
+  char text[kPlainRealRoom];
+  if (char* end = put_plain_real(text, value)) {
+    out += std::string_view(text, static_cast<size_t>(end - text));
+    return;
   }
   out += std::string_view(JourneyLine(value).dump(-1, ' ', false, kReplaceBadBytes));
 }
@@ -316,6 +327,14 @@ void append_single(Out& out, float value) {
   constexpr float kWholeLimit = 1e9f;
   if (value == std::floor(value) && std::fabs(value) < kWholeLimit) {
     append_number(out, static_cast<long>(value));
+    return;
+  }
+  // A single of one or two decimals and seven digits in all (the game's
+  // half miles) is exactly its decimal, the text of its seven digits: it is
+  // written as that real.
+  double hundredths = std::fabs(static_cast<double>(value)) * 100;  // exact
+  if (hundredths < 1e7 && static_cast<double>(static_cast<long>(hundredths)) == hundredths) {
+    append_real(out, static_cast<double>(value));
     return;
   }
   char digits[kNumberTextRoom];
@@ -417,19 +436,6 @@ void append_json(std::string& out, const JourneyLine& value) { append_json_to(ou
 // Room for a day's line at once.
 JourneyText::JourneyText() { text_.reserve(1024); }
 
-void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
-  name(field);
-  text_ += '[';
-  bool first = true;
-  for (std::string_view text : texts) {
-    if (text.empty()) continue;
-    if (!first) text_ += ',';
-    first = false;
-    append_text(text_, text);
-  }
-  text_ += ']';
-}
-
 void JourneyText::add_escaped(std::string_view field, std::string_view text) {
   name(field);
   journey_text_detail::append_escaped(text_, text);
@@ -440,7 +446,13 @@ void JourneyText::add_fractional_single(std::string_view field, float value) {
   append_single(text_, value);
 }
 
-void JourneyText::add_real_value(double value) { append_real(text_, value); }
+void JourneyText::add_real_value(double value) {
+  if (char* end = put_plain_real(text_.room(kPlainRealRoom), value)) {
+    text_.set_end(end);
+    return;
+  }
+  append_real(text_, value);
+}
 
 void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);

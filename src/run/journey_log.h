@@ -96,6 +96,11 @@ class JourneyText {
       add_escaped(name, text);
       return;
     }
+    add_plain(name, text);
+  }
+  // A text its maker knows to be plain (as is_plain_text tells), written as
+  // it stands.
+  [[gnu::always_inline]] void add_plain(std::string_view name, std::string_view text) {
     char* at = text_.room(name.size() + text.size() + 6);
     at = put_name(at, name);
     *at++ = '"';
@@ -143,7 +148,19 @@ class JourneyText {
     text_.set_end(journey_text_detail::put_piece(put_name(text_.room(name.size() + 8), name), "null"));
   }
   // An array of the texts given, leaving out the empty ones.
-  void add(std::string_view name, std::initializer_list<std::string_view> texts);
+  [[gnu::always_inline]] void add(std::string_view name,
+                                  std::initializer_list<std::string_view> texts) {
+    this->name(name);
+    text_ += '[';
+    bool first = true;
+    for (std::string_view text : texts) {
+      if (text.empty()) continue;
+      if (!first) text_ += ',';
+      first = false;
+      add_text(text);
+    }
+    text_ += ']';
+  }
   // Any other value (a single through single_value, an array).
   void add(std::string_view name, const JourneyLine& value);
   // A list of objects written straight as text, for the day's moons:

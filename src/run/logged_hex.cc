@@ -12,7 +12,8 @@ namespace {
 void add_single_field(JourneyLine& line, const char* name, float value) {
   add_field(line, name, single_value(value));
 }
-void add_single_field(JourneyText& line, std::string_view name, float value) {
+[[gnu::always_inline]] inline void add_single_field(JourneyText& line, std::string_view name,
+                                                    float value) {
   line.add_single(name, value);
 }
 
