@@ -278,6 +278,23 @@ TEST(JourneyLogValues, APlainTextIsToldAsALookAtEachByteTellsIt) {
   }
 }
 
+// Whole numbers are written with their length found first: every length,
+// on either side of each power of ten, and the two ends of a long.
+TEST(JourneyLogValues, WholeNumbersOfEveryLengthAreWrittenAsTheLibraryWritesThem) {
+  std::vector<long> values = {0, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()};
+  for (long power = 1; power <= 1000000000000000000L; power *= 10) {
+    for (long near : {power - 1, power, power + 1}) {
+      values.push_back(near);
+      values.push_back(-near);
+    }
+  }
+  for (long value : values) {
+    JourneyText line;
+    line.add("x", value);
+    EXPECT_EQ(line.text(), ",\"x\":" + std::to_string(value));
+  }
+}
+
 // Fields of every width ending in runs of spaces of every length, with the
 // last other byte anywhere: the cut comes where the plain trim puts it.
 TEST(JourneyLogValues, TrailingSpacesAreCutWhereTheLastOtherByteStands) {
