@@ -1,10 +1,12 @@
 #include "referee/autosave.h"
 
 #include <string>
+#include <utility>
 
 #include "console/file_error.h"
 #include "referee/autosave_copies.h"
 #include "referee/saved_games.h"
+#include "run/state_copy.h"
 
 namespace hexwend {
 
@@ -39,9 +41,10 @@ constexpr int kSecondCopyDays = 16;
 // which a kill cannot leave half written.
 constexpr size_t kUntornWrite = 4096;
 
-// The spaces that pad the text, with its check line, to the copy's length.
-size_t padding_for(std::string_view text, const InPlaceFile& copy) {
-  size_t checked = checked_size(text.size()), now = copy.size();
+// The spaces that pad a text of `text_size` bytes, with its check line, to
+// the copy's length.
+size_t padding_for(size_t text_size, const InPlaceFile& copy) {
+  size_t checked = checked_size(text_size), now = copy.size();
   return now > checked && now - checked <= kMostPadding ? now - checked : 0;
 }
 
@@ -50,7 +53,9 @@ size_t padding_for(std::string_view text, const InPlaceFile& copy) {
 // that was put under its name since (a game saved as AUTOSAVE through the
 // help menu, a hand) has left the run's file without a name: that is seen,
 // and the new one replaced, so that no day is written where no one reads it.
-void put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
+// The copy's name is only made for that.
+template <typename NameOf>
+void put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, NameOf name_of,
               std::string_view bytes, bool look_at_name) {
   if (copy && (!look_at_name || copy->still_named())) {
     try {
@@ -62,34 +67,27 @@ void put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string&
     }
   }
   copy.reset();
+  const std::string name = name_of();
   game.files.replace_text(name, bytes);
   copy = game.files.open_in_place(name);
 }
 
-// The autosave: the day's text with its check line, padded to the file's
-// length where it is a little shorter, put into `checked`, which the second
-// copy is then given byte for byte.
-void write_autosave_copy(Game& game, const std::string& name, std::string_view text,
-                         TextBuffer& checked) {
+// The autosave: the day's text in `checked` with its check line added,
+// padded to the file's length where it is a little shorter; the second
+// copy is then given the same bytes.
+void write_autosave_copy(Game& game, TextBuffer& checked) {
   std::unique_ptr<InPlaceFile>& copy = game.autosave_in_place[0];
-  size_t padding = copy ? padding_for(text, *copy) : 0;
-  checked.clear();
-  checked += text;
+  size_t padding = copy ? padding_for(checked.view().size(), *copy) : 0;
   add_check_line(checked, padding);
-  put_copy(game, copy, name, checked.view(), true);
+  put_copy(game, copy, [&] { return autosave_file(game); }, checked.view(), true);
 }
 
 // The hidden second copy is the game's alone: nothing else saves under its
-// name, so it is not looked up each day. Its name is made once for the
-// autosave's.
-void write_second_copy(Game& game, const std::string& name, std::string_view bytes) {
-  thread_local std::string second_of, second_name;
-  if (second_of != name) {
-    second_name = second_copy_name(name);
-    second_of = name;
-  }
+// name, so it is not looked up each day.
+void write_second_copy(Game& game, std::string_view bytes) {
   game.autosave_second_days_behind = 0;
-  put_copy(game, game.autosave_in_place[1], second_name, bytes, false);
+  put_copy(game, game.autosave_in_place[1], [&] { return second_copy_name(autosave_file(game)); },
+           bytes, false);
 }
 
 }  // namespace
@@ -113,7 +111,7 @@ void keep_for_autosave(Game& game, AutosavePoint point) {
   resume.hex_miles = now.hex_miles;
   resume.advance = now.advance;
   resume.direction = now.direction;
-  resume.wind = now.wind;
+  copy_text_in_place(now.wind, resume.wind);
   game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }
@@ -122,19 +120,17 @@ void write_kept_autosave(Game& game) {
   if (!game.autosave_kept) return;
   // Taken whatever happens: a failed day is tried again with the next day's.
   game.autosave_kept = false;
-  // The day's text and the copies' text with its check line are made in
-  // buffers that keep their room from day to day.
-  thread_local TextBuffer day_text;
+  // The day's text and its check line are made in a buffer that keeps its
+  // room from day to day, and that the second copy's waiting text is
+  // swapped with rather than copied from.
   thread_local TextBuffer checked;
-  day_text.clear();
-  append_autosave_text(day_text, game.kept_state, game.kept_resume);
-  std::string_view text = day_text.view();
-  std::string name = autosave_file(game);
+  checked.clear();
+  append_autosave_text(checked, game.kept_state, game.kept_resume);
   game.autosave_tried = true;
   game.autosave_written = false;
   if (!game.earlier_autosave_kept) {
     try {
-      keep_earlier_autosave(game, name);
+      keep_earlier_autosave(game, autosave_file(game));
     } catch (const FileError& error) {
       // The line stays within the screen's width for any error named.
       tell_failure(game, error.message() + " (earlier game kept)");
@@ -145,7 +141,9 @@ void write_kept_autosave(Game& game) {
     if (game.sync_before_waiting) {
       // A person waits for the next question: the day is replaced whole and
       // synced with its folder, so that it outlasts a power cut.
-      game.files.replace_text(name, with_check_line(std::string(text)));
+      const std::string name = autosave_file(game);
+      add_check_line(checked);
+      game.files.replace_text(name, checked.view());
       game.autosave_written = true;
       game.files.sync_folder(name);
       return;
@@ -154,7 +152,7 @@ void write_kept_autosave(Game& game) {
     // the autosave first and its second copy after it when that is due, so
     // that one of the two is whole whenever the other is torn, and the
     // autosave is never older than its copy.
-    write_autosave_copy(game, name, text, checked);
+    write_autosave_copy(game, checked);
     game.autosave_written = true;
     // A kill cannot tear a write of one page, so the autosave alone keeps
     // the last day shown through one; the second copy is for a power cut,
@@ -164,12 +162,12 @@ void write_kept_autosave(Game& game) {
     // the run (finish_autosave), when the two are the same again.
     bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
                ++game.autosave_second_days_behind >= kSecondCopyDays;
-    game.autosave_second_text.clear();
     if (!due) {
-      game.autosave_second_text += checked.view();
+      std::swap(game.autosave_second_text, checked);
       return;
     }
-    write_second_copy(game, name, checked.view());
+    game.autosave_second_text.clear();
+    write_second_copy(game, checked.view());
   } catch (const FileError& error) {
     tell_failure(game, error.message());
   }
@@ -178,7 +176,7 @@ void write_kept_autosave(Game& game) {
 void finish_autosave(Game& game) {
   if (game.autosave_second_text.empty()) return;
   try {
-    write_second_copy(game, autosave_file(game), game.autosave_second_text.view());
+    write_second_copy(game, game.autosave_second_text.view());
   } catch (const FileError&) {
     // The autosave itself holds the day; its copy stays a few days behind.
   }
