@@ -282,11 +282,13 @@ TEST(JourneyLogValues, APlainTextIsToldAsALookAtEachByteTellsIt) {
 // on either side of each power of ten, and the two ends of a long.
 TEST(JourneyLogValues, WholeNumbersOfEveryLengthAreWrittenAsTheLibraryWritesThem) {
   std::vector<long> values = {0, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()};
-  for (long power = 1; power <= 1000000000000000000L; power *= 10) {
+  // 10^18 is the largest power of ten a long holds.
+  for (long power = 1;; power *= 10) {
     for (long near : {power - 1, power, power + 1}) {
       values.push_back(near);
       values.push_back(-near);
     }
+    if (power == 1000000000000000000L) break;
   }
   for (long value : values) {
     JourneyText line;
