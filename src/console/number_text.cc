@@ -131,6 +131,24 @@ NumberText single_digits(float value) {
       return out;
     }
   }
+  // A value of at most three decimals and seven digits in all, as the
+  // game's halves and quarters of a mile are, is its own rounding to seven
+  // digits: its digits are written as they stand. A single times 1000 is
+  // exact in a double.
+  double thousandths = magnitude * 1000;
+  if (thousandths < 1e7) {
+    auto count = static_cast<long>(thousandths);
+    if (static_cast<double>(count) == thousandths) {
+      // Below 1 there is no zero before the point.
+      if (count >= 1000) out.add_whole(count / 1000);
+      long fraction = count % 1000;
+      const char decimals[] = {static_cast<char>('0' + fraction / 100),
+                               static_cast<char>('0' + fraction / 10 % 10),
+                               static_cast<char>('0' + fraction % 10)};
+      out.add_fraction(std::string_view(decimals, sizeof decimals));
+      return out;
+    }
+  }
   int exponent = 0;
   char mantissa[7];  // the 7 significant digits, without a point
   seven_digits(magnitude, mantissa, &exponent);

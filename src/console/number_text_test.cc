@@ -155,6 +155,10 @@ std::vector<float> wide_table_of_singles() {
     values.push_back(static_cast<float>(100000 + whole % 400) + (whole % 2 == 0 ? 0.25f : 0.75f));
     values.push_back(1000.0f + static_cast<float>(whole % 200) / 16);
     values.push_back(static_cast<float>(whole % 4096) / 1024 / 1024);
+    // Thousandths, and eighths on either side of 10^4, where seven digits
+    // stop holding three decimals.
+    values.push_back(static_cast<float>(whole) / 1000);
+    values.push_back(9000.0f + static_cast<float>(whole) / 8);
   }
   size_t count = values.size();
   for (size_t i = 0; i < count; ++i) values.push_back(-values[i]);

@@ -24,7 +24,13 @@ void add_clock(JourneyText& line, std::string_view name, const std::optional<int
   }
   char clock[5];
   put_clock_text(*minutes, clock);
-  line.add(name, std::string_view(clock, sizeof clock));
+  // The hours of a day are digits and a colon, written as they stand.
+  constexpr int kMinutesInDay = 24 * 60;
+  if (*minutes >= 0 && *minutes < kMinutesInDay) {
+    line.add_plain(name, std::string_view(clock, sizeof clock));
+  } else {
+    line.add(name, std::string_view(clock, sizeof clock));
+  }
 }
 
 }  // namespace

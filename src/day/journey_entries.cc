@@ -19,18 +19,22 @@ namespace {
 
 // The party's own hex as the report showed it: the description and notes of
 // its record, and of the continuation record that follows on a marked hex.
+// A record's notes are all spaces when it has none.
 void add_terrain_fields(JourneyText& line, Game& game) {
+  using journey_text_detail::without_trailing_spaces;
   const GameState& s = game.state;
   add_field(line, journey_field::kTerrainCode, static_cast<long>(s.terrain_code));
   if (game.terrain == nullptr || s.terrain_code < 1 || s.terrain_code > game.terrain->record_count())
     return;
   const TerrainRecord& record = game.terrain->read(s.terrain_code);
-  add_field(line, journey_field::kTerrain, trimmed_right(record.description));
-  if (record.has_notes()) add_field(line, journey_field::kNotes, trimmed_right(record.notes));
+  add_field(line, journey_field::kTerrain, without_trailing_spaces(record.description));
+  std::string_view notes = without_trailing_spaces(record.notes);
+  if (!notes.empty()) add_field(line, journey_field::kNotes, notes);
   if (record.next_record > 0 && record.next_record <= game.terrain->record_count()) {
     const TerrainRecord& more = game.terrain->read(record.next_record);
-    add_field(line, journey_field::kTerrainMore, trimmed_right(more.description));
-    if (more.has_notes()) add_field(line, journey_field::kNotesMore, trimmed_right(more.notes));
+    add_field(line, journey_field::kTerrainMore, without_trailing_spaces(more.description));
+    std::string_view more_notes = without_trailing_spaces(more.notes);
+    if (!more_notes.empty()) add_field(line, journey_field::kNotesMore, more_notes);
   }
 }
 

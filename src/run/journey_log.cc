@@ -15,7 +15,9 @@ namespace {
 
 template <typename Out, typename Number>
 void append_number(Out& out, Number number);
-void append_number(TextBuffer& out, long number) { journey_text_detail::append_whole(out, number); }
+[[gnu::always_inline]] inline void append_number(TextBuffer& out, long number) {
+  journey_text_detail::append_whole(out, number);
+}
 template <typename Out>
 void append_real(Out& out, double value);
 template <typename Out>
@@ -91,23 +93,39 @@ void JourneyLog::write(std::string_view type, const JourneyText& fields) {
   write_line(type, fields.text());
 }
 
+namespace {
+
+// The three fields every line leads with, around its type and its day.
+struct LineLead {
+  std::string before_type;
+  std::string before_day;
+};
+
+const LineLead& line_lead() {
+  static const LineLead lead = {
+      std::string("{\"") + journey_field::kVersion + "\":" + std::to_string(kJourneyLogVersion) +
+          ",\"" + journey_field::kType + "\":\"",
+      std::string("\",\"") + journey_field::kSessionDay + "\":"};
+  return lead;
+}
+
+}  // namespace
+
 void JourneyLog::write_line(std::string_view type, std::string_view fields) {
-  // The three fields every line leads with; the types are the log's own names.
+  // The types are the log's own names, written as they stand.
+  using journey_text_detail::put_piece;
+  const LineLead& lead = line_lead();
   line_.clear();
-  line_ += "{\"";
-  line_ += journey_field::kVersion;
-  line_ += "\":";
-  append_number(line_, kJourneyLogVersion);
-  line_ += ",\"";
-  line_ += journey_field::kType;
-  line_ += "\":\"";
-  line_ += type;
-  line_ += "\",\"";
-  line_ += journey_field::kSessionDay;
-  line_ += "\":";
-  append_number(line_, session_day_);
-  line_ += fields;
-  line_ += "}\n";
+  char* at = line_.room(lead.before_type.size() + type.size() + lead.before_day.size() +
+                        journey_text_detail::kLongestWhole + fields.size() + 2);
+  at = put_piece(at, lead.before_type);
+  at = put_piece(at, type);
+  at = put_piece(at, lead.before_day);
+  at = journey_text_detail::put_whole(at, session_day_);
+  at = put_piece(at, fields);
+  *at++ = '}';
+  *at++ = '\n';
+  line_.set_end(at);
   put(line_.view());
 }
 
@@ -124,8 +142,7 @@ void JourneyLog::end(const JourneyLine& fields) {
 
 void JourneyLog::put(std::string_view text) {
   try {
-    channel_->write(text);
-    channel_->flush();
+    channel_->write_and_flush(text);
   } catch (const FileError& error) {
     stop(error);
   }
@@ -176,19 +193,21 @@ namespace {
 
 constexpr auto kReplaceBadBytes = nlohmann::json::error_handler_t::replace;
 
-// Whether none of the eight bytes of a word keeps a text from being written
-// as it stands: a byte of 0x80 or over, one below a space, DEL, a quote or a
-// backslash. A word has a zero byte exactly when (word - 0x01..01) & ~word
-// has the high bit of some byte set; with no high bit set in the word, the
-// lowest byte below a space is left with its high bit set when 0x20 is
-// taken from every byte.
-[[gnu::always_inline]] inline bool is_plain_word(uint64_t word) {
+// Some high bit set when a byte of the word keeps its text from being
+// written as it stands (a byte of 0x80 or over, one below a space, DEL, a
+// quote or a backslash), and none for a word of plain bytes. With no high bit set in the word, no byte carries or borrows
+// into the next unless it is one of those bytes itself: adding 1 to every
+// byte sets the high bit of DEL alone, taking 0x20 sets that of a byte
+// below a space, and taking 1 after a quote or a backslash is turned into a
+// zero byte sets the high bit of that byte. A carry or a borrow from a byte
+// that must be escaped may set other bits, but the word is refused then
+// anyway; a high bit in the word is kept by the first term.
+[[gnu::always_inline]] inline uint64_t escape_bits(uint64_t word) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  auto has_zero_byte = [](uint64_t bytes) { return ((bytes - kOnes) & ~bytes & kHighs) != 0; };
-  return (word & kHighs) == 0 && ((word - 0x20 * kOnes) & kHighs) == 0 &&
-         !has_zero_byte(word ^ (0x7F * kOnes)) && !has_zero_byte(word ^ ('"' * kOnes)) &&
-         !has_zero_byte(word ^ ('\\' * kOnes));
+  return (word | (word + kOnes) | (word - 0x20 * kOnes) | ((word ^ ('"' * kOnes)) - kOnes) |
+          ((word ^ ('\\' * kOnes)) - kOnes)) &
+         kHighs;
 }
 
 template <typename Word>
@@ -262,22 +281,36 @@ bool append_plain_digits(Out& out, std::string_view digits) {
   return true;
 }
 
-// A real of at most two decimals, as the log's hundredths are, written as
-// dump writes it: "9.75", "0.05", "-0.0", and a whole one with ".0".
+// Room for the text put_plain_real writes: a sign, the whole part below
+// kLargestPlainReal and two decimals after a point.
+constexpr size_t kPlainRealRoom = journey_text_detail::kLongestWhole + 4;
+
+// A real of at most two decimals, as the log's hundredths are, written at
+// `to` as dump writes it: "9.75", "0.05", "-0.0", and a whole one with ".0".
+// The end is returned, or nothing, with nothing written, for any other real.
+char* put_plain_real(char* to, double value) {
+  double magnitude = std::fabs(value);
+  if (!(magnitude < kLargestPlainReal)) return nullptr;
+  // A half added and cut off rounds well enough: the digits are written
+  // only when they are exactly the value, and only one number of
+  // hundredths can be.
+  auto hundredths = static_cast<long>(magnitude * 100 + 0.5);
+  if (static_cast<double>(hundredths) / 100 != magnitude) return nullptr;
+  if (std::signbit(value)) *to++ = '-';
+  to = journey_text_detail::put_whole(to, hundredths / 100);
+  long fraction = hundredths % 100;
+  *to++ = '.';
+  *to++ = static_cast<char>('0' + fraction / 10);
+  if (fraction % 10 != 0) *to++ = static_cast<char>('0' + fraction % 10);
+  return to;
+}
+
 template <typename Out>
 void append_real(Out& out, double value) {
-  double magnitude = std::fabs(value);
-  if (magnitude < kLargestPlainReal) {
-    auto hundredths = static_cast<long>(std::llround(magnitude * 100));
-    if (static_cast<double>(hundredths) / 100 == magnitude) {
-      if (std::signbit(value)) out += '-';
-      append_number(out, hundredths / 100);
-      long fraction = hundredths % 100;
-      const char digits[] = {'.', static_cast<char>('0' + fraction / 10),
-                             static_cast<char>('0' + fraction % 10)};
-      out += std::string_view(digits, fraction % 10 != 0 ? 3 : 2);
-      return;
-    }
+  char text[kPlainRealRoom];
+  if (char* end = put_plain_real(text, value)) {
+    out += std::string_view(text, static_cast<size_t>(end - text));
+    return;
   }
   out += std::string_view(JourneyLine(value).dump(-1, ' ', false, kReplaceBadBytes));
 }
@@ -294,6 +327,14 @@ void append_single(Out& out, float value) {
   constexpr float kWholeLimit = 1e9f;
   if (value == std::floor(value) && std::fabs(value) < kWholeLimit) {
     append_number(out, static_cast<long>(value));
+    return;
+  }
+  // A single of one or two decimals and seven digits in all (the game's
+  // half miles) is exactly its decimal, the text of its seven digits: it is
+  // written as that real.
+  double hundredths = std::fabs(static_cast<double>(value)) * 100;  // exact
+  if (hundredths < 1e7 && static_cast<double>(static_cast<long>(hundredths)) == hundredths) {
+    append_real(out, static_cast<double>(value));
     return;
   }
   char digits[kNumberTextRoom];
@@ -359,10 +400,11 @@ bool journey_text_detail::is_plain_text(std::string_view text) {
   const char* bytes = text.data();
   size_t size = text.size();
   if (size >= 8) {
-    for (size_t at = 0; at + 8 <= size; at += 8) {
-      if (!is_plain_word(load<uint64_t>(bytes + at))) return false;
-    }
-    return size % 8 == 0 || is_plain_word(load<uint64_t>(bytes + size - 8));
+    // The last word overlaps the one before it when the size is not a
+    // multiple of eight.
+    uint64_t escapes = escape_bits(load<uint64_t>(bytes + size - 8));
+    for (size_t at = 0; at + 8 < size; at += 8) escapes |= escape_bits(load<uint64_t>(bytes + at));
+    return escapes == 0;
   }
   uint64_t word = 0;
   if (size >= 4) {
@@ -374,7 +416,15 @@ bool journey_text_detail::is_plain_text(std::string_view text) {
   } else {
     return true;
   }
-  return is_plain_word(word);
+  return escape_bits(word) == 0;
+}
+
+std::string_view journey_text_detail::without_trailing_spaces(std::string_view text) {
+  constexpr uint64_t kSpaces = 0x2020202020202020ULL;
+  size_t end = text.size();
+  while (end >= 8 && load<uint64_t>(text.data() + end - 8) == kSpaces) end -= 8;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return text.substr(0, end);
 }
 
 void journey_text_detail::append_escaped(TextBuffer& out, std::string_view text) {
@@ -386,61 +436,33 @@ void append_json(std::string& out, const JourneyLine& value) { append_json_to(ou
 // Room for a day's line at once.
 JourneyText::JourneyText() { text_.reserve(1024); }
 
-void JourneyText::add(std::string_view field, std::initializer_list<std::string_view> texts) {
+void JourneyText::add_escaped(std::string_view field, std::string_view text) {
   name(field);
-  text_ += '[';
-  bool first = true;
-  for (std::string_view text : texts) {
-    if (text.empty()) continue;
-    if (!first) text_ += ',';
-    first = false;
-    append_text(text_, text);
+  journey_text_detail::append_escaped(text_, text);
+}
+
+void JourneyText::add_fractional_single(std::string_view field, float value) {
+  name(field);
+  append_single(text_, value);
+}
+
+void JourneyText::add_real_value(double value) {
+  if (char* end = put_plain_real(text_.room(kPlainRealRoom), value)) {
+    text_.set_end(end);
+    return;
   }
-  text_ += ']';
+  append_real(text_, value);
 }
-
-
-
-void JourneyText::add_single_value(float value) { append_single(text_, value); }
-
-void JourneyText::add_real_value(double value) { append_real(text_, value); }
-
-void JourneyText::add_null(std::string_view field) {
-  name(field);
-  text_ += "null";
-}
-
 
 void JourneyText::add(std::string_view field, const JourneyLine& value) {
   name(field);
   append_json_to(text_, value);
 }
 
-void JourneyText::begin_list(std::string_view field) {
-  name(field);
-  text_ += '[';
-  first_in_list_ = true;
-}
-
-void JourneyText::begin_object() {
-  if (!first_in_list_) text_ += ',';
-  first_in_list_ = false;
-  text_ += '{';
-  first_in_object_ = true;
-}
-
-
-
 void JourneyText::member(std::string_view field, const JourneyLine& value) {
   member_name(field);
   append_json_to(text_, value);
 }
-
-void JourneyText::member(std::string_view field, long number) {
-  member_name(field);
-  append_number(text_, number);
-}
-
 
 void JourneyText::add_texts(std::string_view field, const std::vector<std::string_view>& texts) {
   name(field);

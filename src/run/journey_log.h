@@ -31,19 +31,36 @@ namespace journey_text_detail {
 bool is_plain_text(std::string_view text);
 void append_escaped(TextBuffer& out, std::string_view text);
 
-// The digits of a whole number, two at a time from the right, without the
-// library's measuring of the length first.
-inline void append_whole(TextBuffer& out, long number) {
+// The text without the spaces it ends with, as a fixed-width field of the
+// terrain file is written: looked at a word at a time from its end.
+std::string_view without_trailing_spaces(std::string_view text);
+
+// The most a whole number takes: a sign and a long's 19 digits.
+inline constexpr size_t kLongestWhole = 20;
+
+// A piece copied to `to`; the end of it is returned.
+[[gnu::always_inline]] inline char* put_piece(char* to, std::string_view piece) {
+  TextBuffer::copy(to, piece.data(), piece.size());
+  return to + piece.size();
+}
+
+// The digits of a whole number written at `to`, two at a time from the
+// right, their count found first so that they go straight to their places;
+// the end of them is returned.
+[[gnu::always_inline]] inline char* put_whole(char* to, long number) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char digits[24];
-  char* end = digits + sizeof digits;
-  char* at = end;
   // The magnitude of the most negative number is worked out unsigned.
   unsigned long rest = number < 0 ? 0 - static_cast<unsigned long>(number)
                                   : static_cast<unsigned long>(number);
+  if (number < 0) *to++ = '-';
+  size_t count = 1;
+  // The largest magnitude, 2^63, is below 10^19: the bound never passes it.
+  for (unsigned long bound = 10; rest >= bound; bound *= 10) ++count;
+  char* end = to + count;
+  char* at = end;
   while (rest >= 100) {
     unsigned long pair = rest % 100 * 2;
     rest /= 100;
@@ -51,69 +68,131 @@ inline void append_whole(TextBuffer& out, long number) {
     *--at = kPairs[pair];
   }
   if (rest >= 10) {
-    *--at = kPairs[rest * 2 + 1];
-    *--at = kPairs[rest * 2];
+    at[-1] = kPairs[rest * 2 + 1];
+    at[-2] = kPairs[rest * 2];
   } else {
-    *--at = static_cast<char>('0' + rest);
+    at[-1] = static_cast<char>('0' + rest);
   }
-  if (number < 0) *--at = '-';
-  out += std::string_view(at, static_cast<size_t>(end - at));
+  return end;
+}
+
+[[gnu::always_inline]] inline void append_whole(TextBuffer& out, long number) {
+  out.set_end(put_whole(out.room(kLongestWhole), number));
 }
 }  // namespace journey_text_detail
 
 // The fields of a line written straight as text, in the order they are
 // added, for a line made every day: the same text append_json gives for an
 // object holding them, without the object.
+//
+// The common kinds are written inline, where the names' lengths are known
+// (they are given as they stand in the code), each field into room made for
+// all of it at once: a day's line has some forty fields.
 class JourneyText {
  public:
   JourneyText();
-  // The names are given as they stand in the code, so their lengths are
-  // known there.
-  // The common kinds are written here, inline, where the names' lengths
-  // are known: a day's line has some forty fields.
-  void add(std::string_view name, std::string_view text) {
-    this->name(name);
-    add_text(text);
+  [[gnu::always_inline]] void add(std::string_view name, std::string_view text) {
+    if (!journey_text_detail::is_plain_text(text)) {
+      add_escaped(name, text);
+      return;
+    }
+    add_plain(name, text);
   }
-  void add(std::string_view name, const char* text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, const std::string& text) { add(name, std::string_view(text)); }
-  void add(std::string_view name, long number) {
-    this->name(name);
-    journey_text_detail::append_whole(text_, number);
+  // A text its maker knows to be plain (as is_plain_text tells), written as
+  // it stands.
+  [[gnu::always_inline]] void add_plain(std::string_view name, std::string_view text) {
+    char* at = text_.room(name.size() + text.size() + 6);
+    at = put_name(at, name);
+    *at++ = '"';
+    at = journey_text_detail::put_piece(at, text);
+    *at++ = '"';
+    text_.set_end(at);
   }
-  void add(std::string_view name, int number) { add(name, static_cast<long>(number)); }
-  void add(std::string_view name, bool value) {
-    this->name(name);
-    text_ += value ? std::string_view("true") : std::string_view("false");
+  [[gnu::always_inline]] void add(std::string_view name, const char* text) {
+    add(name, std::string_view(text));
+  }
+  [[gnu::always_inline]] void add(std::string_view name, const std::string& text) {
+    add(name, std::string_view(text));
+  }
+  [[gnu::always_inline]] void add(std::string_view name, long number) {
+    char* at = text_.room(name.size() + 4 + journey_text_detail::kLongestWhole);
+    text_.set_end(journey_text_detail::put_whole(put_name(at, name), number));
+  }
+  [[gnu::always_inline]] void add(std::string_view name, int number) {
+    add(name, static_cast<long>(number));
+  }
+  [[gnu::always_inline]] void add(std::string_view name, bool value) {
+    char* at = put_name(text_.room(name.size() + 9), name);
+    text_.set_end(journey_text_detail::put_piece(at, value ? std::string_view("true")
+                                                           : std::string_view("false")));
   }
   // A number of the game, as append_json writes single_value(value).
-  void add_single(std::string_view name, float value) {
-    this->name(name);
-    add_single_value(value);
+  [[gnu::always_inline]] void add_single(std::string_view name, float value) {
+    // Most of the game's numbers are whole, and are written as such; the
+    // bound is that of single_value.
+    if (value > -1e9f && value < 1e9f) {
+      auto whole = static_cast<long>(value);
+      if (static_cast<float>(whole) == value) {
+        add(name, whole);
+        return;
+      }
+    }
+    add_fractional_single(name, value);
   }
   // A real, as append_json writes it.
-  void add_real(std::string_view name, double value) {
+  [[gnu::always_inline]] void add_real(std::string_view name, double value) {
     this->name(name);
     add_real_value(value);
   }
-  void add_null(std::string_view name);
+  [[gnu::always_inline]] void add_null(std::string_view name) {
+    text_.set_end(journey_text_detail::put_piece(put_name(text_.room(name.size() + 8), name), "null"));
+  }
   // An array of the texts given, leaving out the empty ones.
-  void add(std::string_view name, std::initializer_list<std::string_view> texts);
+  [[gnu::always_inline]] void add(std::string_view name,
+                                  std::initializer_list<std::string_view> texts) {
+    this->name(name);
+    text_ += '[';
+    bool first = true;
+    for (std::string_view text : texts) {
+      if (text.empty()) continue;
+      if (!first) text_ += ',';
+      first = false;
+      add_text(text);
+    }
+    text_ += ']';
+  }
   // Any other value (a single through single_value, an array).
   void add(std::string_view name, const JourneyLine& value);
   // A list of objects written straight as text, for the day's moons:
   // begin_list, then for each object begin_object, its members and
   // end_object, and end_list.
-  void begin_list(std::string_view name);
-  void begin_object();
-  void member(std::string_view name, std::string_view text) {
+  [[gnu::always_inline]] void begin_list(std::string_view name) {
+    char* at = put_name(text_.room(name.size() + 5), name);
+    *at++ = '[';
+    text_.set_end(at);
+    first_in_list_ = true;
+  }
+  [[gnu::always_inline]] void begin_object() {
+    char* at = text_.room(2);
+    if (!first_in_list_) *at++ = ',';
+    *at++ = '{';
+    text_.set_end(at);
+    first_in_list_ = false;
+    first_in_object_ = true;
+  }
+  [[gnu::always_inline]] void member(std::string_view name, std::string_view text) {
     member_name(name);
     add_text(text);
   }
   void member(std::string_view name, const JourneyLine& value);
-  void member(std::string_view name, const std::string& text) { member(name, std::string_view(text)); }
-  void member(std::string_view name, long number);
-  void member_real(std::string_view name, double value) {
+  [[gnu::always_inline]] void member(std::string_view name, const std::string& text) {
+    member(name, std::string_view(text));
+  }
+  [[gnu::always_inline]] void member(std::string_view name, long number) {
+    member_name(name);
+    journey_text_detail::append_whole(text_, number);
+  }
+  [[gnu::always_inline]] void member_real(std::string_view name, double value) {
     member_name(name);
     add_real_value(value);
   }
@@ -127,14 +206,22 @@ class JourneyText {
 
  private:
   // The names are the log's own, plain words that need no escaping.
-  // Inline wherever they are used, so that a name's length is known there.
-  [[gnu::always_inline]] void name(std::string_view name) { text_.append(",\"", name, "\":"); }
+  // ,"name": written at `to`, which has room for it; the end is returned.
+  [[gnu::always_inline]] static char* put_name(char* to, std::string_view name) {
+    to = journey_text_detail::put_piece(to, ",\"");
+    to = journey_text_detail::put_piece(to, name);
+    return journey_text_detail::put_piece(to, "\":");
+  }
+  [[gnu::always_inline]] void name(std::string_view name) {
+    text_.set_end(put_name(text_.room(name.size() + 4), name));
+  }
   [[gnu::always_inline]] void member_name(std::string_view name) {
     if (!first_in_object_) text_ += ',';
     first_in_object_ = false;
     text_.append("\"", name, "\":");
   }
-  void add_single_value(float value);
+  void add_escaped(std::string_view name, std::string_view text);
+  void add_fractional_single(std::string_view name, float value);
   void add_real_value(double value);
   [[gnu::always_inline]] void add_text(std::string_view text) {
     if (journey_text_detail::is_plain_text(text)) {
@@ -242,7 +329,8 @@ void append_json(std::string& out, const JourneyLine& value);
 void add_field(JourneyLine& line, const char* name, JourneyLine value);
 // The same for a line written as text.
 template <typename Value>
-void add_field(JourneyText& line, std::string_view name, const Value& value) {
+[[gnu::always_inline]] inline void add_field(JourneyText& line, std::string_view name,
+                                             const Value& value) {
   line.add(name, value);
 }
 

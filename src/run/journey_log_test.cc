@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "testing/memory_files.h"
+#include "world/terrain_record.h"
 
 namespace hexwend {
 
@@ -245,6 +247,67 @@ TEST(JourneyLogValues, EveryByteThatNeedsEscapingIsSeenWhereverItStands) {
         if (line.text().substr(5) != expected && ++wrong <= 10) {
           ADD_FAILURE() << "byte " << byte << " at " << at << " of " << size;
         }
+      }
+    }
+  }
+}
+
+// Texts with several bytes to escape, or none, in every mix: the check that
+// looks at a word at a time says what a look at each byte says.
+TEST(JourneyLogValues, APlainTextIsToldAsALookAtEachByteTellsIt) {
+  const auto plain_bytes = [](std::string_view text) {
+    for (char c : text) {
+      auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+    }
+    return true;
+  };
+  // Mostly plain bytes, with those on either side of every edge now and then.
+  const std::string edges = std::string("\x1F\x20\x21\x22\x23\x5B\x5C\x5D\x7E\x7F\x80\xFF\x00", 13);
+  std::mt19937 random(7);
+  int wrong = 0;
+  for (int round = 0; round < 200000; ++round) {
+    size_t size = random() % 41;
+    std::string text(size, ' ');
+    for (char& c : text) {
+      c = random() % 8 == 0 ? edges[random() % edges.size()] : static_cast<char>(0x20 + random() % 95);
+    }
+    if (journey_text_detail::is_plain_text(text) != plain_bytes(text) && ++wrong <= 10) {
+      ADD_FAILURE() << "wrong for a text of " << size << " bytes";
+    }
+  }
+}
+
+// Whole numbers are written with their length found first: every length,
+// on either side of each power of ten, and the two ends of a long.
+TEST(JourneyLogValues, WholeNumbersOfEveryLengthAreWrittenAsTheLibraryWritesThem) {
+  std::vector<long> values = {0, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()};
+  // 10^18 is the largest power of ten a long holds.
+  for (long power = 1;; power *= 10) {
+    for (long near : {power - 1, power, power + 1}) {
+      values.push_back(near);
+      values.push_back(-near);
+    }
+    if (power == 1000000000000000000L) break;
+  }
+  for (long value : values) {
+    JourneyText line;
+    line.add("x", value);
+    EXPECT_EQ(line.text(), ",\"x\":" + std::to_string(value));
+  }
+}
+
+// Fields of every width ending in runs of spaces of every length, with the
+// last other byte anywhere: the cut comes where the plain trim puts it.
+TEST(JourneyLogValues, TrailingSpacesAreCutWhereTheLastOtherByteStands) {
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t last = 0; last <= size; ++last) {
+      for (char other : {'x', '\t', '\0'}) {
+        std::string field(size, ' ');
+        for (size_t i = 0; i < last; i += 3) field[i] = other;
+        if (last > 0) field[last - 1] = other;
+        EXPECT_EQ(journey_text_detail::without_trailing_spaces(field), trimmed_right(field))
+            << size << " bytes, the last other at " << last;
       }
     }
   }
