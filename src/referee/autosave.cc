@@ -15,13 +15,18 @@ std::string autosave_file(const Game& game) { return game.autosave_name + kSaved
 // Before a run's first autosave replaces the one an earlier run left, that
 // one is copied aside whole (written beside and renamed, as every save is).
 // Only a copy that succeeded counts: until then the earlier file must stay.
-void keep_earlier_autosave(Game& game, const std::string& name) {
+FileStatus keep_earlier_autosave(Game& game, const std::string& name) {
   if (game.files.identity(name)) {
-    std::string earlier = last_whole_text(
-        game.files, name, game.files.read_text(name, kLargestSavedGame), kLargestSavedGame);
-    game.files.replace_text(std::string(kEarlierAutosaveName) + kSavedGameSuffix, earlier);
+    FileResult<std::string> text = game.files.read_text(name, kLargestSavedGame);
+    if (!text) return text.problem();
+    std::string earlier =
+        last_whole_text(game.files, name, std::move(text).value(), kLargestSavedGame);
+    FileStatus kept =
+        game.files.replace_text(std::string(kEarlierAutosaveName) + kSavedGameSuffix, earlier);
+    if (!kept) return kept;
   }
   game.earlier_autosave_kept = true;
+  return succeeded();
 }
 
 void tell_failure(Game& game, const std::string& line) {
@@ -50,46 +55,79 @@ size_t padding_for(std::string_view text, const InPlaceFile& copy) {
 // that was put under its name since (a game saved as AUTOSAVE through the
 // help menu, a hand) has left the run's file without a name: that is seen,
 // and the new one replaced, so that no day is written where no one reads it.
-void put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
-              std::string_view bytes, bool look_at_name) {
+FileStatus put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
+                    std::string_view bytes, bool look_at_name) {
   if (copy && (!look_at_name || copy->still_named())) {
-    try {
-      copy->rewrite(bytes);
-      return;
-    } catch (const FileError&) {
-      // Torn or not, the copy is replaced whole below, and the failure of
-      // that one is the one told.
-    }
+    // A rewrite that fails leaves the copy torn or not: either way it is
+    // replaced whole below, and the failure of that one is the one told.
+    if (copy->rewrite(bytes)) return succeeded();
   }
   copy.reset();
-  game.files.replace_text(name, bytes);
+  if (FileStatus replaced = game.files.replace_text(name, bytes); !replaced) return replaced;
   copy = game.files.open_in_place(name);
+  return succeeded();
 }
 
 // The autosave: the day's text with its check line, padded to the file's
 // length where it is a little shorter, put into `checked`, which the second
 // copy is then given byte for byte.
-void write_autosave_copy(Game& game, const std::string& name, std::string_view text,
-                         TextBuffer& checked) {
+FileStatus write_autosave_copy(Game& game, const std::string& name, std::string_view text,
+                               TextBuffer& checked) {
   std::unique_ptr<InPlaceFile>& copy = game.autosave_in_place[0];
   size_t padding = copy ? padding_for(text, *copy) : 0;
   checked.clear();
   checked += text;
   add_check_line(checked, padding);
-  put_copy(game, copy, name, checked.view(), true);
+  return put_copy(game, copy, name, checked.view(), true);
 }
 
 // The hidden second copy is the game's alone: nothing else saves under its
 // name, so it is not looked up each day. Its name is made once for the
 // autosave's.
-void write_second_copy(Game& game, const std::string& name, std::string_view bytes) {
+FileStatus write_second_copy(Game& game, const std::string& name, std::string_view bytes) {
   thread_local std::string second_of, second_name;
   if (second_of != name) {
     second_name = second_copy_name(name);
     second_of = name;
   }
   game.autosave_second_days_behind = 0;
-  put_copy(game, game.autosave_in_place[1], second_name, bytes, false);
+  return put_copy(game, game.autosave_in_place[1], second_name, bytes, false);
+}
+
+// Writes the day's text to the autosave (and to its second copy when that is
+// due); the first failure is given back.
+FileStatus write_day(Game& game, const std::string& name, std::string_view text,
+                     TextBuffer& checked) {
+  if (game.sync_before_waiting) {
+    // A person waits for the next question: the day is replaced whole and
+    // synced with its folder, so that it outlasts a power cut.
+    FileStatus replaced = game.files.replace_text(name, with_check_line(std::string(text)));
+    if (!replaced) return replaced;
+    game.autosave_written = true;
+    return game.files.sync_folder(name);
+  }
+  // Nobody waits, so nothing is synced: the day is rewritten in place,
+  // the autosave first and its second copy after it when that is due, so
+  // that one of the two is whole whenever the other is torn, and the
+  // autosave is never older than its copy.
+  if (FileStatus written = write_autosave_copy(game, name, text, checked); !written) {
+    return written;
+  }
+  game.autosave_written = true;
+  // A kill cannot tear a write of one page, so the autosave alone keeps
+  // the last day shown through one; the second copy is for a power cut,
+  // which may cost the last days of the autosave in any case (nothing is
+  // synced). It is written on the run's first day, every
+  // kSecondCopyDays days, on any day a kill could tear, and at the end of
+  // the run (finish_autosave), when the two are the same again.
+  bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
+             ++game.autosave_second_days_behind >= kSecondCopyDays;
+  game.autosave_second_text.clear();
+  if (!due) {
+    game.autosave_second_text += checked.view();
+    return succeeded();
+  }
+  return write_second_copy(game, name, checked.view());
 }
 
 }  // namespace
@@ -133,55 +171,23 @@ void write_kept_autosave(Game& game) {
   game.autosave_tried = true;
   game.autosave_written = false;
   if (!game.earlier_autosave_kept) {
-    try {
-      keep_earlier_autosave(game, name);
-    } catch (const FileError& error) {
+    if (FileStatus kept = keep_earlier_autosave(game, name); !kept) {
       // The line stays within the screen's width for any error named.
-      tell_failure(game, error.message() + " (earlier game kept)");
+      tell_failure(game, kept.problem().message() + " (earlier game kept)");
       return;
     }
   }
-  try {
-    if (game.sync_before_waiting) {
-      // A person waits for the next question: the day is replaced whole and
-      // synced with its folder, so that it outlasts a power cut.
-      game.files.replace_text(name, with_check_line(std::string(text)));
-      game.autosave_written = true;
-      game.files.sync_folder(name);
-      return;
-    }
-    // Nobody waits, so nothing is synced: the day is rewritten in place,
-    // the autosave first and its second copy after it when that is due, so
-    // that one of the two is whole whenever the other is torn, and the
-    // autosave is never older than its copy.
-    write_autosave_copy(game, name, text, checked);
-    game.autosave_written = true;
-    // A kill cannot tear a write of one page, so the autosave alone keeps
-    // the last day shown through one; the second copy is for a power cut,
-    // which may cost the last days of the autosave in any case (nothing is
-    // synced). It is written on the run's first day, every
-    // kSecondCopyDays days, on any day a kill could tear, and at the end of
-    // the run (finish_autosave), when the two are the same again.
-    bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
-               ++game.autosave_second_days_behind >= kSecondCopyDays;
-    game.autosave_second_text.clear();
-    if (!due) {
-      game.autosave_second_text += checked.view();
-      return;
-    }
-    write_second_copy(game, name, checked.view());
-  } catch (const FileError& error) {
-    tell_failure(game, error.message());
+  if (FileStatus written = write_day(game, name, text, checked); !written) {
+    tell_failure(game, written.problem().message());
   }
 }
 
 void finish_autosave(Game& game) {
   if (game.autosave_second_text.empty()) return;
-  try {
-    write_second_copy(game, autosave_file(game), game.autosave_second_text.view());
-  } catch (const FileError&) {
-    // The autosave itself holds the day; its copy stays a few days behind.
-  }
+  // A copy that fails is no loss: the autosave itself holds the day, and
+  // its copy stays a few days behind.
+  static_cast<void>(
+      write_second_copy(game, autosave_file(game), game.autosave_second_text.view()));
   game.autosave_second_text.clear();
 }
 

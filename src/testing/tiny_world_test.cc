@@ -38,7 +38,7 @@ TEST(TinyWorld, TheFilesReadBackAsTheWorld) {
   HexMap map = parse_map(files[kMapFileName]);
   MemoryFiles memory;
   memory.contents = files;
-  TerrainFile terrain(memory);
+  TerrainFile terrain = TerrainFile::open(memory).value();
   for (int column = 1; column <= kMapColumns; ++column) {
     for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
       ASSERT_EQ(map.code_at(column, diagonal), tiny_world_code(column, diagonal));
