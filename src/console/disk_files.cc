@@ -514,7 +514,7 @@ FileStatus put_helper_in_place(Descriptor& file, const std::string& temporary,
 FileStatus DiskFiles::replace_text(const std::string& name, std::string_view contents) {
   if (name.empty()) return FileError(kBadFileName, name);
   FileResult<bool> special = wrote_into_special_file(name, contents);
-  if (!special) return special.problem();
+  if (!special.has_value()) return special.problem();
   if (special.value()) return succeeded();
   std::string temporary;
   int fd = create_helper(folder_of(name), &temporary);

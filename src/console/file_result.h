@@ -34,7 +34,13 @@ class [[nodiscard]] FileResult {
       : problem_(std::make_unique<FileError>(std::move(problem))) {}
 
   bool has_value() const { return problem_ == nullptr; }
-  explicit operator bool() const { return has_value(); }
+  // Whether it succeeded. A result that holds a bool is asked has_value()
+  // instead, so that the success of a read is never taken for its answer.
+  explicit operator bool() const
+    requires(!std::same_as<T, bool>)
+  {
+    return has_value();
+  }
 
   // The value of a success. Asked of a failure, it throws the problem, so
   // that a caller that did not look ends the run with the right message and

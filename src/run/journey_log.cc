@@ -45,7 +45,7 @@ FileResult<std::optional<std::string>> refusal_to_log_in(Files& files, const std
   } else {
     read = lines.value()->next_line(&first, kLongestFirstLine);
   }
-  if (!read) {
+  if (!read.has_value()) {
     const FileError& error = read.problem();
     if (error.name() == std::string_view(kFileNotFound)) return std::optional<std::string>();
     if (error.name() == std::string_view(kStringTooLong)) return std::optional<std::string>("not a journey log");

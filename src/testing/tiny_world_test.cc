@@ -35,7 +35,7 @@ TEST(TinyWorld, TheCommittedCopyIsTheGeneratorsOwn) {
 // the terrain file holds.
 TEST(TinyWorld, TheFilesReadBackAsTheWorld) {
   std::map<std::string, std::string> files = tiny_world_files();
-  HexMap map = parse_map(files[kMapFileName]);
+  HexMap map = parse_map(files[kMapFileName]).value();
   MemoryFiles memory;
   memory.contents = files;
   TerrainFile terrain = TerrainFile::open(memory).value();

@@ -32,7 +32,7 @@ FileResult<bool> read_hooks(LineChannel& lines,
   std::string line;
   while (true) {
     FileResult<bool> read = lines.next_line(&line, kLongestHookLine);
-    if (!read) return read.problem();
+    if (!read.has_value()) return read.problem();
     if (!read.value()) return false;
     // A line read with its line end gives the items the whole text would.
     ItemReader reader(line);

@@ -19,7 +19,7 @@ FileResult<size_t> count_items(const HookLines& hooks) {
   FileResult<std::unique_ptr<LineChannel>> lines = hooks();
   if (!lines) return lines.problem();
   FileResult<bool> ended = read_hooks(*lines.value(), [&](std::string&) { return ++count, true; });
-  if (!ended) return ended.problem();
+  if (!ended.has_value()) return ended.problem();
   if (!ended.value()) return FileError(kInputPastEnd, kHooksFileName, "no end marker 999");
   return count + 1;
 }
@@ -36,7 +36,7 @@ FileResult<std::string> item_number(const HookLines& hooks, size_t pick) {
     chosen = std::move(hook);
     return false;
   });
-  if (!ended) return ended.problem();
+  if (!ended.has_value()) return ended.problem();
   return chosen;
 }
 
