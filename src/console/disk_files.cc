@@ -632,6 +632,7 @@ class DiskReplacement : public OutputChannel {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
   }
   FileStatus write(std::string_view text) override {
+    if (!failed_.empty()) return gone();
     held_ += text;
     if (held_.size() >= kMostHeld) return flush();
     return succeeded();

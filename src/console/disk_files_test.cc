@@ -248,6 +248,23 @@ TEST_F(DiskFilesTest, AReplacementThatFailsKeepsTheOldFileAndTakesItsHelperAway)
   EXPECT_EQ(names_in_folder(), (std::vector<std::string>{"late", "page.html"}));
 }
 
+// A failure throws nothing, so a caller may write on after one: the
+// replacement keeps refusing, and no later write or close passes the lost
+// text off as saved.
+TEST_F(DiskFilesTest, AReplacementThatFailedStaysFailed) {
+  write_file("page.html", "old page\n");
+  std::unique_ptr<OutputChannel> out = files.open_replacement(path("page.html")).value();
+  {
+    FileSizeLimit limit(1024);
+    EXPECT_EQ(error_of([&] { return out->write(std::string(300000, 'x')); }), kDiskFull);
+  }
+  EXPECT_EQ(error_of([&] { return out->write("the rest"); }), kDiskFull);
+  EXPECT_EQ(error_of([&] { return out->close(); }), kDiskFull);
+  EXPECT_EQ(error_of([&] { return out->close(); }), kDiskFull) << "closed twice";
+  EXPECT_EQ(file_text("page.html"), "old page\n");
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"page.html"});
+}
+
 // The scratch file: what is added reads back from where it was put, across
 // the blocks it is gathered and read in, and a cut end is the end.
 TEST_F(DiskFilesTest, AScratchFileReadsBackWhatWasAddedAndLeavesNoName) {

@@ -102,6 +102,9 @@ class [[nodiscard]] FileResult<void> {
 
 using FileStatus = FileResult<void>;
 
+// A success is one empty pointer: the writes of every day allocate nothing.
+static_assert(sizeof(FileStatus) == sizeof(void*));
+
 // The success of an operation that gives back nothing.
 inline FileStatus succeeded() { return FileStatus(); }
 
