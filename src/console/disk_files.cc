@@ -416,9 +416,8 @@ FileResult<std::string> DiskFiles::read_text_within(const std::string& name, siz
     return FileError(kFileTooLarge, name, too_large(largest));
   }
   std::string text;
-  if (FileStatus read = read_up_to(file.value().get(), name, largest, status.st_size, text); !read) {
-    return read.problem();
-  }
+  FileStatus read = read_up_to(file.value().get(), name, largest, status.st_size, text);
+  if (!read) return read.problem();
   // A file that grew since it was sized, or one of /proc that tells no size.
   if (text.size() > largest) return FileError(kFileTooLarge, name, too_large(largest));
   return text;
@@ -448,7 +447,9 @@ FileStatus DiskFiles::make_folder(const std::string& name) {
     return FileError(FileError::name_for_errno(error.value()), name);
   }
   // The name was there already: only an empty folder will do.
-  if (!std::filesystem::is_directory(name, error)) return FileError(kNotAFile, name, "not a folder");
+  if (!std::filesystem::is_directory(name, error)) {
+    return FileError(kNotAFile, name, "not a folder");
+  }
   if (!std::filesystem::is_empty(name, error) || error) {
     return FileError(kFolderNotEmpty, name, "a new world needs a new or empty folder");
   }

@@ -111,7 +111,8 @@ TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteFails) {
     std::string error;
     {
       FileSizeLimit limit(c.limit);
-      error = error_of([&] { return files.replace_text(path("trip.GAM"), std::string(c.size, 'n')); });
+      error =
+          error_of([&] { return files.replace_text(path("trip.GAM"), std::string(c.size, 'n')); });
     }
     EXPECT_EQ(error, kDiskFull) << c.limit;
     EXPECT_EQ(file_text("trip.GAM"), "old\r\n") << c.limit;
@@ -476,7 +477,8 @@ TEST_F(DiskFilesTest, ReadTextTakesTheWholeFileOrReportsItMissing) {
   write_file("MAP.DAT", bytes);
   EXPECT_EQ(files.read_text(path("MAP.DAT")).value(), bytes);
   EXPECT_EQ(error_of([&] { return files.read_text(path("nothing.DAT")); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { return files.open_records(path("nothing.dat"), 152, 10); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { return files.open_records(path("nothing.dat"), 152, 10); }),
+            kFileNotFound);
   EXPECT_EQ(error_of([&] { return files.read_text(""); }), kBadFileName);
   EXPECT_EQ(error_of([&] { return files.replace_text("", "x"); }), kBadFileName);
 }
@@ -510,7 +512,8 @@ TEST_F(DiskFilesTest, ReadTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
   EXPECT_EQ(files.read_text(path("WORLD.DAT"), 12).value(), "name = Tern\n");
   EXPECT_EQ(error_of([&] { return files.read_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
   EXPECT_EQ(error_of([&] { return files.read_text(path("nothing.DAT"), 100); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { return files.read_text(path("missing/WORLD.DAT"), 100); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.read_text(path("missing/WORLD.DAT"), 100); }),
+            kPathNotFound);
   EXPECT_EQ(error_of([&] { return files.read_text(folder_.string(), 100); }), kBadFileName);
   // A pipe nobody writes to would block an ordinary read for ever.
   ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
@@ -524,7 +527,8 @@ TEST_F(DiskFilesTest, ReadTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
 TEST_F(DiskFilesTest, MakeFolderTakesANewOrEmptyFolderOnly) {
   EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), "");
   EXPECT_TRUE(fs::is_directory(path("tern")));
-  EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), "") << "empty, so still fine";
+  EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), "")
+      << "empty, so still fine";
   write_file("tern/MAP.DAT", "1\r\n");
   EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), kFolderNotEmpty);
   EXPECT_EQ(error_of([&] { return files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);

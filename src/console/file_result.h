@@ -62,7 +62,9 @@ class [[nodiscard]] FileResult {
 
   // Why it failed; asked of a success, it is a fault of the program.
   const FileError& problem() const {
-    if (problem_ == nullptr) throw std::logic_error("a file operation that succeeded has no problem");
+    if (problem_ == nullptr) {
+      throw std::logic_error("a file operation that succeeded has no problem");
+    }
     return *problem_;
   }
 
@@ -92,7 +94,9 @@ class [[nodiscard]] FileResult<void> {
   }
 
   const FileError& problem() const {
-    if (problem_ == nullptr) throw std::logic_error("a file operation that succeeded has no problem");
+    if (problem_ == nullptr) {
+      throw std::logic_error("a file operation that succeeded has no problem");
+    }
     return *problem_;
   }
 

@@ -53,8 +53,9 @@ TEST(FileResult, AFailureKeepsTheProblemAsItWasAndEndsTheRunWithIt) {
   EXPECT_EQ(read.problem().message(), "Disk full: trip.txt (after 3 days)");
   // Asked for its value, unlooked at or on purpose, a failure ends the run
   // with its own message, never with a value that is not there.
-  for (const FileError& thrown : {thrown_by([&] { static_cast<void>(read.value()); }),
-                                  thrown_by([&] { static_cast<void>(std::move(read).or_end_run()); })}) {
+  for (const FileError& thrown :
+       {thrown_by([&] { static_cast<void>(read.value()); }),
+        thrown_by([&] { static_cast<void>(std::move(read).or_end_run()); })}) {
     EXPECT_EQ(thrown.message(), kFull.message());
     EXPECT_EQ(thrown.name(), kFull.name());
   }

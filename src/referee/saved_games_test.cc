@@ -289,7 +289,8 @@ TEST_F(SavedGamesTest, AFailedLoadChangesNothing) {
     files.contents.erase("bad.GAM");
     if (!c.contents.empty()) files.contents["bad.GAM"] = c.contents;
     world.type({"bad"});
-    if (auto result = c.short_layout ? load_short_game(world.game) : load_game(world.game); result) {
+    if (auto result = c.short_layout ? load_short_game(world.game) : load_game(world.game);
+        result) {
       ADD_FAILURE() << "no failure for " << c.contents;
     } else {
       const FileError& error = result.problem();

@@ -48,12 +48,16 @@ FileResult<std::optional<std::string>> refusal_to_log_in(Files& files, const std
   if (!read.has_value()) {
     const FileError& error = read.problem();
     if (error.name() == std::string_view(kFileNotFound)) return std::optional<std::string>();
-    if (error.name() == std::string_view(kStringTooLong)) return std::optional<std::string>("not a journey log");
+    if (error.name() == std::string_view(kStringTooLong)) {
+      return std::optional<std::string>("not a journey log");
+    }
     return error;
   }
   if (!read.value()) return std::optional<std::string>();
   JourneyLine line = JourneyLine::parse(first, nullptr, false);
-  if (line.is_object() && line.contains(journey_field::kVersion)) return std::optional<std::string>();
+  if (line.is_object() && line.contains(journey_field::kVersion)) {
+    return std::optional<std::string>();
+  }
   // A first line torn by a fault still begins as every line of the log does.
   const std::string start = std::string("{\"") + journey_field::kVersion + "\":";
   if (first.starts_with(start) && !line.is_object()) return std::optional<std::string>();

@@ -83,7 +83,8 @@ std::string values(int count, const std::string& separator) {
 }
 
 TEST(ParseMap, FillsColumnByColumnAndIgnoresWhatFollows) {
-  HexMap map = parse_map(values(kMapColumns * kMapDiagonals, "\r\n") + "junk, 2.5, \"x\"\r\n").value();
+  HexMap map =
+      parse_map(values(kMapColumns * kMapDiagonals, "\r\n") + "junk, 2.5, \"x\"\r\n").value();
   static const struct {
     int column, diagonal;
   } hexes[] = {{1, 1}, {1, 98}, {2, 1}, {2, 98}, {82, 45}, {147, 98}};

@@ -204,7 +204,8 @@ int run_dump(Context& context) {
 // disk for "." or "..".
 std::string world_title(Files& files, std::string folder, const std::string& kind) {
   // Without a description, the README or the folder names the world.
-  if (FileResult<std::string> text = files.read_text(path_in(folder, kWorldFileName), kWorldFileLimit)) {
+  std::string description_name = path_in(folder, kWorldFileName);
+  if (FileResult<std::string> text = files.read_text(description_name, kWorldFileLimit)) {
     WorldDescriptionRead read = parse_world_description(text.value());
     if (read.gave("name") && !read.description.name.empty()) {
       return kind + ": " + read.description.name;

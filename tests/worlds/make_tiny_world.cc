@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   }
   DiskFiles files;
   for (const auto& [name, bytes] : tiny_world_files()) {
-    if (FileStatus written = files.replace_text(std::string(argv[1]) + "/" + name, bytes); !written) {
+    FileStatus written = files.replace_text(std::string(argv[1]) + "/" + name, bytes);
+    if (!written) {
       std::fprintf(stderr, "make_tiny_world: %s\n", written.problem().message().c_str());
       return 1;
     }
