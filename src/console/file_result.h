@@ -24,12 +24,14 @@ namespace hexwend {
 template <class T>
 class [[nodiscard]] FileResult {
  public:
-  FileResult(T value) : value_(std::move(value)) {}  // NOLINT: a value is a success
-  // Any value a T is made from, such as a pointer to a derived channel.
-  template <class U>
-    requires(std::constructible_from<T, U &&> && !std::same_as<std::remove_cvref_t<U>, T> &&
-             !std::derived_from<std::remove_cvref_t<U>, FileError>)
-  FileResult(U&& value) : value_(T(std::forward<U>(value))) {}  // NOLINT
+  // A success, made in place from its value or from anything a T is made
+  // from (a pointer to a derived channel), with no copy on the way.
+  template <class U = T>
+    requires(std::constructible_from<T, U &&> &&
+             !std::derived_from<std::remove_cvref_t<U>, FileError> &&
+             !std::same_as<std::remove_cvref_t<U>, FileResult>)
+  FileResult(U&& value)  // NOLINT: a value is a success
+      : value_(std::in_place, std::forward<U>(value)) {}
   FileResult(FileError problem)  // NOLINT: a problem is a failure
       : problem_(std::make_unique<FileError>(std::move(problem))) {}
 

@@ -136,10 +136,9 @@ void JourneyLog::end(const JourneyLine& fields) {
   if (FileStatus closed = channel->close(); !closed) stop(closed.problem());
 }
 
+// Each line goes to the system as soon as it is made, in one call.
 void JourneyLog::put(std::string_view text) {
-  FileStatus written = channel_->write(text);
-  if (written) written = channel_->flush();
-  if (!written) stop(written.problem());
+  if (FileStatus written = channel_->write_and_flush(text); !written) stop(written.problem());
 }
 
 void JourneyLog::sync() {

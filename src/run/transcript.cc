@@ -4,12 +4,6 @@
 
 namespace hexwend {
 
-bool Transcript::kept_on(const FileStatus& done) {
-  if (done) return true;
-  stop(done.problem().message());
-  return false;
-}
-
 // Nothing more is asked of the channel: letting it go closes the file, and
 // whatever it still held is the part of the day that could not be written.
 void Transcript::stop(const std::string& message) {
@@ -38,7 +32,10 @@ void Transcript::open(Files& files, const std::string& name) {
   let_go();
   bool torn = may_be_torn_ && files.ends_mid_line(name);
   FileResult<std::unique_ptr<OutputChannel>> opened = files.open_append(name);
-  if (!kept_on(status_of(opened))) return;
+  if (!opened) {
+    stop(opened.problem().message());
+    return;
+  }
   channel_ = std::move(opened).value();
   file_ = std::make_unique<TextFile>(*channel_, std::move(room_));
   if (torn) file_->end_line();
