@@ -392,10 +392,8 @@ TEST_F(DiskFilesTest, APipeWhoseReaderIsBehindIsWaitedFor) {
     EXPECT_EQ(got.size(), days.size());
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the reader starts behind
-  EXPECT_NO_THROW({
-    EXPECT_TRUE(channel->write(days));
-    EXPECT_TRUE(channel->close());
-  });
+  EXPECT_TRUE(channel->write(days));
+  EXPECT_TRUE(channel->close());
   channel.reset();  // closes the pipe if the close above failed, so the reader ends
   following.join();
   ::close(reader);

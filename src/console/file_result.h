@@ -117,7 +117,7 @@ inline FileStatus succeeded() { return FileStatus(); }
 // The outcome of a result without its value: the first problem, or success.
 template <class T>
 FileStatus status_of(const FileResult<T>& result) {
-  return result ? FileStatus() : FileStatus(result.problem());
+  return result.has_value() ? FileStatus() : FileStatus(result.problem());
 }
 
 }  // namespace hexwend
