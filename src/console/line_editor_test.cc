@@ -81,6 +81,15 @@ class EditorOnTerminal : public ::testing::Test {
     // The typist also reads what the editor draws as it goes, so that a long
     // line never fills the terminal's buffers and stalls the editor.
     std::thread typist([&, between]() mutable {
+      // A signal meant for the editor is taken by the thread that reads,
+      // never by the typist: the editor passes it on to the whole process
+      // once it has put the terminal back, and the kernel may hand such a
+      // signal to any thread that does not hold it off.
+      sigset_t held;
+      sigemptyset(&held);
+      sigaddset(&held, SIGWINCH);
+      sigaddset(&held, SIGCONT);
+      pthread_sigmask(SIG_BLOCK, &held, nullptr);
       auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       termios mode{};
       while (std::chrono::steady_clock::now() < deadline) {
@@ -190,9 +199,13 @@ TEST_F(EditorOnTerminal, ALineTakesNoMoreThanTheLongestButStillEdits) {
 // is drawn again and the question asked afresh on it, with what was typed so
 // far and the cursor where it stood.
 TEST_F(EditorOnTerminal, ARedrawBringsBackTheQuestionAndTheLineTypedSoFar) {
+  // The line editor passes a signal on to its whole process group; in a
+  // group of its own the test's signals reach no other program run beside it
+  // (ctest runs tests side by side, and they would be redrawn too).
+  ASSERT_EQ(setpgid(0, 0), 0);
   install_screen_signals();
   for (int signal : {SIGWINCH, SIGCONT}) {
-    int redraws = 0;
+    std::atomic<int> redraws = 0;
     redraw_ = [&] {
       ++redraws;
       take_redraw_request();

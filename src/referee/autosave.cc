@@ -1,10 +1,12 @@
 #include "referee/autosave.h"
 
 #include <string>
+#include <utility>
 
 #include "console/file_error.h"
 #include "referee/autosave_copies.h"
 #include "referee/saved_games.h"
+#include "run/state_copy.h"
 
 namespace hexwend {
 
@@ -44,9 +46,10 @@ constexpr int kSecondCopyDays = 16;
 // which a kill cannot leave half written.
 constexpr size_t kUntornWrite = 4096;
 
-// The spaces that pad the text, with its check line, to the copy's length.
-size_t padding_for(std::string_view text, const InPlaceFile& copy) {
-  size_t checked = checked_size(text.size()), now = copy.size();
+// The spaces that pad a text of `text_size` bytes, with its check line, to
+// the copy's length.
+size_t padding_for(size_t text_size, const InPlaceFile& copy) {
+  size_t checked = checked_size(text_size), now = copy.size();
   return now > checked && now - checked <= kMostPadding ? now - checked : 0;
 }
 
@@ -55,7 +58,9 @@ size_t padding_for(std::string_view text, const InPlaceFile& copy) {
 // that was put under its name since (a game saved as AUTOSAVE through the
 // help menu, a hand) has left the run's file without a name: that is seen,
 // and the new one replaced, so that no day is written where no one reads it.
-FileStatus put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::string& name,
+// The copy's name is only made for that.
+template <typename NameOf>
+FileStatus put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, NameOf name_of,
                     std::string_view bytes, bool look_at_name) {
   if (copy && (!look_at_name || copy->still_named())) {
     // A rewrite that fails leaves the copy torn or not: either way it is
@@ -63,46 +68,41 @@ FileStatus put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, const std::s
     if (copy->rewrite(bytes)) return succeeded();
   }
   copy.reset();
+  const std::string name = name_of();
   if (FileStatus replaced = game.files.replace_text(name, bytes); !replaced) return replaced;
   copy = game.files.open_in_place(name);
   return succeeded();
 }
 
-// The autosave: the day's text with its check line, padded to the file's
-// length where it is a little shorter, put into `checked`, which the second
-// copy is then given byte for byte.
-FileStatus write_autosave_copy(Game& game, const std::string& name, std::string_view text,
-                               TextBuffer& checked) {
+// The autosave: the day's text in `checked` with its check line added,
+// padded to the file's length where it is a little shorter; the second
+// copy is then given the same bytes.
+FileStatus write_autosave_copy(Game& game, TextBuffer& checked) {
   std::unique_ptr<InPlaceFile>& copy = game.autosave_in_place[0];
-  size_t padding = copy ? padding_for(text, *copy) : 0;
-  checked.clear();
-  checked += text;
+  size_t padding = copy ? padding_for(checked.view().size(), *copy) : 0;
   add_check_line(checked, padding);
-  return put_copy(game, copy, name, checked.view(), true);
+  return put_copy(game, copy, [&] { return autosave_file(game); }, checked.view(), true);
 }
 
 // The hidden second copy is the game's alone: nothing else saves under its
-// name, so it is not looked up each day. Its name is made once for the
-// autosave's.
-FileStatus write_second_copy(Game& game, const std::string& name, std::string_view bytes) {
-  thread_local std::string second_of, second_name;
-  if (second_of != name) {
-    second_name = second_copy_name(name);
-    second_of = name;
-  }
+// name, so it is not looked up each day.
+FileStatus write_second_copy(Game& game, std::string_view bytes) {
   game.autosave_second_days_behind = 0;
-  return put_copy(game, game.autosave_in_place[1], second_name, bytes, false);
+  return put_copy(game, game.autosave_in_place[1],
+                  [&] { return second_copy_name(autosave_file(game)); }, bytes, false);
 }
 
-// Writes the day's text to the autosave (and to its second copy when that is
-// due); the first failure is given back.
-FileStatus write_day(Game& game, const std::string& name, std::string_view text,
-                     TextBuffer& checked) {
+// Writes the day's text in `checked` to the autosave (and to its second copy
+// when that is due); the first failure is given back.
+FileStatus write_day(Game& game, TextBuffer& checked) {
   if (game.sync_before_waiting) {
     // A person waits for the next question: the day is replaced whole and
     // synced with its folder, so that it outlasts a power cut.
-    FileStatus replaced = game.files.replace_text(name, with_check_line(std::string(text)));
-    if (!replaced) return replaced;
+    const std::string name = autosave_file(game);
+    add_check_line(checked);
+    if (FileStatus replaced = game.files.replace_text(name, checked.view()); !replaced) {
+      return replaced;
+    }
     game.autosave_written = true;
     return game.files.sync_folder(name);
   }
@@ -110,9 +110,7 @@ FileStatus write_day(Game& game, const std::string& name, std::string_view text,
   // the autosave first and its second copy after it when that is due, so
   // that one of the two is whole whenever the other is torn, and the
   // autosave is never older than its copy.
-  if (FileStatus written = write_autosave_copy(game, name, text, checked); !written) {
-    return written;
-  }
+  if (FileStatus written = write_autosave_copy(game, checked); !written) return written;
   game.autosave_written = true;
   // A kill cannot tear a write of one page, so the autosave alone keeps
   // the last day shown through one; the second copy is for a power cut,
@@ -122,12 +120,12 @@ FileStatus write_day(Game& game, const std::string& name, std::string_view text,
   // the run (finish_autosave), when the two are the same again.
   bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
              ++game.autosave_second_days_behind >= kSecondCopyDays;
-  game.autosave_second_text.clear();
   if (!due) {
-    game.autosave_second_text += checked.view();
+    std::swap(game.autosave_second_text, checked);
     return succeeded();
   }
-  return write_second_copy(game, name, checked.view());
+  game.autosave_second_text.clear();
+  return write_second_copy(game, checked.view());
 }
 
 }  // namespace
@@ -151,7 +149,7 @@ void keep_for_autosave(Game& game, AutosavePoint point) {
   resume.hex_miles = now.hex_miles;
   resume.advance = now.advance;
   resume.direction = now.direction;
-  resume.wind = now.wind;
+  copy_text_in_place(now.wind, resume.wind);
   game.autosave_kept = true;
   game.write_kept_autosave = write_kept_autosave;
 }
@@ -160,24 +158,22 @@ void write_kept_autosave(Game& game) {
   if (!game.autosave_kept) return;
   // Taken whatever happens: a failed day is tried again with the next day's.
   game.autosave_kept = false;
-  // The day's text and the copies' text with its check line are made in
-  // buffers that keep their room from day to day.
-  thread_local TextBuffer day_text;
+  // The day's text and its check line are made in a buffer that keeps its
+  // room from day to day, and that the second copy's waiting text is
+  // swapped with rather than copied from.
   thread_local TextBuffer checked;
-  day_text.clear();
-  append_autosave_text(day_text, game.kept_state, game.kept_resume);
-  std::string_view text = day_text.view();
-  std::string name = autosave_file(game);
+  checked.clear();
+  append_autosave_text(checked, game.kept_state, game.kept_resume);
   game.autosave_tried = true;
   game.autosave_written = false;
   if (!game.earlier_autosave_kept) {
-    if (FileStatus kept = keep_earlier_autosave(game, name); !kept) {
+    if (FileStatus kept = keep_earlier_autosave(game, autosave_file(game)); !kept) {
       // The line stays within the screen's width for any error named.
       tell_failure(game, kept.problem().message() + " (earlier game kept)");
       return;
     }
   }
-  if (FileStatus written = write_day(game, name, text, checked); !written) {
+  if (FileStatus written = write_day(game, checked); !written) {
     tell_failure(game, written.problem().message());
   }
 }
@@ -186,8 +182,7 @@ void finish_autosave(Game& game) {
   if (game.autosave_second_text.empty()) return;
   // A copy that fails is no loss: the autosave itself holds the day, and
   // its copy stays a few days behind.
-  static_cast<void>(
-      write_second_copy(game, autosave_file(game), game.autosave_second_text.view()));
+  static_cast<void>(write_second_copy(game, game.autosave_second_text.view()));
   game.autosave_second_text.clear();
 }
 

@@ -1,7 +1,10 @@
 #include "referee/autosave_copies.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "console/file_error.h"
 
@@ -16,12 +19,18 @@ uint64_t checksum(std::string_view bytes) {
   uint64_t hash = 14695981039346656037ULL;
   const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
   const unsigned char* end = at + bytes.size();
-  // Four bytes a turn of the loop: the autosave sums its text every day.
-  for (; end - at >= 4; at += 4) {
+  // Eight bytes a turn of the loop: the autosave sums its text every day,
+  // and each byte's step waits for the one before it, so only the loop's
+  // own counting can be saved.
+  for (; end - at >= 8; at += 8) {
     hash = (hash ^ at[0]) * kPrime;
     hash = (hash ^ at[1]) * kPrime;
     hash = (hash ^ at[2]) * kPrime;
     hash = (hash ^ at[3]) * kPrime;
+    hash = (hash ^ at[4]) * kPrime;
+    hash = (hash ^ at[5]) * kPrime;
+    hash = (hash ^ at[6]) * kPrime;
+    hash = (hash ^ at[7]) * kPrime;
   }
   for (; at < end; ++at) hash = (hash ^ *at) * kPrime;
   return hash;
@@ -68,20 +77,40 @@ namespace {
 std::string_view view_of(const std::string& text) { return text; }
 std::string_view view_of(const TextBuffer& text) { return text.view(); }
 
+// The hex digits of each byte, two by two: the checksum's 16 digits are
+// made a byte at a time.
+constexpr std::array<char, 512> kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = "0123456789abcdef"[byte >> 4];
+    pairs[2 * byte + 1] = "0123456789abcdef"[byte & 15];
+  }
+  return pairs;
+}();
+
+// Spaces for the padding, a piece at a time.
+constexpr std::string_view kSpaces = "                                ";
+
 template <typename Text>
 void add_check_line_to(Text& text, size_t padding) {
   std::string_view before = view_of(text);
-  char digits[kChecksumDigits];
+  // The line up to its closing quote is made in one piece and added once.
+  constexpr std::string_view mark = kCheckLineMark;
+  char line[mark.size() + 20 + 2 + kChecksumDigits + 1];
+  char* at = std::copy(mark.begin(), mark.end(), line);
+  at = std::to_chars(at, line + sizeof line, before.size()).ptr;
+  *at++ = ',';
+  *at++ = '"';
   uint64_t sum = checksum(before);
-  for (size_t i = kChecksumDigits; i-- > 0; sum >>= 4) digits[i] = "0123456789abcdef"[sum & 15];
-  char length[24];
-  const char* length_end = std::to_chars(length, length + sizeof length, before.size()).ptr;
-  text += std::string_view(kCheckLineMark);
-  text += std::string_view(length, static_cast<size_t>(length_end - length));
-  text += std::string_view(",\"");
-  text += std::string_view(digits, kChecksumDigits);
-  text += '"';
-  for (; padding > 0; --padding) text += ' ';
+  for (size_t i = kChecksumDigits / 2; i-- > 0; sum >>= 8) {
+    std::memcpy(at + 2 * i, &kHexPairs[2 * (sum & 255)], 2);
+  }
+  at += kChecksumDigits;
+  *at++ = '"';
+  text += std::string_view(line, static_cast<size_t>(at - line));
+  for (; padding > 0; padding -= std::min(padding, kSpaces.size())) {
+    text += kSpaces.substr(0, padding);
+  }
   text += std::string_view("\r\n");
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "referee/saved_games.h"
@@ -134,6 +137,33 @@ TEST(AutosaveCopiesTest, TheCheckLineAddedInPlaceIsTheSame) {
       EXPECT_EQ(in_buffer.view(), expected);
       EXPECT_EQ(check_copy(expected), CopyCheck::kWhole);
     }
+  }
+}
+
+// The check line's sum is 64-bit FNV-1a over the bytes before it, a value
+// every autosave on disk holds: the published values of the hash, and a plain
+// byte-by-byte sum over texts of every length the sum's loop treats apart.
+TEST(AutosaveCopiesTest, TheCheckLinesSumIsFnv1aOfTheBytesBefore) {
+  auto sum_in_check_line = [](const std::string& text) {
+    std::string checked = with_check_line(text);
+    size_t quote = checked.rfind('"');
+    return checked.substr(quote - 16, 16);
+  };
+  EXPECT_EQ(sum_in_check_line(""), "cbf29ce484222325");
+  EXPECT_EQ(sum_in_check_line("a"), "af63dc4c8601ec8c");
+  EXPECT_EQ(sum_in_check_line("foobar"), "85944171f73967e8");
+  auto plain_fnv1a = [](const std::string& text) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char byte : text) hash = (hash ^ byte) * 1099511628211ULL;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(digits);
+  };
+  std::mt19937 random(5);
+  for (size_t size = 0; size < 70; ++size) {
+    std::string text(size, ' ');
+    for (char& c : text) c = static_cast<char>(random());
+    EXPECT_EQ(sum_in_check_line(text), plain_fnv1a(text)) << size;
   }
 }
 

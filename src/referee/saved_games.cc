@@ -1,12 +1,16 @@
 #include "referee/saved_games.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,6 +24,7 @@
 #include "referee/autosave_copies.h"
 #include "referee/road_save.h"
 #include "run/saved_game_layout.h"
+#include "run/state_copy.h"
 #include "world/coordinates.h"
 #include "world/neighbours.h"
 
@@ -32,36 +37,76 @@ namespace {
 constexpr const char* kAtDirection = "AT DIRECTION";
 constexpr const char* kNextDay = "NEXT DAY";
 
-// A record line keeps a text between double quotes and has no way to hold a
-// quote inside one: a stray quote in a typed answer would shift every later
-// item when the game is read back. An apostrophe keeps the answer readable,
-// and no rule tells the two apart, since only "Y" and "N" mean anything.
-template <typename Out>
-void add_quoted_item(Out& line, std::string_view text) {
-  line += '"';
-  for (size_t start = 0; start < text.size();) {
-    size_t quote = text.find('"', start);
-    line += text.substr(start, quote - start);
-    if (quote == std::string_view::npos) break;
-    line += '\'';
-    start = quote + 1;
+// The digits of a number item as they were last made, with the number they
+// were made for: most numbers of a day's autosave are the day before's, and
+// copying their digits costs less than making them again. The room is
+// zeroed, so that the whole of it can be copied.
+struct NumberItemText {
+  uint32_t bits = 0;  // the number's own bits: -0 and 0 are told apart
+  uint8_t size = 0;   // 0 until made, since every number has a digit
+  char text[kNumberTextRoom] = {};
+};
+
+// Writes a record line's items one after the other into room made for the
+// whole line beforehand (line_room), so that no item looks at the room left.
+class ItemWriter {
+ public:
+  // What a number takes of the room: its digits are copied with the rest
+  // of their room, one fixed length, and the next item goes after them.
+  static constexpr size_t kNumberRoom = sizeof(NumberItemText::text);
+
+  explicit ItemWriter(char* at) : at_(at) {}
+  char* end() const { return at_; }
+
+  void single(float value, NumberItemText& kept) {
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    if (kept.size == 0 || kept.bits != bits) {
+      kept.size = static_cast<uint8_t>(put_bare_single_text(value, kept.text));
+      kept.bits = bits;
+    }
+    put_digits(kept);
   }
-  line += '"';
-}
+  void whole(int16_t value, NumberItemText& kept) {
+    const uint32_t bits = static_cast<uint16_t>(value);
+    if (kept.size == 0 || kept.bits != bits) {
+      kept.size = static_cast<uint8_t>(
+          std::to_chars(kept.text, kept.text + sizeof kept.text, value).ptr - kept.text);
+      kept.bits = bits;
+    }
+    put_digits(kept);
+  }
+  // A record line keeps a text between double quotes and has no way to hold
+  // a quote inside one: a stray quote in a typed answer would shift every
+  // later item when the game is read back. An apostrophe keeps the answer
+  // readable, and no rule tells the two apart, since only "Y" and "N" mean
+  // anything. Needs the text's length and 2.
+  void quoted(std::string_view text) {
+    *at_ = '"';
+    char* start = at_ + 1;
+    char* end = start + text.size();
+    TextBuffer::copy(start, text.data(), text.size());
+    for (char* quote = start;
+         (quote = static_cast<char*>(std::memchr(quote, '"', static_cast<size_t>(end - quote))));
+         ++quote) {
+      *quote = '\'';
+    }
+    *end = '"';
+    at_ = end + 1;
+  }
+  void plain(std::string_view text) {
+    TextBuffer::copy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void comma() { *at_++ = ','; }
 
-template <typename Out>
-void add_single_item(Out& line, float value) {
-  char digits[kNumberTextRoom];
-  line += std::string_view(digits, put_bare_single_text(value, digits));
-}
+ private:
+  void put_digits(const NumberItemText& kept) {
+    std::memcpy(at_, kept.text, kNumberRoom);
+    at_ += kept.size;
+  }
 
-template <typename Out>
-void add_whole_item(Out& line, long value) {
-  char digits[24];
-  line += std::string_view(digits, static_cast<size_t>(
-                                        std::to_chars(digits, digits + sizeof digits, value).ptr -
-                                        digits));
-}
+  char* at_;
+};
 
 // Whether a day's heading is one an autosave may hold: a stay, a direction,
 // or the map diagonal that a position typed by hand leaves in it until the
@@ -249,45 +294,76 @@ FileResult<std::string> load(Game& game, std::string_view prompt, size_t item_co
   return name;
 }
 
-// Adds the items of the full layout to the end of `line`, separated by
-// single commas, without a line end.
-template <typename Out>
-void add_saved_game_items(Out& line, const GameState& state) {
-  bool first = true;
-  for (const SavedGameItem& field : kSavedGameLayout) {
-    if (!first) line += ',';
-    first = false;
-    // Visited rather than tried type by type: every autosave writes each item.
-    std::visit(
-        [&](auto member) {
-          using Member = decltype(member);
-          if constexpr (std::is_same_v<Member, float GameState::*>) {
-            add_single_item(line, state.*member);
-          } else if constexpr (std::is_same_v<Member, int16_t GameState::*>) {
-            add_whole_item(line, state.*member);
-          } else if constexpr (std::is_same_v<Member, PositionNumber>) {
-            add_single_item(line, state.*member.position.*member.number);
-          } else if constexpr (std::is_same_v<Member, KeptSwitch<float> GameState::*>) {
-            add_single_item(line, (state.*member).number());
-          } else if constexpr (std::is_same_v<Member, KeptSwitch<int16_t> GameState::*>) {
-            add_whole_item(line, (state.*member).number());
-          } else {
-            add_quoted_item(line, state.*member);
-          }
-        },
-        field);
-  }
+// Calls `each` with each item's index, as a constant: the layout is known
+// when the game is built, so each item is written or copied by code of its
+// own type, without looking at the type each time.
+template <typename Each>
+void for_each_saved_item(Each&& each) {
+  [&]<size_t... Item>(std::index_sequence<Item...>) {
+    (each(std::integral_constant<size_t, Item>{}), ...);
+  }(std::make_index_sequence<kSavedGameItems>{});
 }
 
-template <typename Out>
-void add_autosave_text(Out& out, const GameState& state, const JourneyResume& resume);
+// The first item of the layout that writes the same field as `item` (the
+// water is written twice), so that the two share their digits.
+constexpr size_t first_item_like(size_t item) {
+  for (size_t earlier = 0; earlier < item; ++earlier) {
+    if (kSavedGameLayout[earlier] == kSavedGameLayout[item]) return earlier;
+  }
+  return item;
+}
 
-// The record line of the full layout, without its line end.
-std::string saved_game_line(const GameState& state) {
-  std::string line;
-  line.reserve(160);  // a saved game's line, in one allocation
-  add_saved_game_items(line, state);
-  return line;
+// The resume's numbers keep their digits after the layout's.
+constexpr size_t kHexMilesDigits = kSavedGameItems;
+constexpr size_t kAdvanceDigits = kSavedGameItems + 1;
+constexpr size_t kDirectionDigits = kSavedGameItems + 2;
+constexpr size_t kNumberItemTexts = kSavedGameItems + 3;
+
+// The digits each number item was last written with; the game writes its
+// record lines from one thread, and a test's thread has its own.
+NumberItemText& digits_of_item(size_t item) {
+  thread_local NumberItemText texts[kNumberItemTexts];
+  return texts[item];
+}
+
+// The room the items of the full layout need, without a line end: each
+// number's room, each text with its quotes, the commas.
+size_t items_room(const GameState& state) {
+  size_t room = kSavedGameItems;  // the commas, and one to spare
+  for_each_saved_item([&](auto index) {
+    constexpr SavedGameItem field = kSavedGameLayout[decltype(index)::value];
+    if constexpr (std::holds_alternative<std::string GameState::*>(field)) {
+      room += (state.*std::get<std::string GameState::*>(field)).size() + 2;
+    } else {
+      room += ItemWriter::kNumberRoom;
+    }
+  });
+  return room;
+}
+
+// Writes the items of the full layout, separated by single commas, without
+// a line end.
+void write_saved_game_items(ItemWriter& line, const GameState& state) {
+  for_each_saved_item([&](auto index) {
+    constexpr size_t item = decltype(index)::value;
+    constexpr SavedGameItem field = kSavedGameLayout[item];
+    NumberItemText& digits = digits_of_item(first_item_like(item));
+    if constexpr (item > 0) line.comma();
+    if constexpr (std::holds_alternative<float GameState::*>(field)) {
+      line.single(state.*std::get<float GameState::*>(field), digits);
+    } else if constexpr (std::holds_alternative<int16_t GameState::*>(field)) {
+      line.whole(state.*std::get<int16_t GameState::*>(field), digits);
+    } else if constexpr (std::holds_alternative<PositionNumber>(field)) {
+      constexpr PositionNumber number = std::get<PositionNumber>(field);
+      line.single(state.*number.position.*number.number, digits);
+    } else if constexpr (std::holds_alternative<KeptSwitch<float> GameState::*>(field)) {
+      line.single((state.*std::get<KeptSwitch<float> GameState::*>(field)).number(), digits);
+    } else if constexpr (std::holds_alternative<KeptSwitch<int16_t> GameState::*>(field)) {
+      line.whole((state.*std::get<KeptSwitch<int16_t> GameState::*>(field)).number(), digits);
+    } else {
+      line.quoted(state.*std::get<std::string GameState::*>(field));
+    }
+  });
 }
 
 // The road line of the last autosave, made again only when the road's state
@@ -300,6 +376,38 @@ const std::string& road_line_of(const RoadState& road) {
     last_road = road;
   }
   return last_line;
+}
+
+// The autosave's items after the full layout's, from the comma before them.
+constexpr std::string_view kAtDirectionItem = ",\"AT DIRECTION\",";
+constexpr std::string_view kNextDayItem = ",\"NEXT DAY\",";
+
+void add_autosave_text(TextBuffer& out, const GameState& state, const JourneyResume& resume) {
+  const std::string& road = road_line_of(state.road);
+  const size_t room = items_room(state) + kAtDirectionItem.size() + 3 * ItemWriter::kNumberRoom +
+                      2 + resume.wind.size() + 2 + 2 + road.size();
+  ItemWriter line(out.room(room));
+  write_saved_game_items(line, state);
+  line.plain(resume.at_direction ? kAtDirectionItem : kNextDayItem);
+  line.whole(resume.hex_miles, digits_of_item(kHexMilesDigits));
+  line.comma();
+  line.single(resume.advance ? 1.0f : 0.0f, digits_of_item(kAdvanceDigits));
+  line.comma();
+  line.single(resume.direction.code(), digits_of_item(kDirectionDigits));
+  line.comma();
+  line.quoted(resume.wind);
+  line.plain("\r\n");
+  line.plain(road);
+  out.set_end(line.end());
+}
+
+// The record line of the full layout, without its line end.
+std::string saved_game_line(const GameState& state) {
+  TextBuffer out;
+  ItemWriter line(out.room(items_room(state)));
+  write_saved_game_items(line, state);
+  out.set_end(line.end());
+  return std::string(out.view());
 }
 
 }  // namespace
@@ -325,53 +433,33 @@ FileStatus save_game_as(Game& game, const std::string& name) {
 }
 
 std::string autosave_text(const GameState& state, const JourneyResume& resume) {
-  std::string line;
-  line.reserve(192);  // an autosave's text, in one allocation
-  append_autosave_text(line, state, resume);
-  return line;
+  TextBuffer text;
+  add_autosave_text(text, state, resume);
+  return std::string(text.view());
 }
 
 void append_autosave_text(std::string& out, const GameState& state, const JourneyResume& resume) {
-  add_autosave_text(out, state, resume);
+  out += autosave_text(state, resume);
 }
 
 void append_autosave_text(TextBuffer& out, const GameState& state, const JourneyResume& resume) {
   add_autosave_text(out, state, resume);
 }
 
-namespace {
-
-template <typename Out>
-void add_autosave_text(Out& out, const GameState& state, const JourneyResume& resume) {
-  add_saved_game_items(out, state);
-  out += ',';
-  add_quoted_item(out, resume.at_direction ? kAtDirection : kNextDay);
-  out += ',';
-  add_whole_item(out, resume.hex_miles);
-  out += ',';
-  add_single_item(out, resume.advance ? 1.0f : 0.0f);
-  out += ',';
-  add_single_item(out, resume.direction.code());
-  out += ',';
-  add_quoted_item(out, resume.wind);
-  out += "\r\n";
-  out += road_line_of(state.road);
-}
-
-}  // namespace
-
 void copy_saved_fields(const GameState& state, GameState& kept) {
-  for (const SavedGameItem& field : kSavedGameLayout) {
-    std::visit(
-        [&](auto member) {
-          if constexpr (std::is_same_v<decltype(member), PositionNumber>) {
-            kept.*member.position.*member.number = state.*member.position.*member.number;
-          } else {
-            kept.*member = state.*member;
-          }
-        },
-        field);
-  }
+  for_each_saved_item([&](auto index) {
+    constexpr SavedGameItem field = kSavedGameLayout[decltype(index)::value];
+    if constexpr (std::holds_alternative<PositionNumber>(field)) {
+      constexpr PositionNumber number = std::get<PositionNumber>(field);
+      kept.*number.position.*number.number = state.*number.position.*number.number;
+    } else if constexpr (std::holds_alternative<std::string GameState::*>(field)) {
+      constexpr auto text = std::get<std::string GameState::*>(field);
+      copy_text_in_place(state.*text, kept.*text);
+    } else {
+      constexpr auto member = std::get<field.index()>(field);
+      kept.*member = state.*member;
+    }
+  });
   kept.road = state.road;
 }
 

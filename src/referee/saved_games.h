@@ -58,6 +58,7 @@ void append_autosave_text(TextBuffer& out, const GameState& state, const Journey
 // autosave write, and only those: what the autosave keeps of a day shown.
 void copy_saved_fields(const GameState& state, GameState& kept);
 
+
 // Reads the full layout; the second water item wins over the first. On
 // success sets game_loaded and puts the party at the loaded position; an
 // autosave's further items go into game.resume (reset for a file without

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/file_error.h"
+#include "console/number_text.h"
 #include "referee/road_save.h"
 #include "run/route.h"
 #include "testing/test_world.h"
@@ -573,6 +576,65 @@ TEST(SavedGamesResume, EachDaysAutosaveCarriesItsOwnRoad) {
 
 // The autosave keeps of a day only what it writes: a kept state with those
 // fields copied gives the same text, and nothing else of it is touched.
+// Each day's autosave copies the digits of a number that did not change since
+// the day before: whatever came before, every item must be the number's own
+// digits, as the plain formatting makes them.
+TEST(SavedGamesResume, EachAutosaveWritesTodaysNumbersWhateverCameBefore) {
+  const float singles[] = {0,     -0.0f, 1,      117,   0.5f,    -0.5f, 28925, 12.5f,
+                           1e7f,  -1e7f, 1e-3f,  3e38f, 1e-40f,  9999999, -1,
+                           std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+  const int16_t wholes[] = {0, 1, -1, 9, 10, 99, 100, 585, 32767, -32768, 274};
+  const std::string texts[] = {"", "N", "Y", "Temparate Zone", "\"", "a\"b\"\"c", "\"\"", "end\""};
+  auto quoted = [](std::string text) {
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return "\"" + text + "\"";
+  };
+  std::mt19937 random(11);
+  auto pick = [&](const auto& values) { return values[random() % std::size(values)]; };
+  GameState s;
+  JourneyResume resume;
+  for (int day = 0; day < 400; ++day) {
+    // Some days change every field, most only a few, as a journey does.
+    bool all = day % 5 == 0;
+    if (all || random() % 3 == 0) s.saved_position.column = pick(singles);
+    if (all || random() % 3 == 0) s.saved_position.diagonal = pick(singles);
+    if (all || random() % 3 == 0) s.year = pick(wholes);
+    if (all || random() % 2 == 0) s.julian_day = pick(wholes);
+    if (all || random() % 4 == 0) s.climate_zone = pick(texts);
+    if (all || random() % 4 == 0) s.legacy_text = pick(texts);
+    if (all || random() % 2 == 0) s.water_days = pick(singles);
+    if (all || random() % 4 == 0) s.day_log = KeptSwitch<float>::from_number(pick(singles));
+    if (all || random() % 4 == 0) s.mounts_answer = pick(texts);
+    if (all || random() % 4 == 0) s.mounted = KeptSwitch<int16_t>::from_number(pick(wholes));
+    if (all || random() % 4 == 0) s.over_water_answer = pick(texts);
+    if (all || random() % 4 == 0) s.flying = KeptSwitch<int16_t>::from_number(pick(wholes));
+    if (all || random() % 2 == 0) s.food_days = pick(wholes);
+    if (all || random() % 2 == 0) resume.at_direction = !resume.at_direction;
+    if (all || random() % 2 == 0) resume.hex_miles = pick(wholes);
+    if (all || random() % 2 == 0) resume.advance = !resume.advance;
+    if (all || random() % 2 == 0) resume.direction = Heading::from_code(pick(singles));
+    if (all || random() % 2 == 0) resume.wind = pick(texts);
+    const std::string water = bare_single_text(s.water_days);
+    const std::string expected =
+        bare_single_text(s.saved_position.column) + "," +
+        bare_single_text(s.saved_position.diagonal) + "," + bare_integer_text(s.year) + "," +
+        bare_integer_text(s.julian_day) + "," + quoted(s.climate_zone) + "," +
+        quoted(s.legacy_text) + "," + water + "," + bare_single_text(s.day_log.number()) + "," +
+        quoted(s.mounts_answer) + "," + bare_integer_text(s.mounted.number()) + "," +
+        quoted(s.over_water_answer) + "," + water + "," + bare_integer_text(s.flying.number()) +
+        "," + bare_integer_text(s.food_days) + "," +
+        (resume.at_direction ? "\"AT DIRECTION\"" : "\"NEXT DAY\"") + "," +
+        bare_integer_text(resume.hex_miles) + "," + (resume.advance ? "1" : "0") + "," +
+        bare_single_text(resume.direction.code()) + "," + quoted(resume.wind) + "\r\n" +
+        road_line(s.road);
+    ASSERT_EQ(autosave_text(s, resume), expected) << "day " << day;
+    TextBuffer buffer;
+    append_autosave_text(buffer, s, resume);
+    ASSERT_EQ(buffer.view(), expected) << "day " << day;
+  }
+}
+
 TEST(SavedGamesResume, TheFieldsCopiedForTheAutosaveAreAllItWrites) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
   world.place_party(23, 45);
@@ -596,6 +658,48 @@ TEST(SavedGamesResume, TheFieldsCopiedForTheAutosaveAreAllItWrites) {
   JourneyResume resume;
   EXPECT_EQ(autosave_text(kept, resume), autosave_text(s, resume));
   EXPECT_EQ(kept.position.column, 99) << "a field the autosave does not write stays as it was";
+}
+
+// A quote is looked for a word at a time in short texts: wherever it stands,
+// in a text of any length, it becomes an apostrophe, and a text without one
+// is kept as it is, whatever bytes stand beside the quote's.
+TEST(SavedGamesResume, AQuoteAnywhereInATextOfAnyLengthBecomesAnApostrophe) {
+  for (size_t size = 0; size <= 40; ++size) {
+    for (size_t at = 0; at <= size; ++at) {
+      // At `size` there is no quote; bytes near a quote's (33, 35, 162) must
+      // not be taken for one.
+      std::string text(size, static_cast<char>(at % 3 == 0 ? '!' : at % 3 == 1 ? '#' : '\xa2'));
+      if (at < size) text[at] = '"';
+      GameState s;
+      s.climate_zone = text;
+      std::string expected = text;
+      if (at < size) expected[at] = '\'';
+      const std::string written = autosave_text(s, JourneyResume{});
+      EXPECT_NE(written.find(",\"" + expected + "\","), std::string::npos)
+          << "size " << size << ", quote at " << at;
+    }
+  }
+}
+
+// The kept state's texts are reused from one keeping to the next: a text of
+// the same length as the one kept before must still be replaced.
+TEST(SavedGamesResume, AKeptTextAsLongAsTheOneBeforeIsReplaced) {
+  GameState s, kept;
+  s.climate_zone = "Northern Zone";
+  s.mounts_answer = "N";
+  s.over_water_answer = "Y";
+  s.legacy_text = "ab\"c";
+  copy_saved_fields(s, kept);
+  s.climate_zone = "Southern Zone";
+  s.mounts_answer = "Y";
+  s.over_water_answer = "N";
+  s.legacy_text = "abcd";
+  copy_saved_fields(s, kept);
+  EXPECT_EQ(kept.climate_zone, "Southern Zone");
+  EXPECT_EQ(kept.mounts_answer, "Y");
+  EXPECT_EQ(kept.over_water_answer, "N");
+  EXPECT_EQ(kept.legacy_text, "abcd");
+  EXPECT_EQ(autosave_text(kept, JourneyResume{}), autosave_text(s, JourneyResume{}));
 }
 
 }  // namespace

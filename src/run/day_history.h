@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "run/game_state.h"
+#include "run/state_copy.h"
 #include "world/terrain_record.h"
 
 namespace hexwend {
@@ -25,9 +26,10 @@ class DayHistory {
  public:
   static constexpr size_t kDaysKept = 30;
 
-  // Kept in a ring of slots that are assigned to, not made anew: a day's
-  // texts are copied into the strings the slot already holds, so keeping a
-  // question allocates nothing once the ring is full.
+  // Kept in a ring of slots that are copied into, not made anew: a day's
+  // texts are copied into the strings the slot already holds (in place,
+  // where as long), so keeping a question allocates nothing once the ring
+  // is full.
   void keep(const GameState& state, const TerrainRecord& record_buffer, int session_day) {
     if (count_ == kSlots) {
       first_ = (first_ + 1) % kSlots;
@@ -36,7 +38,7 @@ class DayHistory {
     size_t at = (first_ + count_) % kSlots;
     if (at == slots_.size()) slots_.emplace_back();
     DaySnapshot& slot = slots_[at];
-    slot.state = state;
+    copy_state(state, slot.state);
     slot.record_buffer = record_buffer;
     slot.session_day = session_day;
     ++count_;

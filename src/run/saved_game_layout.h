@@ -35,7 +35,7 @@ using SavedGameItem =
 // water is written twice, as the first version of the game did; the second
 // one wins on loading. The short layout of that first version is all of it
 // but the last item, food.
-inline const SavedGameItem kSavedGameLayout[] = {
+inline constexpr SavedGameItem kSavedGameLayout[] = {
     kSavedColumn,
     kSavedDiagonal,
     &GameState::year,
