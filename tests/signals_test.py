@@ -138,7 +138,16 @@ def stop_while_busy(program, world):
         with open(keys) as typed:
             game = subprocess.Popen([program, "--seed", "11"], cwd=folder, stdin=typed,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            time.sleep(0.3)
+            # The signal comes once two days are shown whole, however slowly
+            # a loaded machine or a sanitizer build plays them.
+            transcript = os.path.join(folder, "trip.txt")
+            deadline = time.time() + 30
+            while time.time() < deadline and game.poll() is None:
+                if os.path.exists(transcript):
+                    with open(transcript, newline="") as f:
+                        if f.read().count("ENCOUNTERS: ") >= 2:
+                            break
+                time.sleep(0.02)
             game.send_signal(signal.SIGTERM)
             stderr = game.stderr.read().decode()
             status = game.wait(timeout=10)

@@ -1,5 +1,6 @@
 #include "console/ansi_terminal.h"
 
+#include <stdio_ext.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -62,8 +63,30 @@ bool AnsiTerminal::terminal_gone() const {
 
 void AnsiTerminal::send(std::string_view bytes) {
   if (bytes.empty()) return;
+  // Everything shown goes out through here and is flushed before each
+  // question, so the stream nearly always holds nothing of its own: then
+  // the bytes are written at once instead of being copied into its buffer
+  // first. Anything it still holds goes before them, through the stream.
+  int descriptor = fileno(out_);
+  if (descriptor >= 0 && __fpending(out_) == 0 && std::ferror(out_) == 0) {
+    write_all(descriptor, bytes);
+    return;
+  }
   if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() && failure_ == 0) {
     failure_ = errno != 0 ? errno : EIO;
+  }
+}
+
+void AnsiTerminal::write_all(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      // A signal that came during the write only interrupted it.
+      if (errno == EINTR) continue;
+      if (failure_ == 0) failure_ = errno != 0 ? errno : EIO;
+      return;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
 
@@ -90,7 +113,7 @@ void AnsiTerminal::hand_over(bool may_hold_pages) {
   if (!mode_.fit) {
     if (pending_.empty()) return;
     send(pending_.view());
-    pending_.clear();
+    clear_pending();
     return;
   }
   std::string out = std::move(bells_);
@@ -116,7 +139,6 @@ void AnsiTerminal::wait_for_more(std::string& out) {
 
 void AnsiTerminal::write(std::string_view text) {
   if (text.empty()) return;
-  at_line_start_ = false;
   if (mode_.fit) {
     screen_.write(text, colour_);
   } else {
@@ -125,7 +147,6 @@ void AnsiTerminal::write(std::string_view text) {
 }
 
 void AnsiTerminal::new_line() {
-  at_line_start_ = true;
   if (mode_.fit) {
     screen_.new_line();
   } else {
@@ -134,7 +155,6 @@ void AnsiTerminal::new_line() {
 }
 
 void AnsiTerminal::write_line(std::string_view text) {
-  at_line_start_ = true;
   if (mode_.fit) {
     screen_.write(text, colour_);
     screen_.new_line();
@@ -153,12 +173,15 @@ void AnsiTerminal::set_colour(Colour colour) {
   pending_.append(colour_sequence(colour));
 }
 
+// A fitted screen keeps each run's colour for itself; plain text keeps none.
+bool AnsiTerminal::shows_colour() const { return mode_.colour || mode_.fit; }
+
 void AnsiTerminal::clear() {
   if (mode_.fit) {
     screen_.clear();
   } else if (mode_.escapes) {
     pending_.append("\x1b[H\x1b[2J");
-  } else if (!at_line_start_) {
+  } else if (!at_line_start()) {
     pending_.append('\n');
   }
   at_line_start_ = true;
@@ -168,9 +191,8 @@ void AnsiTerminal::clear() {
 // begun before the question still belongs to it.
 void AnsiTerminal::flush() {
   if (!pending_.empty()) {
-    std::string_view text = pending_.view();
-    std::fwrite(text.data(), 1, text.size(), out_);
-    pending_.clear();
+    send(pending_.view());
+    clear_pending();
   }
   std::fflush(out_);
 }
@@ -186,6 +208,18 @@ void AnsiTerminal::beep() {
 
 void AnsiTerminal::mark_page_head() {
   if (mode_.fit) screen_.mark_head();
+}
+
+// A fitted screen has to see every piece to fit it to the window.
+TextBuffer* AnsiTerminal::plain_text() { return mode_.fit ? nullptr : &pending_; }
+
+bool AnsiTerminal::at_line_start() const {
+  return pending_.empty() ? at_line_start_ : pending_.view().back() == '\n';
+}
+
+void AnsiTerminal::clear_pending() {
+  at_line_start_ = at_line_start();
+  pending_.clear();
 }
 
 std::optional<std::string> AnsiTerminal::read_with_editor() {
@@ -223,8 +257,12 @@ std::optional<std::string> AnsiTerminal::read_line() {
       screen_.end_typed_line(*line, !mode_.echo, out, window_size());
       send(out);
     } else if (line && mode_.echo) {
-      send(*line);
-      send("\n");
+      // Written to a file or a pipe, whose stream holds what it is given
+      // until the next question flushes it, the echo may as well wait there
+      // with the rest of the screen; a terminal shows it at once.
+      pending_.append(*line);
+      pending_.append('\n');
+      if (mode_.escapes) hand_over(false);
     }
   }
   if (line) at_line_start_ = true;

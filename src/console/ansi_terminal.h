@@ -51,11 +51,13 @@ class AnsiTerminal : public Terminal {
   void new_line() override;
   void write_line(std::string_view text) override;
   void set_colour(Colour colour) override;
+  bool shows_colour() const override;
   void clear() override;
   void beep() override;
   std::optional<std::string> read_line() override;
   void flush() override;
   void mark_page_head() override;
+  TextBuffer* plain_text() override;
 
   // Hands over what is left and tells whether everything shown reached the
   // screen; for the end of the run.
@@ -71,7 +73,15 @@ class AnsiTerminal : public Terminal {
   void hand_over(bool may_hold_pages);
   // Writes and flushes; a failure is kept for check_screen.
   void send(std::string_view bytes);
+  // The bytes written to the descriptor, however many calls it takes; a
+  // failure is kept like send's.
+  void write_all(int descriptor, std::string_view bytes);
   void check_screen();
+  // Without escape sequences the pending text holds nothing but the printed
+  // text and its line feeds, which the console may have put there itself.
+  bool at_line_start() const;
+  // The pending text handed over and cleared, remembering where it ended.
+  void clear_pending();
   bool terminal_gone() const;
   WindowSize window_size() const;
   // The typed line, read by hand (no editor); nothing when input has ended.
@@ -83,6 +93,8 @@ class AnsiTerminal : public Terminal {
   std::FILE* out_;
   std::istream& in_;
   Colour colour_ = kNormal;
+  // Whether the text handed over last ended its line; what is still pending
+  // tells for itself (see at_line_start).
   bool at_line_start_ = true;
   TextBuffer pending_;     // without fitting: the bytes to write
   WindowScreen screen_;    // when fitting: what the screen shows

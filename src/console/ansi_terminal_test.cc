@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "console/console.h"
+
 namespace hexwend {
 
 namespace {
@@ -178,6 +180,87 @@ TEST(AnsiTerminal, AFittedScreenHoldsALongDayUntilEnterAndKeepsItsHead) {
                 "NORTH:    Rolling PLAINS of tall grass,\n"
                 "          line 6\n"
                 "DIRECTION ? ");
+}
+
+// The screen's bytes go straight to the descriptor only while the stream
+// holds none of its own: what the stream still holds is written first.
+TEST(AnsiTerminal, WhatTheStreamStillHoldsGoesBeforeTheScreensBytes) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  ASSERT_EQ(std::setvbuf(out, nullptr, _IOFBF, 4096), 0);
+  std::istringstream in("north\n");
+  {
+    AnsiTerminal terminal({}, out, in);
+    std::fputs("held by the stream ", out);
+    terminal.write("Day");
+    terminal.new_line();
+    terminal.flush();
+    terminal.write("? ");
+    EXPECT_EQ(terminal.read_line(), "north");
+    terminal.write("Night");
+  }
+  std::rewind(out);
+  std::string bytes;
+  for (int c; (c = std::fgetc(out)) != EOF;) bytes += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_EQ(bytes, "held by the stream Day\n? Night");
+}
+
+// The console prints a line's pieces straight into the text of a terminal
+// that only gathers it: the bytes are those the terminal would have made of
+// each piece, colours in their places, and a cleared plain screen still
+// knows whether the console left a line unfinished.
+TEST(AnsiTerminal, AConsolePrintingIntoTheGatheredTextMakesTheSameBytes) {
+  struct Case {
+    AnsiTerminal::Mode mode;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{.echo = true},
+       "YEAR= 585  JDAY= 84\nSEASON:    Winter           Rain\n"
+       "Half\n? n\nAfter the answer\n"},
+      {{.escapes = true, .colour = true},
+       "\x1b[H\x1b[2JYEAR= 585  JDAY= 84\nSEASON:    Winter           \x1b[0;7mRain\x1b[0m\n"
+       "Half\x1b[H\x1b[2J? After the answer\n\x1b[H\x1b[2J"},
+  };
+  for (const Case& c : cases) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    std::istringstream in("n\n");
+    {
+      AnsiTerminal terminal(c.mode, out, in);
+      Console console(terminal);
+      console.clear_screen();
+      {
+        PrintCursor::Line line(console, 20, 4);
+        line.item("YEAR=", Ending::kJoin);
+        line.item(" 585 ", Ending::kJoin);
+        line.item("JDAY=", Ending::kJoin, 12);
+        line.item(" 84", Ending::kEndOfLine);
+      }
+      {
+        PrintCursor::Line line(console, 20, 3);
+        line.item("SEASON:", Ending::kJoin);
+        line.item("Winter", Ending::kNextZone, 12);
+        line.put_then([&] { console.set_colour(kReverse); });
+        line.item("Rain", Ending::kJoin);
+        line.put_then([&] { console.set_colour(kNormal); });
+      }
+      console.end_line();
+      // A line left half printed is ended before a plain screen is cleared.
+      console.print("Half", Ending::kJoin);
+      console.clear_screen();
+      EXPECT_EQ(console.ask_text(""), "n");
+      console.print("After the answer");
+      // A plain screen at the start of a line is cleared without a new line.
+      console.clear_screen();
+    }
+    std::rewind(out);
+    std::string bytes;
+    for (int ch; (ch = std::fgetc(out)) != EOF;) bytes += static_cast<char>(ch);
+    std::fclose(out);
+    EXPECT_EQ(bytes, c.expected);
+  }
 }
 
 }  // namespace

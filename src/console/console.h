@@ -20,7 +20,9 @@ class Console final : public PrintCursor {
  public:
   static constexpr int kScreenWidth = 80;
 
-  explicit Console(Terminal& terminal) : PrintCursor(kScreenWidth), terminal_(terminal) {}
+  explicit Console(Terminal& terminal) : PrintCursor(kScreenWidth), terminal_(terminal) {
+    if (TextBuffer* text = terminal.plain_text()) gather_into(*text, "\n");
+  }
 
   // Each puts a line's gathered items first (see stage), so that nothing is
   // drawn out of order.
@@ -28,6 +30,7 @@ class Console final : public PrintCursor {
     put_staged();
     terminal_.set_colour(colour);
   }
+  bool shows_colour() const { return terminal_.shows_colour(); }
   void clear_screen();
   void beep() {
     put_staged();

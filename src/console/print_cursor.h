@@ -38,6 +38,11 @@ class PrintCursor {
   void print(std::string_view item, Ending ending = Ending::kEndOfLine) {
     put_staged();
     if (width_ == 0 || static_cast<int>(item.size()) <= width_ - column_ + 1) {
+      // A device that gathers into its own text takes the item there.
+      if (is_gathering()) {
+        gather(item, ending);
+        return;
+      }
       // An item ending its line reaches the device with its line end.
       if (ending == Ending::kEndOfLine) {
         put_line(item);
@@ -62,7 +67,11 @@ class PrintCursor {
   }
   void end_line() {
     put_staged();
-    put_new_line();
+    if (is_gathering()) {
+      staged_->append(gathered_line_end_);
+    } else {
+      put_new_line();
+    }
     column_ = 1;
   }
   int column() const { return column_; }
@@ -118,9 +127,12 @@ class PrintCursor {
         column_ = column;
       }
     }
-    // Hands what was gathered to the device, as before a change of colour.
-    void put() {
-      aside([] {});
+    // Hands what was gathered to the device, then does `between` (a change
+    // of colour), which may give the device more of its own: the line goes
+    // on after it.
+    template <typename Between>
+    void put_then(Between between) {
+      aside(between);
     }
 
    private:
@@ -209,6 +221,18 @@ class PrintCursor {
   }
 
  private:
+  bool is_gathering() const { return staged_ != &own_staged_; }
+  // An item that fits, put into the device's own text.
+  void gather(std::string_view item, Ending ending) {
+    if (ending == Ending::kEndOfLine) {
+      staged_->append(item, gathered_line_end_, {});
+      column_ = 1;
+      return;
+    }
+    staged_->append(item);
+    column_ += static_cast<int>(item.size());
+    if (ending == Ending::kNextZone) next_zone();
+  }
   void write_fitted(std::string_view item);
   void next_zone();
   void tab_now(int column);

@@ -7,6 +7,8 @@
 
 namespace hexwend {
 
+class TextBuffer;
+
 // A foreground number (0-15, plus 16 to blink) on a background number (0-7).
 struct Colour {
   int foreground = 7;
@@ -37,6 +39,9 @@ class Terminal {
     new_line();
   }
   virtual void set_colour(Colour colour) = 0;
+  // Whether a colour set makes any difference to what is drawn; a report
+  // need not set the colours of a terminal that draws none.
+  virtual bool shows_colour() const { return true; }
   // Blanks the screen and puts the cursor at line 1, column 1.
   virtual void clear() = 0;
   virtual void beep() = 0;
@@ -51,6 +56,11 @@ class Terminal {
   // (the day's position, date and weather): a terminal that holds a page too
   // long for its window shows the head again above the rest.
   virtual void mark_page_head() {}
+  // A terminal that only gathers the text it is given, each line ended by a
+  // line feed, until it hands it over, may let the console print into that
+  // text directly, without a call and a copy for each piece; one that draws
+  // in any other way gives nothing.
+  virtual TextBuffer* plain_text() { return nullptr; }
 };
 
 // The screen cannot be written (standard output closed, full, or with nobody

@@ -10,20 +10,23 @@ namespace hexwend {
 
 void report_almanac(Game& game) {
   const DayAlmanac& almanac = game.state.today.almanac;
-  // The lines are made every day, in a buffer that keeps its room.
-  thread_local TextBuffer lines;
-  auto print_lines = [&](auto& device, const AlmanacLabels& labels) {
-    lines.clear();
-    put_sky_lines(almanac, labels, lines);
-    std::string_view rest = lines.view();
+  // The lines are made every day, for both channels at once, in buffers
+  // that keep their room.
+  thread_local TextBuffer screen_lines;
+  thread_local TextBuffer transcript_lines;
+  screen_lines.clear();
+  transcript_lines.clear();
+  put_sky_lines(almanac, kScreenAlmanacLabels, screen_lines, kTranscriptAlmanacLabels,
+                transcript_lines);
+  auto print_lines = [](auto& device, std::string_view rest) {
     while (!rest.empty()) {
       size_t end = rest.find('\n');
       device.print(rest.substr(0, end), Ending::kEndOfLine);
       rest.remove_prefix(end + 1);
     }
   };
-  print_lines(game.console, kScreenAlmanacLabels);
-  print_lines(game.transcript, kTranscriptAlmanacLabels);
+  print_lines(game.console, screen_lines.view());
+  print_lines(game.transcript, transcript_lines.view());
   for (std::string_view event : almanac.events) {
     game.console.print(kScreenAlmanacLabels.today, Ending::kJoin);
     game.console.print(event, Ending::kEndOfLine);

@@ -13,7 +13,8 @@ bool ask_direction(Game& game) {
   while (true) {
     game.console.print("N,S,NW,NE,SE,SW,H(TO STAY) OR '?'", Ending::kEndOfLine);
     s.direction_answer = capitals(game.console.ask_text("DIRECTION "));
-    game.transcript.print("Direction: " + s.direction_answer, Ending::kEndOfLine);
+    game.transcript.print("Direction: ", Ending::kJoin);
+    game.transcript.print(s.direction_answer, Ending::kEndOfLine);
     if (is_direction_answer(s.direction_answer)) return false;
     if (s.direction_answer == "?") return true;
   }

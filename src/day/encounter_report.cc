@@ -26,10 +26,10 @@ std::string met_encounter_line(const MetEncounter& met) {
 }
 
 void report_encounters(const GameState& s, ReportOut& out) {
-  const std::string encounters = single_text(s.encounters);
+  const NumberForm encounters = printed_single(s.encounters);
   ReportItem word = ReportItem::worded("ENCOUNTERS", "ENCOUNTERS: ");
   if (s.encounters > 0) word.in(kBlinking);
-  out.line(word, ReportItem::screen_only(": "), ReportItem::both(encounters, Ending::kEndOfLine));
+  out.line(word, ReportItem::screen_only(": "), ReportItem::both(encounters.view(), Ending::kEndOfLine));
   // Shown when the party's terrain has no table and the world no default one.
   if (s.today.no_encounter_table) out.both("  (no encounter table for this terrain)");
   for (const MetEncounter& met : s.today.met) out.both(met_encounter_line(met));

@@ -83,14 +83,12 @@ class ReportOut {
   [[gnu::always_inline]] void put_on_screen(PrintCursor::Line& line, const ReportItem& item) {
     const Placement& at = item.screen;
     if (!at.shown) return;
-    if (item.colour) {
+    if (item.colour && screen_.shows_colour()) {
       // The colour is the terminal's: what went before is put in its own.
       if (at.tab != 0) line.tab_to(at.tab);
-      line.put();
-      screen_.set_colour(*item.colour);
+      line.put_then([&] { screen_.set_colour(*item.colour); });
       line.item(at.text, at.ending);
-      line.put();
-      screen_.set_colour(kNormal);
+      line.put_then([&] { screen_.set_colour(kNormal); });
     } else {
       line.item(at.text, at.ending, at.tab);
     }

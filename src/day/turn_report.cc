@@ -1,9 +1,11 @@
 #include "day/turn_report.h"
 
+#include <iterator>
 #include <string>
 
 #include "console/number_text.h"
 #include "day/job_offer_report.h"
+#include "day/kept_number_form.h"
 #include "world/coordinates.h"
 #include "world/neighbours.h"
 #include "rules/movement/hex_lookup.h"
@@ -32,10 +34,29 @@ void toggle_lines(const DayHead& head, ReportOut& out) {
   if (head.mounted) out.both("Mounted Toggle On [Move*2 (Max 30)] ");
 }
 
+// The forms of the head's numbers that seldom change from one day to the
+// next; those that change every day (the date, the water and the food) are
+// made each day.
+struct SteadyNumbers {
+  KeptSingleForm map_diagonal;
+  KeptSingleForm column;
+  KeptSingleForm diagonal;
+  KeptIntegerForm year;
+  KeptIntegerForm day_temperature;
+  KeptIntegerForm night_temperature;
+  KeptSingleForm daily_miles;
+};
+
+SteadyNumbers& steady_numbers() {
+  thread_local SteadyNumbers numbers;
+  return numbers;
+}
+
 void position_line(const DayHead& head, ReportOut& out) {
-  const NumberForm diagonal = printed_single(static_cast<float>(map_diagonal(head.position)));
-  const NumberForm numeric_column = printed_single(head.position.column);
-  const NumberForm numeric_diagonal = printed_single(head.position.diagonal);
+  SteadyNumbers& kept = steady_numbers();
+  const NumberForm& diagonal = kept.map_diagonal.of(static_cast<float>(map_diagonal(head.position)));
+  const NumberForm& numeric_column = kept.column.of(head.position.column);
+  const NumberForm& numeric_diagonal = kept.diagonal.of(head.position.diagonal);
   out.line(Item::both(kPositionLineStart), Item::both(head.column_label, kZone),
             Item::both(kPositionMapDiagonal), Item::both(diagonal.view()),
             Item::both(kPositionColumn), Item::both(numeric_column.view()),
@@ -45,7 +66,7 @@ void position_line(const DayHead& head, ReportOut& out) {
 // The screen sets its columns by tab stops; the transcript moves on by zones
 // and leaves out the day of the year.
 void year_line(const DayHead& head, ReportOut& out) {
-  const NumberForm year = printed_integer(head.year);
+  const NumberForm& year = steady_numbers().year.of(head.year);
   const NumberForm julian_day = printed_integer(head.julian_day);
   out.line(Item::worded("YEAR=", "YEAR: "), Item::both(year.view()),
             Item::screen_only("JDAY=").screen_tab(12), Item::screen_only(julian_day.view()),
@@ -65,8 +86,9 @@ void season_line(const DayHead& head, ReportOut& out) {
 
 void date_line(const DayHead& head, ReportOut& out) {
   const NumberForm day = printed_integer(head.day_of_month);
-  const NumberForm day_temperature = printed_integer(head.day_temperature);
-  const NumberForm night_temperature = printed_integer(head.night_temperature);
+  SteadyNumbers& kept = steady_numbers();
+  const NumberForm& day_temperature = kept.day_temperature.of(head.day_temperature);
+  const NumberForm& night_temperature = kept.night_temperature.of(head.night_temperature);
   out.line(Item::worded("DATE: ", "Date: "), Item::both(day.view()),
             Item::both(head.month_name).file_ending(kZone),
             Item::worded("DAY TEMPERATURE:", "Day Temperature: ").screen_tab(23),
@@ -77,7 +99,7 @@ void date_line(const DayHead& head, ReportOut& out) {
 
 // Only the transcript names the direction the day's travel took.
 void travel_line(const DayHead& head, ReportOut& out) {
-  const NumberForm miles = printed_single(head.daily_miles);
+  const NumberForm& miles = steady_numbers().daily_miles.of(head.daily_miles);
   const NumberForm water = printed_single(head.water_days);
   const NumberForm food = printed_integer(head.food_days);
   out.line(Item::worded("TRAVEL: ", "Travel: "), Item::both(miles.view()),
@@ -113,11 +135,12 @@ void party_terrain(const DayReport& report, ReportOut& out) {
   continuation_lines(report.party_continuation, "Terrain: ", out);
 }
 
+// Views, so that their lengths are known once and not counted each day.
 struct NeighbourLabels {
   int code;
-  const char* off_map_line;
-  const char* screen_label;
-  const char* transcript_label;
+  std::string_view off_map_line;
+  std::string_view screen_label;
+  std::string_view transcript_label;
 };
 
 constexpr NeighbourLabels kNeighbourLabels[] = {
@@ -129,15 +152,18 @@ constexpr NeighbourLabels kNeighbourLabels[] = {
     {5, "SOUTHWEST: OFF MAP", "SOUTHWEST:", "SOUTHWEST: "},
 };
 
-const NeighbourLabels& labels_for(int code) {
-  for (const NeighbourLabels& labels : kNeighbourLabels) {
-    if (labels.code == code) return labels;
+// The labels stand in the report's order, so that each neighbour finds its
+// own by its place in the report.
+constexpr bool labels_in_report_order() {
+  for (size_t i = 0; i < kReportOrder.size(); ++i) {
+    if (kNeighbourLabels[i].code != kReportOrder[i]) return false;
   }
-  return kNeighbourLabels[0];
+  return std::size(kNeighbourLabels) == kReportOrder.size();
 }
+static_assert(labels_in_report_order());
 
-void neighbour(const HexSight& hex, int code, ReportOut& out) {
-  const NeighbourLabels& labels = labels_for(code);
+void neighbour(const HexSight& hex, const NeighbourLabels& labels, ReportOut& out) {
+  const int code = labels.code;
   if (hex.off_map()) {
     out.both(labels.off_map_line);
     return;
@@ -182,7 +208,7 @@ void report_party_hex(const DayReport& report, const TravelModes& modes_at_dawn,
 
 void report_neighbours(const DayReport& report, ReportOut& out) {
   for (size_t i = 0; i < kReportOrder.size(); ++i) {
-    neighbour(report.neighbours[i], kReportOrder[i], out);
+    neighbour(report.neighbours[i], kNeighbourLabels[i], out);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "world/almanac_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -18,10 +20,11 @@ constexpr std::string_view kBetweenMoonsAndSun = "   ";
 // The lines being filled, one after another in one text, each ended by a
 // line feed once it is done: a new one begins, indented under the first,
 // when the next item would not fit. An item is given in pieces, so that it
-// is never put together on its own first.
+// is never put together on its own first. Where each label went is noted,
+// so that the same lines can be given other labels of the same lengths.
 class LinePacker {
  public:
-  explicit LinePacker(TextBuffer& out) : out_(out) {}
+  explicit LinePacker(TextBuffer& out) : out_(out), start_(out.view().size()) {}
   // The last line is ended.
   ~LinePacker() {
     if (started_) out_ += '\n';
@@ -29,7 +32,7 @@ class LinePacker {
 
   void begin(std::string_view label) {
     new_line();
-    out_ += label;
+    put_label(label);
     indent_ = label.size();
   }
   // An item after the last, a comma between them.
@@ -45,22 +48,31 @@ class LinePacker {
     if (!first) out_ += ", ";
     for (std::string_view piece : pieces) out_ += piece;
   }
-  // A part of its own after what stands on the last line, when it fits there.
-  void add_part(std::initializer_list<std::string_view> pieces) {
-    size_t size = size_of(pieces);
-    if (started_ && line_size() + kBetweenMoonsAndSun.size() + size <= kWidestAlmanacLine) {
+  // A labelled part of its own after what stands on the last line, when it
+  // fits there.
+  void add_part(std::string_view label, std::string_view text) {
+    if (started_ &&
+        line_size() + kBetweenMoonsAndSun.size() + label.size() + text.size() <= kWidestAlmanacLine) {
       out_ += kBetweenMoonsAndSun;
     } else {
       new_line();
     }
-    for (std::string_view piece : pieces) out_ += piece;
+    put_label(label);
+    out_ += text;
   }
+
+  // Where the labels begin, counted from the start of the lines.
+  const std::array<size_t, 2>& label_places() const { return label_places_; }
 
  private:
   static size_t size_of(std::initializer_list<std::string_view> pieces) {
     size_t size = 0;
     for (std::string_view piece : pieces) size += piece.size();
     return size;
+  }
+  void put_label(std::string_view label) {
+    label_places_[labels_++] = out_.view().size() - start_;
+    out_ += label;
   }
   size_t line_size() const { return out_.view().size() - line_start_; }
   void new_line() {
@@ -70,9 +82,12 @@ class LinePacker {
   }
 
   TextBuffer& out_;
+  size_t start_;
   bool started_ = false;
   size_t line_start_ = 0;
   size_t indent_ = 0;
+  std::array<size_t, 2> label_places_{};  // the moons', then the sun's
+  size_t labels_ = 0;
 };
 
 // A text of a few dozen bytes built on the stack, for the sun's part of a
@@ -82,7 +97,8 @@ class ShortText {
   ShortText& operator+=(std::string_view text) {
     size_t room = sizeof bytes_ - size_;
     size_t taken = text.size() < room ? text.size() : room;
-    std::copy_n(text.data(), taken, bytes_ + size_);
+    // The pieces are a few bytes each, copied without a call.
+    TextBuffer::copy(bytes_ + size_, text.data(), taken);
     size_ += taken;
     return *this;
   }
@@ -175,17 +191,67 @@ void sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
   }
 }
 
-void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out) {
+namespace {
+
+// Where the lines packed into `out` have their labels, in the order
+// written, and whether each is the sun's.
+struct PackedLabels {
+  std::array<size_t, 2> places{};
+  std::array<bool, 2> is_sun{};
+  size_t count = 0;
+};
+
+PackedLabels pack_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
+                            TextBuffer& out) {
+  PackedLabels packed;
   LinePacker packer(out);
   if (!almanac.moons.empty()) {
     packer.begin(labels.moons);
+    packed.is_sun[packed.count++] = false;
     for (const MoonTonight& moon : almanac.moons) packer.add({moon.name, " ", moon.phase});
   }
   if (almanac.sun) {
     ShortText sun;
     put_sun_text(sun, *almanac.sun);
-    packer.add_part({labels.sun, sun.view()});
+    packer.add_part(labels.sun, sun.view());
+    packed.is_sun[packed.count++] = true;
   }
+  packed.places = packer.label_places();
+  return packed;
+}
+
+bool same_lengths(const AlmanacLabels& a, const AlmanacLabels& b) {
+  auto length = [](const char* label) { return std::string_view(label).size(); };
+  return length(a.moons) == length(b.moons) && length(a.sun) == length(b.sun);
+}
+
+}  // namespace
+
+void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out) {
+  pack_sky_lines(almanac, labels, out);
+}
+
+void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out,
+                   const AlmanacLabels& twin_labels, TextBuffer& twin) {
+  if (!same_lengths(labels, twin_labels)) {
+    pack_sky_lines(almanac, labels, out);
+    pack_sky_lines(almanac, twin_labels, twin);
+    return;
+  }
+  // Labels of the same lengths break the lines at the same places: the
+  // twin's lines are a copy, its own labels written over the others.
+  size_t start = out.view().size();
+  PackedLabels packed = pack_sky_lines(almanac, labels, out);
+  std::string_view lines = out.view().substr(start);
+  // A world without moons and sun has no lines, and an empty buffer no room.
+  if (lines.empty()) return;
+  char* copy = twin.room(lines.size());
+  std::memcpy(copy, lines.data(), lines.size());
+  for (size_t i = 0; i < packed.count; ++i) {
+    std::string_view twin_label = packed.is_sun[i] ? twin_labels.sun : twin_labels.moons;
+    std::memcpy(copy + packed.places[i], twin_label.data(), twin_label.size());
+  }
+  twin.set_end(copy + lines.size());
 }
 
 std::string clock_text(int minutes) {

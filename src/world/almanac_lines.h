@@ -47,6 +47,10 @@ void sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels,
 // The same lines added to `out`, each ended by a line feed: the report
 // makes them every day, in a buffer that keeps its room.
 void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out);
+// Both forms at once, the lines with `labels` added to `out` and with
+// `twin_labels` to `twin`: the screen's and the transcript's, made once.
+void put_sky_lines(const DayAlmanac& almanac, const AlmanacLabels& labels, TextBuffer& out,
+                   const AlmanacLabels& twin_labels, TextBuffer& twin);
 
 // "06:05" for 365 minutes after midnight.
 std::string clock_text(int minutes);

@@ -88,6 +88,20 @@ TEST(AlmanacLines, TheLinesPutInABufferAreTheLinesMade) {
       put_sky_lines(sky, *labels, buffer);
       EXPECT_EQ(buffer.view(), expected);
     }
+    // Both forms made at once are each the lines made on their own, whether
+    // the labels are of the same lengths or not.
+    constexpr AlmanacLabels kLonger = {"Moons tonight: ", "The sun: ", "Today: "};
+    for (const AlmanacLabels* twin_labels : {&kTranscriptAlmanacLabels, &kLonger}) {
+      TextBuffer first;
+      TextBuffer twin;
+      put_sky_lines(sky, kScreenAlmanacLabels, first, *twin_labels, twin);
+      std::string expected;
+      for (const std::string& line : sky_lines(sky, kScreenAlmanacLabels)) expected += line + "\n";
+      EXPECT_EQ(first.view(), expected);
+      expected.clear();
+      for (const std::string& line : sky_lines(sky, *twin_labels)) expected += line + "\n";
+      EXPECT_EQ(twin.view(), expected);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "world/terrain_record.h"
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -56,8 +57,18 @@ bool TerrainRecord::has_notes() const {
 }
 
 std::string_view trimmed_right(std::string_view text) {
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+  // A description is mostly padded out to the width of its field: the
+  // padding is passed over eight spaces at a time, then by the byte.
+  constexpr uint64_t kEightSpaces = 0x2020202020202020;
+  size_t end = text.size();
+  while (end >= sizeof kEightSpaces) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + end - sizeof word, sizeof word);
+    if (word != kEightSpaces) break;
+    end -= sizeof word;
+  }
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return end == 0 ? std::string_view() : text.substr(0, end);
 }
 
 std::string trim_right(std::string_view text) { return std::string(trimmed_right(text)); }

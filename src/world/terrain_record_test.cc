@@ -51,6 +51,26 @@ TEST(TrimRight, DropsOnlyTrailingSpaces) {
   for (const auto& c : cases) EXPECT_EQ(trim_right(c.text), c.trimmed) << "[" << c.text << "]";
 }
 
+// The padding is passed over a word at a time: whatever the lengths of the
+// text and of its padding, and a space or another byte at every place, the
+// text ends where its last byte that is not a space ends.
+TEST(TrimRight, EndsAfterTheLastByteThatIsNotASpace) {
+  for (size_t length = 0; length <= 40; ++length) {
+    for (size_t spaces = 0; spaces <= 20; ++spaces) {
+      std::string text(length, 'x');
+      for (size_t i = 0; i < length; i += 3) text[i] = ' ';
+      text += std::string(spaces, ' ');
+      size_t last = text.find_last_not_of(' ');
+      std::string_view expected =
+          last == std::string::npos ? "" : std::string_view(text).substr(0, last + 1);
+      EXPECT_EQ(trimmed_right(text), expected) << "[" << text << "]";
+      if (!expected.empty()) {
+        EXPECT_EQ(trimmed_right(text).data(), text.data());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace hexwend
