@@ -75,7 +75,7 @@ struct FuzzWorld {
     for (const auto& [name, bytes] : tiny_world_files()) {
       if (name != kMapFileName) files.contents[name] = bytes;
     }
-    game.terrain = std::make_unique<TerrainFile>(files);
+    game.terrain = std::make_unique<TerrainFile>(TerrainFile::open(files).value());
     for (int c = 1; c <= kMapColumns; ++c) {
       for (int d = 1; d <= kMapDiagonals; ++d) game.map.set(c, d, tiny_world_code(c, d));
     }

@@ -7,17 +7,19 @@
 using namespace hexwend;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  HexMap map;
-  try {
-    map = parse_map(fuzz_text(data, size));
-  } catch (const FileError& error) {
+  FileResult<HexMap> read = parse_map(fuzz_text(data, size));
+  if (!read) {
+    const FileError& error = read.problem();
     FUZZ_REQUIRE(error.file() == kMapFileName);
     FUZZ_REQUIRE(!error.name().empty());
     FUZZ_REQUIRE(error.message().find(kMapFileName) != std::string::npos);
     FUZZ_REQUIRE(readable_message(error.message()));
     return 0;
   }
-  HexMap again = parse_map(map_text(map));
+  const HexMap& map = read.value();
+  FileResult<HexMap> read_again = parse_map(map_text(map));
+  FUZZ_REQUIRE(read_again);
+  const HexMap& again = read_again.value();
   for (int c = -2; c <= kMapColumns + 2; ++c) {
     for (int d = -2; d <= kMapDiagonals + 2; ++d) {
       FUZZ_REQUIRE(again.cell(c, d) == map.cell(c, d));

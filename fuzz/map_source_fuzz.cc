@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     return 0;
   }
-  HexMap loaded = parse_map(map_file_text(compiled.map));
+  HexMap loaded = parse_map(map_file_text(compiled.map)).value();
   for (int c = 0; c <= kMapColumns + 1; ++c) {
     for (int d = 0; d <= kMapDiagonals; ++d)
       FUZZ_REQUIRE(loaded.cell(c, d) == compiled.map.cell(c, d));

@@ -44,13 +44,14 @@ void check_save_loads_back(const GameState& loaded) {
   FuzzWorld world;
   world.game.state = loaded;
   world.type({"g"});
-  save_game(world.game);
+  FUZZ_REQUIRE(save_game(world.game));
   FUZZ_REQUIRE(world.files.exists("g.GAM"));
 
   FuzzWorld again;
   again.files.contents["g.GAM"] = world.files.contents["g.GAM"];
   again.type({"g"});
-  load_game(again.game);  // a FileError here is the writer and reader disagreeing
+  // A failure here is the writer and reader disagreeing.
+  FUZZ_REQUIRE(load_game(again.game));
   const GameState& back = again.game.state;
   FUZZ_REQUIRE(close_single(loaded.saved_position.column, back.saved_position.column));
   FUZZ_REQUIRE(close_single(loaded.saved_position.diagonal, back.saved_position.diagonal));
@@ -79,14 +80,13 @@ void play_on(const GameState& loaded) {
   }
 }
 
-void load_with(std::string (*load)(Game&), std::string_view file, bool play) {
+void load_with(FileResult<std::string> (*load)(Game&), std::string_view file, bool play) {
   FuzzWorld world;
   world.files.contents["f.GAM"] = std::string(file);
   world.type({"f"});
   GameState before = world.game.state;
-  try {
-    load(world.game);
-  } catch (const FileError& error) {
+  if (FileResult<std::string> name = load(world.game); !name) {
+    const FileError& error = name.problem();
     FUZZ_REQUIRE(error.file() == "f.GAM");
     FUZZ_REQUIRE(readable_message(error.message()));
     FUZZ_REQUIRE(same_saved_fields(before, world.game.state));

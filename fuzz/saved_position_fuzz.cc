@@ -25,11 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzWorld world;
   world.files.contents["f.GAM"] = std::string(text);
   world.type({"f"});
-  try {
-    load_game(world.game);
-  } catch (const FileError&) {
-    return 0;  // a later item the drawing never reads
-  }
+  // A failure is a later item the drawing never reads.
+  if (!load_game(world.game)) return 0;
   FUZZ_REQUIRE(world.game.state.position.column == static_cast<float>(saved.position->column));
   FUZZ_REQUIRE(world.game.state.position.diagonal == static_cast<float>(saved.position->diagonal));
   return 0;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   MemoryFiles files;
   files.contents[kTerrainFileName] = bytes;
-  TerrainFile terrain(files);
+  TerrainFile terrain = TerrainFile::open(files).value();
   FUZZ_REQUIRE(terrain.record_count() == static_cast<long>(compiled.records.size()));
   std::vector<TerrainRecord> records = read_all_records(terrain);
   FUZZ_REQUIRE(records.size() == compiled.records.size());

@@ -114,7 +114,7 @@ void play_world(const WorldInput& input, const std::string& map_file, bool refus
 // Whatever bytes the records hold, their dump compiles to the same file, as
 // long as every link names a record of it (the compiler refuses others).
 void check_dump(MemoryFiles& files, const std::string& name, const std::string& bytes) {
-  TerrainFile terrain(files, name);
+  TerrainFile terrain = TerrainFile::open(files, name).value();
   std::vector<TerrainRecord> records = read_all_records(terrain);
   for (const TerrainRecord& record : records) {
     if (record.next_record > static_cast<long>(records.size())) return;
@@ -136,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   put_world(files, "", *input, map_file);
   bool refused = false;
   size_t problem_count = 0;
-  try {
-    TerrainFile terrain(files);
+  if (FileResult<TerrainFile> opened = TerrainFile::open(files); opened) {
+    TerrainFile& terrain = opened.value();
     FUZZ_REQUIRE(terrain.record_count() * static_cast<long>(TerrainRecord::kSize) ==
                  static_cast<long>(input->terrain.size()));
     SourceErrors problems = find_map_problems(map, terrain);
@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     refused = !problems.empty();
     if (!refused) read_as_the_report_does(map, terrain);
     check_dump(files, kTerrainFileName, input->terrain);
-  } catch (const FileError& error) {
+  } else {
+    const FileError& error = opened.problem();
     FUZZ_REQUIRE(error.file() == kTerrainFileName);
     FUZZ_REQUIRE(readable_message(error.message()));
     refused = true;

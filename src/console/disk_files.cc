@@ -24,8 +24,9 @@ namespace hexwend {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& name, int error_number) {
-  throw FileError(FileError::name_for_errno(error_number), name);
+// The problem an errno value left by a failed call stands for.
+FileError failure(const std::string& name, int error_number) {
+  return FileError(FileError::name_for_errno(error_number), name);
 }
 
 // The folder part of a name, with its slash ("saves/" of "saves/trip.GAM"),
@@ -43,10 +44,10 @@ bool folder_missing(const std::string& name) {
   return !folder.empty() && !std::filesystem::is_directory(folder, error);
 }
 
-[[noreturn]] void fail_to_open(const std::string& name, int error_number) {
+FileError failure_to_open(const std::string& name, int error_number) {
   // A missing folder on the way to the file is a path that is not found.
-  if (error_number == ENOENT && folder_missing(name)) throw FileError(kPathNotFound, name);
-  fail(name, error_number);
+  if (error_number == ENOENT && folder_missing(name)) return FileError(kPathNotFound, name);
+  return failure(name, error_number);
 }
 
 constexpr const char* kAFolder = "a folder, not a file";
@@ -86,13 +87,13 @@ class Descriptor {
 // Opens a file for reading and makes sure it is a regular file, so that a
 // pipe, a device such as /dev/zero or a folder is refused at once: the open
 // does not wait for a pipe's writer, and nothing is read from any of them.
-Descriptor open_regular(const std::string& name, struct stat* status) {
-  if (name.empty()) throw FileError(kBadFileName, name);
+FileResult<Descriptor> open_regular(const std::string& name, struct stat* status) {
+  if (name.empty()) return FileError(kBadFileName, name);
   int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) fail_to_open(name, errno);
+  if (fd < 0) return failure_to_open(name, errno);
   Descriptor file(fd);
-  if (::fstat(fd, status) != 0) fail(name, errno);
-  if (!S_ISREG(status->st_mode)) throw FileError(kBadFileName, name, not_a_file(status->st_mode));
+  if (::fstat(fd, status) != 0) return failure(name, errno);
+  if (!S_ISREG(status->st_mode)) return FileError(kBadFileName, name, not_a_file(status->st_mode));
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   return file;
@@ -112,17 +113,18 @@ ssize_t read_some(int fd, char* buffer, size_t size) {
 // tells one, so the chunks can be small: a buffer of a file's size on the
 // stack would stay resident for the rest of the run. Files of /proc tell no
 // size and are read all the same.
-void read_up_to(int fd, const std::string& name, size_t most, off_t size_hint,
-                std::string& bytes) {
+FileStatus read_up_to(int fd, const std::string& name, size_t most, off_t size_hint,
+                      std::string& bytes) {
   if (size_hint > 0) bytes.reserve(bytes.size() + std::min(static_cast<size_t>(size_hint), most));
   char chunk[4096];
   size_t start = bytes.size();
   while (bytes.size() - start <= most) {
     ssize_t got = read_some(fd, chunk, sizeof chunk);
-    if (got < 0) fail(name, errno);
-    if (got == 0) return;
+    if (got < 0) return failure(name, errno);
+    if (got == 0) return succeeded();
     bytes.append(chunk, static_cast<size_t>(got));
   }
+  return succeeded();
 }
 
 // Writes all of text, or reports why not.
@@ -153,12 +155,12 @@ class DiskLineChannel : public LineChannel {
   DiskLineChannel(std::string name, Descriptor file)
       : name_(std::move(name)), file_(std::move(file)) {}
 
-  bool next_line(std::string* line, size_t longest) override {
+  FileResult<bool> next_line(std::string* line, size_t longest) override {
     line->clear();
     while (true) {
       if (position_ == filled_) {
         ssize_t got = read_some(file_.get(), buffer_, sizeof buffer_);
-        if (got < 0) fail(name_, errno);
+        if (got < 0) return failure(name_, errno);
         if (got == 0) return !line->empty();
         position_ = 0;
         filled_ = static_cast<size_t>(got);
@@ -168,7 +170,7 @@ class DiskLineChannel : public LineChannel {
       size_t taken = found == nullptr ? filled_ - position_
                                       : static_cast<size_t>(static_cast<const char*>(found) - start) + 1;
       if (line->size() + taken > longest) {
-        throw FileError(kStringTooLong, name_, line_too_long(longest));
+        return FileError(kStringTooLong, name_, line_too_long(longest));
       }
       line->append(start, taken);
       position_ += taken;
@@ -195,40 +197,46 @@ class DiskOutputChannel : public OutputChannel {
     // As a stream's close would: what is held is written, failure or not.
     if (file_.get() >= 0) write_all(file_.get(), held_);
   }
-  void write(std::string_view text) override {
+  FileStatus write(std::string_view text) override {
     held_ += text;
-    if (held_.size() >= kMostHeld) flush();
+    if (held_.size() >= kMostHeld) return flush();
+    return succeeded();
   }
-  void write_and_flush(std::string_view text) override {
+  FileStatus write_and_flush(std::string_view text) override {
     if (!held_.empty()) {
-      write(text);
-      flush();
-      return;
+      if (FileStatus written = write(text); !written) return written;
+      return flush();
     }
     // Nothing is held: the text goes to the system as it is, not copied first.
-    if (!text.empty() && !write_all(file_.get(), text)) fail(name_, errno);
+    if (!text.empty() && !write_all(file_.get(), text)) return failure(name_, errno);
+    return succeeded();
   }
-  void flush() override {
-    if (held_.empty()) return;
+  FileStatus flush() override {
+    if (held_.empty()) return succeeded();
     if (!write_all(file_.get(), held_)) {
       int error_number = errno;
       held_.clear();
-      fail(name_, error_number);
+      return failure(name_, error_number);
     }
     held_.clear();
+    return succeeded();
   }
-  void sync() override {
-    flush();
+  FileStatus sync() override {
+    if (FileStatus flushed = flush(); !flushed) return flushed;
     // A pipe or a terminal keeps nothing to sync: only a file's failure counts.
-    if (::fdatasync(file_.get()) != 0 && errno != EINVAL && errno != EROFS) fail(name_, errno);
+    if (::fdatasync(file_.get()) != 0 && errno != EINVAL && errno != EROFS) {
+      return failure(name_, errno);
+    }
+    return succeeded();
   }
-  void close() override {
-    if (file_.get() < 0) return;
+  FileStatus close() override {
+    if (file_.get() < 0) return succeeded();
     bool written = write_all(file_.get(), held_);
     int error_number = errno;
     held_.clear();
     bool closed = file_.close();
-    if (!written || !closed) fail(name_, !written ? error_number : errno);
+    if (!written || !closed) return failure(name_, !written ? error_number : errno);
+    return succeeded();
   }
 
  private:
@@ -244,12 +252,14 @@ class DiskRecordChannel : public RecordChannel {
   // The records that can be asked for are taken into memory once, while the
   // file stays open on its channel: every record of the run is then served
   // without touching the disk.
-  DiskRecordChannel(const std::string& name, Descriptor file, off_t size, size_t record_length,
-                    size_t most_records)
-      : file_(std::move(file)), size_(size), record_length_(record_length) {
-    size_t most = record_length * most_records;
-    read_up_to(file_.get(), name, most, size, bytes_);
+  DiskRecordChannel(Descriptor file, off_t size, size_t record_length)
+      : file_(std::move(file)), size_(size), record_length_(record_length) {}
+
+  FileStatus read_records(const std::string& name, size_t most_records) {
+    size_t most = record_length_ * most_records;
+    FileStatus read = read_up_to(file_.get(), name, most, size_, bytes_);
     if (bytes_.size() > most) bytes_.resize(most);
+    return read;
   }
 
   std::optional<std::string> read(long n) override {
@@ -274,19 +284,19 @@ class DiskRecordChannel : public RecordChannel {
 // asked. It is opened without waiting: a pipe without a reader would hold
 // the game at the open for ever, and without waiting the open says so at
 // once. The flag changes nothing for a plain file.
-Descriptor open_to_write(const std::string& name, bool append) {
-  if (name.empty()) throw FileError(kBadFileName, name);
+FileResult<Descriptor> open_to_write(const std::string& name, bool append) {
+  if (name.empty()) return FileError(kBadFileName, name);
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   flags |= append ? O_APPEND : O_TRUNC;
   int fd = ::open(name.c_str(), flags, 0666);
   if (fd < 0) {
     int error_number = errno;
-    if (error_number == ENXIO) throw FileError(kBadFileName, name, "a pipe with no reader");
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
+    if (error_number == ENXIO) return FileError(kBadFileName, name, "a pipe with no reader");
+    if (error_number == EISDIR) return FileError(kBadFileName, name, kAFolder);
     // A file that would be created cannot be missing itself: its folder is
     // gone (removed while the game runs in it, say).
-    if (error_number == ENOENT) throw FileError(kPathNotFound, name);
-    fail_to_open(name, error_number);
+    if (error_number == ENOENT) return FileError(kPathNotFound, name);
+    return failure_to_open(name, error_number);
   }
   return Descriptor(fd);
 }
@@ -343,14 +353,17 @@ int create_helper(const std::string& folder, std::string* temporary) {
 // is written into, as standard output would be, and what cannot take a
 // stream of text (a folder, a disk, a socket) is refused. Returns false when
 // the name leads to a regular file or to nothing, for the caller to replace.
-bool wrote_into_special_file(const std::string& name, std::string_view contents) {
+FileResult<bool> wrote_into_special_file(const std::string& name, std::string_view contents) {
   struct stat status {};
   if (::stat(name.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return false;
   if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
-    throw FileError(kBadFileName, name, not_a_file(status.st_mode));
+    return FileError(kBadFileName, name, not_a_file(status.st_mode));
   }
-  Descriptor file = open_to_write(name, false);
-  if (!write_all(file.get(), contents) || !file.close()) fail(name, errno);
+  FileResult<Descriptor> file = open_to_write(name, false);
+  if (!file) return file.problem();
+  if (!write_all(file.value().get(), contents) || !file.value().close()) {
+    return failure(name, errno);
+  }
   return true;
 }
 
@@ -395,23 +408,26 @@ std::string folder_path(const std::string& folder) { return folder.empty() ? "."
 
 }  // namespace
 
-std::string DiskFiles::read_text_within(const std::string& name, size_t largest) {
+FileResult<std::string> DiskFiles::read_text_within(const std::string& name, size_t largest) {
   struct stat status {};
-  Descriptor file = open_regular(name, &status);
+  FileResult<Descriptor> file = open_regular(name, &status);
+  if (!file) return file.problem();
   if (static_cast<unsigned long long>(status.st_size) > largest) {
-    throw FileError(kFileTooLarge, name, too_large(largest));
+    return FileError(kFileTooLarge, name, too_large(largest));
   }
   std::string text;
-  read_up_to(file.get(), name, largest, status.st_size, text);
+  FileStatus read = read_up_to(file.value().get(), name, largest, status.st_size, text);
+  if (!read) return read.problem();
   // A file that grew since it was sized, or one of /proc that tells no size.
-  if (text.size() > largest) throw FileError(kFileTooLarge, name, too_large(largest));
+  if (text.size() > largest) return FileError(kFileTooLarge, name, too_large(largest));
   return text;
 }
 
-std::unique_ptr<LineChannel> DiskFiles::open_lines(const std::string& name) {
+FileResult<std::unique_ptr<LineChannel>> DiskFiles::open_lines(const std::string& name) {
   struct stat status {};
-  Descriptor file = open_regular(name, &status);
-  return std::make_unique<DiskLineChannel>(name, std::move(file));
+  FileResult<Descriptor> file = open_regular(name, &status);
+  if (!file) return file.problem();
+  return std::make_unique<DiskLineChannel>(name, std::move(file).value());
 }
 
 std::optional<FileIdentity> DiskFiles::identity(const std::string& name) {
@@ -421,32 +437,46 @@ std::optional<FileIdentity> DiskFiles::identity(const std::string& name) {
                       static_cast<unsigned long long>(status.st_ino)};
 }
 
-void DiskFiles::make_folder(const std::string& name) {
-  if (name.empty()) throw FileError(kBadFileName, name);
+FileStatus DiskFiles::make_folder(const std::string& name) {
+  if (name.empty()) return FileError(kBadFileName, name);
   std::error_code error;
-  if (std::filesystem::create_directory(name, error)) return;
+  if (std::filesystem::create_directory(name, error)) return succeeded();
   // A missing folder on the way is a path that is not found.
-  if (error == std::errc::no_such_file_or_directory) throw FileError(kPathNotFound, name);
+  if (error == std::errc::no_such_file_or_directory) return FileError(kPathNotFound, name);
   if (error && error != std::errc::file_exists) {
-    throw FileError(FileError::name_for_errno(error.value()), name);
+    return FileError(FileError::name_for_errno(error.value()), name);
   }
   // The name was there already: only an empty folder will do.
-  if (!std::filesystem::is_directory(name, error)) throw FileError(kNotAFile, name, "not a folder");
-  if (!std::filesystem::is_empty(name, error) || error) {
-    throw FileError(kFolderNotEmpty, name, "a new world needs a new or empty folder");
+  if (!std::filesystem::is_directory(name, error)) {
+    return FileError(kNotAFile, name, "not a folder");
   }
+  if (!std::filesystem::is_empty(name, error) || error) {
+    return FileError(kFolderNotEmpty, name, "a new world needs a new or empty folder");
+  }
+  return succeeded();
 }
 
-void DiskFiles::remove(const std::string& name) {
-  if (::remove(name.c_str()) != 0 && errno != ENOENT) fail(name, errno);
+FileStatus DiskFiles::remove(const std::string& name) {
+  if (::remove(name.c_str()) != 0 && errno != ENOENT) return failure(name, errno);
+  return succeeded();
 }
 
-std::unique_ptr<OutputChannel> DiskFiles::open_write(const std::string& name) {
-  return std::make_unique<DiskOutputChannel>(name, open_to_write(name, false));
+namespace {
+
+FileResult<std::unique_ptr<OutputChannel>> open_output(const std::string& name, bool append) {
+  FileResult<Descriptor> file = open_to_write(name, append);
+  if (!file) return file.problem();
+  return std::make_unique<DiskOutputChannel>(name, std::move(file).value());
 }
 
-std::unique_ptr<OutputChannel> DiskFiles::open_append(const std::string& name) {
-  return std::make_unique<DiskOutputChannel>(name, open_to_write(name, true));
+}  // namespace
+
+FileResult<std::unique_ptr<OutputChannel>> DiskFiles::open_write(const std::string& name) {
+  return open_output(name, false);
+}
+
+FileResult<std::unique_ptr<OutputChannel>> DiskFiles::open_append(const std::string& name) {
+  return open_output(name, true);
 }
 
 namespace {
@@ -455,21 +485,23 @@ namespace {
 // over the file. Synced before the rename, so that after a power cut the
 // name holds the old file or the new one whole, never an empty one. On any
 // failure the helper goes, and the failure names the file asked for.
-void put_helper_in_place(Descriptor& file, const std::string& temporary, const std::string& name) {
+FileStatus put_helper_in_place(Descriptor& file, const std::string& temporary,
+                               const std::string& name) {
   auto give_up = [&](int error_number) {
     ::unlink(temporary.c_str());
-    fail(name, error_number);
+    return failure(name, error_number);
   };
-  if (::fsync(file.get()) != 0) give_up(errno);
-  if (!file.close()) give_up(errno);
+  if (::fsync(file.get()) != 0) return give_up(errno);
+  if (!file.close()) return give_up(errno);
   if (std::rename(temporary.c_str(), name.c_str()) != 0) {
     int error_number = errno;
     ::unlink(temporary.c_str());
     // A folder of that name is found here, by the rename, so that a save
     // costs no look at the name beforehand.
-    if (error_number == EISDIR) throw FileError(kBadFileName, name, kAFolder);
-    fail(name, error_number);
+    if (error_number == EISDIR) return FileError(kBadFileName, name, kAFolder);
+    return failure(name, error_number);
   }
+  return succeeded();
 }
 
 }  // namespace
@@ -480,20 +512,22 @@ void put_helper_in_place(Descriptor& file, const std::string& temporary, const s
 // written: a failure on the way leaves any older file whole. The helper's
 // name is short, whatever the target's, so a name of the longest length the
 // file system allows is still written.
-void DiskFiles::replace_text(const std::string& name, std::string_view contents) {
-  if (name.empty()) throw FileError(kBadFileName, name);
-  if (wrote_into_special_file(name, contents)) return;
+FileStatus DiskFiles::replace_text(const std::string& name, std::string_view contents) {
+  if (name.empty()) return FileError(kBadFileName, name);
+  FileResult<bool> special = wrote_into_special_file(name, contents);
+  if (!special.has_value()) return special.problem();
+  if (special.value()) return succeeded();
   std::string temporary;
   int fd = create_helper(folder_of(name), &temporary);
   // Every failure names the file the referee asked for; the helper is ours.
-  if (fd < 0) fail_to_open(name, errno);
+  if (fd < 0) return failure_to_open(name, errno);
   Descriptor file(fd);
-  auto give_up = [&](int error_number) {
+  if (!write_all(fd, contents)) {
+    int error_number = errno;
     ::unlink(temporary.c_str());
-    fail(name, error_number);
-  };
-  if (!write_all(fd, contents)) give_up(errno);
-  put_helper_in_place(file, temporary, name);
+    return failure(name, error_number);
+  }
+  return put_helper_in_place(file, temporary, name);
 }
 
 namespace {
@@ -507,20 +541,21 @@ class DiskInPlaceFile : public InPlaceFile {
         file_(std::move(file)),
         size_(status.st_size) {}
 
-  void rewrite(std::string_view contents) override {
+  FileStatus rewrite(std::string_view contents) override {
     off_t at = 0;
     while (static_cast<size_t>(at) < contents.size()) {
       ssize_t written = ::pwrite(file_.get(), contents.data() + at,
                                  contents.size() - static_cast<size_t>(at), at);
       if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) fail(name_, written < 0 ? errno : ENOSPC);
+      if (written <= 0) return failure(name_, written < 0 ? errno : ENOSPC);
       at += written;
       if (at > size_) size_ = at;
     }
     if (size_ > at) {
-      if (::ftruncate(file_.get(), at) != 0) fail(name_, errno);
+      if (::ftruncate(file_.get(), at) != 0) return failure(name_, errno);
       size_ = at;
     }
+    return succeeded();
   }
   size_t size() const override { return static_cast<size_t>(size_); }
   // One look at the open file, cheaper than looking its name up.
@@ -549,13 +584,16 @@ std::unique_ptr<InPlaceFile> DiskFiles::open_in_place(const std::string& name) {
   return std::make_unique<DiskInPlaceFile>(name, std::move(file), status);
 }
 
-std::unique_ptr<RecordChannel> DiskFiles::open_records(const std::string& name,
-                                                       size_t record_length,
-                                                       size_t most_records) {
+FileResult<std::unique_ptr<RecordChannel>> DiskFiles::open_records(const std::string& name,
+                                                                   size_t record_length,
+                                                                   size_t most_records) {
   struct stat status {};
-  Descriptor file = open_regular(name, &status);
-  return std::make_unique<DiskRecordChannel>(name, std::move(file), status.st_size, record_length,
-                                             most_records);
+  FileResult<Descriptor> file = open_regular(name, &status);
+  if (!file) return file.problem();
+  auto channel =
+      std::make_unique<DiskRecordChannel>(std::move(file).value(), status.st_size, record_length);
+  if (FileStatus read = channel->read_records(name, most_records); !read) return read.problem();
+  return channel;
 }
 
 namespace {
@@ -564,13 +602,17 @@ namespace {
 class HeldReplacement : public OutputChannel {
  public:
   HeldReplacement(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
-  void write(std::string_view text) override { held_ += text; }
-  void flush() override {}
-  void close() override {
-    if (closed_) return;
+  FileStatus write(std::string_view text) override {
+    held_ += text;
+    return succeeded();
+  }
+  FileStatus flush() override { return succeeded(); }
+  FileStatus close() override {
+    if (closed_) return succeeded();
     closed_ = true;
-    files_.replace_text(name_, held_);
+    FileStatus replaced = files_.replace_text(name_, held_);
     held_.clear();
+    return replaced;
   }
 
  private:
@@ -590,52 +632,68 @@ class DiskReplacement : public OutputChannel {
   ~DiskReplacement() override {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
   }
-  void write(std::string_view text) override {
+  FileStatus write(std::string_view text) override {
+    if (!failed_.empty()) return gone();
     held_ += text;
-    if (held_.size() >= kMostHeld) flush();
+    if (held_.size() >= kMostHeld) return flush();
+    return succeeded();
   }
-  void flush() override {
-    if (temporary_.empty()) return;
-    if (!write_all(file_.get(), held_)) give_up(errno);
+  FileStatus flush() override {
+    if (temporary_.empty()) return gone();
+    if (!write_all(file_.get(), held_)) return give_up(errno);
     held_.clear();
+    return succeeded();
   }
-  void close() override {
-    if (temporary_.empty()) return;
-    flush();
+  FileStatus close() override {
+    if (temporary_.empty()) return gone();
+    if (FileStatus flushed = flush(); !flushed) return flushed;
     // The helper is in place or gone after this, whichever way it ends.
     const std::string temporary = std::move(temporary_);
     temporary_.clear();
-    put_helper_in_place(file_, temporary, name_);
+    FileStatus placed = put_helper_in_place(file_, temporary, name_);
+    if (!placed) failed_ = placed.problem().name();
+    return placed;
   }
 
  private:
   static constexpr size_t kMostHeld = size_t{1} << 16;
 
   // Every failure names the file asked for; the helper is ours, and goes.
-  [[noreturn]] void give_up(int error_number) {
+  FileError give_up(int error_number) {
     ::unlink(temporary_.c_str());
     temporary_.clear();
     held_.clear();
-    fail(name_, error_number);
+    FileError problem = failure(name_, error_number);
+    failed_ = problem.name();
+    return problem;
+  }
+  // After a close, or a failure that took the helper away, nothing more is
+  // written; what was refused stays refused, so that no later write or close
+  // passes a lost file off as saved.
+  FileStatus gone() const {
+    if (failed_.empty()) return succeeded();
+    return FileError(failed_, name_);
   }
 
   std::string name_;
   std::string temporary_;
   Descriptor file_;
   std::string held_;
+  std::string failed_;
 };
 
 // A scratch file held in memory, for files that live there anyway.
 class HeldScratch : public ScratchFile {
  public:
-  uint64_t append(std::string_view bytes) override {
+  FileResult<uint64_t> append(std::string_view bytes) override {
     uint64_t at = bytes_.size();
     bytes_ += bytes;
     return at;
   }
-  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+  FileStatus read_at(uint64_t offset, size_t length, std::string* bytes) override {
     bytes->clear();
     if (offset < bytes_.size()) bytes->assign(bytes_, static_cast<size_t>(offset), length);
+    return succeeded();
   }
   void cut_to(uint64_t size) override {
     if (size < bytes_.size()) bytes_.resize(static_cast<size_t>(size));
@@ -654,29 +712,36 @@ class DiskScratch : public ScratchFile {
   DiskScratch(std::string shown_name, Descriptor file)
       : shown_name_(std::move(shown_name)), file_(std::move(file)) {}
 
-  uint64_t append(std::string_view bytes) override {
+  FileResult<uint64_t> append(std::string_view bytes) override {
     uint64_t at = written_ + pending_.size();
     pending_ += bytes;
-    if (pending_.size() >= kBlock) write_pending();
+    if (pending_.size() >= kBlock) {
+      if (FileStatus written = write_pending(); !written) return written.problem();
+    }
     return at;
   }
 
-  void read_at(uint64_t offset, size_t length, std::string* bytes) override {
+  FileStatus read_at(uint64_t offset, size_t length, std::string* bytes) override {
     bytes->clear();
-    if (offset + length > written_) write_pending();
-    // Bytes cut off may still lie in the file past its end.
-    if (offset >= written_) return;
-    length = static_cast<size_t>(std::min<uint64_t>(length, written_ - offset));
-    if (length > kBlock) {
-      read_into(offset, length, bytes);
-      return;
+    if (offset + length > written_) {
+      if (FileStatus written = write_pending(); !written) return written;
     }
+    // Bytes cut off may still lie in the file past its end.
+    if (offset >= written_) return succeeded();
+    length = static_cast<size_t>(std::min<uint64_t>(length, written_ - offset));
+    if (length > kBlock) return read_into(offset, length, bytes);
     if (offset < window_start_ || offset + length > window_start_ + window_.size()) {
       window_start_ = offset;
-      read_into(offset, static_cast<size_t>(std::min<uint64_t>(kBlock, written_ - offset)), &window_);
+      FileStatus read = read_into(
+          offset, static_cast<size_t>(std::min<uint64_t>(kBlock, written_ - offset)), &window_);
+      if (!read) {
+        window_.clear();
+        return read;
+      }
     }
     size_t from = static_cast<size_t>(offset - window_start_);
     if (from < window_.size()) bytes->assign(window_, from, length);
+    return succeeded();
   }
 
   void cut_to(uint64_t size) override {
@@ -695,33 +760,38 @@ class DiskScratch : public ScratchFile {
  private:
   static constexpr size_t kBlock = size_t{1} << 16;
 
-  void write_pending() {
-    if (pending_.empty()) return;
+  FileStatus write_pending() {
+    if (pending_.empty()) return succeeded();
     ssize_t done = 0;
     size_t at = 0;
     while (at < pending_.size()) {
       done = ::pwrite(file_.get(), pending_.data() + at, pending_.size() - at,
                       static_cast<off_t>(written_ + at));
       if (done < 0 && errno == EINTR) continue;
-      if (done < 0) fail(shown_name_, errno);
+      if (done < 0) return failure(shown_name_, errno);
       at += static_cast<size_t>(done);
     }
     written_ += pending_.size();
     pending_.clear();
+    return succeeded();
   }
 
-  void read_into(uint64_t offset, size_t length, std::string* bytes) {
+  FileStatus read_into(uint64_t offset, size_t length, std::string* bytes) {
     bytes->resize(length);
     size_t got = 0;
     while (got < length) {
       ssize_t read = ::pread(file_.get(), bytes->data() + got, length - got,
                              static_cast<off_t>(offset + got));
       if (read < 0 && errno == EINTR) continue;
-      if (read < 0) fail(shown_name_, errno);
+      if (read < 0) {
+        bytes->clear();
+        return failure(shown_name_, errno);
+      }
       if (read == 0) break;
       got += static_cast<size_t>(read);
     }
     bytes->resize(got);
+    return succeeded();
   }
 
   std::string shown_name_;
@@ -736,9 +806,9 @@ class DiskScratch : public ScratchFile {
 
 std::unique_ptr<ScratchFile> held_scratch() { return std::make_unique<HeldScratch>(); }
 
-std::unique_ptr<ScratchFile> Files::open_scratch() { return held_scratch(); }
+FileResult<std::unique_ptr<ScratchFile>> Files::open_scratch() { return held_scratch(); }
 
-std::unique_ptr<ScratchFile> DiskFiles::open_scratch() {
+FileResult<std::unique_ptr<ScratchFile>> DiskFiles::open_scratch() {
   const char* folder = std::getenv("TMPDIR");
   std::string where = folder != nullptr && *folder != '\0' ? folder : "/tmp";
   std::string shown = "a scratch file in " + where;
@@ -751,30 +821,30 @@ std::unique_ptr<ScratchFile> DiskFiles::open_scratch() {
   if (fd < 0) {
     std::string name = where + "/hexwend-XXXXXX";
     fd = ::mkstemp(name.data());
-    if (fd < 0) fail(shown, errno);
+    if (fd < 0) return failure(shown, errno);
     ::unlink(name.c_str());
   }
   return std::make_unique<DiskScratch>(shown, Descriptor(fd));
 }
 
-std::unique_ptr<OutputChannel> Files::open_replacement(const std::string& name) {
+FileResult<std::unique_ptr<OutputChannel>> Files::open_replacement(const std::string& name) {
   return std::make_unique<HeldReplacement>(*this, name);
 }
 
-std::unique_ptr<OutputChannel> DiskFiles::open_replacement(const std::string& name) {
-  if (name.empty()) throw FileError(kBadFileName, name);
+FileResult<std::unique_ptr<OutputChannel>> DiskFiles::open_replacement(const std::string& name) {
+  if (name.empty()) return FileError(kBadFileName, name);
   // A pipe or a device is written into, as replace_text would; anything
   // else that is no regular file is refused.
   struct stat status {};
   if (::stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
     if (!S_ISFIFO(status.st_mode) && !S_ISCHR(status.st_mode)) {
-      throw FileError(kBadFileName, name, not_a_file(status.st_mode));
+      return FileError(kBadFileName, name, not_a_file(status.st_mode));
     }
-    return std::make_unique<DiskOutputChannel>(name, open_to_write(name, false));
+    return open_output(name, false);
   }
   std::string temporary;
   int fd = create_helper(folder_of(name), &temporary);
-  if (fd < 0) fail_to_open(name, errno);
+  if (fd < 0) return failure_to_open(name, errno);
   return std::make_unique<DiskReplacement>(name, std::move(temporary), Descriptor(fd));
 }
 
@@ -810,13 +880,14 @@ std::vector<std::string> DiskFiles::names_in_folder(const std::string& folder) {
   return names;
 }
 
-void DiskFiles::sync_folder(const std::string& name) {
+FileStatus DiskFiles::sync_folder(const std::string& name) {
   std::string folder = folder_path(folder_of(name));
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) fail(folder, errno);
+  if (fd < 0) return failure(folder, errno);
   Descriptor listing(fd);
   // Some file systems cannot sync a folder at all; that is no fault of the save.
-  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) fail(name, errno);
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return failure(name, errno);
+  return succeeded();
 }
 
 int DiskFiles::remove_stale_helpers(const std::string& folder) {

@@ -75,25 +75,17 @@ class DiskFilesTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  // The error's message, or "" when the operation went through.
+  // The problem's message, or "" when the operation went through.
   template <typename Operation>
   static std::string message_of(Operation operation) {
-    try {
-      operation();
-    } catch (const FileError& error) {
-      return error.message();
-    }
-    return "";
+    auto result = operation();
+    return result.has_value() ? "" : result.problem().message();
   }
-  // The error's name, or "" when the operation went through.
+  // The problem's name, or "" when the operation went through.
   template <typename Operation>
   static std::string error_of(Operation operation) {
-    try {
-      operation();
-    } catch (const FileError& error) {
-      return error.name();
-    }
-    return "";
+    auto result = operation();
+    return result.has_value() ? "" : result.problem().name();
   }
 
   fs::path folder_;
@@ -102,7 +94,7 @@ class DiskFilesTest : public ::testing::Test {
 
 TEST_F(DiskFilesTest, ReplaceTextWritesTheWholeFileAndLeavesNoHelperBehind) {
   write_file("trip.GAM", "old\r\n");
-  files.replace_text(path("trip.GAM"), "new\r\n");
+  EXPECT_TRUE(files.replace_text(path("trip.GAM"), "new\r\n"));
   EXPECT_EQ(file_text("trip.GAM"), "new\r\n");
   EXPECT_EQ(names_in_folder(), std::vector<std::string>{"trip.GAM"});
 }
@@ -119,7 +111,8 @@ TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteFails) {
     std::string error;
     {
       FileSizeLimit limit(c.limit);
-      error = error_of([&] { files.replace_text(path("trip.GAM"), std::string(c.size, 'n')); });
+      error =
+          error_of([&] { return files.replace_text(path("trip.GAM"), std::string(c.size, 'n')); });
     }
     EXPECT_EQ(error, kDiskFull) << c.limit;
     EXPECT_EQ(file_text("trip.GAM"), "old\r\n") << c.limit;
@@ -136,7 +129,7 @@ TEST_F(DiskFilesTest, ReplaceTextFollowsNoLinkPlantedBesideTheFile) {
   fs::create_symlink(path("elsewhere"), path("trip.GAM.new"));
   fs::create_symlink(path("elsewhere"), path("trip.GAM.tmp"));
   ASSERT_EQ(mkfifo(path("trip.GAM~").c_str(), 0600), 0);
-  files.replace_text(path("trip.GAM"), "new\r\n");
+  EXPECT_TRUE(files.replace_text(path("trip.GAM"), "new\r\n"));
   EXPECT_EQ(file_text("trip.GAM"), "new\r\n");
   EXPECT_EQ(file_text("elsewhere"), "keep me");
   EXPECT_EQ(names_in_folder(),
@@ -146,13 +139,13 @@ TEST_F(DiskFilesTest, ReplaceTextFollowsNoLinkPlantedBesideTheFile) {
 
 TEST_F(DiskFilesTest, ReplaceTextWritesNamesAsLongAsTheFileSystemAllows) {
   std::string longest = std::string(251, 'a') + ".GAM";  // 255 bytes
-  files.replace_text(path(longest), "new\r\n");
+  EXPECT_TRUE(files.replace_text(path(longest), "new\r\n"));
   EXPECT_EQ(file_text(longest), "new\r\n");
   std::string too_long = std::string(252, 'a') + ".GAM";
-  try {
-    files.replace_text(path(too_long), "new\r\n");
+  if (auto result = files.replace_text(path(too_long), "new\r\n"); result) {
     FAIL() << "a name of 256 bytes was written";
-  } catch (const FileError& error) {
+  } else {
+    const FileError& error = result.problem();
     EXPECT_EQ(error.name(), kBadFileName);
     EXPECT_EQ(error.file(), path(too_long));
   }
@@ -161,10 +154,10 @@ TEST_F(DiskFilesTest, ReplaceTextWritesNamesAsLongAsTheFileSystemAllows) {
 
 TEST_F(DiskFilesTest, ReplacingAFolderNamesTheFolder) {
   fs::create_directory(path("trip.GAM"));
-  try {
-    files.replace_text(path("trip.GAM"), "new\r\n");
+  if (auto result = files.replace_text(path("trip.GAM"), "new\r\n"); result) {
     FAIL() << "a folder was replaced";
-  } catch (const FileError& error) {
+  } else {
+    const FileError& error = result.problem();
     EXPECT_EQ(error.message(), "Bad file name: " + path("trip.GAM") + " (a folder, not a file)");
   }
   EXPECT_TRUE(fs::is_directory(path("trip.GAM")));
@@ -173,7 +166,7 @@ TEST_F(DiskFilesTest, ReplacingAFolderNamesTheFolder) {
 
 TEST_F(DiskFilesTest, ReplaceTextGivesTheUsualPermissions) {
   mode_t mask = umask(022);
-  files.replace_text(path("trip.GAM"), "new\r\n");
+  EXPECT_TRUE(files.replace_text(path("trip.GAM"), "new\r\n"));
   umask(mask);
   EXPECT_EQ(fs::status(path("trip.GAM")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -192,7 +185,7 @@ TEST_F(DiskFilesTest, ReplaceTextKeepsTheOldFileWhenAWriteAfterTheOpenFails) {
   small.rlim_cur = 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string error =
-      error_of([&] { files.replace_text(path("trip.GAM"), std::string(1 << 16, 'x')); });
+      error_of([&] { return files.replace_text(path("trip.GAM"), std::string(1 << 16, 'x')); });
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(error, kDiskFull);
@@ -209,11 +202,11 @@ TEST_F(DiskFilesTest, AReplacementTakesThePlaceOfTheOldFileOnlyWhenClosed) {
   std::string new_text(300000, 'n');  // more than is held before it goes to disk
   write_file("map.svg", old_text);
   {
-    std::unique_ptr<OutputChannel> out = files.open_replacement(path("map.svg"));
-    out->write(new_text.substr(0, 200000));
+    std::unique_ptr<OutputChannel> out = files.open_replacement(path("map.svg")).value();
+    EXPECT_TRUE(out->write(new_text.substr(0, 200000)));
     EXPECT_EQ(file_text("map.svg"), old_text) << "replaced before the close";
-    out->write(new_text.substr(200000));
-    out->close();
+    EXPECT_TRUE(out->write(new_text.substr(200000)));
+    EXPECT_TRUE(out->close());
   }
   EXPECT_EQ(file_text("map.svg"), new_text);
   EXPECT_EQ(names_in_folder(), std::vector<std::string>{"map.svg"});
@@ -221,8 +214,8 @@ TEST_F(DiskFilesTest, AReplacementTakesThePlaceOfTheOldFileOnlyWhenClosed) {
   // Let go unclosed, as a failure on the way lets it go.
   write_file("map.svg", old_text);
   {
-    std::unique_ptr<OutputChannel> out = files.open_replacement(path("map.svg"));
-    out->write(new_text);
+    std::unique_ptr<OutputChannel> out = files.open_replacement(path("map.svg")).value();
+    EXPECT_TRUE(out->write(new_text));
     EXPECT_EQ(names_in_folder().size(), 2u) << "the helper is beside the file";
   }
   EXPECT_EQ(file_text("map.svg"), old_text);
@@ -238,9 +231,10 @@ TEST_F(DiskFilesTest, AReplacementThatFailsKeepsTheOldFileAndTakesItsHelperAway)
     {
       FileSizeLimit limit(1024);
       error = error_of([&] {
-        std::unique_ptr<OutputChannel> out = files.open_replacement(path("page.html"));
-        out->write(std::string(size, 'x'));
-        out->close();
+        FileResult<std::unique_ptr<OutputChannel>> out = files.open_replacement(path("page.html"));
+        if (!out) return status_of(out);
+        FileStatus written = out.value()->write(std::string(size, 'x'));
+        return written ? out.value()->close() : std::move(written);
       });
     }
     EXPECT_EQ(error, kDiskFull) << size;
@@ -248,11 +242,28 @@ TEST_F(DiskFilesTest, AReplacementThatFailsKeepsTheOldFileAndTakesItsHelperAway)
     EXPECT_EQ(names_in_folder(), std::vector<std::string>{"page.html"}) << size;
   }
   // A folder of that name appears while the file is written.
-  std::unique_ptr<OutputChannel> out = files.open_replacement(path("late"));
-  out->write("text");
+  std::unique_ptr<OutputChannel> out = files.open_replacement(path("late")).value();
+  EXPECT_TRUE(out->write("text"));
   fs::create_directory(path("late"));
-  EXPECT_EQ(error_of([&] { out->close(); }), kBadFileName);
+  EXPECT_EQ(error_of([&] { return out->close(); }), kBadFileName);
   EXPECT_EQ(names_in_folder(), (std::vector<std::string>{"late", "page.html"}));
+}
+
+// A failure throws nothing, so a caller may write on after one: the
+// replacement keeps refusing, and no later write or close passes the lost
+// text off as saved.
+TEST_F(DiskFilesTest, AReplacementThatFailedStaysFailed) {
+  write_file("page.html", "old page\n");
+  std::unique_ptr<OutputChannel> out = files.open_replacement(path("page.html")).value();
+  {
+    FileSizeLimit limit(1024);
+    EXPECT_EQ(error_of([&] { return out->write(std::string(300000, 'x')); }), kDiskFull);
+  }
+  EXPECT_EQ(error_of([&] { return out->write("the rest"); }), kDiskFull);
+  EXPECT_EQ(error_of([&] { return out->close(); }), kDiskFull);
+  EXPECT_EQ(error_of([&] { return out->close(); }), kDiskFull) << "closed twice";
+  EXPECT_EQ(file_text("page.html"), "old page\n");
+  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"page.html"});
 }
 
 // The scratch file: what is added reads back from where it was put, across
@@ -261,7 +272,7 @@ TEST_F(DiskFilesTest, AScratchFileReadsBackWhatWasAddedAndLeavesNoName) {
   const char* before = std::getenv("TMPDIR");
   std::string kept_tmpdir = before != nullptr ? before : "";
   setenv("TMPDIR", folder_.c_str(), 1);
-  std::unique_ptr<ScratchFile> scratch = files.open_scratch();
+  std::unique_ptr<ScratchFile> scratch = files.open_scratch().value();
   if (before != nullptr) {
     setenv("TMPDIR", kept_tmpdir.c_str(), 1);
   } else {
@@ -271,45 +282,45 @@ TEST_F(DiskFilesTest, AScratchFileReadsBackWhatWasAddedAndLeavesNoName) {
   std::vector<std::pair<uint64_t, std::string>> pieces;
   for (int i = 0; i < 3000; ++i) {
     std::string piece = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'a' + i % 26);
-    pieces.push_back({scratch->append(piece), piece});
+    pieces.push_back({scratch->append(piece).value(), piece});
   }
   std::string big(200000, 'B');
-  uint64_t big_at = scratch->append(big);
+  uint64_t big_at = scratch->append(big).value();
   std::string bytes;
   // Out of order, as a map's titles read the days.
   for (size_t i = 0; i < pieces.size(); i += 7) {
     size_t at = (i * 1237) % pieces.size();
-    scratch->read_at(pieces[at].first, pieces[at].second.size(), &bytes);
+    EXPECT_TRUE(scratch->read_at(pieces[at].first, pieces[at].second.size(), &bytes));
     ASSERT_EQ(bytes, pieces[at].second) << at;
   }
-  scratch->read_at(big_at, big.size(), &bytes);
+  EXPECT_TRUE(scratch->read_at(big_at, big.size(), &bytes));
   EXPECT_EQ(bytes, big);
   // Cut back to the 2000th piece: what follows is gone, and what is added
   // next takes its place.
   uint64_t cut = pieces[2000].first;
   scratch->cut_to(cut);
-  scratch->read_at(big_at, 10, &bytes);
+  EXPECT_TRUE(scratch->read_at(big_at, 10, &bytes));
   EXPECT_EQ(bytes, "");
-  EXPECT_EQ(scratch->append("fresh"), cut);
-  scratch->read_at(cut, 100, &bytes);
+  EXPECT_EQ(scratch->append("fresh").value(), cut);
+  EXPECT_TRUE(scratch->read_at(cut, 100, &bytes));
   EXPECT_EQ(bytes, "fresh");
-  scratch->read_at(pieces[1999].first, pieces[1999].second.size(), &bytes);
+  EXPECT_TRUE(scratch->read_at(pieces[1999].first, pieces[1999].second.size(), &bytes));
   EXPECT_EQ(bytes, pieces[1999].second);
 }
 
 TEST_F(DiskFilesTest, ANameInAMissingFolderIsAPathNotFound) {
   std::string name = path("missing/trip.GAM");
-  try {
-    files.replace_text(name, "new\r\n");
+  if (auto result = files.replace_text(name, "new\r\n"); result) {
     FAIL() << "replace_text wrote " << name;
-  } catch (const FileError& error) {
+  } else {
+    const FileError& error = result.problem();
     EXPECT_EQ(error.name(), kPathNotFound);
     EXPECT_EQ(error.file(), name);
   }
-  EXPECT_EQ(error_of([&] { files.open_write(name); }), kPathNotFound);
-  EXPECT_EQ(error_of([&] { files.open_append(name); }), kPathNotFound);
-  EXPECT_EQ(error_of([&] { files.read_text(name); }), kPathNotFound);
-  EXPECT_EQ(error_of([&] { files.open_records(name, 152, 10); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.open_write(name); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.open_append(name); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.read_text(name); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.open_records(name, 152, 10); }), kPathNotFound);
 }
 
 // A pipe with no writer, an endless device and a folder are each refused at
@@ -325,31 +336,31 @@ TEST_F(DiskFilesTest, OnlyARegularFileIsRead) {
                {"/dev/zero", "a device, not a file"}};
   for (const auto& c : cases) {
     std::string expected = "Bad file name: " + c.name + " (" + c.what + ")";
-    EXPECT_EQ(message_of([&] { files.read_text(c.name); }), expected);
-    EXPECT_EQ(message_of([&] { files.open_lines(c.name); }), expected);
-    EXPECT_EQ(message_of([&] { files.open_records(c.name, 152, 10); }), expected);
+    EXPECT_EQ(message_of([&] { return files.read_text(c.name); }), expected);
+    EXPECT_EQ(message_of([&] { return files.open_lines(c.name); }), expected);
+    EXPECT_EQ(message_of([&] { return files.open_records(c.name, 152, 10); }), expected);
   }
 }
 
 TEST_F(DiskFilesTest, AFolderInThePlaceOfAFileToWriteIsNamedAsOne) {
   fs::create_directory(path("trip.txt"));
   std::string expected = "Bad file name: " + path("trip.txt") + " (a folder, not a file)";
-  EXPECT_EQ(message_of([&] { files.open_append(path("trip.txt")); }), expected);
-  EXPECT_EQ(message_of([&] { files.open_write(path("trip.txt")); }), expected);
+  EXPECT_EQ(message_of([&] { return files.open_append(path("trip.txt")); }), expected);
+  EXPECT_EQ(message_of([&] { return files.open_write(path("trip.txt")); }), expected);
 }
 
 TEST_F(DiskFilesTest, APipeWithNoReaderIsRefusedAtOnceAndOneWithAReaderIsWritten) {
   ASSERT_EQ(mkfifo(path("trip.txt").c_str(), 0600), 0);
   std::string expected = "Bad file name: " + path("trip.txt") + " (a pipe with no reader)";
-  EXPECT_EQ(message_of([&] { files.open_append(path("trip.txt")); }), expected);
-  EXPECT_EQ(message_of([&] { files.open_write(path("trip.txt")); }), expected);
+  EXPECT_EQ(message_of([&] { return files.open_append(path("trip.txt")); }), expected);
+  EXPECT_EQ(message_of([&] { return files.open_write(path("trip.txt")); }), expected);
 
   // A reader at the other end (another program following the transcript).
   int reader = ::open(path("trip.txt").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt"));
-  channel->write("Day one\r\n");
-  channel->close();
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt")).value();
+  EXPECT_TRUE(channel->write("Day one\r\n"));
+  EXPECT_TRUE(channel->close());
   char got[16] = {};
   EXPECT_EQ(::read(reader, got, sizeof got), 9);
   EXPECT_STREQ(got, "Day one\r\n");
@@ -360,7 +371,7 @@ TEST_F(DiskFilesTest, APipeWhoseReaderIsBehindIsWaitedFor) {
   ASSERT_EQ(mkfifo(path("trip.txt").c_str(), 0600), 0);
   int reader = ::open(path("trip.txt").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt"));
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt")).value();
   // More than a pipe holds, so the writer must wait for the reader to catch up.
   const std::string days(300000, 'x');
   std::thread following([&] {
@@ -381,10 +392,8 @@ TEST_F(DiskFilesTest, APipeWhoseReaderIsBehindIsWaitedFor) {
     EXPECT_EQ(got.size(), days.size());
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the reader starts behind
-  EXPECT_NO_THROW({
-    channel->write(days);
-    channel->close();
-  });
+  EXPECT_TRUE(channel->write(days));
+  EXPECT_TRUE(channel->close());
   channel.reset();  // closes the pipe if the close above failed, so the reader ends
   following.join();
   ::close(reader);
@@ -393,15 +402,15 @@ TEST_F(DiskFilesTest, APipeWhoseReaderIsBehindIsWaitedFor) {
 // A sparse file of 2 GiB costs no more than what is read of it.
 TEST_F(DiskFilesTest, AHugeFileIsRefusedOrReadOnlyAsFarAsNeeded) {
   write_file("MAP.DAT", std::string(101, '1'));
-  EXPECT_EQ(message_of([&] { files.read_text(path("MAP.DAT"), 100); }),
+  EXPECT_EQ(message_of([&] { return files.read_text(path("MAP.DAT"), 100); }),
             "File too large: " + path("MAP.DAT") + " (more than 100 bytes)");
-  EXPECT_EQ(files.read_text(path("MAP.DAT"), 101), std::string(101, '1'));
+  EXPECT_EQ(files.read_text(path("MAP.DAT"), 101).value(), std::string(101, '1'));
 
   write_file("terrain.dat", std::string(152, 'a') + std::string(152, 'b'));
   fs::resize_file(path("terrain.dat"), 1ull << 31);
-  EXPECT_EQ(message_of([&] { files.read_text(path("terrain.dat")); }),
+  EXPECT_EQ(message_of([&] { return files.read_text(path("terrain.dat")); }),
             "File too large: " + path("terrain.dat") + " (more than 16 MiB)");
-  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152, 2);
+  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152, 2).value();
   EXPECT_EQ(records->size_in_bytes(), 1l << 31);
   EXPECT_EQ(records->read(2), std::string(152, 'b'));
   EXPECT_EQ(records->read(3), std::nullopt);
@@ -412,70 +421,71 @@ TEST_F(DiskFilesTest, OpenLinesReadsLineByLineWithTheirEnds) {
   // its line end.
   std::string long_line = std::string(70000, 'x') + "\r\n";
   write_file("MODULES.DAT", "one\n" + long_line + "\n" + long_line + "999");
-  std::unique_ptr<LineChannel> lines = files.open_lines(path("MODULES.DAT"));
+  std::unique_ptr<LineChannel> lines = files.open_lines(path("MODULES.DAT")).value();
   std::vector<std::string> got;
   std::string line;
-  while (lines->next_line(&line, 80000)) got.push_back(line);
+  while (lines->next_line(&line, 80000).value()) got.push_back(line);
   EXPECT_EQ(got, (std::vector<std::string>{"one\n", long_line, "\n", long_line, "999"}));
 
-  lines = files.open_lines(path("MODULES.DAT"));
-  ASSERT_TRUE(lines->next_line(&line, 69999));
-  EXPECT_EQ(message_of([&] { lines->next_line(&line, 69999); }),
+  lines = files.open_lines(path("MODULES.DAT")).value();
+  ASSERT_TRUE(lines->next_line(&line, 69999).value());
+  EXPECT_EQ(message_of([&] { return lines->next_line(&line, 69999); }),
             "String too long: " + path("MODULES.DAT") + " (a line of more than 69999 bytes)");
 }
 
 TEST_F(DiskFilesTest, AWriteThatFindsNoRoomIsADiskFull) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  std::unique_ptr<OutputChannel> channel = files.open_write("/dev/full");
+  std::unique_ptr<OutputChannel> channel = files.open_write("/dev/full").value();
   EXPECT_EQ(error_of([&] {
-              channel->write("a day of travel\r\n");
-              channel->close();
+              FileStatus written = channel->write("a day of travel\r\n");
+              return written ? channel->close() : std::move(written);
             }),
             kDiskFull);
 }
 
 TEST_F(DiskFilesTest, FlushPutsTheLinesOnDiskWhileTheFileStaysOpen) {
-  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.jsonl"));
-  channel->write("{\"day\":1}\n");
-  channel->flush();
+  std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.jsonl")).value();
+  EXPECT_TRUE(channel->write("{\"day\":1}\n"));
+  EXPECT_TRUE(channel->flush());
   EXPECT_EQ(file_text("trip.jsonl"), "{\"day\":1}\n");
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  std::unique_ptr<OutputChannel> full = files.open_append("/dev/full");
+  std::unique_ptr<OutputChannel> full = files.open_append("/dev/full").value();
   EXPECT_EQ(error_of([&] {
-              full->write("a day of travel\n");
-              full->flush();
+              FileStatus written = full->write("a day of travel\n");
+              return written ? full->flush() : std::move(written);
             }),
             kDiskFull);
 }
 
 TEST_F(DiskFilesTest, AppendCreatesTheFileThenWritesAtItsEnd) {
   for (const char* line : {"day 1\r\n", "day 2\r\n"}) {
-    std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt"));
-    channel->write(line);
-    channel->close();
+    std::unique_ptr<OutputChannel> channel = files.open_append(path("trip.txt")).value();
+    EXPECT_TRUE(channel->write(line));
+    EXPECT_TRUE(channel->close());
   }
   EXPECT_EQ(file_text("trip.txt"), "day 1\r\nday 2\r\n");
-  std::unique_ptr<OutputChannel> channel = files.open_write(path("trip.txt"));
-  channel->write("fresh");
-  channel->close();
+  std::unique_ptr<OutputChannel> channel = files.open_write(path("trip.txt")).value();
+  EXPECT_TRUE(channel->write("fresh"));
+  EXPECT_TRUE(channel->close());
   EXPECT_EQ(file_text("trip.txt"), "fresh");
 }
 
 TEST_F(DiskFilesTest, ReadTextTakesTheWholeFileOrReportsItMissing) {
   std::string bytes = "1,2\r\n" + std::string(200000, '7');
   write_file("MAP.DAT", bytes);
-  EXPECT_EQ(files.read_text(path("MAP.DAT")), bytes);
-  EXPECT_EQ(error_of([&] { files.read_text(path("nothing.DAT")); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { files.open_records(path("nothing.dat"), 152, 10); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { files.read_text(""); }), kBadFileName);
-  EXPECT_EQ(error_of([&] { files.replace_text("", "x"); }), kBadFileName);
+  EXPECT_EQ(files.read_text(path("MAP.DAT")).value(), bytes);
+  EXPECT_EQ(error_of([&] { return files.read_text(path("nothing.DAT")); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { return files.open_records(path("nothing.dat"), 152, 10); }),
+            kFileNotFound);
+  EXPECT_EQ(error_of([&] { return files.read_text(""); }), kBadFileName);
+  EXPECT_EQ(error_of([&] { return files.replace_text("", "x"); }), kBadFileName);
 }
 
 // Files of /proc tell no size in advance; they are read whole all the same,
 // well past the first chunk (the stack is listed near the end).
 TEST_F(DiskFilesTest, AFileThatTellsNoSizeIsStillReadWhole) {
   if (!fs::exists("/proc/self/smaps")) GTEST_SKIP() << "no /proc here";
-  std::string text = files.read_text("/proc/self/smaps");
+  std::string text = files.read_text("/proc/self/smaps").value();
   EXPECT_GT(text.size(), 4096u);
   EXPECT_NE(text.find("[stack]"), std::string::npos);
   EXPECT_EQ(text.back(), '\n');
@@ -483,7 +493,7 @@ TEST_F(DiskFilesTest, AFileThatTellsNoSizeIsStillReadWhole) {
 
 TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
   write_file("terrain.dat", std::string(152, 'a') + std::string(152, 'b') + "tail");
-  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152, 10);
+  std::unique_ptr<RecordChannel> records = files.open_records(path("terrain.dat"), 152, 10).value();
   EXPECT_EQ(records->size_in_bytes(), 308);
   static const struct {
     long n;
@@ -497,28 +507,30 @@ TEST_F(DiskFilesTest, OpenRecordsServesRecordsByNumber) {
 
 TEST_F(DiskFilesTest, ReadTextTakesAPlainFileUpToItsLimitAndRefusesTheRest) {
   write_file("WORLD.DAT", "name = Tern\n");
-  EXPECT_EQ(files.read_text(path("WORLD.DAT"), 12), "name = Tern\n");
-  EXPECT_EQ(error_of([&] { files.read_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
-  EXPECT_EQ(error_of([&] { files.read_text(path("nothing.DAT"), 100); }), kFileNotFound);
-  EXPECT_EQ(error_of([&] { files.read_text(path("missing/WORLD.DAT"), 100); }), kPathNotFound);
-  EXPECT_EQ(error_of([&] { files.read_text(folder_.string(), 100); }), kBadFileName);
+  EXPECT_EQ(files.read_text(path("WORLD.DAT"), 12).value(), "name = Tern\n");
+  EXPECT_EQ(error_of([&] { return files.read_text(path("WORLD.DAT"), 11); }), kFileTooLarge);
+  EXPECT_EQ(error_of([&] { return files.read_text(path("nothing.DAT"), 100); }), kFileNotFound);
+  EXPECT_EQ(error_of([&] { return files.read_text(path("missing/WORLD.DAT"), 100); }),
+            kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.read_text(folder_.string(), 100); }), kBadFileName);
   // A pipe nobody writes to would block an ordinary read for ever.
   ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(error_of([&] { files.read_text(path("pipe"), 100); }), kBadFileName);
+  EXPECT_EQ(error_of([&] { return files.read_text(path("pipe"), 100); }), kBadFileName);
   // A device that never ends is refused before a byte of it is kept.
   if (fs::exists("/dev/zero")) {
-    EXPECT_EQ(error_of([&] { files.read_text("/dev/zero", 100); }), kBadFileName);
+    EXPECT_EQ(error_of([&] { return files.read_text("/dev/zero", 100); }), kBadFileName);
   }
 }
 
 TEST_F(DiskFilesTest, MakeFolderTakesANewOrEmptyFolderOnly) {
-  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), "");
+  EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), "");
   EXPECT_TRUE(fs::is_directory(path("tern")));
-  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), "") << "empty, so still fine";
+  EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), "")
+      << "empty, so still fine";
   write_file("tern/MAP.DAT", "1\r\n");
-  EXPECT_EQ(error_of([&] { files.make_folder(path("tern")); }), kFolderNotEmpty);
-  EXPECT_EQ(error_of([&] { files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);
-  EXPECT_EQ(error_of([&] { files.make_folder(path("no/such/tern")); }), kPathNotFound);
+  EXPECT_EQ(error_of([&] { return files.make_folder(path("tern")); }), kFolderNotEmpty);
+  EXPECT_EQ(error_of([&] { return files.make_folder(path("tern/MAP.DAT")); }), kNotAFile);
+  EXPECT_EQ(error_of([&] { return files.make_folder(path("no/such/tern")); }), kPathNotFound);
 }
 
 namespace {

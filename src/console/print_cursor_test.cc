@@ -31,9 +31,12 @@ class Recorder : public PrintCursor {
 class KeptChannel : public OutputChannel {
  public:
   std::string written;
-  void write(std::string_view text) override { written += text; }
-  void flush() override {}
-  void close() override {}
+  FileStatus write(std::string_view text) override {
+    written += text;
+    return succeeded();
+  }
+  FileStatus flush() override { return succeeded(); }
+  FileStatus close() override { return succeeded(); }
 };
 
 constexpr int kScreen = 80;
@@ -286,7 +289,7 @@ TEST(PrintCursor, ALineInATextFileGoesStraightIntoItsText) {
     line.item("next", Ending::kEndOfLine, 30);
   }
   file.print("after", Ending::kEndOfLine);
-  file.hand_over();
+  EXPECT_TRUE(file.hand_over());
   EXPECT_EQ(channel.written, "Day:Wind: Calm               next\r\nafter\r\n");
 }
 

@@ -27,15 +27,17 @@ class TextFile final : public PrintCursor {
   }
 
   // Writes what was printed since the last hand-over to the channel.
-  void hand_over() {
-    if (pending_.empty()) return;
-    channel_.write(pending_.view());
+  FileStatus hand_over() {
+    if (pending_.empty()) return succeeded();
+    FileStatus written = channel_.write(pending_.view());
     pending_.clear();
+    return written;
   }
   // The same, and the channel flushed, in one call to it.
-  void hand_over_and_flush() {
-    channel_.write_and_flush(pending_.view());
+  FileStatus hand_over_and_flush() {
+    FileStatus written = channel_.write_and_flush(pending_.view());
     pending_.clear();
+    return written;
   }
   // The space the file gathered in, for the next file; nothing in it counts.
   TextBuffer give_back_room() { return std::move(pending_); }

@@ -46,11 +46,11 @@ TEST(RecordLine, NumbersLoseTheirSignSpaceAndTrailingSpace) {
 // A text file on a channel held in memory.
 struct MemoryTextFile {
   MemoryFiles files;
-  std::unique_ptr<OutputChannel> channel = files.open_write("out.txt");
+  std::unique_ptr<OutputChannel> channel = files.open_write("out.txt").value();
   TextFile file{*channel};
   const std::string& text() {
-    file.hand_over();
-    channel->flush();
+    EXPECT_TRUE(file.hand_over());
+    EXPECT_TRUE(channel->flush());
     return files.contents["out.txt"];
   }
 };

@@ -320,8 +320,8 @@ TEST_F(JourneyEntriesTest, TheTranscriptIsTheSameWithTheLogOnOrOff) {
 class FillingFiles : public MemoryFiles {
  public:
   explicit FillingFiles(int writes_before_full) : room_(writes_before_full) {}
-  std::unique_ptr<OutputChannel> open_append(const std::string& name) override {
-    std::unique_ptr<OutputChannel> channel = MemoryFiles::open_append(name);
+  FileResult<std::unique_ptr<OutputChannel>> open_append(const std::string& name) override {
+    std::unique_ptr<OutputChannel> channel = MemoryFiles::open_append(name).value();
     if (!name.ends_with(".jsonl")) return channel;
     return std::make_unique<Filling>(std::move(channel), &room_, name);
   }
@@ -331,12 +331,12 @@ class FillingFiles : public MemoryFiles {
    public:
     Filling(std::unique_ptr<OutputChannel> inner, int* room, std::string name)
         : inner_(std::move(inner)), room_(room), name_(std::move(name)) {}
-    void write(std::string_view text) override {
-      if ((*room_)-- <= 0) throw FileError(kDiskFull, name_);
-      inner_->write(text);
+    FileStatus write(std::string_view text) override {
+      if ((*room_)-- <= 0) return FileError(kDiskFull, name_);
+      return inner_->write(text);
     }
-    void flush() override {}
-    void close() override {}
+    FileStatus flush() override { return succeeded(); }
+    FileStatus close() override { return succeeded(); }
 
    private:
     std::unique_ptr<OutputChannel> inner_;

@@ -223,7 +223,7 @@ TEST(PartySetupTest, AHandEditedSavedGamePlaysAndSavesBackAsItWasRead) {
     EXPECT_EQ(shown(world, "Mounted Toggle On"), c.mounted_on) << line;
     EXPECT_EQ(shown(world, "Flight Toggle On"), c.flying_on) << line;
 
-    save_game_as(world.game, "again.GAM");
+    EXPECT_TRUE(save_game_as(world.game, "again.GAM"));
     std::vector<std::string> saved = record_items(world.files.contents["again.GAM"]);
     ASSERT_EQ(saved.size(), 14u) << world.files.contents["again.GAM"];
     EXPECT_EQ(saved[0], c.column) << line;

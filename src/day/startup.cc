@@ -32,18 +32,18 @@ void show_title(Game& game) {
 void set_start_values(GameState& state) { state = GameState(); }
 
 void load_world(Game& game) {
-  std::string text = game.files.read_text(kMapFileName);
+  std::string text = game.files.read_text(kMapFileName).or_end_run();
   game.console.end_line();
   game.console.end_line();
   game.console.tab(30);
   game.console.print("Initializing map...", Ending::kEndOfLine);
-  parse_map_into(game.map, text);
+  parse_map_into(game.map, text).or_end_run();
   check_map_against_terrain(game.map, *game.terrain);
 }
 
 void load_encounter_tables(Game& game) {
   std::optional<EncounterTablesRead> found =
-      read_encounter_tables(game.files, kEncounterTablesFileName, travel_keywords());
+      read_encounter_tables(game.files, kEncounterTablesFileName, travel_keywords()).or_end_run();
   if (!found) return;
   EncounterTablesRead& read = *found;
   if (!read.problems.empty()) {
@@ -63,7 +63,7 @@ void start_up(Game& game) {
   WorldDescriptionRead description = read_world_description(game.files);
   game.world = description.description;
   show_title(game);
-  game.terrain = std::make_unique<TerrainFile>(game.files);
+  game.terrain = std::make_unique<TerrainFile>(TerrainFile::open(game.files).or_end_run());
   set_start_values(game.state);
   load_world(game);
   check_example_against_map(description, game.map, *game.terrain);

@@ -262,7 +262,7 @@ TEST_F(TurnCycleTest, EachDayIsAutosavedAndLoadsBack) {
   TestWorld later({TerrainRecord::make("Rolling PLAINS of tall grass")});
   later.files.contents["AUTOSAVE.GAM"] = saved[2];
   later.type({"AUTOSAVE"});
-  load_game(later.game);
+  EXPECT_TRUE(load_game(later.game));
   const GameState& s = later.game.state;
   EXPECT_EQ(s.position.column, 10);
   EXPECT_EQ(s.position.diagonal, 1);

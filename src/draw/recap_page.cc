@@ -41,18 +41,17 @@ constexpr const char* kStyle =
 class InlineSvg : public OutputChannel {
  public:
   explicit InlineSvg(OutputChannel& out) : out_(out) {}
-  void write(std::string_view text) override {
-    if (passing_) {
-      out_.write(text);
-      return;
-    }
+  FileStatus write(std::string_view text) override {
+    if (passing_) return out_.write(text);
     held_ += text;
     std::optional<size_t> body = body_start();
-    if (body && held_.find('>', *body) != std::string::npos) release();
+    if (body && held_.find('>', *body) != std::string::npos) return release();
+    return succeeded();
   }
-  void flush() override {}
-  void close() override {
-    if (!passing_) release();
+  FileStatus flush() override { return succeeded(); }
+  FileStatus close() override {
+    if (!passing_) return release();
+    return succeeded();
   }
 
  private:
@@ -68,7 +67,7 @@ class InlineSvg : public OutputChannel {
     return body;
   }
 
-  void release() {
+  FileStatus release() {
     std::string svg = std::move(held_);
     if (svg.rfind("<?xml", 0) == 0) {
       size_t end = svg.find("?>");
@@ -81,8 +80,8 @@ class InlineSvg : public OutputChannel {
       std::string width = svg.substr(width_at, svg.find(' ', width_at) - width_at);
       svg.insert(view, " style=\"max-width:" + width + "px\"");
     }
-    out_.write(svg);
     passing_ = true;
+    return out_.write(svg);
   }
 
   OutputChannel& out_;
@@ -93,9 +92,12 @@ class InlineSvg : public OutputChannel {
 // Gathers a page in a text.
 class TextChannel : public OutputChannel {
  public:
-  void write(std::string_view text) override { text_ += text; }
-  void flush() override {}
-  void close() override {}
+  FileStatus write(std::string_view text) override {
+    text_ += text;
+    return succeeded();
+  }
+  FileStatus flush() override { return succeeded(); }
+  FileStatus close() override { return succeeded(); }
   std::string text_;
 };
 
@@ -203,9 +205,9 @@ void write_map(SvgWriter& html, const RecapPage& page, OutputChannel& out) {
   if (page.draw_map) {
     page.draw_map(map);
   } else {
-    map.write(page.map_svg);
+    map.write(page.map_svg).or_end_run();
   }
-  map.close();
+  map.close().or_end_run();
   html.close();
 }
 

@@ -87,21 +87,25 @@ void open_picture(SvgWriter& out, double width, double height, const std::string
 class SetAside : public OutputChannel {
  public:
   explicit SetAside(ScratchFile& file) : file_(file) {}
-  void write(std::string_view text) override {
-    if (text.empty()) return;
-    uint64_t at = file_.append(text);
-    if (size_ == 0) start_ = at;
+  FileStatus write(std::string_view text) override {
+    if (text.empty()) return succeeded();
+    FileResult<uint64_t> at = file_.append(text);
+    if (!at) return at.problem();
+    if (size_ == 0) start_ = at.value();
     size_ += text.size();
+    return succeeded();
   }
-  void flush() override {}
-  void close() override {}
+  FileStatus flush() override { return succeeded(); }
+  FileStatus close() override { return succeeded(); }
   // Writes what was set aside on after what `out` holds, a block at a time.
   void copy_to(SvgWriter& out) {
     constexpr size_t kBlock = size_t{1} << 16;
     std::string block;
     for (uint64_t done = 0; done < size_; done += block.size()) {
+      // Only the world tool draws into a file, and a failure ends its command.
       file_.read_at(start_ + done, static_cast<size_t>(std::min<uint64_t>(kBlock, size_ - done)),
-                    &block);
+                    &block)
+          .or_end_run();
       if (block.empty()) throw FileError(kDeviceIoError, "a scratch file", "it ended early");
       out.append(block);
     }

@@ -750,8 +750,8 @@ TEST_F(IslandMapTest, TheWholeMapIsDrawnWhenAskedFor) {
 TEST(SampleWorldMapTest, IsDrawnWhole) {
   DiskFiles files;
   std::string folder = std::string(HEXWEND_SOURCE_DIR) + "/world/";
-  HexMap map = parse_map(files.read_text(folder + kMapFileName));
-  TerrainFile terrain(files, folder + kTerrainFileName);
+  HexMap map = parse_map(files.read_text(folder + kMapFileName).value()).value();
+  TerrainFile terrain = TerrainFile::open(files, folder + kTerrainFileName).value();
   std::vector<TerrainRecord> records = read_all_records(terrain);
   std::string framed = draw_map_svg(map, records, {}, "Vastmoor");
   MapOverlay whole;

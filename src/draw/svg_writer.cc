@@ -102,8 +102,10 @@ void SvgWriter::end_titled(std::string_view tag) {
   spill();
 }
 
+// Pictures go to files only from the world tool, whose command ends when the
+// file it draws into fails.
 void SvgWriter::hand_on() {
-  sink_->write(out_);
+  sink_->write(out_).or_end_run();
   out_.clear();
 }
 

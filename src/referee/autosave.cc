@@ -17,13 +17,18 @@ std::string autosave_file(const Game& game) { return game.autosave_name + kSaved
 // Before a run's first autosave replaces the one an earlier run left, that
 // one is copied aside whole (written beside and renamed, as every save is).
 // Only a copy that succeeded counts: until then the earlier file must stay.
-void keep_earlier_autosave(Game& game, const std::string& name) {
+FileStatus keep_earlier_autosave(Game& game, const std::string& name) {
   if (game.files.identity(name)) {
-    std::string earlier = last_whole_text(
-        game.files, name, game.files.read_text(name, kLargestSavedGame), kLargestSavedGame);
-    game.files.replace_text(std::string(kEarlierAutosaveName) + kSavedGameSuffix, earlier);
+    FileResult<std::string> text = game.files.read_text(name, kLargestSavedGame);
+    if (!text) return text.problem();
+    std::string earlier =
+        last_whole_text(game.files, name, std::move(text).value(), kLargestSavedGame);
+    FileStatus kept =
+        game.files.replace_text(std::string(kEarlierAutosaveName) + kSavedGameSuffix, earlier);
+    if (!kept) return kept;
   }
   game.earlier_autosave_kept = true;
+  return succeeded();
 }
 
 void tell_failure(Game& game, const std::string& line) {
@@ -55,39 +60,72 @@ size_t padding_for(size_t text_size, const InPlaceFile& copy) {
 // and the new one replaced, so that no day is written where no one reads it.
 // The copy's name is only made for that.
 template <typename NameOf>
-void put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, NameOf name_of,
-              std::string_view bytes, bool look_at_name) {
+FileStatus put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, NameOf name_of,
+                    std::string_view bytes, bool look_at_name) {
   if (copy && (!look_at_name || copy->still_named())) {
-    try {
-      copy->rewrite(bytes);
-      return;
-    } catch (const FileError&) {
-      // Torn or not, the copy is replaced whole below, and the failure of
-      // that one is the one told.
-    }
+    // A rewrite that fails leaves the copy torn or not: either way it is
+    // replaced whole below, and the failure of that one is the one told.
+    if (copy->rewrite(bytes)) return succeeded();
   }
   copy.reset();
   const std::string name = name_of();
-  game.files.replace_text(name, bytes);
+  if (FileStatus replaced = game.files.replace_text(name, bytes); !replaced) return replaced;
   copy = game.files.open_in_place(name);
+  return succeeded();
 }
 
 // The autosave: the day's text in `checked` with its check line added,
 // padded to the file's length where it is a little shorter; the second
 // copy is then given the same bytes.
-void write_autosave_copy(Game& game, TextBuffer& checked) {
+FileStatus write_autosave_copy(Game& game, TextBuffer& checked) {
   std::unique_ptr<InPlaceFile>& copy = game.autosave_in_place[0];
   size_t padding = copy ? padding_for(checked.view().size(), *copy) : 0;
   add_check_line(checked, padding);
-  put_copy(game, copy, [&] { return autosave_file(game); }, checked.view(), true);
+  return put_copy(game, copy, [&] { return autosave_file(game); }, checked.view(), true);
 }
 
 // The hidden second copy is the game's alone: nothing else saves under its
 // name, so it is not looked up each day.
-void write_second_copy(Game& game, std::string_view bytes) {
+FileStatus write_second_copy(Game& game, std::string_view bytes) {
   game.autosave_second_days_behind = 0;
-  put_copy(game, game.autosave_in_place[1], [&] { return second_copy_name(autosave_file(game)); },
-           bytes, false);
+  return put_copy(game, game.autosave_in_place[1],
+                  [&] { return second_copy_name(autosave_file(game)); }, bytes, false);
+}
+
+// Writes the day's text in `checked` to the autosave (and to its second copy
+// when that is due); the first failure is given back.
+FileStatus write_day(Game& game, TextBuffer& checked) {
+  if (game.sync_before_waiting) {
+    // A person waits for the next question: the day is replaced whole and
+    // synced with its folder, so that it outlasts a power cut.
+    const std::string name = autosave_file(game);
+    add_check_line(checked);
+    if (FileStatus replaced = game.files.replace_text(name, checked.view()); !replaced) {
+      return replaced;
+    }
+    game.autosave_written = true;
+    return game.files.sync_folder(name);
+  }
+  // Nobody waits, so nothing is synced: the day is rewritten in place,
+  // the autosave first and its second copy after it when that is due, so
+  // that one of the two is whole whenever the other is torn, and the
+  // autosave is never older than its copy.
+  if (FileStatus written = write_autosave_copy(game, checked); !written) return written;
+  game.autosave_written = true;
+  // A kill cannot tear a write of one page, so the autosave alone keeps
+  // the last day shown through one; the second copy is for a power cut,
+  // which may cost the last days of the autosave in any case (nothing is
+  // synced). It is written on the run's first day, every
+  // kSecondCopyDays days, on any day a kill could tear, and at the end of
+  // the run (finish_autosave), when the two are the same again.
+  bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
+             ++game.autosave_second_days_behind >= kSecondCopyDays;
+  if (!due) {
+    std::swap(game.autosave_second_text, checked);
+    return succeeded();
+  }
+  game.autosave_second_text.clear();
+  return write_second_copy(game, checked.view());
 }
 
 }  // namespace
@@ -129,57 +167,22 @@ void write_kept_autosave(Game& game) {
   game.autosave_tried = true;
   game.autosave_written = false;
   if (!game.earlier_autosave_kept) {
-    try {
-      keep_earlier_autosave(game, autosave_file(game));
-    } catch (const FileError& error) {
+    if (FileStatus kept = keep_earlier_autosave(game, autosave_file(game)); !kept) {
       // The line stays within the screen's width for any error named.
-      tell_failure(game, error.message() + " (earlier game kept)");
+      tell_failure(game, kept.problem().message() + " (earlier game kept)");
       return;
     }
   }
-  try {
-    if (game.sync_before_waiting) {
-      // A person waits for the next question: the day is replaced whole and
-      // synced with its folder, so that it outlasts a power cut.
-      const std::string name = autosave_file(game);
-      add_check_line(checked);
-      game.files.replace_text(name, checked.view());
-      game.autosave_written = true;
-      game.files.sync_folder(name);
-      return;
-    }
-    // Nobody waits, so nothing is synced: the day is rewritten in place,
-    // the autosave first and its second copy after it when that is due, so
-    // that one of the two is whole whenever the other is torn, and the
-    // autosave is never older than its copy.
-    write_autosave_copy(game, checked);
-    game.autosave_written = true;
-    // A kill cannot tear a write of one page, so the autosave alone keeps
-    // the last day shown through one; the second copy is for a power cut,
-    // which may cost the last days of the autosave in any case (nothing is
-    // synced). It is written on the run's first day, every
-    // kSecondCopyDays days, on any day a kill could tear, and at the end of
-    // the run (finish_autosave), when the two are the same again.
-    bool due = !game.autosave_in_place[1] || checked.view().size() > kUntornWrite ||
-               ++game.autosave_second_days_behind >= kSecondCopyDays;
-    if (!due) {
-      std::swap(game.autosave_second_text, checked);
-      return;
-    }
-    game.autosave_second_text.clear();
-    write_second_copy(game, checked.view());
-  } catch (const FileError& error) {
-    tell_failure(game, error.message());
+  if (FileStatus written = write_day(game, checked); !written) {
+    tell_failure(game, written.problem().message());
   }
 }
 
 void finish_autosave(Game& game) {
   if (game.autosave_second_text.empty()) return;
-  try {
-    write_second_copy(game, game.autosave_second_text.view());
-  } catch (const FileError&) {
-    // The autosave itself holds the day; its copy stays a few days behind.
-  }
+  // A copy that fails is no loss: the autosave itself holds the day, and
+  // its copy stays a few days behind.
+  static_cast<void>(write_second_copy(game, game.autosave_second_text.view()));
   game.autosave_second_text.clear();
 }
 

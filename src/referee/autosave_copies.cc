@@ -156,13 +156,10 @@ std::string last_whole_text(Files& files, const std::string& name, std::string t
                             size_t largest) {
   if (check_copy(text) != CopyCheck::kTorn) return text;
   std::string second = second_copy_name(name);
-  try {
-    if (!files.identity(second)) return text;
-    std::string copy = files.read_text(second, largest);
-    if (check_copy(copy) == CopyCheck::kWhole) return copy;
-  } catch (const FileError&) {
-    // A second copy that cannot be read leaves the first to be judged.
-  }
+  if (!files.identity(second)) return text;
+  // A second copy that cannot be read leaves the first to be judged.
+  FileResult<std::string> copy = files.read_text(second, largest);
+  if (copy && check_copy(copy.value()) == CopyCheck::kWhole) return std::move(copy).value();
   return text;
 }
 

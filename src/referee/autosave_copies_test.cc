@@ -108,7 +108,7 @@ TEST(AutosaveCopiesTest, LoadingATornAutosavePlacesThePartyWhereItsCopySays) {
       with_check_line(kDayEleven).substr(0, 30) + day_twelve.substr(30);
   world.files.contents[".AUTOSAVE.GAM"] = with_check_line(kDayTen);
   world.type({"AUTOSAVE"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(world.game.state.position.column, 10);
   EXPECT_EQ(world.game.state.position.diagonal, 6);
   EXPECT_EQ(world.game.state.julian_day, 10);

@@ -101,9 +101,10 @@ std::string force_next_hex(Game& game) {
   }
 }
 
-std::string save(Game& game) {
-  std::optional<std::string> name = save_game(game);
-  return name ? "Saved " + *name : kNoPositionYet;
+FileResult<std::string> save(Game& game) {
+  FileResult<std::optional<std::string>> name = save_game(game);
+  if (!name) return name.problem();
+  return name.value() ? "Saved " + *name.value() : std::string(kNoPositionYet);
 }
 
 std::string loaded(const Game& game, const std::string& name) {
@@ -112,9 +113,15 @@ std::string loaded(const Game& game, const std::string& name) {
          " of " + bare_integer_text(s.year);
 }
 
-std::string load(Game& game) { return loaded(game, load_game(game)); }
+// The line a load that worked shows, or its problem.
+FileResult<std::string> loaded(const Game& game, const FileResult<std::string>& name) {
+  if (!name) return name.problem();
+  return loaded(game, name.value());
+}
 
-std::string load_short(Game& game) { return loaded(game, load_short_game(game)); }
+FileResult<std::string> load(Game& game) { return loaded(game, load_game(game)); }
+
+FileResult<std::string> load_short(Game& game) { return loaded(game, load_short_game(game)); }
 
 // The three toggles test different values on purpose: underwater and horse
 // switch on from 0, flight switches off from 1. A flying value other than 0
@@ -167,7 +174,10 @@ struct MenuOption {
   const char* text;
   std::string (*value)(const GameState&);
   std::string (*action)(Game&);  // returns the line for the next showing, if any
-  bool uses_files;  // a failure of its file is reported instead of ending the run
+  // In place of action, for an option that reads or writes a file: the
+  // line for the next showing, or the failure of its file, which is shown
+  // instead of ending the run.
+  FileResult<std::string> (*file_action)(Game&);
   const char* log_name;  // the option as the journey log names it
   // What it leaves stands when the menu is left, even after a choice that
   // was not a whole number: the water and food it gives back are the
@@ -177,37 +187,38 @@ struct MenuOption {
 
 constexpr MenuOption kOptions[] = {
     {" 1 CHANGE DAY OF YEAR (1-365) - CURRENT: ",
-     [](const GameState& s) { return integer_text(s.julian_day); }, change_day, false,
+     [](const GameState& s) { return integer_text(s.julian_day); }, change_day, nullptr,
      menu_action::kChangeDay},
     {" 2 CHANGE YEAR - CURRENT: ", [](const GameState& s) { return integer_text(s.year); },
-     change_year, false, menu_action::kChangeYear},
+     change_year, nullptr, menu_action::kChangeYear},
     {" 3 OVERRIDE WATER - CURRENT: ", [](const GameState& s) { return single_text(s.water_days); },
-     change_water, false, menu_action::kChangeWater},
+     change_water, nullptr, menu_action::kChangeWater},
     {" 4 OVERRIDE FOOD - CURRENT: ", [](const GameState& s) { return integer_text(s.food_days); },
-     change_food, false, menu_action::kChangeFood},
-    {" 5 TELEPORT", no_value, teleport, false, menu_action::kTeleport},
-    {" 6 RANDOM TELEPORT", no_value, random_teleport, false, menu_action::kRandomTeleport},
-    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, false, menu_action::kNextHex},
-    {" 8 SAVE GAME", no_value, save, true, menu_action::kSave},
-    {" 9 LOAD GAME", no_value, load, true, menu_action::kLoad},
-    {"10 LOAD ORIGINAL VERSION GAME", no_value, load_short, true, menu_action::kLoadFirstVersion},
+     change_food, nullptr, menu_action::kChangeFood},
+    {" 5 TELEPORT", no_value, teleport, nullptr, menu_action::kTeleport},
+    {" 6 RANDOM TELEPORT", no_value, random_teleport, nullptr, menu_action::kRandomTeleport},
+    {" 7 OVERRIDE DISTANCE WITHIN HEX", no_value, force_next_hex, nullptr, menu_action::kNextHex},
+    {" 8 SAVE GAME", no_value, nullptr, save, menu_action::kSave},
+    {" 9 LOAD GAME", no_value, nullptr, load, menu_action::kLoad},
+    {"10 LOAD ORIGINAL VERSION GAME", no_value, nullptr, load_short,
+     menu_action::kLoadFirstVersion},
     {"11 UNDERWATER/SURFACE TOGGLE - CURRENT: ",
      [](const GameState& s) { return single_text(s.underwater ? 1.0f : 0.0f); }, toggle_underwater,
-     false, menu_action::kUnderwaterToggle},
+     nullptr, menu_action::kUnderwaterToggle},
     {"12 HORSE TOGGLE - CURRENT: ",
-     [](const GameState& s) { return integer_text(s.mounted.number()); }, toggle_horse, false,
+     [](const GameState& s) { return integer_text(s.mounted.number()); }, toggle_horse, nullptr,
      menu_action::kHorseToggle},
     {"13 FLIGHT TOGGLE - CURRENT: ",
-     [](const GameState& s) { return integer_text(s.flying.number()); }, toggle_flight, false,
+     [](const GameState& s) { return integer_text(s.flying.number()); }, toggle_flight, nullptr,
      menu_action::kFlightToggle},
-    {"14 RETURN", no_value, return_to_caller, false, menu_action::kReturn},
-    {"15 QUIT", no_value, quit, false, menu_action::kQuit},
-    {"16 PACE - CURRENT: ", pace_value, choose_pace, false, menu_action::kPace},
-    {"17 PARTY SKILLS - ", skills_value, set_party_skills, false, menu_action::kPartySkills},
-    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, false, menu_action::kFindBearings},
-    {"19 WEATHER TOMORROW", no_value, weather_tomorrow, false, menu_action::kWeatherTomorrow},
-    {"20 UNDO LAST DAY", no_value, undo_last_day, false, menu_action::kUndo, true},
-    {"21 NOTE FOR TODAY", no_value, write_day_note, false, menu_action::kNote},
+    {"14 RETURN", no_value, return_to_caller, nullptr, menu_action::kReturn},
+    {"15 QUIT", no_value, quit, nullptr, menu_action::kQuit},
+    {"16 PACE - CURRENT: ", pace_value, choose_pace, nullptr, menu_action::kPace},
+    {"17 PARTY SKILLS - ", skills_value, set_party_skills, nullptr, menu_action::kPartySkills},
+    {"18 FIND BEARINGS", no_value, find_bearings_by_menu, nullptr, menu_action::kFindBearings},
+    {"19 WEATHER TOMORROW", no_value, weather_tomorrow, nullptr, menu_action::kWeatherTomorrow},
+    {"20 UNDO LAST DAY", no_value, undo_last_day, nullptr, menu_action::kUndo, true},
+    {"21 NOTE FOR TODAY", no_value, write_day_note, nullptr, menu_action::kNote},
 };
 
 // The number an option's line begins with: the choice that runs it.
@@ -282,17 +293,22 @@ void run_option(Game& game, const MenuOption& option, float typed, std::string& 
   int choice = choice_of(option);
   GameState before = game.state;
   std::string failure;
-  try {
+  if (option.file_action == nullptr) {
     notice = option.action(game);
-  } catch (const FileError& error) {
-    if (!option.uses_files) throw;
-    failure = error.message();
-    notice = failure;
-  } catch (const std::bad_alloc&) {
-    // The game is as it was before the option: only its file is lost.
-    if (!option.uses_files) throw;
-    failure = kOutOfMemory;
-    notice = failure;
+  } else {
+    try {
+      FileResult<std::string> done = option.file_action(game);
+      if (done) {
+        notice = std::move(done).value();
+      } else {
+        failure = done.problem().message();
+        notice = failure;
+      }
+    } catch (const std::bad_alloc&) {
+      // The game is as it was before the option: only its file is lost.
+      failure = kOutOfMemory;
+      notice = failure;
+    }
   }
   log_menu_option(game, typed, choice, option.log_name, before, failure);
 }

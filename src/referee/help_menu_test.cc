@@ -409,7 +409,7 @@ TEST_F(HelpMenuTest, AFailedLoadIsNamedAndChangesNothing) {
 TEST_F(HelpMenuTest, OtherFileFailuresStillEndTheRun) {
   // A broken terrain file is no saved game: the run cannot go on without it.
   world.files.contents[kTerrainFileName] = "";
-  world.game.terrain = std::make_unique<TerrainFile>(world.files);
+  world.game.terrain = std::make_unique<TerrainFile>(TerrainFile::open(world.files).value());
   world.dice_results({10, 20});
   world.type({"6"});
   EXPECT_THROW(run_help_menu(world.game), FileError);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/file_result.h"
 #include "console/items.h"
 #include "run/road_state.h"
 
@@ -27,8 +28,9 @@ std::string road_line(const RoadState& road);
 
 // Reads what follows the game's own items: the road line when the next item
 // is its mark, else the state of a new journey. A road line that ends early
-// or holds a value its field cannot take throws FileError naming `file`.
-RoadState read_road_line(ItemReader& items, const std::string& file);
+// or holds a value its field cannot take is the problem given back, naming
+// `file`.
+FileResult<RoadState> read_road_line(ItemReader& items, const std::string& file);
 
 }  // namespace hexwend
 

@@ -30,11 +30,11 @@ class RoadSaveTest : public ::testing::Test {
 
   void save(const std::string& name) {
     world.type({name});
-    save_game(world.game);
+    EXPECT_TRUE(save_game(world.game));
   }
   void load(const std::string& name) {
     world.type({name});
-    load_game(world.game);
+    EXPECT_TRUE(load_game(world.game));
   }
 
   TestWorld world;
@@ -93,7 +93,7 @@ TEST_F(RoadSaveTest, AnOldSaveLoadsAtNormalPaceAndNotLost) {
   EXPECT_TRUE(state.road == RoadState{});
   state.road.pace = Pace::kSlow;
   world.type({"short"});
-  load_short_game(world.game);
+  EXPECT_TRUE(load_short_game(world.game));
   EXPECT_TRUE(state.road == RoadState{});
 }
 
@@ -108,7 +108,7 @@ TEST_F(RoadSaveTest, ABadRoadLineRefusesTheLoadAndChangesNothing) {
     world.files.contents["bad.GAM"] = kRecordLine + line + "\r\n";
     state.julian_day = 99;
     world.type({"bad"});
-    EXPECT_THROW(load_game(world.game), FileError) << line;
+    EXPECT_FALSE(load_game(world.game)) << line;
     EXPECT_EQ(state.julian_day, 99) << line;
     EXPECT_TRUE(state.road == RoadState{}) << line;
   }

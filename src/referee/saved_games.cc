@@ -118,17 +118,22 @@ bool could_be_kept(Heading heading) {
 
 // Reads the items of a saved game one by one into a state, checking each
 // against its field. Any item that is missing, not a number where a number
-// belongs or too large for its field throws FileError naming the item.
+// belongs or too large for its field is a problem naming the item; the first
+// one is kept, and nothing is read after it.
 class LayoutReader {
  public:
   LayoutReader(std::string_view text, const std::string& file) : items_(text), file_(file) {}
 
   // The items after the layout's own.
   ItemReader& items() { return items_; }
+  // The first problem met, if any.
+  const std::optional<FileError>& problem() const { return problem_; }
+
   // The items an autosave adds after the full layout, when it has them:
   // where in the day it was taken, the progress in the hex, the advance, the
   // direction and the wind. Any other item there (or none) is not read.
   std::optional<JourneyResume> read_resume() {
+    if (problem_) return std::nullopt;
     // Anything else there is left for the road line to read.
     ItemReader before = items_;
     std::optional<std::string> point = items_.next_text();
@@ -140,85 +145,118 @@ class LayoutReader {
     JourneyResume resume;
     resume.at_direction = *point == kAtDirection;
     ++item_;
-    std::optional<int16_t> hex_miles = to_int16(number());
-    if (!hex_miles || *hex_miles < 0 || *hex_miles > 31) overflow();
+    std::optional<double> miles = number();
+    if (!miles) return std::nullopt;
+    std::optional<int16_t> hex_miles = to_int16(*miles);
+    if (!hex_miles || *hex_miles < 0 || *hex_miles > 31) return overflow();
     resume.hex_miles = *hex_miles;
     ++item_;
-    const float advance = static_cast<float>(number());
-    if (advance != 0 && advance != 1) overflow();
+    std::optional<double> advance_number = number();
+    if (!advance_number) return std::nullopt;
+    const float advance = static_cast<float>(*advance_number);
+    if (advance != 0 && advance != 1) return overflow();
     resume.advance = advance == 1;
     ++item_;
-    resume.direction = Heading::from_code(static_cast<float>(number()));
-    if (!could_be_kept(resume.direction)) overflow();
+    std::optional<double> direction = number();
+    if (!direction) return std::nullopt;
+    resume.direction = Heading::from_code(static_cast<float>(*direction));
+    if (!could_be_kept(resume.direction)) return overflow();
     ++item_;
     std::optional<std::string> wind = items_.next_text();
-    if (!wind) past_end();
+    if (!wind) return past_end();
     resume.wind = *wind;
     return resume;
   }
 
-  void read(GameState& state, const SavedGameItem& field) {
+  // Reads the next item into its field; false, with the problem kept, when
+  // it cannot be.
+  bool read(GameState& state, const SavedGameItem& field) {
+    if (problem_) return false;
     ++item_;
     if (const auto* text = std::get_if<std::string GameState::*>(&field)) {
       std::optional<std::string> item = items_.next_text();
-      if (!item) past_end();
+      if (!item) {
+        past_end();
+        return false;
+      }
       state.**text = *item;
     } else if (const auto* single = std::get_if<float GameState::*>(&field)) {
-      double value = number();
+      std::optional<double> value = number();
+      if (!value) return false;
       bool water = *single == &GameState::water_days;
-      if (!(water ? fits_water_days(value) : fits_single(value))) overflow();
-      state.**single = static_cast<float>(value);
+      if (!(water ? fits_water_days(*value) : fits_single(*value))) {
+        overflow();
+        return false;
+      }
+      state.**single = static_cast<float>(*value);
     } else if (const auto* position = std::get_if<PositionNumber>(&field)) {
       // A hand-edited game may put the party between hexes or off the map:
       // it is taken as it stands, as any single is.
-      double value = number();
-      if (!fits_single(value)) overflow();
-      state.*position->position.*position->number = static_cast<float>(value);
+      std::optional<double> value = number();
+      if (!value) return false;
+      if (!fits_single(*value)) {
+        overflow();
+        return false;
+      }
+      state.*position->position.*position->number = static_cast<float>(*value);
     } else if (const auto* kept = std::get_if<KeptSwitch<float> GameState::*>(&field)) {
       // Any single is kept as read: only 1 turns the switch on.
-      double value = number();
-      if (!fits_single(value)) overflow();
-      state.**kept = KeptSwitch<float>::from_number(static_cast<float>(value));
+      std::optional<double> value = number();
+      if (!value) return false;
+      if (!fits_single(*value)) {
+        overflow();
+        return false;
+      }
+      state.**kept = KeptSwitch<float>::from_number(static_cast<float>(*value));
     } else if (const auto* kept = std::get_if<KeptSwitch<int16_t> GameState::*>(&field)) {
-      state.**kept = KeptSwitch<int16_t>::from_number(int16_number());
+      std::optional<int16_t> value = int16_number();
+      if (!value) return false;
+      state.**kept = KeptSwitch<int16_t>::from_number(*value);
     } else {
-      state.*std::get<int16_t GameState::*>(field) = int16_number();
+      std::optional<int16_t> value = int16_number();
+      if (!value) return false;
+      state.*std::get<int16_t GameState::*>(field) = *value;
     }
+    return true;
   }
 
  private:
-  int16_t int16_number() {
-    std::optional<int16_t> value = to_int16(number());
-    if (!value) overflow();
-    return *value;
+  std::optional<int16_t> int16_number() {
+    std::optional<double> number_read = number();
+    if (!number_read) return std::nullopt;
+    std::optional<int16_t> value = to_int16(*number_read);
+    if (!value) return overflow();
+    return value;
   }
 
-  double number() {
+  std::optional<double> number() {
     double value = 0;
     switch (items_.next_number(&value)) {
       case ItemReader::Status::kOk: break;
-      case ItemReader::Status::kPastEnd: past_end();
+      case ItemReader::Status::kPastEnd: return past_end();
       case ItemReader::Status::kNotNumber:
-        fail(kTypeMismatch, "item " + std::to_string(item_) + " is not a number: " +
-                                 shown_item(items_.raw()));
+        return fail(kTypeMismatch, "item " + std::to_string(item_) + " is not a number: " +
+                                       shown_item(items_.raw()));
     }
     return value;
   }
 
-  [[noreturn]] void past_end() const {
-    fail(kInputPastEnd, "the file ends before item " + std::to_string(item_));
+  std::nullopt_t past_end() {
+    return fail(kInputPastEnd, "the file ends before item " + std::to_string(item_));
   }
-  [[noreturn]] void overflow() const {
-    fail(kOverflow, "item " + std::to_string(item_) + " does not fit its field: " +
-                        shown_item(items_.raw()));
+  std::nullopt_t overflow() {
+    return fail(kOverflow, "item " + std::to_string(item_) + " does not fit its field: " +
+                               shown_item(items_.raw()));
   }
-  [[noreturn]] void fail(const char* error, const std::string& detail) const {
-    throw FileError(error, file_, detail);
+  std::nullopt_t fail(const char* error, const std::string& detail) {
+    if (!problem_) problem_.emplace(error, file_, detail);
+    return std::nullopt;
   }
 
   ItemReader items_;
   const std::string& file_;
   int item_ = 0;
+  std::optional<FileError> problem_;
 };
 
 std::string ask_file_name(Game& game, std::string_view prompt) {
@@ -227,21 +265,28 @@ std::string ask_file_name(Game& game, std::string_view prompt) {
   return name;
 }
 
-std::string load(Game& game, std::string_view prompt, size_t item_count) {
+FileResult<std::string> load(Game& game, std::string_view prompt, size_t item_count) {
   show_saved_games(game.console, saved_games_in(game.files, ""));
   std::string name = saved_game_named(game.files, ask_file_name(game, prompt));
+  FileResult<std::string> read = game.files.read_text(name, kLargestSavedGame);
+  if (!read) return read.problem();
   // An autosave torn while it was rewritten in place is read from its copy.
-  std::string text = last_whole_text(
-      game.files, name, game.files.read_text(name, kLargestSavedGame), kLargestSavedGame);
+  std::string text = last_whole_text(game.files, name, std::move(read).value(), kLargestSavedGame);
   // Read into a copy, so that a file that fails halfway leaves the game as it was.
   GameState loaded = game.state;
   LayoutReader reader(without_byte_order_mark(text), name);
-  for (size_t i = 0; i < item_count; ++i) reader.read(loaded, kSavedGameLayout[i]);
+  for (size_t i = 0; i < item_count; ++i) {
+    if (!reader.read(loaded, kSavedGameLayout[i])) return *reader.problem();
+  }
   std::optional<JourneyResume> resume;
   if (item_count == kSavedGameItems) resume = reader.read_resume();
+  if (reader.problem()) return *reader.problem();
   // The first version's short layout ends before food, so the road's state
   // that a full one may carry on its next line is none of its own.
-  loaded.road = item_count == kSavedGameItems ? read_road_line(reader.items(), name) : RoadState{};
+  FileResult<RoadState> road =
+      item_count == kSavedGameItems ? read_road_line(reader.items(), name) : RoadState{};
+  if (!road) return road.problem();
+  loaded.road = std::move(road).value();
   game.resume = std::move(resume);
   loaded.game_loaded = true;
   loaded.position = loaded.saved_position;
@@ -367,24 +412,24 @@ std::string saved_game_line(const GameState& state) {
 
 }  // namespace
 
-std::optional<std::string> save_game(Game& game) {
+FileResult<std::optional<std::string>> save_game(Game& game) {
   // Before the party is placed its position is no place on the map, and a
   // game saved so would start its journey off the map when loaded.
-  if (!has_position(game.state)) return std::nullopt;
+  if (!has_position(game.state)) return std::optional<std::string>();
   std::string name = ask_file_name(game, "SAVE GAME AS:");
-  save_game_as(game, name);
-  return name;
+  if (FileStatus saved = save_game_as(game, name); !saved) return saved.problem();
+  return std::optional<std::string>(name);
 }
 
 bool has_position(const GameState& state) {
   return state.saved_position != PartyPosition{};
 }
 
-void save_game_as(Game& game, const std::string& name) {
+FileStatus save_game_as(Game& game, const std::string& name) {
   std::string line = saved_game_line(game.state);
   line += "\r\n";
   line += road_line(game.state.road);
-  game.files.replace_text(name, line);
+  return game.files.replace_text(name, line);
 }
 
 std::string autosave_text(const GameState& state, const JourneyResume& resume) {
@@ -463,8 +508,10 @@ std::string saved_game_named(Files& files, const std::string& name) {
   return found.value_or(name);
 }
 
-std::string load_game(Game& game) { return load(game, "LOAD GAME:", kSavedGameItems); }
+FileResult<std::string> load_game(Game& game) { return load(game, "LOAD GAME:", kSavedGameItems); }
 
-std::string load_short_game(Game& game) { return load(game, "LOAD ORIGINAL GAME:", kShortSavedGameItems); }
+FileResult<std::string> load_short_game(Game& game) {
+  return load(game, "LOAD ORIGINAL GAME:", kShortSavedGameItems);
+}
 
 }  // namespace hexwend

@@ -16,10 +16,10 @@ namespace hexwend {
 // the full layout's 14, or the 13 of the first version's short layout, which
 // lacks the last item, food.
 //
-// Every operation asks for the file name first. A failure throws FileError
-// naming the .GAM file and leaves the game exactly as it was: a save never
-// harms an older file of that name, and a load changes no field unless every
-// item of its layout was read and fits its field.
+// Every operation asks for the file name first. A failure is the problem
+// given back, naming the .GAM file, and leaves the game exactly as it was: a
+// save never harms an older file of that name, and a load changes no field
+// unless every item of its layout was read and fits its field.
 
 inline constexpr const char* kSavedGameSuffix = ".GAM";
 
@@ -32,7 +32,7 @@ inline constexpr size_t kLargestSavedGame = size_t{1} << 20;
 // Writes the full layout, replacing any older file of that name. Before the
 // party has a position (at set-up, before it is placed) it asks nothing,
 // saves nothing and returns nothing; the help menu then tells kNoPositionYet.
-std::optional<std::string> save_game(Game& game);
+FileResult<std::optional<std::string>> save_game(Game& game);
 
 inline constexpr const char* kNoPositionYet =
     "There is no position to save yet: the party is placed after the help menu.";
@@ -43,7 +43,7 @@ bool has_position(const GameState& state);
 
 // The same without the question: `name` is the whole file name, ".GAM"
 // included.
-void save_game_as(Game& game, const std::string& name);
+FileStatus save_game_as(Game& game, const std::string& name);
 
 // The autosave's line: the full layout, then the items that let the journey
 // go on from the day shown (JourneyResume). A saved game's reader that knows
@@ -65,10 +65,10 @@ void copy_saved_fields(const GameState& state, GameState& kept);
 // them). Before the question the saved games of the folder are listed, and a
 // name that matches no file is taken for the one saved game whose name
 // matches it without regard to case.
-std::string load_game(Game& game);
+FileResult<std::string> load_game(Game& game);
 
 // The same with the short layout: items 1 to 13, food_days keeps its value.
-std::string load_short_game(Game& game);
+FileResult<std::string> load_short_game(Game& game);
 
 // The saved games in a folder ("" for the current one), by name without
 // ".GAM", sorted without regard to case.

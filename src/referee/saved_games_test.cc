@@ -66,7 +66,7 @@ class SavedGamesTest : public ::testing::Test {
 TEST_F(SavedGamesTest, SaveWritesTheExampleLineByteForByte) {
   set_example_party();
   world.type({"trip"});
-  save_game(world.game);
+  EXPECT_TRUE(save_game(world.game));
   EXPECT_EQ(files.contents["trip.GAM"], kExampleLine);
   EXPECT_EQ(world.terminal.screen()[0], "SAVE GAME AS:? trip");
 }
@@ -78,7 +78,7 @@ TEST_F(SavedGamesTest, SaveWritesTheExampleLineByteForByte) {
 TEST_F(SavedGamesTest, TheWorldToolReadsThePartysHexFromWhatTheGameSaved) {
   set_example_party();
   world.place_party(131, 7);
-  save_game_as(world.game, "trip.GAM");
+  EXPECT_TRUE(save_game_as(world.game, "trip.GAM"));
   files.contents["AUTOSAVE.GAM"] = autosave_text(state, JourneyResume{});
   for (const char* name : {"trip.GAM", "AUTOSAVE.GAM"}) {
     SavedPosition saved = read_saved_position(files.contents[name], name);
@@ -102,14 +102,14 @@ TEST_F(SavedGamesTest, TheTypedNameNamesTheGamFile) {
   for (const Case& c : cases) {
     files.contents.clear();
     for (const std::string& line : c.typed) world.terminal.type(line);
-    EXPECT_EQ(save_game(world.game), c.file);
+    EXPECT_EQ(save_game(world.game).value(), c.file);
     EXPECT_TRUE(files.exists(c.file)) << c.typed.back();
     EXPECT_EQ(files.contents.size(), 1u) << c.typed.back();
 
-    for (std::string (*load)(Game&) : {load_game, load_short_game}) {
+    for (FileResult<std::string> (*load)(Game&) : {load_game, load_short_game}) {
       world.game.state.game_loaded = false;
       for (const std::string& line : c.typed) world.terminal.type(line);
-      EXPECT_EQ(load(world.game), c.file);
+      EXPECT_EQ(load(world.game).value(), c.file);
       EXPECT_EQ(world.game.state.game_loaded, 1) << c.typed.back();
     }
     EXPECT_EQ(world.terminal.keys_left(), 0u) << c.typed.back();
@@ -132,12 +132,12 @@ TEST_F(SavedGamesTest, SaveThenLoadRestoresEveryFieldAndThePosition) {
   state.game_loaded = true;  // as a load sets it
   std::string before = saved_fields(state);
   world.type({"trip", "trip"});
-  save_game(world.game);
+  EXPECT_TRUE(save_game(world.game));
 
   world.game.state = GameState{};
   state.underwater = true;
   state.hex_miles = 22;
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(saved_fields(state), before);
   EXPECT_EQ(state.underwater, 1) << "not part of a saved game";
   EXPECT_EQ(state.hex_miles, 22) << "not part of a saved game";
@@ -147,7 +147,7 @@ TEST_F(SavedGamesTest, LoadPlacesThePartyAndMarksTheGameLoaded) {
   files.contents["trip.GAM"] = kExampleLine;
   world.place_party(1, 1);
   world.type({"trip"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(state.position.column, 23);
   EXPECT_EQ(state.position.diagonal, 45);
   EXPECT_EQ(state.saved_position.column, 23);
@@ -162,11 +162,11 @@ TEST_F(SavedGamesTest, TextsReadAlikeWithOrWithoutQuotes) {
   files.contents["bare.GAM"] = "23,45,585,12,Temparate Zone,,14.5,0,Y,1,,14.5,0,10\r\n";
   files.contents["quoted.GAM"] = kExampleLine;
   world.type({"bare"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   std::string bare = saved_fields(state);
   world.game.state = GameState{};
   world.type({"quoted"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(bare, saved_fields(state));
   EXPECT_EQ(state.mounts_answer, "Y");
   EXPECT_EQ(state.climate_zone, "Temparate Zone");
@@ -177,7 +177,7 @@ TEST_F(SavedGamesTest, AByteOrderMarkAtTheStartIsNotPartOfTheGame) {
   const std::string kMark = "\xEF\xBB\xBF";
   const std::string kShortLine = "23,45,585,12,\"Temparate Zone\",\"\",14.5,0,\"Y\",1,\"\",14.5,0\r\n";
   const struct {
-    std::string (*load)(Game&);
+    FileResult<std::string> (*load)(Game&);
     std::string line;
   } cases[] = {{load_game, kExampleLine}, {load_short_game, kShortLine}};
   for (const auto& c : cases) {
@@ -185,32 +185,32 @@ TEST_F(SavedGamesTest, AByteOrderMarkAtTheStartIsNotPartOfTheGame) {
     files.contents["marked.GAM"] = kMark + c.line;
     world.game.state = GameState{};
     world.type({"plain"});
-    c.load(world.game);
+    EXPECT_TRUE(c.load(world.game));
     std::string plain = saved_fields(state);
     world.game.state = GameState{};
     world.type({"marked"});
-    c.load(world.game);
+    EXPECT_TRUE(c.load(world.game));
     EXPECT_EQ(saved_fields(state), plain) << c.line;
   }
   // Only one mark, and only at the start: anything else is an item as before.
   files.contents["twice.GAM"] = kMark + kMark + kExampleLine;
   world.type({"twice"});
-  EXPECT_THROW(load_game(world.game), FileError);
+  EXPECT_FALSE(load_game(world.game));
 }
 
 TEST_F(SavedGamesTest, TheSecondWaterItemWins) {
   files.contents["trip.GAM"] = "23,45,585,12,\"\",\"\",3,0,\"\",0,\"\",5,0,10\r\n";
   world.type({"trip"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(state.water_days, 5);
 }
 
 TEST_F(SavedGamesTest, ADayLogReadAsOneIsSavedAgain) {
   files.contents["log.GAM"] = "23,45,585,12,\"\",\"\",3,1,\"\",0,\"\",5,0,10\r\n";
   world.type({"log", "again"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(state.day_log.number(), 1);
-  save_game(world.game);
+  EXPECT_TRUE(save_game(world.game));
   EXPECT_EQ(files.contents["again.GAM"], "23,45,585,12,\"\",\"\",5,1,\"\",0,\"\",5,0,10\r\n");
 }
 
@@ -226,7 +226,7 @@ TEST_F(SavedGamesTest, ShortLoadReadsThirteenItemsAndKeepsTheFood) {
     state.food_days = 3;
     files.contents["old.GAM"] = c.line;
     world.type({"old"});
-    load_short_game(world.game);
+    EXPECT_TRUE(load_short_game(world.game));
     EXPECT_EQ(state.food_days, 3) << c.line;
     EXPECT_EQ(state.saved_position.column, 23) << c.line;
     EXPECT_EQ(state.julian_day, 12) << c.line;
@@ -243,9 +243,9 @@ TEST_F(SavedGamesTest, AStrayQuoteInAnAnswerCannotShiftTheItems) {
   set_example_party();
   state.mounts_answer = "Y\"ES";
   world.type({"trip", "trip"});
-  save_game(world.game);
+  EXPECT_TRUE(save_game(world.game));
   world.game.state = GameState{};
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   EXPECT_EQ(state.mounts_answer, "Y'ES");
   EXPECT_EQ(state.mounted.number(), 1);
   EXPECT_EQ(state.food_days, 10);
@@ -292,10 +292,11 @@ TEST_F(SavedGamesTest, AFailedLoadChangesNothing) {
     files.contents.erase("bad.GAM");
     if (!c.contents.empty()) files.contents["bad.GAM"] = c.contents;
     world.type({"bad"});
-    try {
-      c.short_layout ? load_short_game(world.game) : load_game(world.game);
+    if (auto result = c.short_layout ? load_short_game(world.game) : load_game(world.game);
+        result) {
       ADD_FAILURE() << "no failure for " << c.contents;
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       EXPECT_EQ(error.name(), c.error) << c.contents;
       EXPECT_EQ(error.file(), "bad.GAM") << c.contents;
       EXPECT_EQ(error.detail(), c.detail) << c.contents;
@@ -313,10 +314,10 @@ TEST_F(SavedGamesTest, AFailedSaveKeepsTheOlderFileAndTheGame) {
     files.failures["trip.GAM"] = error_name;
     std::string before = saved_fields(state);
     world.type({"trip"});
-    try {
-      save_game(world.game);
+    if (auto result = save_game(world.game); result) {
       ADD_FAILURE() << "no failure for " << error_name;
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       EXPECT_EQ(error.message(), std::string(error_name) + ": trip.GAM");
     }
     EXPECT_EQ(files.contents["trip.GAM"], "older save\r\n") << error_name;
@@ -339,22 +340,22 @@ TEST_F(SavedGamesTest, SavesAndLoadsOnDisk) {
   std::string missing = (folder / "missing" / "trip").string();
   world.type({name, missing, name});
 
-  save_game(game);
+  EXPECT_TRUE(save_game(game));
   std::ifstream in(name + ".GAM", std::ios::binary);
   std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written, kExampleLine);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
       << "nothing is left beside the save";
 
-  try {
-    save_game(game);
+  if (auto result = save_game(game); result) {
     ADD_FAILURE() << "a save into a missing folder succeeded";
-  } catch (const FileError& error) {
+  } else {
+    const FileError& error = result.problem();
     EXPECT_EQ(error.message(), std::string(kPathNotFound) + ": " + missing + ".GAM");
   }
 
   game.state = GameState{};
-  load_game(game);
+  EXPECT_TRUE(load_game(game));
   EXPECT_EQ(game.state.food_days, 10);
   EXPECT_EQ(game.state.climate_zone, "Temparate Zone");
   EXPECT_EQ(game.state.position.column, 23);
@@ -379,22 +380,14 @@ TEST_F(SavedGamesTest, LongNamesFoldersAndPipesOnDisk) {
   fs::create_directory("camp.GAM");
   ASSERT_EQ(mkfifo("pipe.GAM", 0600), 0);
   world.type({long_name, long_name, "camp", "pipe"});
-  save_game(game);
+  EXPECT_TRUE(save_game(game));
   EXPECT_EQ(fs::file_size(long_name + ".GAM"), kExampleLine.size());
   game.state = GameState{};
-  load_game(game);
+  EXPECT_TRUE(load_game(game));
   EXPECT_EQ(game.state.position.column, 23);
   std::string errors[2];
-  try {
-    save_game(game);
-  } catch (const FileError& error) {
-    errors[0] = error.message();
-  }
-  try {
-    load_game(game);
-  } catch (const FileError& error) {
-    errors[1] = error.message();
-  }
+  if (auto saved = save_game(game); !saved) errors[0] = saved.problem().message();
+  if (auto loaded = load_game(game); !loaded) errors[1] = loaded.problem().message();
   EXPECT_EQ(errors[0], "Bad file name: camp.GAM (a folder, not a file)");
   EXPECT_EQ(errors[1], "Bad file name: pipe.GAM (a pipe, not a file)");
   fs::current_path(chdir_back);
@@ -413,10 +406,10 @@ TEST_F(SavedGamesTest, ABadItemIsShownShortAndReadable) {
   for (const Case& c : cases) {
     files.contents["bad.GAM"] = c.contents;
     world.type({"bad"});
-    try {
-      load_game(world.game);
+    if (auto result = load_game(world.game); result) {
       ADD_FAILURE() << "no failure for " << c.detail;
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       EXPECT_EQ(error.detail(), c.detail);
     }
   }
@@ -430,12 +423,12 @@ namespace {
 // off the map: nothing is asked and nothing written.
 TEST(SavedGamesPlacing, NoPositionYetSavesNothing) {
   TestWorld world({TerrainRecord::make("Open PLAINS")});
-  EXPECT_EQ(save_game(world.game), std::nullopt);
+  EXPECT_EQ(save_game(world.game).value(), std::nullopt);
   EXPECT_TRUE(world.files.contents.size() == 1) << "only the terrain file";
   EXPECT_EQ(world.terminal.history(), "") << "nothing asked";
   world.place_party(1, 1);
   world.type({"trip"});
-  EXPECT_EQ(save_game(world.game), "trip.GAM") << "column 1, diagonal 1 is a position";
+  EXPECT_EQ(save_game(world.game).value(), "trip.GAM") << "column 1, diagonal 1 is a position";
 }
 
 // A name typed in another case finds the one saved game it names; the load
@@ -458,9 +451,9 @@ TEST(SavedGamesNames, ANameInAnotherCaseFindsTheOneGame) {
     for (const std::string& name : c.files) world.files.contents[name] = kExampleLine;
     world.type({c.typed});
     if (c.read.empty()) {
-      EXPECT_THROW(load_game(world.game), FileError) << c.typed;
+      EXPECT_FALSE(load_game(world.game)) << c.typed;
     } else {
-      EXPECT_EQ(load_game(world.game), c.read) << c.typed;
+      EXPECT_EQ(load_game(world.game).value(), c.read) << c.typed;
       EXPECT_EQ(world.game.state.julian_day, 12) << c.typed;
     }
   }
@@ -473,7 +466,7 @@ TEST(SavedGamesNames, TheLoadQuestionListsTheSavedGames) {
     world.files.contents[name] = kExampleLine;
   }
   world.type({"trip"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   ASSERT_GE(world.terminal.screen().size(), 2u);
   EXPECT_EQ(world.terminal.screen()[0], "Saved games: AUTOSAVE AUTOSAVE.OLD b trip");
   EXPECT_EQ(world.terminal.screen()[1], "LOAD GAME:? trip");
@@ -505,7 +498,7 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   EXPECT_TRUE(text.ends_with(",\"AT DIRECTION\",22,0,4,\"Gale Winds\"\r\n")) << text;
   world.files.contents["AUTOSAVE.GAM"] = text;
   world.type({"AUTOSAVE"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   ASSERT_TRUE(world.game.resume.has_value());
   EXPECT_TRUE(world.game.resume->at_direction);
   EXPECT_EQ(world.game.resume->hex_miles, 22);
@@ -513,14 +506,14 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
   EXPECT_EQ(world.game.resume->wind, "Gale Winds");
 
   world.type({"AUTOSAVE"});
-  load_short_game(world.game);
+  EXPECT_TRUE(load_short_game(world.game));
   EXPECT_FALSE(world.game.resume.has_value()) << "the short layout stops at item 13";
 
   for (const std::string& after : {std::string(""), std::string(",\"NOTE\",1")}) {
     world.game.resume = kept;
     world.files.contents["plain.GAM"] = kExampleLine.substr(0, kExampleLine.size() - 2) + after + "\r\n";
     world.type({"plain"});
-    load_game(world.game);
+    EXPECT_TRUE(load_game(world.game));
     EXPECT_FALSE(world.game.resume.has_value()) << after;
   }
   // Items a save never writes are refused like any other, changing nothing.
@@ -530,7 +523,7 @@ TEST(SavedGamesResume, TheAutosavesItemsComeBackWithTheLoad) {
     world.game.state.julian_day = 99;
     world.files.contents["bad.GAM"] = kExampleLine.substr(0, kExampleLine.size() - 2) + "," + bad;
     world.type({"bad"});
-    EXPECT_THROW(load_game(world.game), FileError) << bad;
+    EXPECT_FALSE(load_game(world.game)) << bad;
     EXPECT_EQ(world.game.state.julian_day, 99) << bad;
   }
 }
@@ -544,7 +537,7 @@ TEST(SavedGamesResume, TheFirstDayAfterATypedPositionLoadsFromItsAutosave) {
                            ",\"AT DIRECTION\",18,0,86,\"Strong Winds\"\r\n";
   world.files.contents["AUTOSAVE.GAM"] = line;
   world.type({"AUTOSAVE"});
-  load_game(world.game);
+  EXPECT_TRUE(load_game(world.game));
   ASSERT_TRUE(world.game.resume.has_value());
   EXPECT_EQ(world.game.resume->direction.code(), 86);
   EXPECT_FALSE(world.game.resume->direction.is_stay());

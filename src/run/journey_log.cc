@@ -39,22 +39,31 @@ constexpr size_t kLongestFirstLine = size_t{1} << 16;
 // empty file, or one whose first line is a line of a journey log, may take
 // the lines of this session. Anything else (the map, a saved game, a
 // transcript, named by a slip of the keys) is left as it is.
-std::optional<std::string> refusal_to_log_in(Files& files, const std::string& name) {
+FileResult<std::optional<std::string>> refusal_to_log_in(Files& files, const std::string& name) {
   std::string first;
-  try {
-    std::unique_ptr<LineChannel> lines = files.open_lines(name);
-    if (!lines->next_line(&first, kLongestFirstLine)) return std::nullopt;
-  } catch (const FileError& error) {
-    if (error.name() == std::string_view(kFileNotFound)) return std::nullopt;
-    if (error.name() == std::string_view(kStringTooLong)) return "not a journey log";
-    throw;
+  FileResult<bool> read = false;
+  if (FileResult<std::unique_ptr<LineChannel>> lines = files.open_lines(name); !lines) {
+    read = lines.problem();
+  } else {
+    read = lines.value()->next_line(&first, kLongestFirstLine);
   }
+  if (!read.has_value()) {
+    const FileError& error = read.problem();
+    if (error.name() == std::string_view(kFileNotFound)) return std::optional<std::string>();
+    if (error.name() == std::string_view(kStringTooLong)) {
+      return std::optional<std::string>("not a journey log");
+    }
+    return error;
+  }
+  if (!read.value()) return std::optional<std::string>();
   JourneyLine line = JourneyLine::parse(first, nullptr, false);
-  if (line.is_object() && line.contains(journey_field::kVersion)) return std::nullopt;
+  if (line.is_object() && line.contains(journey_field::kVersion)) {
+    return std::optional<std::string>();
+  }
   // A first line torn by a fault still begins as every line of the log does.
   const std::string start = std::string("{\"") + journey_field::kVersion + "\":";
-  if (first.starts_with(start) && !line.is_object()) return std::nullopt;
-  return "not a journey log";
+  if (first.starts_with(start) && !line.is_object()) return std::optional<std::string>();
+  return std::optional<std::string>("not a journey log");
 }
 
 }  // namespace
@@ -62,17 +71,26 @@ std::optional<std::string> refusal_to_log_in(Files& files, const std::string& na
 void JourneyLog::open(Files& files, const std::string& name, JourneyLine start_fields) {
   if (is_on() || failed_) return;
   name_ = name;
-  try {
-    if (std::optional<std::string> refusal = refusal_to_log_in(files, name)) {
-      throw FileError(kBadFileName, name, *refusal);
-    }
-    // A line torn by an earlier fault (a full disk) is ended first, so that
-    // this session's first line stands on a line of its own.
-    bool torn = files.ends_mid_line(name);
-    channel_ = files.open_append(name);
-    if (torn) channel_->write("\n");
-  } catch (const FileError& error) {
-    stop(error);
+  FileResult<std::optional<std::string>> refusal = refusal_to_log_in(files, name);
+  if (!refusal) {
+    stop(refusal.problem());
+    return;
+  }
+  if (refusal.value()) {
+    stop(FileError(kBadFileName, name, *refusal.value()));
+    return;
+  }
+  // A line torn by an earlier fault (a full disk) is ended first, so that
+  // this session's first line stands on a line of its own.
+  bool torn = files.ends_mid_line(name);
+  FileResult<std::unique_ptr<OutputChannel>> opened = files.open_append(name);
+  if (!opened) {
+    stop(opened.problem());
+    return;
+  }
+  channel_ = std::move(opened).value();
+  if (FileStatus ended = torn ? channel_->write("\n") : succeeded(); !ended) {
+    stop(ended.problem());
     return;
   }
   add_field(start_fields, journey_field::kLog, name);
@@ -132,29 +150,18 @@ void JourneyLog::write_line(std::string_view type, std::string_view fields) {
 void JourneyLog::end(const JourneyLine& fields) {
   write(journey_line::kSessionEnd, fields);
   if (!is_on()) return;
-  try {
-    std::unique_ptr<OutputChannel> channel = std::move(channel_);
-    channel->close();
-  } catch (const FileError& error) {
-    stop(error);
-  }
+  std::unique_ptr<OutputChannel> channel = std::move(channel_);
+  if (FileStatus closed = channel->close(); !closed) stop(closed.problem());
 }
 
+// Each line goes to the system as soon as it is made, in one call.
 void JourneyLog::put(std::string_view text) {
-  try {
-    channel_->write_and_flush(text);
-  } catch (const FileError& error) {
-    stop(error);
-  }
+  if (FileStatus written = channel_->write_and_flush(text); !written) stop(written.problem());
 }
 
 void JourneyLog::sync() {
   if (!channel_) return;
-  try {
-    channel_->sync();
-  } catch (const FileError& error) {
-    stop(error);
-  }
+  if (FileStatus synced = channel_->sync(); !synced) stop(synced.problem());
 }
 
 void JourneyLog::stop(const FileError& error) {

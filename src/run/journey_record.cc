@@ -451,7 +451,7 @@ std::string read_line(const LineRead& read, ReaderState& state) {
     if (state.encoded.size() >= (size_t{1} << 24)) {
       throw FileError(kStringTooLong, record.file_name, line_too_long(kLongestLogLine));
     }
-    uint64_t offset = record.kept_texts->append(state.encoded);
+    uint64_t offset = record.kept_texts->append(state.encoded).or_end_run();
     if (record.days.size() % JourneyRecord::kDaysABlock == 0) record.block_starts.push_back(offset);
     record.days.push_back(kept(*day, state.encoded.size()));
     if (!state.pending_notes.empty()) {
@@ -578,12 +578,14 @@ JourneyRecord read_journey_log(std::string_view text, const std::string& file_na
 JourneyRecord read_journey_log(Files& files, const std::string& file_name) {
   JourneyRecord record;
   record.file_name = file_name;
-  std::unique_ptr<LineChannel> lines = files.open_lines(file_name);
-  record.kept_texts = files.open_scratch();
+  // Only the world tool reads a log from a file, and a file that fails ends
+  // its command.
+  std::unique_ptr<LineChannel> lines = files.open_lines(file_name).or_end_run();
+  record.kept_texts = files.open_scratch().or_end_run();
   std::string held;
   read_log_lines(
       [&](std::string_view* line, bool* cut_short) {
-        if (!lines->next_line(&held, kLongestLogLine)) return false;
+        if (!lines->next_line(&held, kLongestLogLine).or_end_run()) return false;
         *cut_short = held.empty() || held.back() != '\n';
         *line = held;
         if (!*cut_short) line->remove_suffix(1);
@@ -603,7 +605,7 @@ uint64_t JourneyRecord::texts_offset(size_t index) const {
 LoggedDay JourneyRecord::day(size_t index) const {
   const KeptDay& kept = days.at(index);
   std::string bytes;
-  kept_texts->read_at(texts_offset(index), kept.length, &bytes);
+  kept_texts->read_at(texts_offset(index), kept.length, &bytes).or_end_run();
   LoggedDay day;
   day.number = static_cast<int>(index) + 1;
   if (!decode_day(bytes, kept, day)) {

@@ -120,7 +120,7 @@ class JourneyRecord {
 
   // The day of that index (0 for day 1), as the log told it when it was
   // read: a log changed since then changes nothing here. A scratch file
-  // that fails throws FileError.
+  // that fails ends the run (it throws FileError).
   LoggedDay day(size_t index) const;
   // Where the texts of the day of that index begin in the scratch file.
   uint64_t texts_offset(size_t index) const;
@@ -140,7 +140,9 @@ class JourneyRecord {
 // the next session's first line after it) and is left out with a warning; in
 // a file with no journey line at all, every such line is refused instead. A
 // last line cut short (the game may be writing it now) is left out quietly.
-// A line longer than kLongestLogLine throws FileError.
+// A line longer than kLongestLogLine, or a file that fails, ends the run
+// (it throws FileError): only the world tool reads logs, and such a failure
+// ends its command.
 // The days' texts are held in memory.
 JourneyRecord read_journey_log(std::string_view text, const std::string& file_name);
 // The same, read from the file one line at a time, the days' texts set

@@ -58,8 +58,13 @@ class Transcript {
   std::optional<std::string> finish();
 
  private:
-  template <typename Action>
-  void guarded(Action action);
+  // Stops the transcript for today when the operation failed; true when it
+  // succeeded.
+  bool kept_on(const FileStatus& done) {
+    if (done) return true;
+    stop(done.problem().message());
+    return false;
+  }
   void stop(const std::string& message);
   void let_go();
   // Lets the day's file go, keeping the space it gathered its text in.

@@ -17,27 +17,28 @@ class MemoryOutputChannel : public OutputChannel {
  public:
   MemoryOutputChannel(const std::string& name, std::string* target, std::map<std::string, size_t>& room)
       : name_(name), target_(target), room_(room) {}
-  ~MemoryOutputChannel() override {
-    try {
-      flush();
-    } catch (const FileError&) {
-    }
+  // As a stream's close would: what is held is written, and a failure to
+  // write it goes unheard.
+  ~MemoryOutputChannel() override { static_cast<void>(flush()); }
+  FileStatus write(std::string_view text) override {
+    pending_.append(text);
+    return succeeded();
   }
-  void write(std::string_view text) override { pending_.append(text); }
-  void flush() override {
+  FileStatus flush() override {
     std::string text = std::move(pending_);
     pending_.clear();
     auto limit = room_.find(name_);
     if (limit == room_.end()) {
       target_->append(text);
-      return;
+      return succeeded();
     }
     size_t fits = std::min(limit->second, text.size());
     target_->append(text, 0, fits);
     limit->second -= fits;
-    if (fits < text.size()) throw FileError(kDiskFull, name_);
+    if (fits < text.size()) return FileError(kDiskFull, name_);
+    return succeeded();
   }
-  void close() override { flush(); }
+  FileStatus close() override { return flush(); }
 
  private:
   std::string name_;
@@ -50,11 +51,11 @@ class MemoryLineChannel : public LineChannel {
  public:
   MemoryLineChannel(std::string name, std::string text)
       : name_(std::move(name)), text_(std::move(text)) {}
-  bool next_line(std::string* line, size_t longest) override {
+  FileResult<bool> next_line(std::string* line, size_t longest) override {
     if (position_ >= text_.size()) return false;
     size_t end = text_.find('\n', position_);
     end = end == std::string::npos ? text_.size() : end + 1;
-    if (end - position_ > longest) throw FileError(kStringTooLong, name_, line_too_long(longest));
+    if (end - position_ > longest) return FileError(kStringTooLong, name_, line_too_long(longest));
     line->assign(text_, position_, end - position_);
     position_ = end;
     return true;
@@ -84,24 +85,25 @@ class MemoryRecordChannel : public RecordChannel {
 
 }  // namespace
 
-void MemoryFiles::check(const std::string& name) {
+FileStatus MemoryFiles::check(const std::string& name) {
   ++opens;
   auto failure = failures.find(name);
-  if (failure != failures.end()) throw FileError(failure->second, name);
+  if (failure != failures.end()) return FileError(failure->second, name);
+  return succeeded();
 }
 
-std::string MemoryFiles::read_text_within(const std::string& name, size_t largest) {
-  check(name);
+FileResult<std::string> MemoryFiles::read_text_within(const std::string& name, size_t largest) {
+  if (FileStatus allowed = check(name); !allowed) return allowed.problem();
   auto found = contents.find(name);
-  if (found == contents.end()) throw FileError(kFileNotFound, name);
-  if (found->second.size() > largest) throw FileError(kFileTooLarge, name, too_large(largest));
+  if (found == contents.end()) return FileError(kFileNotFound, name);
+  if (found->second.size() > largest) return FileError(kFileTooLarge, name, too_large(largest));
   return found->second;
 }
 
-std::unique_ptr<LineChannel> MemoryFiles::open_lines(const std::string& name) {
-  check(name);
+FileResult<std::unique_ptr<LineChannel>> MemoryFiles::open_lines(const std::string& name) {
+  if (FileStatus allowed = check(name); !allowed) return allowed.problem();
   auto found = contents.find(name);
-  if (found == contents.end()) throw FileError(kFileNotFound, name);
+  if (found == contents.end()) return FileError(kFileNotFound, name);
   return std::make_unique<MemoryLineChannel>(name, found->second);
 }
 
@@ -110,28 +112,29 @@ std::optional<FileIdentity> MemoryFiles::identity(const std::string& name) {
   return FileIdentity{0, std::hash<std::string>{}(name)};
 }
 
-std::unique_ptr<OutputChannel> MemoryFiles::open_write(const std::string& name) {
-  check(name);
+FileResult<std::unique_ptr<OutputChannel>> MemoryFiles::open_write(const std::string& name) {
+  if (FileStatus allowed = check(name); !allowed) return allowed.problem();
   contents[name].clear();
   return std::make_unique<MemoryOutputChannel>(name, &contents[name], room);
 }
 
-std::unique_ptr<OutputChannel> MemoryFiles::open_append(const std::string& name) {
-  check(name);
+FileResult<std::unique_ptr<OutputChannel>> MemoryFiles::open_append(const std::string& name) {
+  if (FileStatus allowed = check(name); !allowed) return allowed.problem();
   return std::make_unique<MemoryOutputChannel>(name, &contents[name], room);
 }
 
-void MemoryFiles::replace_text(const std::string& name, std::string_view text) {
-  check(name);
+FileStatus MemoryFiles::replace_text(const std::string& name, std::string_view text) {
+  if (FileStatus allowed = check(name); !allowed) return allowed;
   contents[name] = std::string(text);
+  return succeeded();
 }
 
-std::unique_ptr<RecordChannel> MemoryFiles::open_records(const std::string& name,
-                                                         size_t record_length,
-                                                         size_t /*most_records*/) {
-  check(name);
+FileResult<std::unique_ptr<RecordChannel>> MemoryFiles::open_records(const std::string& name,
+                                                                     size_t record_length,
+                                                                     size_t /*most_records*/) {
+  if (FileStatus allowed = check(name); !allowed) return allowed.problem();
   auto found = contents.find(name);
-  if (found == contents.end()) throw FileError(kFileNotFound, name);
+  if (found == contents.end()) return FileError(kFileNotFound, name);
   return std::make_unique<MemoryRecordChannel>(&found->second, record_length);
 }
 

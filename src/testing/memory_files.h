@@ -23,24 +23,29 @@ class MemoryFiles : public Files {
   std::map<std::string, size_t> room;
   int opens = 0;  // files opened so far, of any kind
 
-  std::unique_ptr<LineChannel> open_lines(const std::string& name) override;
+  FileResult<std::unique_ptr<LineChannel>> open_lines(const std::string& name) override;
   std::optional<FileIdentity> identity(const std::string& name) override;
-  void remove(const std::string& name) override { contents.erase(name); }
-  std::unique_ptr<OutputChannel> open_write(const std::string& name) override;
-  std::unique_ptr<OutputChannel> open_append(const std::string& name) override;
-  void replace_text(const std::string& name, std::string_view contents) override;
-  std::unique_ptr<RecordChannel> open_records(const std::string& name, size_t record_length,
-                                              size_t most_records) override;
+  FileStatus remove(const std::string& name) override {
+    contents.erase(name);
+    return succeeded();
+  }
+  FileResult<std::unique_ptr<OutputChannel>> open_write(const std::string& name) override;
+  FileResult<std::unique_ptr<OutputChannel>> open_append(const std::string& name) override;
+  FileStatus replace_text(const std::string& name, std::string_view contents) override;
+  FileResult<std::unique_ptr<RecordChannel>> open_records(const std::string& name,
+                                                          size_t record_length,
+                                                          size_t most_records) override;
   bool ends_mid_line(const std::string& name) override;
   // The names held that lie in the folder and not below it.
   std::vector<std::string> names_in_folder(const std::string& folder) override;
   bool exists(const std::string& name) const { return contents.count(name) != 0; }
 
  protected:
-  std::string read_text_within(const std::string& name, size_t largest) override;
+  FileResult<std::string> read_text_within(const std::string& name, size_t largest) override;
 
  private:
-  void check(const std::string& name);
+  // Counts the open, and gives the failure a name was made to fail with.
+  FileStatus check(const std::string& name);
 };
 
 }  // namespace hexwend

@@ -33,7 +33,7 @@ struct TestWorld {
     std::string bytes;
     for (const TerrainRecord& record : records) bytes += record.encode();
     files.contents[kTerrainFileName] = bytes;
-    game.terrain = std::make_unique<TerrainFile>(files);
+    game.terrain = std::make_unique<TerrainFile>(TerrainFile::open(files).value());
     for (int c = 1; c <= kMapColumns; ++c) {
       for (int d = 1; d <= kMapDiagonals; ++d) game.map.set(c, d, fill);
     }

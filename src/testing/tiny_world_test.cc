@@ -35,10 +35,10 @@ TEST(TinyWorld, TheCommittedCopyIsTheGeneratorsOwn) {
 // the terrain file holds.
 TEST(TinyWorld, TheFilesReadBackAsTheWorld) {
   std::map<std::string, std::string> files = tiny_world_files();
-  HexMap map = parse_map(files[kMapFileName]);
+  HexMap map = parse_map(files[kMapFileName]).value();
   MemoryFiles memory;
   memory.contents = files;
-  TerrainFile terrain(memory);
+  TerrainFile terrain = TerrainFile::open(memory).value();
   for (int column = 1; column <= kMapColumns; ++column) {
     for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
       ASSERT_EQ(map.code_at(column, diagonal), tiny_world_code(column, diagonal));

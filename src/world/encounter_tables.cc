@@ -399,19 +399,17 @@ EncounterTablesRead parse_encounter_tables(std::string_view text,
   return read;
 }
 
-std::optional<EncounterTablesRead> read_encounter_tables(
+FileResult<std::optional<EncounterTablesRead>> read_encounter_tables(
     Files& files, const std::string& name, const std::vector<std::string_view>& keywords) {
   // The tables are optional; a world without them is told by one look.
-  if (!files.identity(name)) return std::nullopt;
-  std::string text;
-  try {
-    text = files.read_text(name, EncounterTableLimits::kFileBytes);
-  } catch (const FileError& error) {
+  if (!files.identity(name)) return std::optional<EncounterTablesRead>();
+  FileResult<std::string> text = files.read_text(name, EncounterTableLimits::kFileBytes);
+  if (!text) {
     // The tables are optional: a world without them shows only the count.
-    if (error.name() == kFileNotFound) return std::nullopt;
-    throw;
+    if (text.problem().name() == kFileNotFound) return std::optional<EncounterTablesRead>();
+    return text.problem();
   }
-  return parse_encounter_tables(text, keywords, name);
+  return std::optional<EncounterTablesRead>(parse_encounter_tables(text.value(), keywords, name));
 }
 
 }  // namespace hexwend

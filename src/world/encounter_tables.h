@@ -84,8 +84,8 @@ EncounterTablesRead parse_encounter_tables(std::string_view text,
                                            const std::string& file_name = kEncounterTablesFileName);
 
 // The file of that name read and parsed, or nothing when the world has none.
-// A file too large, or no plain file, throws FileError.
-std::optional<EncounterTablesRead> read_encounter_tables(
+// A file too large, or no plain file, is the problem given back.
+FileResult<std::optional<EncounterTablesRead>> read_encounter_tables(
     Files& files, const std::string& name, const std::vector<std::string_view>& keywords);
 
 }  // namespace hexwend

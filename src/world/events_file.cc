@@ -160,21 +160,20 @@ EventsRead parse_events(std::string_view text, const std::string& file_name) {
   return EventsParser(text, file_name).result();
 }
 
-std::optional<EventsRead> read_events_for_check(Files& files, const std::string& name) {
+FileResult<std::optional<EventsRead>> read_events_for_check(Files& files,
+                                                            const std::string& name) {
   // The file is optional: a world without one has no dated events.
-  if (!files.identity(name)) return std::nullopt;
-  std::string text;
-  try {
-    text = files.read_text(name, EventsLimits::kFileBytes);
-  } catch (const FileError& error) {
-    if (error.name() == kFileNotFound) return std::nullopt;
-    throw;
+  if (!files.identity(name)) return std::optional<EventsRead>();
+  FileResult<std::string> text = files.read_text(name, EventsLimits::kFileBytes);
+  if (!text) {
+    if (text.problem().name() == kFileNotFound) return std::optional<EventsRead>();
+    return text.problem();
   }
-  return parse_events(text, name);
+  return std::optional<EventsRead>(parse_events(text.value(), name));
 }
 
 std::optional<DatedEvents> read_events_file(Files& files, const std::string& name) {
-  std::optional<EventsRead> read = read_events_for_check(files, name);
+  std::optional<EventsRead> read = read_events_for_check(files, name).or_end_run();
   if (!read) return std::nullopt;
   if (!read->problems.empty()) {
     throw FileError(kBadEventsFile, name, read->problems.front().within_file());

@@ -71,8 +71,9 @@ EventsRead parse_events(std::string_view text, const std::string& file_name = kE
 std::optional<DatedEvents> read_events_file(Files& files, const std::string& name = kEventsFileName);
 
 // The events file read as the world check reads it: nothing when there is
-// none, else every problem. Throws FileError when it cannot be read.
-std::optional<EventsRead> read_events_for_check(Files& files, const std::string& name);
+// none, else every problem; the file's problem when it cannot be read.
+FileResult<std::optional<EventsRead>> read_events_for_check(Files& files,
+                                                            const std::string& name);
 
 // The name of the error a broken events file is refused with.
 inline constexpr const char* kBadEventsFile = "Bad events file";

@@ -60,8 +60,8 @@ namespace {
 // A code that is not a plain one, read by the whole item rules: a sign, a
 // point or an exponent, blanks around it, or a value too large, checked and
 // reported with the place it stands.
-int16_t read_other_code(ItemReader& reader, int column, int diagonal,
-                        const std::string& file_name) {
+FileResult<int16_t> read_other_code(ItemReader& reader, int column, int diagonal,
+                                    const std::string& file_name) {
   auto where = [&] {
     return "\"" + shown_item(reader.raw()) + "\" at column " + std::to_string(column) +
            ", diagonal " + std::to_string(diagonal) + ", line " + std::to_string(reader.line());
@@ -69,33 +69,33 @@ int16_t read_other_code(ItemReader& reader, int column, int diagonal,
   double value = 0;
   switch (reader.next_number(&value)) {
     case ItemReader::Status::kPastEnd:
-      throw FileError(kInputPastEnd, file_name,
-                      "it ends before column " + std::to_string(column) + ", diagonal " +
-                          std::to_string(diagonal) + "; a map holds 147 x 98 values");
+      return FileError(kInputPastEnd, file_name,
+                       "it ends before column " + std::to_string(column) + ", diagonal " +
+                           std::to_string(diagonal) + "; a map holds 147 x 98 values");
     case ItemReader::Status::kNotNumber:
-      throw FileError(kTypeMismatch, file_name, where() + " is not a whole number");
+      return FileError(kTypeMismatch, file_name, where() + " is not a whole number");
     case ItemReader::Status::kOk: break;
   }
   if (value >= -32768 && value <= 32767 && value == static_cast<int16_t>(value)) {
     return static_cast<int16_t>(value);
   }
   if (value != std::floor(value)) {
-    throw FileError(kTypeMismatch, file_name, where() + " is not a whole number");
+    return FileError(kTypeMismatch, file_name, where() + " is not a whole number");
   }
   std::optional<int16_t> code = to_int16(value);
-  if (!code) throw FileError(kOverflow, file_name, where() + " does not fit in 16 bits");
+  if (!code) return FileError(kOverflow, file_name, where() + " does not fit in 16 bits");
   return *code;
 }
 
 }  // namespace
 
-HexMap parse_map(std::string_view text, const std::string& file_name) {
+FileResult<HexMap> parse_map(std::string_view text, const std::string& file_name) {
   HexMap map;
-  parse_map_into(map, text, file_name);
+  if (FileStatus read = parse_map_into(map, text, file_name); !read) return read.problem();
   return map;
 }
 
-void parse_map_into(HexMap& map, std::string_view text, const std::string& file_name) {
+FileStatus parse_map_into(HexMap& map, std::string_view text, const std::string& file_name) {
   ItemReader reader(text);
   std::array<int16_t, kMapDiagonals> codes{};
   for (int column = 1; column <= kMapColumns; ++column) {
@@ -105,11 +105,15 @@ void parse_map_into(HexMap& map, std::string_view text, const std::string& file_
     while (read < codes.size()) {
       read += reader.next_plain_codes(codes.data() + read, codes.size() - read);
       if (read == codes.size()) break;
-      codes[read] = read_other_code(reader, column, static_cast<int>(read) + 1, file_name);
+      FileResult<int16_t> code =
+          read_other_code(reader, column, static_cast<int>(read) + 1, file_name);
+      if (!code) return code.problem();
+      codes[read] = code.value();
       ++read;
     }
     map.set_column(column, codes);
   }
+  return succeeded();
 }
 
 }  // namespace hexwend

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/file_result.h"
+
 #include "world/hex_position.h"
 
 namespace hexwend {
@@ -70,12 +72,13 @@ bool is_on_map(BasicHexPosition<Number> position) {
 
 // Reads the 147 x 98 codes of a map file's text, column by column, by the
 // file item rules. A missing value, a value that is not a whole number or one
-// outside 16 bits throws FileError naming the value, its column and diagonal.
-HexMap parse_map(std::string_view text, const std::string& file_name = kMapFileName);
+// outside 16 bits is the problem given back, naming the value, its column
+// and diagonal.
+FileResult<HexMap> parse_map(std::string_view text, const std::string& file_name = kMapFileName);
 // The same, read into a map that is kept (the game's), so that start-up
 // holds no second map of 29 KiB on its stack to copy.
-void parse_map_into(HexMap& map, std::string_view text,
-                    const std::string& file_name = kMapFileName);
+FileStatus parse_map_into(HexMap& map, std::string_view text,
+                          const std::string& file_name = kMapFileName);
 
 }  // namespace hexwend
 

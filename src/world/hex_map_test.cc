@@ -83,7 +83,8 @@ std::string values(int count, const std::string& separator) {
 }
 
 TEST(ParseMap, FillsColumnByColumnAndIgnoresWhatFollows) {
-  HexMap map = parse_map(values(kMapColumns * kMapDiagonals, "\r\n") + "junk, 2.5, \"x\"\r\n");
+  HexMap map =
+      parse_map(values(kMapColumns * kMapDiagonals, "\r\n") + "junk, 2.5, \"x\"\r\n").value();
   static const struct {
     int column, diagonal;
   } hexes[] = {{1, 1}, {1, 98}, {2, 1}, {2, 98}, {82, 45}, {147, 98}};
@@ -102,10 +103,10 @@ TEST(ParseMap, ABadValueNamesItselfItsColumnAndItsDiagonal) {
                {"40000", kOverflow},   {"-40000", kOverflow},  {"1e400", kOverflow}};
   for (const auto& c : cases) {
     std::string text = values(98 + 6, "\r\n") + c.value + "\r\n" + values(20000, "\r\n");
-    try {
-      parse_map(text);
+    if (auto result = parse_map(text); result) {
       ADD_FAILURE() << c.value << " was taken";
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       EXPECT_EQ(error.name(), c.error) << c.value;
       EXPECT_EQ(error.file(), kMapFileName) << c.value;
       EXPECT_NE(error.detail().find(std::string("\"") + c.value + "\""), std::string::npos)
@@ -128,10 +129,10 @@ TEST(ParseMap, AnUnprintableOrEndlessValueIsShownShortAndReadable) {
        "\"" + std::string(kShownItemLength, '9') + "...\""},
   };
   for (const auto& c : cases) {
-    try {
-      parse_map(c.text);
+    if (auto result = parse_map(c.text); result) {
       ADD_FAILURE() << c.shown << " was taken";
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       std::string message = error.message();
       EXPECT_NE(message.find(c.shown), std::string::npos) << message;
       EXPECT_LE(message.size(), 300u) << c.shown;

@@ -12,7 +12,7 @@ namespace {
 class TextLines : public LineChannel {
  public:
   explicit TextLines(std::string_view text) : text_(text) {}
-  bool next_line(std::string* line, size_t /*longest*/) override {
+  FileResult<bool> next_line(std::string* line, size_t /*longest*/) override {
     if (text_.empty()) return false;
     size_t end = text_.find('\n');
     end = end == std::string_view::npos ? text_.size() : end + 1;
@@ -27,9 +27,13 @@ class TextLines : public LineChannel {
 
 }  // namespace
 
-bool read_hooks(LineChannel& lines, const std::function<bool(std::string& hook)>& visit) {
+FileResult<bool> read_hooks(LineChannel& lines,
+                            const std::function<bool(std::string& hook)>& visit) {
   std::string line;
-  while (lines.next_line(&line, kLongestHookLine)) {
+  while (true) {
+    FileResult<bool> read = lines.next_line(&line, kLongestHookLine);
+    if (!read.has_value()) return read.problem();
+    if (!read.value()) return false;
     // A line read with its line end gives the items the whole text would.
     ItemReader reader(line);
     while (std::optional<std::string> item = reader.next_text()) {
@@ -37,16 +41,16 @@ bool read_hooks(LineChannel& lines, const std::function<bool(std::string& hook)>
       if (!visit(*item)) return false;
     }
   }
-  return false;
 }
 
 HookList parse_hooks(std::string_view text) {
   HookList list;
   TextLines lines(text);
+  // Lines held in memory cannot fail to be read.
   list.has_marker = read_hooks(lines, [&](std::string& hook) {
-    list.hooks.push_back(std::move(hook));
-    return true;
-  });
+                      list.hooks.push_back(std::move(hook));
+                      return true;
+                    }).value();
   return list;
 }
 

@@ -24,8 +24,9 @@ inline constexpr size_t kLongestHookLine = size_t{1} << 20;
 
 // Hands each hook of the file in turn to visit, which returns false to stop
 // early; true when the end marker was reached. A line longer than
-// kLongestHookLine throws FileError.
-bool read_hooks(LineChannel& lines, const std::function<bool(std::string& hook)>& visit);
+// kLongestHookLine, or one that cannot be read, is the problem given back.
+FileResult<bool> read_hooks(LineChannel& lines,
+                            const std::function<bool(std::string& hook)>& visit);
 
 struct HookList {
   std::vector<std::string> hooks;  // the hooks before the marker

@@ -52,7 +52,7 @@ TEST(HooksFileTest, LineByLineGivesTheHooksOfTheWholeText) {
 TEST(HooksFileTest, TheVisitorStopsTheReading) {
   class Lines : public LineChannel {
    public:
-    bool next_line(std::string* line, size_t) override {
+    FileResult<bool> next_line(std::string* line, size_t) override {
       ++read;
       *line = "hook\n";
       return read <= 10;
@@ -61,9 +61,9 @@ TEST(HooksFileTest, TheVisitorStopsTheReading) {
   } lines;
   int seen = 0;
   EXPECT_FALSE(read_hooks(lines, [&](std::string& hook) {
-    EXPECT_EQ(hook, "hook");
-    return ++seen < 3;
-  }));
+                 EXPECT_EQ(hook, "hook");
+                 return ++seen < 3;
+               }).value());
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(lines.read, 3);
 }

@@ -7,21 +7,26 @@
 
 namespace hexwend {
 
-TerrainFile::TerrainFile(Files& files, const std::string& name)
-    : name_(name), channel_(files.open_records(name, TerrainRecord::kSize, kMostRecords)) {
-  long size = channel_->size_in_bytes();
+FileResult<TerrainFile> TerrainFile::open(Files& files, const std::string& name) {
+  FileResult<std::unique_ptr<RecordChannel>> channel =
+      files.open_records(name, TerrainRecord::kSize, kMostRecords);
+  if (!channel) return channel.problem();
+  long size = channel.value()->size_in_bytes();
   if (size % static_cast<long>(TerrainRecord::kSize) != 0) {
-    throw FileError(kBadRecordLength, name,
-                    std::to_string(size) + " bytes is not a whole number of 152-byte records");
+    return FileError(kBadRecordLength, name,
+                     std::to_string(size) + " bytes is not a whole number of 152-byte records");
   }
-  count_ = std::min(size / static_cast<long>(TerrainRecord::kSize), kMostRecords);
+  long count = std::min(size / static_cast<long>(TerrainRecord::kSize), kMostRecords);
+  return TerrainFile(name, std::move(channel).value(), count);
+}
+
+FileError TerrainFile::bad_record_number(long n) const {
+  return FileError(kBadRecordNumber, name_,
+                   "record " + std::to_string(n) + " of " + std::to_string(count_));
 }
 
 const TerrainRecord& TerrainFile::read(long n) {
-  if (n < 1 || n > count_) {
-    throw FileError(kBadRecordNumber, name_,
-                    "record " + std::to_string(n) + " of " + std::to_string(count_));
-  }
+  if (n < 1 || n > count_) throw bad_record_number(n);
   if (decoded_.empty()) decoded_.resize(static_cast<size_t>(count_));
   std::unique_ptr<TerrainRecord>& kept = decoded_[static_cast<size_t>(n - 1)];
   if (!kept) {
@@ -32,16 +37,13 @@ const TerrainRecord& TerrainFile::read(long n) {
   return *kept;
 }
 
-int16_t TerrainFile::next_record_of(long n) {
-  if (n < 1 || n > count_) {
-    throw FileError(kBadRecordNumber, name_,
-                    "record " + std::to_string(n) + " of " + std::to_string(count_));
-  }
+FileResult<int16_t> TerrainFile::next_record_of(long n) {
+  if (n < 1 || n > count_) return bad_record_number(n);
   if (!decoded_.empty() && decoded_[static_cast<size_t>(n - 1)]) {
     return decoded_[static_cast<size_t>(n - 1)]->next_record;
   }
   std::optional<std::string> bytes = channel_->read(n);
-  if (!bytes) throw FileError(kInputPastEnd, name_, "record " + std::to_string(n));
+  if (!bytes) return FileError(kInputPastEnd, name_, "record " + std::to_string(n));
   return TerrainRecord::link_in(*bytes);
 }
 

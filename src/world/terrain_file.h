@@ -21,20 +21,26 @@ class TerrainFile {
   static constexpr long kMostRecords = 32767;
 
   // Opens the file; a size that is not a whole number of records is refused.
-  TerrainFile(Files& files, const std::string& name = kTerrainFileName);
+  static FileResult<TerrainFile> open(Files& files, const std::string& name = kTerrainFileName);
 
   // Record n; a number below 1 or past the last record is a bad record number.
   // Each record is decoded the first time it is asked for and kept, so the
-  // daily lookups copy it without decoding it again.
+  // daily lookups copy it without decoding it again. Start-up's check has
+  // made sure that every record the map and its links name is there, so a
+  // failure here is a broken world and ends the run (it throws FileError).
   const TerrainRecord& read(long n);
   // The continuation record named by record n, read without decoding the
   // record's texts (the start-up check asks it of every record the map uses);
-  // the same failures as read.
-  int16_t next_record_of(long n);
+  // the same failures as read, given back for the check to name.
+  FileResult<int16_t> next_record_of(long n);
   long record_count() const { return count_; }
   const std::string& name() const { return name_; }
 
  private:
+  TerrainFile(std::string name, std::unique_ptr<RecordChannel> channel, long count)
+      : name_(std::move(name)), channel_(std::move(channel)), count_(count) {}
+  FileError bad_record_number(long n) const;
+
   std::string name_;
   std::unique_ptr<RecordChannel> channel_;
   long count_ = 0;

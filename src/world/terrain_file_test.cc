@@ -19,7 +19,7 @@ std::string terrain_bytes() {
 TEST(TerrainFile, ReadsRecordsByNumberFromOne) {
   MemoryFiles files;
   files.contents[kTerrainFileName] = terrain_bytes();
-  TerrainFile terrain(files);
+  TerrainFile terrain = TerrainFile::open(files).value();
   EXPECT_EQ(terrain.record_count(), 3);
   EXPECT_EQ(trim_right(terrain.read(1).description), "Plains");
   EXPECT_EQ(terrain.read(2).next_record, 3);
@@ -30,19 +30,19 @@ TEST(TerrainFile, ReadsRecordsByNumberFromOne) {
 TEST(TerrainFile, TheContinuationIsReadWithoutTheRecord) {
   MemoryFiles files;
   files.contents[kTerrainFileName] = terrain_bytes() + TerrainRecord::make("Sea", "", -7).encode();
-  TerrainFile terrain(files);
-  EXPECT_EQ(terrain.next_record_of(2), 3);
-  EXPECT_EQ(terrain.next_record_of(4), -7);
-  EXPECT_EQ(terrain.next_record_of(1), 0);
+  TerrainFile terrain = TerrainFile::open(files).value();
+  EXPECT_EQ(terrain.next_record_of(2).value(), 3);
+  EXPECT_EQ(terrain.next_record_of(4).value(), -7);
+  EXPECT_EQ(terrain.next_record_of(1).value(), 0);
   EXPECT_EQ(terrain.read(2).next_record, 3);
-  EXPECT_EQ(terrain.next_record_of(2), 3);
+  EXPECT_EQ(terrain.next_record_of(2).value(), 3);
   EXPECT_EQ(trim_right(terrain.read(4).description), "Sea");
 }
 
 TEST(TerrainFile, ANumberBelowOneOrPastTheLastRecordIsABadRecordNumber) {
   MemoryFiles files;
   files.contents[kTerrainFileName] = terrain_bytes();
-  TerrainFile terrain(files);
+  TerrainFile terrain = TerrainFile::open(files).value();
   for (long n : {0L, -1L, -32768L, 4L, 32767L}) {
     try {
       terrain.read(n);
@@ -51,10 +51,10 @@ TEST(TerrainFile, ANumberBelowOneOrPastTheLastRecordIsABadRecordNumber) {
       EXPECT_EQ(error.name(), kBadRecordNumber) << n;
       EXPECT_EQ(error.file(), kTerrainFileName) << n;
     }
-    try {
-      terrain.next_record_of(n);
+    if (auto result = terrain.next_record_of(n); result) {
       ADD_FAILURE() << "the link of record " << n << " was read";
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       EXPECT_EQ(error.name(), kBadRecordNumber) << n;
       EXPECT_EQ(error.file(), kTerrainFileName) << n;
     }
@@ -72,10 +72,10 @@ TEST(TerrainFile, OpeningRefusesAMissingFileAndAPartRecord) {
   for (const auto& c : cases) {
     MemoryFiles files;
     if (c.present) files.contents[kTerrainFileName] = c.bytes;
-    try {
-      TerrainFile terrain(files);
+    if (auto result = TerrainFile::open(files); result) {
       ADD_FAILURE() << c.bytes.size() << " bytes were taken";
-    } catch (const FileError& error) {
+    } else {
+      const FileError& error = result.problem();
       EXPECT_EQ(error.name(), c.error) << c.bytes.size();
     }
   }
@@ -84,7 +84,7 @@ TEST(TerrainFile, OpeningRefusesAMissingFileAndAPartRecord) {
 TEST(TerrainFile, AnEmptyFileHoldsNoRecords) {
   MemoryFiles files;
   files.contents[kTerrainFileName] = "";
-  TerrainFile terrain(files);
+  TerrainFile terrain = TerrainFile::open(files).value();
   EXPECT_EQ(terrain.record_count(), 0);
   EXPECT_THROW(terrain.read(1), FileError);
 }

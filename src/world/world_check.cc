@@ -37,12 +37,9 @@ bool map_is_sound(const HexMap& map, TerrainFile& terrain) {
   }
   if (out_of_range) return false;
   for (long code = 1; code <= count; ++code) {
-    try {
-      if (terrain.next_record_of(code) > count) return false;
-    } catch (const FileError&) {
-      // A record that cannot be read is told by the walk, in its order.
-      return false;
-    }
+    // A record that cannot be read is told by the walk, in its order.
+    FileResult<int16_t> link = terrain.next_record_of(code);
+    if (!link || link.value() > count) return false;
   }
   return true;
 }
@@ -77,7 +74,15 @@ SourceErrors find_map_problems(const HexMap& map, TerrainFile& terrain,
       // A bad link is named once, at the first hex that uses the record.
       if (checked[static_cast<size_t>(code)]) continue;
       checked[static_cast<size_t>(code)] = 1;
-      long link = terrain.next_record_of(code);
+      FileResult<int16_t> next = terrain.next_record_of(code);
+      if (!next) {
+        problems.push_back({map_name, 0,
+                            "record " + std::to_string(code) + " (used at " +
+                                hex_name(column, diagonal) + ") cannot be read: " +
+                                next.problem().message()});
+        continue;
+      }
+      long link = next.value();
       if (link > count) {
         problems.push_back({map_name, 0,
                             "record " + std::to_string(code) + " (used at " +

@@ -26,7 +26,7 @@ struct CheckWorld {
     map.set(10, 20, 2);
   }
   SourceErrors problems() {
-    TerrainFile terrain(files);
+    TerrainFile terrain = TerrainFile::open(files).value();
     return find_map_problems(map, terrain);
   }
   MemoryFiles files;
@@ -79,7 +79,7 @@ TEST(WorldCheck, TheFirstProblemEndsTheRunNamingTheMapFile) {
   CheckWorld world;
   world.map.set(5, 5, 9);
   world.map.set(6, 6, 0);
-  TerrainFile terrain(world.files);
+  TerrainFile terrain = TerrainFile::open(world.files).value();
   try {
     check_map_against_terrain(world.map, terrain);
     FAIL() << "the map was taken";

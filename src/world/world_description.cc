@@ -289,15 +289,10 @@ WorldDescriptionRead read_world_description(Files& files, const std::string& nam
   // The file is optional: a world without one keeps the sample world's words.
   // Asked first, so that the usual case costs no failed open.
   if (!files.identity(name)) return parse_world_description("");
-  std::string text;
-  try {
-    text = files.read_text(name, kWorldFileLimit);
-  } catch (const FileError& error) {
-    // The file is optional: a world without one keeps the sample world's words.
-    if (error.name() == kFileNotFound) return parse_world_description("");
-    throw;
-  }
-  WorldDescriptionRead read = parse_world_description(text, name);
+  FileResult<std::string> text = files.read_text(name, kWorldFileLimit);
+  // The file is optional: a world without one keeps the sample world's words.
+  if (!text && text.problem().name() == kFileNotFound) return parse_world_description("");
+  WorldDescriptionRead read = parse_world_description(std::move(text).or_end_run(), name);
   if (!read.problems.empty()) {
     throw FileError(kBadWorldDescription, name, read.problems.front().within_file());
   }

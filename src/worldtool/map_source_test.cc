@@ -59,7 +59,7 @@ TEST(MapSourceTest, TheMapFileLoadsBackIntoTheSameMap) {
   MapCompile compiled = compile_map_source(source_with_row(98, row, "places\nQ6 171 5\n"), "m.src");
   ASSERT_TRUE(compiled.errors.empty());
   std::string text = map_file_text(compiled.map);
-  HexMap loaded = parse_map(text);
+  HexMap loaded = parse_map(text).value();
   for (int column = 1; column <= kMapColumns; ++column) {
     for (int diagonal = 1; diagonal <= kMapDiagonals; ++diagonal) {
       ASSERT_EQ(loaded.cell(column, diagonal), compiled.map.cell(column, diagonal))
@@ -160,7 +160,7 @@ TEST(MapSourceTest, ASmallGridIsPlacedByItsOffsetAndTheFillCoversTheRest) {
   EXPECT_TRUE(text == map_file_text(expanded.map)) << "the small source expands to the whole map";
 
   // Read back as the game reads it, the hexes are where the grid drew them.
-  HexMap loaded = parse_map(text);
+  HexMap loaded = parse_map(text).value();
   EXPECT_EQ(loaded.cell(137, 41), 1);
   EXPECT_EQ(loaded.cell(136, 41), 9);
   EXPECT_EQ(loaded.cell(136, 42), 17);

@@ -142,7 +142,7 @@ TEST(NewWorld, ItsMapIsDrawnAroundTheIsland) {
   EXPECT_LT(framed_high, whole_high / 2);
   // Every hex of land is drawn, and no hex more than two from the land's
   // bounds: the map's codes give the land (1 is the deep sea).
-  HexMap map = parse_map(files.contents["tern/MAP.DAT"]);
+  HexMap map = parse_map(files.contents["tern/MAP.DAT"]).value();
   int east = kMapColumns, west = 1, north = kMapDiagonals, south = 1;
   std::set<std::pair<int, int>> land;
   for (int column = 1; column <= kMapColumns; ++column) {

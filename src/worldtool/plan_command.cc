@@ -315,8 +315,8 @@ int run_plan_command(const std::string& folder, const std::map<std::string, std:
     return kRefused;
   }
   std::string map_name = path_in(folder, kMapFileName);
-  HexMap map = parse_map(files.read_text(map_name), map_name);
-  TerrainFile terrain(files, path_in(folder, kTerrainFileName));
+  HexMap map = parse_map(files.read_text(map_name).or_end_run(), map_name).or_end_run();
+  TerrainFile terrain = TerrainFile::open(files, path_in(folder, kTerrainFileName)).or_end_run();
   check_map_against_terrain(map, terrain);
   WorldDescriptionRead description = read_world_description(files, path_in(folder, kWorldFileName));
   World world{map, terrain, description.description};

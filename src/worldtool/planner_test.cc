@@ -37,7 +37,7 @@ struct Plains {
     std::string bytes;
     for (const TerrainRecord& record : tiny_world_records()) bytes += record.encode();
     files.contents[kTerrainFileName] = bytes;
-    terrain = std::make_unique<TerrainFile>(files);
+    terrain = std::make_unique<TerrainFile>(TerrainFile::open(files).value());
     for (int c = 1; c <= kMapColumns; ++c) {
       for (int d = 1; d <= kMapDiagonals; ++d) map.set(c, d, tiny_world::kPlains);
     }

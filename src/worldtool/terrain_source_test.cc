@@ -126,7 +126,7 @@ TEST(TerrainSourceTest, ReadsEveryRecordOfAnOpenFile) {
   MemoryFiles files;
   std::vector<TerrainRecord> records = awkward_records();
   files.contents["terrain.dat"] = terrain_file_bytes(records);
-  TerrainFile terrain(files);
+  TerrainFile terrain = TerrainFile::open(files).value();
   std::vector<TerrainRecord> read = read_all_records(terrain);
   ASSERT_EQ(read.size(), records.size());
   for (size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].encode(), records[i].encode()) << i;

@@ -128,11 +128,8 @@ int refuse(Context& context, const std::string& complaint) {
 // a slip of the hand: "" when it is neither (or is missing).
 std::string existing_file_kind(Files& files, const std::string& name) {
   if (!files.identity(name)) return "";
-  try {
-    return compiled_file_kind(files.read_text(name));
-  } catch (const FileError&) {
-    return "";
-  }
+  FileResult<std::string> text = files.read_text(name);
+  return text ? compiled_file_kind(text.value()) : "";
 }
 
 int run_compile(Context& context) {
@@ -146,7 +143,7 @@ int run_compile(Context& context) {
     return refuse(context, output_name + " is the source " + source_name +
                                " itself; give another name to write to");
   }
-  std::string source = context.files.read_text(source_name);
+  std::string source = context.files.read_text(source_name).or_end_run();
   std::string kind = compiled_file_kind(source);
   if (!kind.empty()) {
     *context.err += source_name + " is " + kind +
@@ -179,16 +176,16 @@ int run_compile(Context& context) {
     *context.out += bytes;
     return kDone;
   }
-  context.files.replace_text(output_name, bytes);
+  context.files.replace_text(output_name, bytes).or_end_run();
   *context.out += "wrote " + printable(output_name) + ": " + what + "\n";
   return kDone;
 }
 
 int run_dump(Context& context) {
   const std::string& name = context.arguments[0];
-  std::string text = context.files.read_text(name);
+  std::string text = context.files.read_text(name).or_end_run();
   if (looks_like_map_file(text)) {
-    std::optional<std::string> source = dump_map_source(parse_map(text, name));
+    std::optional<std::string> source = dump_map_source(parse_map(text, name).or_end_run());
     if (!source) {
       *context.err += name + " uses more terrain codes than a map source has symbols\n";
       return kRefused;
@@ -196,7 +193,7 @@ int run_dump(Context& context) {
     *context.out += *source;
     return kDone;
   }
-  TerrainFile terrain(context.files, name);
+  TerrainFile terrain = TerrainFile::open(context.files, name).or_end_run();
   *context.out += dump_terrain_source(read_all_records(terrain));
   return kDone;
 }
@@ -206,21 +203,18 @@ int run_dump(Context& context) {
 // "map: Vastmoor, the sample world"), else the folder's name, found on the
 // disk for "." or "..".
 std::string world_title(Files& files, std::string folder, const std::string& kind) {
-  try {
-    WorldDescriptionRead read =
-        parse_world_description(files.read_text(path_in(folder, kWorldFileName), kWorldFileLimit));
+  // Without a description, the README or the folder names the world.
+  std::string description_name = path_in(folder, kWorldFileName);
+  if (FileResult<std::string> text = files.read_text(description_name, kWorldFileLimit)) {
+    WorldDescriptionRead read = parse_world_description(text.value());
     if (read.gave("name") && !read.description.name.empty()) {
       return kind + ": " + read.description.name;
     }
-  } catch (const FileError&) {
-    // No description: the README or the folder names the world.
   }
-  try {
-    std::string readme = files.read_text(path_in(folder, "README.md"));
-    std::string first = readme.substr(0, readme.find_first_of("\r\n"));
+  // Without a README, the folder's name will do.
+  if (FileResult<std::string> readme = files.read_text(path_in(folder, "README.md"))) {
+    std::string first = readme.value().substr(0, readme.value().find_first_of("\r\n"));
     if (first.rfind("# ", 0) == 0 && first.size() > 2) return kind + ": " + first.substr(2);
-  } catch (const FileError&) {
-    // No README: the folder's name will do.
   }
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   std::string name = std::filesystem::path(folder).filename().string();
@@ -241,8 +235,9 @@ struct MapWithRecords {
 
 MapWithRecords read_world(Files& files, const std::string& folder) {
   std::string map_name = path_in(folder, kMapFileName);
-  MapWithRecords world{parse_map(files.read_text(map_name), map_name), {}};
-  TerrainFile terrain(files, path_in(folder, kTerrainFileName));
+  MapWithRecords world{parse_map(files.read_text(map_name).or_end_run(), map_name).or_end_run(),
+                       {}};
+  TerrainFile terrain = TerrainFile::open(files, path_in(folder, kTerrainFileName)).or_end_run();
   world.records = read_all_records(terrain);
   return world;
 }
@@ -262,7 +257,8 @@ int run_draw(Context& context) {
   SourceErrors warnings;
   if (context.has("--route")) {
     const std::string& file = context.options["--route"];
-    RouteRead route = read_transcript_route(context.files.read_text(file, kLargestTranscript), file);
+    RouteRead route =
+        read_transcript_route(context.files.read_text(file, kLargestTranscript).or_end_run(), file);
     add_errors(errors, route.errors);
     add_errors(warnings, route.warnings);
     overlay.route = std::move(route.positions);
@@ -276,7 +272,8 @@ int run_draw(Context& context) {
   }
   if (context.has("--game")) {
     const std::string& file = context.options["--game"];
-    SavedPosition saved = read_saved_position(context.files.read_text(file, kLargestSavedGame), file);
+    SavedPosition saved =
+        read_saved_position(context.files.read_text(file, kLargestSavedGame).or_end_run(), file);
     add_errors(errors, saved.errors);
     overlay.party = saved.position;
   }
@@ -293,10 +290,10 @@ int run_draw(Context& context) {
   }
   // Written as it is drawn, beside any older picture, which it replaces
   // only once it is whole.
-  std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name);
-  std::unique_ptr<ScratchFile> scratch = context.files.open_scratch();
+  std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name).or_end_run();
+  std::unique_ptr<ScratchFile> scratch = context.files.open_scratch().or_end_run();
   draw_map_svg(world.map, world.records, overlay, title, *out, *scratch);
-  out->close();
+  out->close().or_end_run();
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   *context.out +=
@@ -321,7 +318,7 @@ int run_recap(Context& context) {
   std::string map_title =
       world_title(context.files, folder, page.full ? "World map" : "Explored map");
   page.draw_map = [&](OutputChannel& out) {
-    std::unique_ptr<ScratchFile> scratch = context.files.open_scratch();
+    std::unique_ptr<ScratchFile> scratch = context.files.open_scratch().or_end_run();
     draw_map_svg(world.map, world.records, overlay, map_title, out, *scratch);
   };
   if (output_name == kStandardOutput) {
@@ -331,9 +328,9 @@ int run_recap(Context& context) {
   }
   // Written a row at a time, beside any older page, which it replaces only
   // once it is whole.
-  std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name);
+  std::unique_ptr<OutputChannel> out = context.files.open_replacement(output_name).or_end_run();
   write_recap_html(page, journey, *out);
-  out->close();
+  out->close().or_end_run();
   *context.out += "wrote " + printable(output_name) + ": " + std::to_string(journey.days.size()) + " days" +
                   (page.full ? ", the referee's full version" : ", for the players") + "\n";
   return kDone;
@@ -355,24 +352,20 @@ class WrittenFiles {
     if (!folder_was_there_) forget(folder_);
   }
 
-  void make_folder() { files_.make_folder(folder_); }
+  // Each ends the command when its file fails.
+  void make_folder() { files_.make_folder(folder_).or_end_run(); }
   void replace_text(const std::string& name, std::string_view text) {
     std::string path = path_in(folder_, name);
     // Noted first: a write that fails may have left part of itself behind.
     written_.push_back(path);
-    files_.replace_text(path, text);
+    files_.replace_text(path, text).or_end_run();
   }
   void keep() { done_ = true; }
 
  private:
-  void forget(const std::string& name) {
-    try {
-      files_.remove(name);
-    } catch (const FileError&) {
-      // What cannot be taken away stays; the failure that started the undo
-      // is the one reported.
-    }
-  }
+  // What cannot be taken away stays; the failure that started the undo is
+  // the one reported.
+  void forget(const std::string& name) { static_cast<void>(files_.remove(name)); }
 
   Files& files_;
   std::string folder_;

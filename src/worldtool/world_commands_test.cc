@@ -220,7 +220,7 @@ TEST(WorldCommandsTest, CompileRefusesToWriteOverAFileOfTheOtherKind) {
       << result.err;
   EXPECT_EQ(files.contents["terrain.dat"], terrain_bytes);
   EXPECT_EQ(run({"compile", "map.src", "terrain.dat", "--force"}, files).status, kDone);
-  EXPECT_NO_THROW(parse_map(files.contents["terrain.dat"], "terrain.dat"));
+  EXPECT_TRUE(parse_map(files.contents["terrain.dat"], "terrain.dat"));
 }
 
 // Messages show the bytes of a name that would not print as \xHH, all of them.

@@ -54,24 +54,28 @@ class Surveyor {
   void problem(const FileError& error) { survey_.problems.push_back(error.message()); }
 
   std::optional<HexMap> load_map() {
-    try {
-      std::string name = path_in(folder_, kMapFileName);
-      return parse_map(files_.read_text(name), name);
-    } catch (const FileError& error) {
-      problem(error);
+    std::string name = path_in(folder_, kMapFileName);
+    FileResult<std::string> text = files_.read_text(name);
+    if (!text) {
+      problem(text.problem());
       return std::nullopt;
     }
+    FileResult<HexMap> map = parse_map(text.value(), name);
+    if (!map) {
+      problem(map.problem());
+      return std::nullopt;
+    }
+    return std::move(map).value();
   }
 
   std::unique_ptr<TerrainFile> open_terrain() {
-    try {
-      auto terrain = std::make_unique<TerrainFile>(files_, path_in(folder_, kTerrainFileName));
-      survey_.records = terrain->record_count();
-      return terrain;
-    } catch (const FileError& error) {
-      problem(error);
+    FileResult<TerrainFile> terrain = TerrainFile::open(files_, path_in(folder_, kTerrainFileName));
+    if (!terrain) {
+      problem(terrain.problem());
       return nullptr;
     }
+    survey_.records = terrain.value().record_count();
+    return std::make_unique<TerrainFile>(std::move(terrain).value());
   }
 
   void survey_map(const HexMap& map, TerrainFile& terrain) {
@@ -160,20 +164,19 @@ class Surveyor {
 
   void survey_hooks() {
     std::string name = path_in(folder_, kHooksFileName);
-    std::string text;
-    try {
-      text = files_.read_text(name);
-    } catch (const FileError& error) {
+    FileResult<std::string> read = files_.read_text(name);
+    if (!read) {
       // The game opens the hooks file only for a job offer, in a special hex.
       if (has_special_place()) {
-        survey_.problems.push_back(error.message() +
+        survey_.problems.push_back(read.problem().message() +
                                    " (the special places need it for job offers)");
       } else {
-        survey_.warnings.push_back(error.message() +
+        survey_.warnings.push_back(read.problem().message() +
                                    " (no place offers jobs, so no game reads it)");
       }
       return;
     }
+    const std::string& text = read.value();
     HookList list = parse_hooks(text);
     survey_.hooks = static_cast<int>(list.hooks.size());
     if (!list.has_marker) {
@@ -219,13 +222,13 @@ class Surveyor {
   // line, so each is a problem, named "file:line: reason".
   void survey_encounter_tables() {
     std::string name = path_in(folder_, kEncounterTablesFileName);
-    std::optional<EncounterTablesRead> found;
-    try {
-      found = read_encounter_tables(files_, name, travel_keywords());
-    } catch (const FileError& error) {
-      problem(error);
+    FileResult<std::optional<EncounterTablesRead>> result =
+        read_encounter_tables(files_, name, travel_keywords());
+    if (!result) {
+      problem(result.problem());
       return;
     }
+    const std::optional<EncounterTablesRead>& found = result.value();
     if (!found) return;
     survey_.has_encounter_file = true;
     const EncounterTablesRead& read = *found;
@@ -251,14 +254,12 @@ class Surveyor {
   // an example the map cannot take, since the game refuses both at start-up.
   void survey_description(const HexMap* map, TerrainFile* terrain) {
     std::string name = path_in(folder_, kWorldFileName);
-    std::string text;
-    try {
-      text = files_.read_text(name, kWorldFileLimit);
-    } catch (const FileError& error) {
-      if (error.name() != kFileNotFound) problem(error);
+    FileResult<std::string> text = files_.read_text(name, kWorldFileLimit);
+    if (!text) {
+      if (text.problem().name() != kFileNotFound) problem(text.problem());
       return;
     }
-    WorldDescriptionRead read = parse_world_description(text, name);
+    WorldDescriptionRead read = parse_world_description(text.value(), name);
     for (const SourceError& found : read.problems) {
       problem(FileError(kBadWorldDescription, found.file, found.within_file()));
     }
@@ -277,13 +278,12 @@ class Surveyor {
   // The game refuses an events file with any bad line, so each is a problem.
   void survey_events() {
     std::string name = path_in(folder_, kEventsFileName);
-    std::optional<EventsRead> read;
-    try {
-      read = read_events_for_check(files_, name);
-    } catch (const FileError& error) {
-      problem(error);
+    FileResult<std::optional<EventsRead>> result = read_events_for_check(files_, name);
+    if (!result) {
+      problem(result.problem());
       return;
     }
+    std::optional<EventsRead>& read = result.value();
     if (!read) return;
     for (const SourceError& found : read->problems) {
       problem(FileError(kBadEventsFile, found.file, found.within_file()));

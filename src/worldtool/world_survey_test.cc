@@ -77,7 +77,7 @@ TEST_F(WorldSurveyTest, APlayableWorldIsSummarised) {
 }
 
 TEST_F(WorldSurveyTest, ACodePastTheLastRecordIsAProblem) {
-  HexMap map = parse_map(files.contents["w/MAP.DAT"]);
+  HexMap map = parse_map(files.contents["w/MAP.DAT"]).value();
   map.set(82, 45, 70);
   set_map(map);
   expect_one_problem({"Bad record number", "w/MAP.DAT", "terrain code 70", "column 82, diagonal 45",

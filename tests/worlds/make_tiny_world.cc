@@ -15,13 +15,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   DiskFiles files;
-  try {
-    for (const auto& [name, bytes] : tiny_world_files()) {
-      files.replace_text(std::string(argv[1]) + "/" + name, bytes);
+  for (const auto& [name, bytes] : tiny_world_files()) {
+    FileStatus written = files.replace_text(std::string(argv[1]) + "/" + name, bytes);
+    if (!written) {
+      std::fprintf(stderr, "make_tiny_world: %s\n", written.problem().message().c_str());
+      return 1;
     }
-  } catch (const FileError& error) {
-    std::fprintf(stderr, "make_tiny_world: %s\n", error.message().c_str());
-    return 1;
   }
   return 0;
 }

@@ -14,33 +14,39 @@ namespace {
 
 // The items of the hooks file up to its marker, the marker included; nothing
 // is kept of them.
-size_t count_items(const HookLines& hooks) {
+FileResult<size_t> count_items(const HookLines& hooks) {
   size_t count = 0;
-  std::unique_ptr<LineChannel> lines = hooks();
-  if (!read_hooks(*lines, [&](std::string&) { return ++count, true; })) {
-    throw FileError(kInputPastEnd, kHooksFileName, "no end marker 999");
-  }
+  FileResult<std::unique_ptr<LineChannel>> lines = hooks();
+  if (!lines) return lines.problem();
+  FileResult<bool> ended = read_hooks(*lines.value(), [&](std::string&) { return ++count, true; });
+  if (!ended.has_value()) return ended.problem();
+  if (!ended.value()) return FileError(kInputPastEnd, kHooksFileName, "no end marker 999");
   return count + 1;
 }
 
 // Item number pick (from 1) of the file read afresh; the marker when the
 // hooks end before it.
-std::string item_number(const HookLines& hooks, size_t pick) {
+FileResult<std::string> item_number(const HookLines& hooks, size_t pick) {
   std::string chosen = kHooksEndMarker;
   size_t read = 0;
-  std::unique_ptr<LineChannel> lines = hooks();
-  read_hooks(*lines, [&](std::string& hook) {
+  FileResult<std::unique_ptr<LineChannel>> lines = hooks();
+  if (!lines) return lines.problem();
+  FileResult<bool> ended = read_hooks(*lines.value(), [&](std::string& hook) {
     if (++read < pick) return true;
     chosen = std::move(hook);
     return false;
   });
+  if (!ended.has_value()) return ended.problem();
   return chosen;
 }
 
-std::string pick_hook(const HookLines& hooks, Dice& dice) {
+FileResult<std::string> pick_hook(const HookLines& hooks, Dice& dice) {
   // The items counted include the marker and the pick is roll(count - 1), so
   // a file holding only the marker picks roll(0) = 1: the marker itself.
-  size_t items = count_items(hooks);
+  // A file that cannot be counted rolls no die.
+  FileResult<size_t> counted = count_items(hooks);
+  if (!counted) return counted.problem();
+  size_t items = counted.value();
   float count = static_cast<float>(items);
   float pick = dice.roll(count - 1);
   if (!(pick >= 1 && pick <= std::max(count - 1, 1.0f))) {
@@ -59,9 +65,12 @@ std::optional<JobOffer> pick_job_offer(const TerrainRecord& party_record, const 
   if (party_record.next_record == 0) return std::nullopt;
   JobOffer offer;
   try {
-    offer.hook = pick_hook(hooks, dice);
-  } catch (const FileError& error) {
-    offer.no_offer = error.message();
+    FileResult<std::string> hook = pick_hook(hooks, dice);
+    if (hook) {
+      offer.hook = std::move(hook).value();
+    } else {
+      offer.no_offer = hook.problem().message();
+    }
   } catch (const std::bad_alloc&) {
     offer.no_offer = std::string(kOutOfMemory) + ": " + kHooksFileName;
   }

@@ -14,9 +14,9 @@
 namespace hexwend {
 
 // The lines of the adventure hooks file ("MODULES.DAT"), opened afresh from
-// its first line each time it is called. Throws FileError when the file
-// cannot be opened.
-using HookLines = std::function<std::unique_ptr<LineChannel>()>;
+// its first line each time it is called, or the problem when the file cannot
+// be opened.
+using HookLines = std::function<FileResult<std::unique_ptr<LineChannel>>()>;
 
 // The adventure hook step of a day on which the party stayed put: when the
 // record the party's terrain block left in the record buffer links on (a
