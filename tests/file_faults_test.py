@@ -373,6 +373,32 @@ def second_game_refused(program, world):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def game_saved_over_autosave(program, world):
+    """A game saved as AUTOSAVE through the help menu, in a journey answered
+    from a file (the autosave is rewritten in place there): the days after it
+    still reach the autosave under its name, and the run ends with the last
+    day shown in it and in its second copy."""
+    folder = tempfile.mkdtemp(prefix="hexwend-faults-")
+    try:
+        copy_world(world, folder)
+        answers = ("y\ntrip\nn\nn\ny\n" + "NE\nSW\n" * 3 + "?\n8\nAUTOSAVE\n14\n" +
+                   "NE\n" * 4)
+        subprocess.run([program, "--seed", "3"], cwd=folder, input=answers.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20,
+                       check=True)
+        text = read(os.path.join(folder, "trip.txt"))
+        last = re.findall(r"Numeric Vertical= (\d+)   Horizontal= (\d+)", text)[-1]
+        first = re.findall(r"Numeric Vertical= (\d+)   Horizontal= (\d+)", text)[0]
+        check(last != first, f"saved over the autosave: the party never left {first}")
+        autosave = read(os.path.join(folder, "AUTOSAVE.GAM"))
+        second = read(os.path.join(folder, ".AUTOSAVE.GAM"))
+        check(autosave.split(",")[:2] == list(last) and '\r\n"CHECK",' in autosave,
+              f"saved over the autosave: it holds {autosave[:60]!r}, the last day shown is at {last}")
+        check(second == autosave, "saved over the autosave: its second copy differs from it")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     program, source_dir = os.path.abspath(sys.argv[1]), sys.argv[2]
     world = os.path.join(source_dir, "tests", "worlds", "tiny")
@@ -404,6 +430,7 @@ def main():
             stop_and_resume(program, world, name, how)
     kill_at_random(program, world)
     torn_autosave_falls_back(program, world)
+    game_saved_over_autosave(program, world)
     second_game_refused(program, world)
     return checks.report()
 

@@ -42,6 +42,11 @@ constexpr size_t kMostPadding = 64;
 
 // The second copy falls behind the autosave by at most this many days.
 constexpr int kSecondCopyDays = 16;
+// Where nobody waits, the autosave's name is looked at once in this many
+// days. A look costs a system call, about a third of what the autosave adds
+// to a day; the game's own saves look at once (forget_replaced_autosave_copies),
+// so only a file put under the name by a hand waits for the next look.
+constexpr int kDaysBetweenNameLooks = 16;
 // A write of no more than this at the start of a file lies in one page,
 // which a kill cannot leave half written.
 constexpr size_t kUntornWrite = 4096;
@@ -56,9 +61,10 @@ size_t padding_for(size_t text_size, const InPlaceFile& copy) {
 // Writes the bytes to one copy in place when it is still the file this run
 // made, else replaces it whole and opens it again for the next day. A file
 // that was put under its name since (a game saved as AUTOSAVE through the
-// help menu, a hand) has left the run's file without a name: that is seen,
-// and the new one replaced, so that no day is written where no one reads it.
-// The copy's name is only made for that.
+// help menu, a hand) has left the run's file without a name: that is seen
+// on the days the name is looked at, and the new one replaced, so that the
+// days are not written where no one reads them. The copy's name is only
+// made for that.
 template <typename NameOf>
 FileStatus put_copy(Game& game, std::unique_ptr<InPlaceFile>& copy, NameOf name_of,
                     std::string_view bytes, bool look_at_name) {
@@ -81,7 +87,9 @@ FileStatus write_autosave_copy(Game& game, TextBuffer& checked) {
   std::unique_ptr<InPlaceFile>& copy = game.autosave_in_place[0];
   size_t padding = copy ? padding_for(checked.view().size(), *copy) : 0;
   add_check_line(checked, padding);
-  return put_copy(game, copy, [&] { return autosave_file(game); }, checked.view(), true);
+  bool look_at_name = ++game.autosave_days_name_unseen >= kDaysBetweenNameLooks;
+  if (look_at_name) game.autosave_days_name_unseen = 0;
+  return put_copy(game, copy, [&] { return autosave_file(game); }, checked.view(), look_at_name);
 }
 
 // The hidden second copy is the game's alone: nothing else saves under its
@@ -175,6 +183,12 @@ void write_kept_autosave(Game& game) {
   }
   if (FileStatus written = write_day(game, checked); !written) {
     tell_failure(game, written.problem().message());
+  }
+}
+
+void forget_replaced_autosave_copies(Game& game) {
+  for (std::unique_ptr<InPlaceFile>& copy : game.autosave_in_place) {
+    if (copy && !copy->still_named()) copy.reset();
   }
 }
 

@@ -37,6 +37,12 @@ void keep_for_autosave(Game& game, AutosavePoint point);
 // told on one line and play goes on.
 void write_kept_autosave(Game& game);
 
+// After a game was saved from the help menu: a copy of the autosave that
+// the save put another file in place of (a game saved as AUTOSAVE) is let
+// go, so that the next day replaces that file whole instead of rewriting a
+// file that no longer has a name.
+void forget_replaced_autosave_copies(Game& game);
+
 // At the end of a run: the autosave's second copy, which may have fallen a
 // few days behind where nobody waits, is brought up to the autosave.
 void finish_autosave(Game& game);

@@ -21,6 +21,7 @@
 #include "console/number_text.h"
 #include "console/numbers.h"
 #include "console/text_file.h"
+#include "referee/autosave.h"
 #include "referee/autosave_copies.h"
 #include "referee/road_save.h"
 #include "run/saved_game_layout.h"
@@ -429,7 +430,11 @@ FileStatus save_game_as(Game& game, const std::string& name) {
   std::string line = saved_game_line(game.state);
   line += "\r\n";
   line += road_line(game.state.road);
-  return game.files.replace_text(name, line);
+  FileStatus saved = game.files.replace_text(name, line);
+  // A game saved over the autosave leaves the file the autosave rewrites
+  // without a name: the next day must replace it whole.
+  if (saved) forget_replaced_autosave_copies(game);
+  return saved;
 }
 
 std::string autosave_text(const GameState& state, const JourneyResume& resume) {

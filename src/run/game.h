@@ -124,6 +124,9 @@ struct Game {
   // fallen behind the autosave.
   TextBuffer autosave_second_text;
   int autosave_second_days_behind = 0;
+  // The days the autosave was rewritten in place since it was last seen to
+  // still have its name.
+  int autosave_days_name_unseen = 0;
   std::optional<JourneyResume> resume;   // read from an autosave, not yet taken up
   bool sync_before_waiting = false;      // a person answers at a terminal
   bool autosave_tried = false;           // a day of this run has been autosaved, or tried
