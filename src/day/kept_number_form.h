@@ -1,8 +1,8 @@
 #ifndef HEXWEND_DAY_KEPT_NUMBER_FORM_H_
 #define HEXWEND_DAY_KEPT_NUMBER_FORM_H_
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "console/number_text.h"
 
@@ -13,15 +13,15 @@ namespace hexwend {
 // of a steady pace) shows yesterday's numbers again, and their forms need
 // not be made again. The form depends on the value alone, so a kept one is
 // never out of date, whatever happened to the game between two days.
-class KeptSingleForm {
+template <typename Value, typename Key, NumberForm (*kPrint)(Value)>
+class KeptNumberForm {
  public:
-  const NumberForm& of(float value) {
+  const NumberForm& of(Value value) {
     // Compared bit for bit: -0 and 0, or two different NaNs, print apart.
-    uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    if (!made_ || bits != bits_) {
-      form_ = printed_single(value);
-      bits_ = bits;
+    Key key = std::bit_cast<Key>(value);
+    if (!made_ || key != key_) {
+      form_ = kPrint(value);
+      key_ = key;
       made_ = true;
     }
     return form_;
@@ -29,26 +29,12 @@ class KeptSingleForm {
 
  private:
   NumberForm form_;
-  uint32_t bits_ = 0;
+  Key key_{};
   bool made_ = false;
 };
 
-class KeptIntegerForm {
- public:
-  const NumberForm& of(long value) {
-    if (!made_ || value != value_) {
-      form_ = printed_integer(value);
-      value_ = value;
-      made_ = true;
-    }
-    return form_;
-  }
-
- private:
-  NumberForm form_;
-  long value_ = 0;
-  bool made_ = false;
-};
+using KeptSingleForm = KeptNumberForm<float, uint32_t, printed_single>;
+using KeptIntegerForm = KeptNumberForm<long, long, printed_integer>;
 
 }  // namespace hexwend
 
