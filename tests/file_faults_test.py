@@ -266,18 +266,27 @@ def kill_at_random(program, world, kills=12):
     try:
         copy_world(world, folder)
         keys = os.path.join(folder, "keys")
+        # Water for 9,999 days from the help menu: no water question takes a
+        # direction as its answer, so the journey lasts 40,000 days, far
+        # longer than the latest kill, and every kill lands inside it.
         with open(keys, "w") as f:
-            f.write("y\ntrip\nn\nn\ny\n" + "N\nS\n" * 3000)
+            f.write("y\ntrip\ny\n3\n9999\n14\nn\nn\ny\n" + "N\nS\n" * 20000)
         random = __import__("random").Random(7)
         for kill in range(kills):
-            if os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
-                os.remove(os.path.join(folder, "AUTOSAVE.GAM"))
+            for name in ("AUTOSAVE.GAM", "trip.txt", "trip.jsonl"):
+                if os.path.exists(os.path.join(folder, name)):
+                    os.remove(os.path.join(folder, name))
             with open(keys) as typed:
                 game = subprocess.Popen([program, "--seed", str(kill)], cwd=folder, stdin=typed,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 time.sleep(random.uniform(0.02, 0.25))
+                ended_before = game.poll()
                 game.kill()
                 game.wait(timeout=10)
+            if ended_before is not None:
+                check(False, f"kill {kill}: the journey had ended (status {ended_before}) "
+                             "before the kill")
+                continue
             if not os.path.exists(os.path.join(folder, "AUTOSAVE.GAM")):
                 continue
             text = read(os.path.join(folder, "trip.txt"))
