@@ -267,10 +267,10 @@ def kill_at_random(program, world, kills=12):
         copy_world(world, folder)
         keys = os.path.join(folder, "keys")
         # Water for 9,999 days from the help menu: no water question takes a
-        # direction as its answer, so the journey lasts 40,000 days, far
+        # direction as its answer, so the journey lasts 80,000 days, far
         # longer than the latest kill, and every kill lands inside it.
         with open(keys, "w") as f:
-            f.write("y\ntrip\ny\n3\n9999\n14\nn\nn\ny\n" + "N\nS\n" * 20000)
+            f.write("y\ntrip\ny\n3\n9999\n14\nn\nn\ny\n" + "N\nS\n" * 40000)
         random = __import__("random").Random(7)
         for kill in range(kills):
             for name in ("AUTOSAVE.GAM", "trip.txt", "trip.jsonl"):
