@@ -266,11 +266,12 @@ def kill_at_random(program, world, kills=12):
     try:
         copy_world(world, folder)
         keys = os.path.join(folder, "keys")
-        # Water for 9,999 days from the help menu: no water question takes a
-        # direction as its answer, so the journey lasts 80,000 days, far
-        # longer than the latest kill, and every kill lands inside it.
+        # Water for 32,767 days (the most the help menu takes): no water
+        # question takes a direction as its answer before then, so the
+        # journey lasts some five times longer than the latest kill, and
+        # every kill lands inside it.
         with open(keys, "w") as f:
-            f.write("y\ntrip\ny\n3\n9999\n14\nn\nn\ny\n" + "N\nS\n" * 40000)
+            f.write("y\ntrip\ny\n3\n32767\n14\nn\nn\ny\n" + "N\nS\n" * 17000)
         random = __import__("random").Random(7)
         for kill in range(kills):
             for name in ("AUTOSAVE.GAM", "trip.txt", "trip.jsonl"):
@@ -279,7 +280,7 @@ def kill_at_random(program, world, kills=12):
             with open(keys) as typed:
                 game = subprocess.Popen([program, "--seed", str(kill)], cwd=folder, stdin=typed,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                time.sleep(random.uniform(0.02, 0.25))
+                time.sleep(random.uniform(0.02, 0.15))
                 ended_before = game.poll()
                 game.kill()
                 game.wait(timeout=10)
